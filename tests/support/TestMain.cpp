@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,9 +21,17 @@ class ResetStatics : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Every test program gets its own data folder, so no test ever writes the player's real profile.
+  std::filesystem::path dataHome =
+      std::filesystem::temp_directory_path() / ("marivel-tests-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dataHome);
+  ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   // Log lines only clutter a passing run; MARIVEL_TEST_LOG=1 shows them.
   const char* showLog = std::getenv("MARIVEL_TEST_LOG");
   engine::Debug::SetStderrEcho(showLog != nullptr && showLog[0] == '1');
   testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataHome, ignored);
+  return result;
 }
