@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/serialization/JsonConverter.h"
+#include "foundation/serialization/JsonException.h"
+
+#include <string>
+#include <string_view>
+
+namespace Common::Serialization {
+
+enum class JsonFormat { Indented, Compressed };
+
+// The one way records become JSON text and back. Keys are the member names or the short names a
+// record's Fields() gives; enums are written as member names (numbers are read too); absent keys
+// keep the defaults, unknown keys are ignored. Every parse or conversion failure throws
+// JsonException; nothing is logged here.
+class JsonSerializer {
+public:
+  JsonSerializer() = delete;
+
+  // Throws JsonException for a value JSON cannot hold (NaN, text that is not UTF-8).
+  template <typename T>
+  static std::string Serialize(const T& value, JsonFormat format) {
+    Json tree = detail::ToJson(value);
+    StripDeserializationMetadata(tree);
+    return Print(tree, format);
+  }
+
+  // A JSON null gives an empty optional or pointer; for any other target it throws.
+  template <typename T>
+  static T Deserialize(std::string_view serializedState) {
+    const Json tree = Parse(serializedState);
+    T value{};
+    detail::FromJson(tree, value, detail::JsonPath{});
+    return value;
+  }
+
+  // Removes the bookkeeping keys "$ref", "$id", "$type", "$version" and unwraps "$content", in
+  // the top-level object and in every object reached from it through object members. Arrays are
+  // not entered: objects inside them keep what they have.
+  static void StripDeserializationMetadata(Json& data);
+
+  // Parses text; a syntax error throws JsonException.
+  static Json Parse(std::string_view text);
+  static std::string Print(const Json& tree, JsonFormat format);
+};
+
+} // namespace Common::Serialization

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/serialization/JsonSerializer.h"
+
+#include <optional>
+#include <string>
+
+namespace Common::Serialization {
+
+// The game's only access to the preferences store. Every write is saved to disk at once, so a
+// value stored before a crash or a killed process is there on the next start.
+class SaverAndLoader {
+public:
+  SaverAndLoader() = delete;
+
+  static bool HasData(const std::string& dataKey);
+  static void RemoveData(const std::string& dataKey);
+  static void RemoveAll();
+
+  static void Save(const std::string& dataKey, const std::string& dataToSave);
+  static void Save(const std::string& dataKey, int dataToSave);
+  static void Save(const std::string& dataKey, float dataToSave);
+  // A text literal is stored as text, not as the bool it would otherwise convert to.
+  static void Save(const std::string& dataKey, const char* dataToSave) { Save(dataKey, std::string(dataToSave)); }
+
+  static std::string Load(const std::string& dataKey, const std::string& defaultValue);
+  static std::string Load(const std::string& dataKey, const char* defaultValue) {
+    return Load(dataKey, std::string(defaultValue));
+  }
+  static int Load(const std::string& dataKey, int defaultValue);
+  static float Load(const std::string& dataKey, float defaultValue);
+
+  // Stores the record as compact JSON text. Throws JsonException when it cannot be written.
+  template <typename T>
+  static void Save(const std::string& dataKey, const T& dataToSave) {
+    Save(dataKey, JsonSerializer::Serialize(dataToSave, JsonFormat::Compressed));
+  }
+
+  // The record stored under the key; nullopt when the key is absent, holds the empty text or
+  // holds JSON null. Text that cannot be read as T throws JsonException and stays stored as it
+  // was: the caller decides what to fall back to.
+  template <typename T>
+  static std::optional<T> Load(const std::string& dataKey) {
+    const std::string text = Load(dataKey, std::string());
+    if (text.empty()) {
+      return std::nullopt;
+    }
+    return JsonSerializer::Deserialize<std::optional<T>>(text);
+  }
+};
+
+} // namespace Common::Serialization
