@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+
+} // namespace engine
