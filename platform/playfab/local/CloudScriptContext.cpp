@@ -1,0 +1,247 @@
+#include "platform/playfab/local/CloudScriptContext.h"
+
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform::playfab {
+
+namespace wire {
+
+std::optional<int> ParseLetter(const nlohmann::json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const auto text = value.get<std::string>();
+  if (text == "C") return 1;
+  if (text == "B") return 2;
+  if (text == "A") return 3;
+  if (text == "S") return 4;
+  if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    const int number = std::stoi(text);
+    if (number >= 0 && number <= 4) return number;
+  }
+  return std::nullopt;
+}
+
+const char* LetterName(int letter) {
+  switch (letter) {
+    case 1: return "C";
+    case 2: return "B";
+    case 3: return "A";
+    case 4: return "S";
+    default: return "";
+  }
+}
+
+int DifficultyOf(const nlohmann::json& difficulty) {
+  if (difficulty.is_number_integer()) return difficulty.get<int>();
+  if (difficulty.is_string()) {
+    const auto name = difficulty.get<std::string>();
+    if (name == "Easy") return 0;
+    if (name == "Medium") return 1;
+    if (name == "Hard") return 2;
+  }
+  return -1;
+}
+
+std::optional<std::int64_t> IntIn(const nlohmann::json& object, const char* key, std::int64_t low, std::int64_t high) {
+  if (!object.is_object() || !object.contains(key) || !object[key].is_number_integer()) return std::nullopt;
+  const auto value = object[key].get<std::int64_t>();
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+} // namespace wire
+
+namespace {
+
+int LetterValue(const nlohmann::json& letter) {
+  if (letter.is_number_integer()) return letter.get<int>();
+  return wire::ParseLetter(letter).value_or(0);
+}
+
+} // namespace
+
+CloudScriptContext::CloudScriptContext(SqliteDatabase& db, PlayerStore& player, const LocalServerSettings& settings,
+                                       std::mt19937& random)
+    : db(db), player(player), settings(settings), random(random) {}
+
+nlohmann::json CloudScriptContext::TitleJson(const std::string& key, nlohmann::json fallback) {
+  auto query = db.Prepare("SELECT value FROM title_data WHERE key = ?1");
+  query.Bind(1, key);
+  if (!query.Step()) return fallback;
+  auto parsed = nlohmann::json::parse(query.Text(0), nullptr, false);
+  return parsed.is_discarded() ? fallback : parsed;
+}
+
+nlohmann::json CloudScriptContext::ServerJson(const std::string& key, nlohmann::json fallback) {
+  auto query = db.Prepare("SELECT value FROM server_data WHERE key = ?1");
+  query.Bind(1, key);
+  if (!query.Step()) return fallback;
+  auto parsed = nlohmann::json::parse(query.Text(0), nullptr, false);
+  return parsed.is_discarded() ? fallback : parsed;
+}
+
+nlohmann::json CloudScriptContext::FindLevel(int levelId) {
+  for (const auto& level : ServerJson("Levels", nlohmann::json::array())) {
+    if (level.is_object() && level.value("Id", -1) == levelId) return level;
+  }
+  auto tutorials = TitleJson("TutorialLevels", nlohmann::json::array());
+  if (tutorials.is_object()) {
+    for (const auto& [key, value] : tutorials.items()) {
+      if (value.is_array()) {
+        tutorials = value;
+        break;
+      }
+    }
+  }
+  if (tutorials.is_array()) {
+    for (const auto& level : tutorials) {
+      if (level.is_object() && level.value("Id", -1) == levelId) return level;
+    }
+  }
+  return nullptr;
+}
+
+bool CloudScriptContext::IsTutorialLevel(int levelId) {
+  for (const auto& level : ServerJson("Levels", nlohmann::json::array())) {
+    if (level.is_object() && level.value("Id", -1) == levelId) return false;
+  }
+  return !FindLevel(levelId).is_null();
+}
+
+nlohmann::json CloudScriptContext::FindStoryChapterOfLevel(int levelId) {
+  const auto chapters = TitleJson("Chapters", nlohmann::json::object());
+  if (!chapters.is_object() || !chapters.contains("StoryChapters") || !chapters["StoryChapters"].is_array()) return nullptr;
+  for (const auto& chapter : chapters["StoryChapters"]) {
+    for (const char* list : {"LevelsIds", "HeroicLevelsIds"}) {
+      if (chapter.contains(list) && chapter[list].is_array()) {
+        for (const auto& id : chapter[list]) {
+          if (id.is_number_integer() && id.get<int>() == levelId) return chapter;
+        }
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool CloudScriptContext::IsLevelPassed(int levelId) {
+  const auto level = FindLevel(levelId);
+  const int toPass = level.is_object() && level.contains("LetterToPass") ? LetterValue(level["LetterToPass"]) : 1;
+  for (const auto& entry : player.ReadOnlyJson("CompletedLevels", nlohmann::json::array())) {
+    if (entry.is_object() && entry.value("Id", -1) == levelId && entry.contains("R") &&
+        LetterValue(entry["R"]) >= std::max(1, toPass)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CloudScriptContext::IsStoryLevelUnlocked(int levelId) {
+  const auto chapter = FindStoryChapterOfLevel(levelId);
+  if (chapter.is_null()) return false;
+  // Regular and heroic lists share one rule: position p needs the regular level at p - 1 passed.
+  for (const char* list : {"LevelsIds", "HeroicLevelsIds"}) {
+    const auto ids = chapter.value(list, nlohmann::json::array());
+    for (std::size_t p = 0; p < ids.size(); ++p) {
+      if (!ids[p].is_number_integer() || ids[p].get<int>() != levelId) continue;
+      if (p == 0) return true;
+      const auto regular = chapter.value("LevelsIds", nlohmann::json::array());
+      if (p - 1 >= regular.size() || !regular[p - 1].is_number_integer()) return false;
+      const int previous = regular[p - 1].get<int>();
+      return FindLevel(previous).is_null() || IsLevelPassed(previous);
+    }
+  }
+  return false;
+}
+
+void CloudScriptContext::AddExperience(std::int64_t amount) {
+  const auto current = player.UserValue("E");
+  std::int64_t experience = 0;
+  if (current) {
+    try {
+      experience = std::stoll(*current);
+    } catch (const std::exception&) {
+      experience = 0;
+    }
+  }
+  experience = std::clamp<std::int64_t>(experience + amount, 0, PlayerStore::MaxBalance);
+  int level = 1;
+  for (const auto& row : TitleJson("PlayersLevelsTable", nlohmann::json::array())) {
+    if (row.is_object() && row.value("RequiredExperience", std::int64_t{0}) <= experience) {
+      level = std::max(level, row.value("Id", 1));
+    }
+  }
+  player.SetUserValue("E", std::to_string(experience), UserDataPermission::Public);
+  player.SetUserValue("L", std::to_string(level), UserDataPermission::Public);
+}
+
+nlohmann::json CloudScriptContext::GrantReward(const nlohmann::json& reward, int source) {
+  if (!reward.is_object() || !reward.contains("Id") || !reward["Id"].is_string()) return nullptr;
+  const auto id = reward["Id"].get<std::string>();
+  const auto amount = wire::IntIn(reward, "Amount", 1, PlayerStore::MaxAmount);
+  if (!amount) {
+    engine::Debug::LogWarning("[LocalServer] Reward " + id + " has no usable amount; skipped");
+    return nullptr;
+  }
+  std::string lower = id;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  bool granted = false;
+  if (lower == "exp") {
+    AddExperience(*amount);
+    granted = true;
+  } else if (!id.empty() && std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    granted = !player.GrantItem(id, static_cast<int>(std::min<std::int64_t>(*amount, 100))).empty();
+  } else {
+    granted = player.Add(id, *amount);
+  }
+  if (!granted) {
+    engine::Debug::LogWarning("[LocalServer] Reward " + id + " could not be granted; skipped");
+    return nullptr;
+  }
+  static const char* SourceNames[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest",
+                                      "DailyReward", "TimedReward"};
+  const nlohmann::json sourceValue = source >= 0 && source < 8 ? nlohmann::json(SourceNames[source]) : nlohmann::json(source);
+  return nlohmann::json{{"Id", id}, {"Amount", *amount}, {"Source", sourceValue}};
+}
+
+std::optional<nlohmann::json> CloudScriptContext::RecentAnswer(const std::string& function, const nlohmann::json& argument) {
+  const std::int64_t windowMs = ServerJson("Rules", nlohmann::json::object()).value("ReplayWindowSeconds", 30) * 1000LL;
+  auto query = db.Prepare("SELECT argument, answer, at FROM answers WHERE player_id = ?1 AND function = ?2");
+  query.Bind(1, player.PlayerId()).Bind(2, function);
+  if (!query.Step()) return std::nullopt;
+  if (query.Text(0) != argument.dump() || Now() - query.Int(2) > windowMs || Now() < query.Int(2)) return std::nullopt;
+  auto answer = nlohmann::json::parse(query.Text(1), nullptr, false);
+  if (answer.is_discarded()) return std::nullopt;
+  return answer;
+}
+
+void CloudScriptContext::RememberAnswer(const std::string& function, const nlohmann::json& argument,
+                                        const nlohmann::json& answer) {
+  db.Prepare(
+        "INSERT INTO answers(player_id, function, argument, answer, at) VALUES (?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(player_id, function) DO UPDATE SET argument = excluded.argument, answer = excluded.answer, at = excluded.at")
+      .Bind(1, player.PlayerId()).Bind(2, function).Bind(3, argument.dump()).Bind(4, answer.dump()).Bind(5, Now()).Run();
+}
+
+std::optional<std::pair<nlohmann::json, std::int64_t>> CloudScriptContext::OpenRun(const std::string& kind) {
+  auto query = db.Prepare("SELECT detail, started FROM open_runs WHERE player_id = ?1 AND kind = ?2");
+  query.Bind(1, player.PlayerId()).Bind(2, kind);
+  if (!query.Step()) return std::nullopt;
+  auto detail = nlohmann::json::parse(query.Text(0), nullptr, false);
+  if (detail.is_discarded()) return std::nullopt;
+  return std::make_pair(detail, query.Int(1));
+}
+
+void CloudScriptContext::OpenRunSet(const std::string& kind, const nlohmann::json& detail) {
+  db.Prepare(
+        "INSERT INTO open_runs(player_id, kind, detail, started) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT(player_id, kind) DO UPDATE SET detail = excluded.detail, started = excluded.started")
+      .Bind(1, player.PlayerId()).Bind(2, kind).Bind(3, detail.dump()).Bind(4, Now()).Run();
+}
+
+void CloudScriptContext::CloseRun(const std::string& kind) {
+  db.Prepare("DELETE FROM open_runs WHERE player_id = ?1 AND kind = ?2").Bind(1, player.PlayerId()).Bind(2, kind).Run();
+}
+
+} // namespace platform::playfab

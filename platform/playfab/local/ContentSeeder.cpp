@@ -1,0 +1,138 @@
+#include "platform/playfab/local/ContentSeeder.h"
+
+#include "engine/core/Debug.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace platform::playfab {
+
+namespace {
+
+constexpr const char* Schema = R"SQL(
+CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS players(id TEXT PRIMARY KEY, created INTEGER NOT NULL, last_login INTEGER NOT NULL,
+  display_name TEXT NOT NULL DEFAULT '', avatar_url TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS logins(kind TEXT NOT NULL, login_id TEXT NOT NULL, player_id TEXT NOT NULL REFERENCES players(id),
+  PRIMARY KEY(kind, login_id));
+CREATE TABLE IF NOT EXISTS user_data(player_id TEXT NOT NULL REFERENCES players(id), read_only INTEGER NOT NULL,
+  key TEXT NOT NULL, value TEXT NOT NULL, permission TEXT NOT NULL, updated INTEGER NOT NULL,
+  PRIMARY KEY(player_id, read_only, key));
+CREATE TABLE IF NOT EXISTS title_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS server_data(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS catalog(item_id TEXT PRIMARY KEY, position INTEGER NOT NULL, json TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS store_items(store_id TEXT NOT NULL, position INTEGER NOT NULL, item_id TEXT NOT NULL,
+  prices TEXT NOT NULL, PRIMARY KEY(store_id, item_id));
+CREATE TABLE IF NOT EXISTS currency_defs(code TEXT PRIMARY KEY, initial INTEGER NOT NULL CHECK(initial >= 0),
+  recharge_max INTEGER NOT NULL DEFAULT 0, seconds_per_unit INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS currencies(player_id TEXT NOT NULL REFERENCES players(id), code TEXT NOT NULL,
+  balance INTEGER NOT NULL CHECK(balance >= 0), anchor INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(player_id, code));
+CREATE TABLE IF NOT EXISTS inventory(instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),
+  item_id TEXT NOT NULL, remaining_uses INTEGER CHECK(remaining_uses IS NULL OR remaining_uses >= 0),
+  purchase_date INTEGER NOT NULL, unit_currency TEXT NOT NULL DEFAULT '', unit_price INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS inventory_player ON inventory(player_id, item_id);
+CREATE TABLE IF NOT EXISTS statistic_defs(name TEXT PRIMARY KEY, aggregation TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS statistics(player_id TEXT NOT NULL REFERENCES players(id), name TEXT NOT NULL,
+  value INTEGER NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY(player_id, name));
+CREATE TABLE IF NOT EXISTS friends(player_id TEXT NOT NULL REFERENCES players(id), friend_id TEXT NOT NULL,
+  tags TEXT NOT NULL DEFAULT '[]', PRIMARY KEY(player_id, friend_id));
+CREATE TABLE IF NOT EXISTS open_runs(player_id TEXT NOT NULL, kind TEXT NOT NULL, detail TEXT NOT NULL,
+  started INTEGER NOT NULL, PRIMARY KEY(player_id, kind));
+CREATE TABLE IF NOT EXISTS answers(player_id TEXT NOT NULL, function TEXT NOT NULL, argument TEXT NOT NULL,
+  answer TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY(player_id, function));
+CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, type TEXT NOT NULL,
+  data TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS receipts(order_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS push_tokens(player_id TEXT PRIMARY KEY, token TEXT NOT NULL);
+)SQL";
+
+std::optional<nlohmann::json> ReadSeedFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  if (!file) {
+    engine::Debug::LogWarning("[LocalServer] Seed file missing: " + path.string());
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded()) {
+    engine::Debug::LogError("[LocalServer] Seed file is not JSON: " + path.string());
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+std::string AsText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+} // namespace
+
+bool ContentSeeder::CreateSchema(SqliteDatabase& db) { return db.ExecuteScript(Schema); }
+
+void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDirectory) {
+  {
+    auto seeded = db.Prepare("SELECT value FROM meta WHERE key = 'seeded'");
+    if (seeded.Step()) return;
+  }
+  const std::filesystem::path folder(contentDirectory);
+  if (!db.Begin()) return;
+  try {
+    if (auto catalog = ReadSeedFile(folder / "catalog.json"); catalog && catalog->is_object()) {
+      const std::string version = catalog->value("CatalogVersion", std::string("Items"));
+      int position = 0;
+      for (auto item : catalog->value("Catalog", nlohmann::json::array())) {
+        item["CatalogVersion"] = version;
+        db.Prepare("INSERT OR REPLACE INTO catalog(item_id, position, json) VALUES (?1, ?2, ?3)")
+            .Bind(1, item.value("ItemId", std::string())).Bind(2, position++).Bind(3, item.dump()).Run();
+      }
+    }
+    if (auto stores = ReadSeedFile(folder / "stores.json"); stores && stores->is_object()) {
+      for (const auto& [storeId, items] : stores->items()) {
+        int position = 0;
+        for (const auto& item : items) {
+          db.Prepare("INSERT OR REPLACE INTO store_items(store_id, position, item_id, prices) VALUES (?1, ?2, ?3, ?4)")
+              .Bind(1, storeId).Bind(2, position++).Bind(3, item.value("ItemId", std::string()))
+              .Bind(4, item.value("VirtualCurrencyPrices", nlohmann::json::object()).dump()).Run();
+        }
+      }
+    }
+    if (auto title = ReadSeedFile(folder / "title_data.json"); title && title->is_object()) {
+      for (const auto& [key, value] : title->items()) {
+        db.Prepare("INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, AsText(value)).Run();
+      }
+    }
+    if (auto currencies = ReadSeedFile(folder / "currencies.json"); currencies && currencies->is_array()) {
+      for (const auto& currency : *currencies) {
+        db.Prepare("INSERT OR REPLACE INTO currency_defs(code, initial, recharge_max, seconds_per_unit) VALUES (?1, ?2, ?3, ?4)")
+            .Bind(1, currency.value("Code", std::string())).Bind(2, currency.value("Initial", std::int64_t{0}))
+            .Bind(3, currency.value("RechargeMax", std::int64_t{0})).Bind(4, currency.value("SecondsPerUnit", std::int64_t{0}))
+            .Run();
+      }
+    }
+    if (auto boards = ReadSeedFile(folder / "leaderboards.json"); boards && boards->is_array()) {
+      for (const auto& board : *boards) {
+        db.Prepare("INSERT OR REPLACE INTO statistic_defs(name, aggregation) VALUES (?1, ?2)")
+            .Bind(1, board.value("StatisticName", std::string())).Bind(2, board.value("Aggregation", std::string("Last")))
+            .Run();
+      }
+    }
+    auto putServer = [&db](const std::string& key, const nlohmann::json& value) {
+      db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, value.dump()).Run();
+    };
+    if (auto levels = ReadSeedFile(folder / "levels.json"); levels && levels->is_array()) putServer("Levels", *levels);
+    if (auto drops = ReadSeedFile(folder / "drop_tables.json"); drops && drops->is_array()) putServer("DropTables", *drops);
+    if (auto server = ReadSeedFile(folder / "server_data.json"); server && server->is_object()) {
+      for (const auto& [key, value] : server->items()) putServer(key, value);
+    }
+    db.Prepare("INSERT INTO meta(key, value) VALUES ('seeded', '1')").Run();
+    db.Commit();
+    engine::Debug::Log("[LocalServer] Seeded from " + contentDirectory);
+  } catch (const nlohmann::json::exception& e) {
+    engine::Debug::LogError(std::string("[LocalServer] Seed rejected: ") + e.what());
+    db.Rollback();
+  }
+}
+
+} // namespace platform::playfab

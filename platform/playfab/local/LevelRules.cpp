@@ -1,0 +1,268 @@
+#include "platform/playfab/local/LevelRules.h"
+
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+namespace platform::playfab {
+
+namespace {
+
+// Refusal codes of a level start beyond the two the game names (-1 none, 1 out of energy).
+enum StartRefusal { UnknownLevel = 2, LevelLocked = 3, FriendUnavailable = 4 };
+
+nlohmann::json StartAnswer(bool canStart, int errorCode) {
+  nlohmann::json code = errorCode;
+  if (errorCode == -1) code = "None";
+  if (errorCode == 1) code = "NotEnoughEnergy";
+  return {{"CanStart", canStart}, {"ErrorCode", code}};
+}
+
+nlohmann::json EmptyRewards() {
+  return {{"LevelRewards", nlohmann::json::array()}, {"AdditionalRewards", nlohmann::json::array()}};
+}
+
+bool AreFriends(CloudScriptContext& context, const std::string& friendId) {
+  // Accepted friendship: each player holds the other in the friend list.
+  auto query = context.Db().Prepare(
+      "SELECT COUNT(*) FROM friends WHERE (player_id = ?1 AND friend_id = ?2) OR (player_id = ?2 AND friend_id = ?1)");
+  query.Bind(1, context.Player().PlayerId()).Bind(2, friendId);
+  return query.Step() && query.Int(0) == 2;
+}
+
+int LetterOf(const nlohmann::json& value, int fallback) {
+  if (value.is_number_integer()) return value.get<int>();
+  return wire::ParseLetter(value).value_or(fallback);
+}
+
+CloudScriptOutcome StartStoryLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+  if (!argument || !argument->is_object()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
+  const auto levelId = wire::IntIn(*argument, "LevelId", 0, INT_MAX);
+  if (!levelId) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "LevelId must be a level id");
+  std::string friendId;
+  if (argument->contains("FriendPlayFabId") && (*argument)["FriendPlayFabId"].is_string()) {
+    friendId = (*argument)["FriendPlayFabId"].get<std::string>();
+  }
+  // A start replayed after a lost answer is answered again without charging twice.
+  if (const auto recent = context.RecentAnswer("startStoryLevelTest", *argument)) {
+    const auto run = context.OpenRun("level");
+    if (run && run->first.value("LevelId", -1) == *levelId) return CloudScriptOutcome::Answer(*recent);
+  }
+  const auto level = context.FindLevel(static_cast<int>(*levelId));
+  if (level.is_null()) return CloudScriptOutcome::Answer(StartAnswer(false, UnknownLevel));
+  const bool tutorial = context.IsTutorialLevel(static_cast<int>(*levelId));
+  if (!tutorial && !context.IsDebugServer() && !context.IsStoryLevelUnlocked(static_cast<int>(*levelId))) {
+    return CloudScriptOutcome::Answer(StartAnswer(false, LevelLocked));
+  }
+  auto asked = context.Player().ReadOnlyJson("FriendsAskedForHelp", nlohmann::json::array());
+  if (!asked.is_array()) asked = nlohmann::json::array();
+  if (!friendId.empty()) {
+    const bool alreadyAsked = std::find(asked.begin(), asked.end(), nlohmann::json(friendId)) != asked.end();
+    if (friendId == context.Player().PlayerId() || !AreFriends(context, friendId) || alreadyAsked) {
+      return CloudScriptOutcome::Answer(StartAnswer(false, FriendUnavailable));
+    }
+  }
+  const auto energy = wire::IntIn(level, "Energy", 0, PlayerStore::MaxAmount).value_or(0);
+  if (!context.Player().Spend("BE", energy)) return CloudScriptOutcome::Answer(StartAnswer(false, 1));
+  context.OpenRunSet("level", {{"LevelId", *levelId}, {"FriendPlayFabId", friendId}});
+  if (!friendId.empty()) {
+    asked.push_back(friendId);
+    context.Player().SetReadOnly("FriendsAskedForHelp", asked.dump());
+  }
+  const auto answer = StartAnswer(true, -1);
+  context.RememberAnswer("startStoryLevelTest", *argument, answer);
+  context.Log("Level " + std::to_string(*levelId) + " started for " + std::to_string(energy) + " BE");
+  return CloudScriptOutcome::Answer(answer);
+}
+
+bool DanceValleyChapterOpen(CloudScriptContext& context, int levelId) {
+  const auto chapters = context.TitleJson("Chapters", nlohmann::json::object());
+  const auto unlocked = context.Player().ReadOnlyJson("UnlockedDVChapters", nlohmann::json::array());
+  for (const auto& chapter : chapters.value("DanceValleyChapters", nlohmann::json::array())) {
+    const auto ids = chapter.value("LevelsIds", nlohmann::json::array());
+    const auto heroic = chapter.value("HeroicLevelsIds", nlohmann::json::array());
+    const bool holds = std::find(ids.begin(), ids.end(), nlohmann::json(levelId)) != ids.end() ||
+                       std::find(heroic.begin(), heroic.end(), nlohmann::json(levelId)) != heroic.end();
+    if (!holds) continue;
+    if (chapter.value("IsUnlockedByDefault", false)) return true;
+    return unlocked.is_array() && std::find(unlocked.begin(), unlocked.end(), chapter.value("Id", nlohmann::json())) != unlocked.end();
+  }
+  return false;
+}
+
+CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+  if (!argument || !argument->is_object()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
+  const auto levelIdValue = wire::IntIn(*argument, "LevelId", 0, INT_MAX);
+  const auto letter = argument->contains("Rating") ? wire::ParseLetter((*argument)["Rating"]) : std::nullopt;
+  const std::string mode = argument->contains("GameMode") && (*argument)["GameMode"].is_string()
+                               ? (*argument)["GameMode"].get<std::string>() : std::string();
+  if (!levelIdValue || !letter || (mode != "Story" && mode != "DanceValley")) {
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "LevelId, Rating and GameMode are required");
+  }
+  std::set<int> achievements;
+  if (argument->contains("CompletedAchievements") && !(*argument)["CompletedAchievements"].is_null()) {
+    const auto& list = (*argument)["CompletedAchievements"];
+    if (!list.is_array() || list.size() > 32) {
+      return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "CompletedAchievements must be a short list");
+    }
+    for (const auto& id : list) {
+      if (!id.is_number_integer()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Achievement ids are integers");
+      achievements.insert(id.get<int>());
+    }
+  }
+  // The same completion again within the replay window is a replay: same answer, no new grant.
+  if (const auto recent = context.RecentAnswer("completeLevel", *argument)) return CloudScriptOutcome::Answer(*recent);
+
+  const int levelId = static_cast<int>(*levelIdValue);
+  const auto level = context.FindLevel(levelId);
+  if (level.is_null() || context.IsTutorialLevel(levelId)) {
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Unknown level " + std::to_string(levelId));
+  }
+  const bool story = mode == "Story";
+  const int source = story ? wire::Story : wire::DanceValley;
+  const bool debug = context.IsDebugServer();
+  if (!debug) {
+    const bool open = story ? context.IsStoryLevelUnlocked(levelId) : DanceValleyChapterOpen(context, levelId);
+    if (!open) {
+      context.Log("Level " + std::to_string(levelId) + " is locked; nothing recorded");
+      return CloudScriptOutcome::Answer(EmptyRewards());
+    }
+  }
+  // Drawn rewards need a paid start in story mode; Diror Udezez levels are never started.
+  bool paid = !story || debug;
+  if (const auto run = context.OpenRun("level")) {
+    const int started = run->first.value("LevelId", -1);
+    paid = paid || started == levelId || context.IsTutorialLevel(started);
+    context.CloseRun("level");
+  }
+
+  const bool wasPassed = context.IsLevelPassed(levelId);
+  const int toPass = std::max(1, level.contains("LetterToPass") ? LetterOf(level["LetterToPass"], 1) : 1);
+  const bool passed = *letter >= toPass;
+
+  nlohmann::json levelRewards = nlohmann::json::array();
+  if (passed) {
+    std::uniform_real_distribution<double> roll(0.0, 1.0);
+    for (const auto& byLetter : level.value("RewardsData", nlohmann::json::array())) {
+      if (!byLetter.is_object() || LetterOf(byLetter.value("Rating", nlohmann::json()), -1) != *letter) continue;
+      for (const auto& reward : byLetter.value("Rewards", nlohmann::json::array())) {
+        if (!reward.is_object()) continue;
+        const bool firstTime = reward.value("GetOnFirstTime", false) && !wasPassed;
+        const double chance = std::clamp(reward.value("Chance", 0.0), 0.0, 1.0);
+        if (firstTime || (paid && roll(context.Random()) < chance)) {
+          const auto granted = context.GrantReward(reward, source);
+          if (!granted.is_null()) levelRewards.push_back(granted);
+        }
+      }
+      break;
+    }
+  }
+
+  auto completed = context.Player().ReadOnlyJson("CompletedLevels", nlohmann::json::array());
+  if (!completed.is_array()) completed = nlohmann::json::array();
+  auto entry = std::find_if(completed.begin(), completed.end(),
+                            [levelId](const nlohmann::json& e) { return e.is_object() && e.value("Id", -1) == levelId; });
+  if (entry == completed.end()) {
+    completed.push_back({{"Id", levelId}, {"R", 0}, {"A", 0}, {"CA", nlohmann::json::array()}});
+    entry = completed.end() - 1;
+  }
+  std::set<int> savedAchievements;
+  for (const auto& id : entry->value("CA", nlohmann::json::array())) {
+    if (id.is_number_integer()) savedAchievements.insert(id.get<int>());
+  }
+
+  nlohmann::json additionalRewards = nlohmann::json::array();
+  const int difficulty = wire::DifficultyOf(level.value("StageMusicInfo", nlohmann::json::object()).value("Difficulty", nlohmann::json(0)));
+  const auto rewardTable = context.ServerJson("AchievementRewards", nlohmann::json::object());
+  for (const int id : achievements) {
+    if (savedAchievements.count(id) != 0) continue;
+    const auto definitions = level.value("AdditionalRewards", nlohmann::json::array());
+    const auto definition = std::find_if(definitions.begin(), definitions.end(), [&](const nlohmann::json& d) {
+      return d.is_object() && d.value("AchievementId", -1) == id &&
+             wire::DifficultyOf(d.value("Difficulty", nlohmann::json())) == difficulty;
+    });
+    if (definition == definitions.end()) {
+      context.Log("Achievement " + std::to_string(id) + " is not one of this level's");
+      continue;
+    }
+    // A letter goal can be checked against the letter sent; combo goals are the battle's word.
+    if (id >= 100 && id < 200 && *letter < wire::ParseLetter(definition->value("Value", nlohmann::json())).value_or(5)) {
+      context.Log("Achievement " + std::to_string(id) + " needs a better letter");
+      continue;
+    }
+    savedAchievements.insert(id);
+    for (const auto& reward : rewardTable.value(std::to_string(id), nlohmann::json::array())) {
+      const auto granted = context.GrantReward(reward, source);
+      if (!granted.is_null()) additionalRewards.push_back(granted);
+    }
+  }
+
+  const int best = std::max(LetterOf(entry->value("R", nlohmann::json(0)), 0), *letter);
+  (*entry)["R"] = best == 0 ? nlohmann::json(0) : nlohmann::json(wire::LetterName(best));
+  (*entry)["A"] = std::min<std::int64_t>(entry->value("A", std::int64_t{0}) + 1, PlayerStore::MaxBalance);
+  (*entry)["CA"] = savedAchievements;
+  context.Player().SetReadOnly("CompletedLevels", completed.dump());
+
+  if (story && passed) {
+    const auto chapter = context.FindStoryChapterOfLevel(levelId);
+    auto chaptersDone = context.Player().ReadOnlyJson("CompletedChapters", nlohmann::json::array());
+    if (!chaptersDone.is_array()) chaptersDone = nlohmann::json::array();
+    if (chapter.is_object() && chapter.contains("Id") &&
+        std::find(chaptersDone.begin(), chaptersDone.end(), chapter["Id"]) == chaptersDone.end()) {
+      const auto ids = chapter.value("LevelsIds", nlohmann::json::array());
+      const bool all = std::all_of(ids.begin(), ids.end(), [&](const nlohmann::json& id) {
+        return id.is_number_integer() && context.IsLevelPassed(id.get<int>());
+      });
+      if (all) {
+        chaptersDone.push_back(chapter["Id"]);
+        context.Player().SetReadOnly("CompletedChapters", chaptersDone.dump());
+      }
+    }
+  }
+
+  const nlohmann::json answer = {{"LevelRewards", levelRewards}, {"AdditionalRewards", additionalRewards}};
+  context.RememberAnswer("completeLevel", *argument, answer);
+  return CloudScriptOutcome::Answer(answer);
+}
+
+CloudScriptOutcome TryRestoreHP(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
+  const auto price = context.TitleJson("HPSettings", nlohmann::json::object()).value("RestorePrice", nlohmann::json::object());
+  const auto amount = wire::IntIn(price, "Amount", 1, PlayerStore::MaxAmount);
+  if (!price.contains("Name") || !price["Name"].is_string() || !amount) {
+    context.Log("No restore price is set");
+    return CloudScriptOutcome::Answer(false);
+  }
+  return CloudScriptOutcome::Answer(context.Player().Spend(price["Name"].get<std::string>(), *amount));
+}
+
+CloudScriptOutcome ConsumeItems(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+  if (!argument || !argument->is_array() || argument->size() > 10) {
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "A short list of items is expected");
+  }
+  for (const auto& element : *argument) {
+    const auto amount = wire::IntIn(element, "Amount", 1, 10);
+    if (!element.is_object() || !element.contains("Id") || !element["Id"].is_string() || !amount) {
+      return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Each item needs an Id and an Amount of 1 to 10");
+    }
+    const auto id = element["Id"].get<std::string>();
+    const auto item = context.Player().CatalogEntry(id);
+    // Boosters only; what is not held is skipped, the battle applies its booster regardless.
+    if (!item || item->ItemClass != "Buff" || !context.Player().ConsumeUses(id, static_cast<int>(*amount))) {
+      context.Log("Booster " + id + " is not held; not consumed");
+    }
+  }
+  return CloudScriptOutcome::Answer(true);
+}
+
+} // namespace
+
+void LevelRules::Register(CloudScriptTable& table) {
+  table["startStoryLevelTest"] = StartStoryLevel;
+  table["completeLevel"] = CompleteLevel;
+  table["tryRestoreHP"] = TryRestoreHP;
+  table["consumeItems"] = ConsumeItems;
+}
+
+} // namespace platform::playfab

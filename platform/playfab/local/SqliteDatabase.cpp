@@ -1,0 +1,46 @@
+#include "platform/playfab/local/SqliteDatabase.h"
+
+#include "engine/core/Debug.h"
+
+#include <sqlite3.h>
+
+namespace platform::playfab {
+
+SqliteDatabase::SqliteDatabase(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    engine::Debug::LogError("[LocalServer] Could not open the database " + path + ": " +
+                            (db ? sqlite3_errmsg(db) : "out of memory"));
+    sqlite3_close(db);
+    db = nullptr;
+    return;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  if (path != ":memory:") {
+    ExecuteScript("PRAGMA journal_mode=WAL;");
+    ExecuteScript("PRAGMA synchronous=NORMAL;");
+  }
+  ExecuteScript("PRAGMA foreign_keys=ON;");
+}
+
+SqliteDatabase::~SqliteDatabase() { sqlite3_close(db); }
+
+bool SqliteDatabase::ExecuteScript(std::string_view sql) {
+  if (!db) return false;
+  char* message = nullptr;
+  const std::string text(sql);
+  if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    engine::Debug::LogError(std::string("[LocalServer] SQL failed: ") + (message ? message : "?"));
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+bool SqliteDatabase::Begin() { return ExecuteScript("BEGIN IMMEDIATE;"); }
+bool SqliteDatabase::Commit() { return ExecuteScript("COMMIT;"); }
+void SqliteDatabase::Rollback() {
+  if (db && !sqlite3_get_autocommit(db)) ExecuteScript("ROLLBACK;");
+}
+
+} // namespace platform::playfab

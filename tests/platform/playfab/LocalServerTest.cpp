@@ -1,0 +1,344 @@
+#include "platform/playfab/local/LocalServer.h"
+
+#include "engine/core/MainThreadQueue.h"
+#include "platform/playfab/client/PlayFabClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include <unistd.h>
+
+namespace platform::playfab {
+namespace {
+
+std::string SeedFolder() { return std::string(MARIVEL_SOURCE_DIR) + "/content/backend"; }
+
+LocalServerSettings Settings(ServerBuild build = ServerBuild::Release, std::string path = ":memory:") {
+  LocalServerSettings settings;
+  settings.DatabasePath = std::move(path);
+  settings.ContentDirectory = SeedFolder();
+  settings.Build = build;
+  settings.RandomSeed = 7;
+  return settings;
+}
+
+// Runs frames until nothing is in flight.
+void RunFrames() {
+  for (int frame = 0; frame < 100 && !engine::MainThreadQueue::IsEmpty(); ++frame) engine::MainThreadQueue::Drain();
+}
+
+// One player talking to one server through the client library.
+struct Session {
+  std::shared_ptr<LocalServer> server;
+  PlayFabClient client;
+  LoginResult login;
+
+  explicit Session(std::shared_ptr<LocalServer> server, const std::string& deviceId = "device-1")
+      : server(server), client(server) {
+    LoginWithAndroidDeviceIDRequest request;
+    request.AndroidDeviceId = deviceId;
+    request.CreateAccount = true;
+    request.InfoRequestParameters.GetUserVirtualCurrency = true;
+    client.LoginWithAndroidDeviceID(request, [this](const LoginResult& r) { login = r; }, nullptr);
+    RunFrames();
+  }
+
+  template <typename Result, typename Request, typename Method>
+  std::pair<std::optional<Result>, std::optional<PlayFabError>> Call(Method method, Request request) {
+    std::optional<Result> result;
+    std::optional<PlayFabError> error;
+    (client.*method)(std::move(request), [&](const Result& r) { result = r; }, [&](const PlayFabError& e) { error = e; });
+    RunFrames();
+    return {result, error};
+  }
+
+  std::optional<nlohmann::json> Script(const std::string& name, std::optional<nlohmann::json> argument = std::nullopt,
+                                       std::optional<PlayFabError>* errorOut = nullptr) {
+    ExecuteCloudScriptRequest request;
+    request.FunctionName = name;
+    request.FunctionParameter = std::move(argument);
+    request.GeneratePlayStreamEvent = true;
+    auto [result, error] = Call<ExecuteCloudScriptResult>(&PlayFabClient::ExecuteCloudScript, request);
+    if (errorOut) *errorOut = error;
+    if (!result) return std::nullopt;
+    return result->FunctionResult;
+  }
+
+  std::map<std::string, int> Balances() {
+    return Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first->VirtualCurrency;
+  }
+  int Owned(const std::string& itemId) {
+    int count = 0;
+    const auto inventory = Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
+    for (const auto& item : inventory->Inventory) {
+      if (item.ItemId == itemId) count += item.RemainingUses.value_or(1);
+    }
+    return count;
+  }
+  nlohmann::json ReadOnly(const std::string& key) {
+    auto data = Call<GetUserDataResult>(&PlayFabClient::GetUserReadOnlyData, GetUserDataRequest{{}, {key}}).first->Data;
+    return data.count(key) ? nlohmann::json::parse(data[key].Value) : nlohmann::json();
+  }
+};
+
+TEST(LocalServer, SameDeviceIdLogsInToTheSamePlayer) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session first(server, "device-A");
+  Session second(server, "device-A");
+  Session other(server, "device-B");
+  ASSERT_FALSE(first.login.PlayFabId.empty());
+  EXPECT_TRUE(first.login.NewlyCreated);
+  EXPECT_FALSE(second.login.NewlyCreated);
+  EXPECT_EQ(first.login.PlayFabId, second.login.PlayFabId);
+  EXPECT_NE(first.login.PlayFabId, other.login.PlayFabId);
+  // The starting wallet comes with the login answer.
+  EXPECT_EQ(first.login.InfoResultPayload.UserVirtualCurrency.at("SC"), 500);
+  EXPECT_EQ(first.login.InfoResultPayload.UserVirtualCurrencyRechargeTimes.at("BE").RechargeMax, 20);
+}
+
+TEST(LocalServer, AnswersArriveOnALaterFrameWithEvents) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  PlayFabClient client(server);
+  std::vector<ApiProcessingEventType> events;
+  client.AddApiProcessingListener([&](const ApiProcessingEventArgs& args) { events.push_back(args.EventType); });
+  bool answered = false;
+  LoginWithCustomIDRequest request;
+  request.CustomId = "abc";
+  request.CreateAccount = true;
+  auto handle = client.LoginWithCustomID(request, [&](const LoginResult&) { answered = true; }, nullptr);
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(events, std::vector<ApiProcessingEventType>{ApiProcessingEventType::Pre});
+  engine::MainThreadQueue::Drain();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(events.back(), ApiProcessingEventType::Post);
+  EXPECT_TRUE(client.IsClientLoggedIn());
+}
+
+TEST(LocalServer, UserDataRoundTripAndOtherPlayersSeePublicKeysOnly) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server, "me");
+  Session other(server, "other");
+  UpdateUserDataRequest write;
+  write.Data = {{"Sex", "Female"}, {"L", "3"}};
+  write.Permission = UserDataPermission::Public;
+  ASSERT_TRUE((me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, write).first));
+  UpdateUserDataRequest secret;
+  secret.Data = {{"Notes", "mine"}};
+  ASSERT_TRUE((me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, secret).first));
+
+  auto mine = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{}).first;
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->Data.at("Sex").Value, "Female");
+  EXPECT_EQ(mine->Data.at("Notes").Value, "mine");
+  auto theirs = other.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{me.login.PlayFabId, {}}).first;
+  ASSERT_TRUE(theirs);
+  EXPECT_EQ(theirs->Data.count("Sex"), 1u);
+  EXPECT_EQ(theirs->Data.count("Notes"), 0u);
+
+  // Experience is the server's to write.
+  UpdateUserDataRequest cheat;
+  cheat.Data = {{"E", "999999"}};
+  auto [ok, error] = me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, cheat);
+  EXPECT_FALSE(ok);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Error, PlayFabErrorCode::InvalidParams);
+}
+
+TEST(LocalServer, PurchaseMovesMoneyAndItemTogether) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  PurchaseItemRequest buy{"Items", "Market", "5001", "SC", 150};
+  auto [bought, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, buy);
+  ASSERT_TRUE(bought) << (error ? error->ErrorMessage : "");
+  EXPECT_EQ(me.Balances().at("SC"), 350);
+  EXPECT_EQ(me.Owned("5001"), 1);
+
+  // A price that is not the store's is refused and changes nothing.
+  PurchaseItemRequest cheap{"Items", "Market", "5001", "SC", 1};
+  EXPECT_FALSE((me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, cheap).first));
+  EXPECT_EQ(me.Balances().at("SC"), 350);
+  EXPECT_EQ(me.Owned("5001"), 1);
+}
+
+TEST(LocalServer, PurchaseWithoutFundsIsRefusedAndChangesNothing) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  PurchaseItemRequest bundle{"Items", "Chests", "7001", "SC", 2000};
+  auto [bought, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, bundle);
+  EXPECT_FALSE(bought);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->Error, PlayFabErrorCode::InsufficientFunds);
+  EXPECT_EQ(error->ErrorName, "InsufficientFunds");
+  EXPECT_EQ(me.Balances().at("SC"), 500);
+  EXPECT_EQ(me.Balances().at("HC"), 50);
+  EXPECT_EQ(me.Owned("3001"), 0);
+}
+
+TEST(LocalServer, ManyQueuedPurchasesNeverOverspend) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  int succeeded = 0;
+  int refused = 0;
+  for (int i = 0; i < 8; ++i) {
+    me.client.PurchaseItem(PurchaseItemRequest{"Items", "Market", "3001", "SC", 100},
+                           [&](const PurchaseItemResult&) { ++succeeded; }, [&](const PlayFabError&) { ++refused; });
+  }
+  RunFrames();
+  EXPECT_EQ(succeeded, 5);
+  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(me.Balances().at("SC"), 0);
+  EXPECT_EQ(me.Owned("3001"), 5);
+}
+
+TEST(LocalServer, StartAndCompleteLevelTakesEnergyAndGrantsOnce) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  const auto start = me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}, {"FriendPlayFabId", nullptr}});
+  ASSERT_TRUE(start);
+  EXPECT_EQ((*start)["CanStart"], true);
+  EXPECT_EQ(me.Balances().at("BE"), 16);
+
+  const nlohmann::json completion = {{"LevelId", 1}, {"Rating", "A"}, {"CompletedAchievements", {101}}, {"GameMode", "Story"}};
+  const auto rewards = me.Script("completeLevel", std::optional<nlohmann::json>(completion));
+  ASSERT_TRUE(rewards);
+  ASSERT_FALSE((*rewards)["LevelRewards"].empty());
+  EXPECT_EQ(me.Balances().at("SC"), 500 + 60);
+  EXPECT_EQ(me.Balances().at("HC"), 50 + 5);
+
+  // Sent again (a replay after a lost answer): the same answer, nothing granted twice.
+  const auto again = me.Script("completeLevel", std::optional<nlohmann::json>(completion));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, *rewards);
+  EXPECT_EQ(me.Balances().at("SC"), 560);
+  EXPECT_EQ(me.Balances().at("HC"), 55);
+
+  const auto levels = me.ReadOnly("CompletedLevels");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels[0]["R"], "A");
+  EXPECT_EQ(levels[0]["CA"], nlohmann::json::array({101}));
+  auto data = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{{}, {"E", "L"}}).first->Data;
+  EXPECT_EQ(data.at("E").Value, "90");
+  EXPECT_EQ(data.at("L").Value, "1");
+}
+
+TEST(LocalServer, LevelStartRefusals) {
+  std::int64_t now = 1'700'000'000'000;
+  auto settings = Settings();
+  settings.Clock = [&now] { return now; };
+  auto server = std::make_shared<LocalServer>(settings);
+  Session me(server);
+  struct Case {
+    nlohmann::json argument;
+    nlohmann::json errorCode;
+  };
+  const Case refused[] = {
+      {{{"LevelId", 2}}, 3},                              // needs level 1 passed
+      {{{"LevelId", 77}}, 2},                             // no such level
+      {{{"LevelId", 1}, {"FriendPlayFabId", "nobody"}}, 4}, // not a friend
+  };
+  for (const auto& c : refused) {
+    const auto answer = me.Script("startStoryLevelTest", std::optional<nlohmann::json>(c.argument));
+    ASSERT_TRUE(answer) << c.argument;
+    EXPECT_EQ((*answer)["CanStart"], false) << c.argument;
+    EXPECT_EQ((*answer)["ErrorCode"], c.errorCode) << c.argument;
+  }
+  EXPECT_EQ(me.Balances().at("BE"), 20);
+  // 20 energy at 4 a start (a minute apart, so none is a replay and little refills).
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}}))["CanStart"], true) << i;
+    now += 60'000;
+  }
+  const auto out = me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}});
+  EXPECT_EQ((*out)["CanStart"], false);
+  EXPECT_EQ((*out)["ErrorCode"], "NotEnoughEnergy");
+  EXPECT_EQ(me.Balances().at("BE"), 0);
+  now += 600'000; // one unit refills
+  EXPECT_EQ(me.Balances().at("BE"), 1);
+}
+
+TEST(LocalServer, DebugFunctionsAnswerOnlyOnADebugServer) {
+  for (const char* name : {"unlockAllCharacters", "unlockAllTrainers", "unlockAllLevels", "addResources"}) {
+    auto release = std::make_shared<LocalServer>(Settings(ServerBuild::Release));
+    Session me(release);
+    std::optional<PlayFabError> error;
+    const auto answer = me.Script(name, nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 1000}, {"Increase", true}}, &error);
+    EXPECT_FALSE(answer) << name;
+    ASSERT_TRUE(error) << name;
+    EXPECT_EQ(error->Error, PlayFabErrorCode::CloudScriptForbidden) << name;
+    EXPECT_EQ(me.Balances().at("HC"), 50);
+  }
+  auto debug = std::make_shared<LocalServer>(Settings(ServerBuild::Debug));
+  Session tester(debug);
+  ASSERT_TRUE(tester.Script("addResources", nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 1000}, {"Increase", true}}));
+  EXPECT_EQ(tester.Balances().at("HC"), 1050);
+  tester.Script("addResources", nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 5000}, {"Increase", false}});
+  EXPECT_EQ(tester.Balances().at("HC"), 0); // never below zero
+}
+
+TEST(LocalServer, StateSurvivesARestartOnTheSameFile) {
+  const auto folder = std::filesystem::temp_directory_path() / ("marivel-backend-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "backend.sqlite").string();
+  std::string playerId;
+  {
+    auto server = std::make_shared<LocalServer>(Settings(ServerBuild::Release, path));
+    Session me(server, "phone");
+    playerId = me.login.PlayFabId;
+    me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", "Market", "3001", "SC", 100});
+    UpdateUserDataRequest write;
+    write.Data = {{"Language", "\"French\""}};
+    me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, write);
+    me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}});
+    me.Script("completeLevel", nlohmann::json{{"LevelId", 1}, {"Rating", "S"}, {"GameMode", "Story"}});
+  }
+  {
+    auto server = std::make_shared<LocalServer>(Settings(ServerBuild::Release, path));
+    Session me(server, "phone");
+    EXPECT_EQ(me.login.PlayFabId, playerId);
+    EXPECT_FALSE(me.login.NewlyCreated);
+    EXPECT_EQ(me.Balances().at("SC"), 500 - 100 + 80);
+    EXPECT_EQ(me.Owned("3001"), 1);
+    EXPECT_EQ(me.ReadOnly("CompletedLevels")[0]["R"], "S");
+    auto data = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{}).first->Data;
+    EXPECT_EQ(data.at("Language").Value, "\"French\"");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LocalServer, NoServiceSwitchFailsTheNextCallsWith1123) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  std::vector<std::pair<int, PlayFabErrorCode>> heard;
+  me.client.AddApiErrorListener([&](const std::shared_ptr<const void>&, const PlayFabError& e) {
+    heard.emplace_back(e.HttpCode, e.Error);
+  });
+  server->FailNextCalls(1);
+  auto [first, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", "Market", "3001", "SC", 100});
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->HttpCode, 400);
+  EXPECT_EQ(static_cast<int>(error->Error), 1123);
+  EXPECT_EQ(error->ApiEndpoint, "PurchaseItem");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(me.Balances().at("SC"), 500); // the failed call changed nothing; this one went through
+}
+
+TEST(LocalServer, SlowAnswerSwitchHoldsAnswersForFrames) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  server->SetAnswerDelayFrames(3);
+  bool answered = false;
+  me.client.GetTime(GetTimeRequest{}, [&](const GetTimeResult&) { answered = true; }, nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    engine::MainThreadQueue::Drain();
+    EXPECT_FALSE(answered) << frame;
+  }
+  engine::MainThreadQueue::Drain();
+  EXPECT_TRUE(answered);
+}
+
+} // namespace
+} // namespace platform::playfab
