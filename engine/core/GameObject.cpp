@@ -34,6 +34,7 @@ GameObject* GameObject::Create(std::string objectName, GameObject* parent) {
     raw->activeInHierarchy = parent->activeInHierarchy;
     raw->parent = parent;
     parent->children.push_back(std::move(object));
+    parent->transformComponent->OnChildrenChanged();
   } else {
     targetScene->roots.push_back(std::move(object));
   }
@@ -101,6 +102,7 @@ void GameObject::SetParent(GameObject* newParent, WorldPositionStays stays) {
   Quaternion worldRotation = transformComponent->Rotation();
   Vector3 worldScale = transformComponent->LossyScale();
   Scene* oldScene = GetScene();
+  GameObject* oldParent = parent;
 
   std::unique_ptr<GameObject> self = DetachFromOwner();
   if (newParent != nullptr) {
@@ -120,6 +122,13 @@ void GameObject::SetParent(GameObject* newParent, WorldPositionStays stays) {
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
     transformComponent->SetLocalScale(
         {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y), safeDiv(worldScale.z, parentScale.z)});
+  }
+  transformComponent->OnParentChanged();
+  if (oldParent != nullptr) {
+    oldParent->transformComponent->OnChildrenChanged();
+  }
+  if (newParent != nullptr) {
+    newParent->transformComponent->OnChildrenChanged();
   }
 
   bool wasActive = activeInHierarchy;
@@ -154,6 +163,9 @@ void GameObject::SetSiblingIndex(int index) {
   std::unique_ptr<GameObject> self = std::move(siblings[static_cast<std::size_t>(current)]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(self));
+  if (parent != nullptr) {
+    parent->transformComponent->OnChildrenChanged();
+  }
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }

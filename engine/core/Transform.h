@@ -51,6 +51,11 @@ public:
   // Copies the local pose when this transform replaces another one on the same object.
   virtual void TakePoseFrom(const Transform& other);
 
+  // Told by GameObject after the object moved under another parent, and after a child was added,
+  // removed or reordered. UI rectangles re-place themselves and raise their hooks from here.
+  virtual void OnParentChanged() {}
+  virtual void OnChildrenChanged() {}
+
 protected:
   Vector3 localPosition{};
   Quaternion localRotation{};

@@ -122,8 +122,12 @@ void World::DestroyTree(GameObject* object) {
   object->destroyPending = true;
   DestroyHooks(object);
   // The hooks may have moved the object; detach it from wherever it stands now.
+  GameObject* oldParent = object->parent;
   std::unique_ptr<GameObject> self = object->DetachFromOwner();
   self.reset();
+  if (oldParent != nullptr && !oldParent->IsDestroyPending()) {
+    oldParent->transformComponent->OnChildrenChanged();
+  }
 }
 
 void World::DestroyNow(Object* object) {

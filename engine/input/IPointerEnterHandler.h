@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+class PointerEventData;
+
+// Told when a pointer comes over the object or one of its children.
+class IPointerEnterHandler {
+public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+} // namespace engine
