@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <variant>
 
 namespace engine {
 
@@ -33,6 +34,9 @@ struct WaitUntil {
 struct WaitWhile {
   std::function<bool()> condition;
 };
+
+// Any one of the waits above, for code that keeps a list of them.
+using WaitInstruction = std::variant<NextFrame, WaitForSeconds, WaitForSecondsRealtime, WaitUntil, WaitWhile>;
 
 // A frame-resumed routine: a C++ coroutine that co_awaits the waits above or another Routine
 // (which then runs to its end first). Start it with Component::StartRoutine; it runs at once up to
@@ -79,6 +83,9 @@ public:
     WaitAwaiter await_transform(WaitForSecondsRealtime wait);
     WaitAwaiter await_transform(WaitUntil wait);
     WaitAwaiter await_transform(WaitWhile wait);
+    WaitAwaiter await_transform(WaitInstruction wait) {
+      return std::visit([this](auto&& w) { return await_transform(std::move(w)); }, std::move(wait));
+    }
     ChildAwaiter await_transform(Routine&& routine) { return ChildAwaiter{this, routine.Release()}; }
   };
 

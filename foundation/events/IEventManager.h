@@ -5,6 +5,7 @@
 #include "foundation/events/BroadcastException.h"
 #include "foundation/events/Callback.h"
 #include "foundation/events/ListenerException.h"
+#include "engine/core/Routine.h"
 
 #include <cstddef>
 #include <memory>
@@ -202,6 +203,17 @@ public:
     }
   }
 
+  // A broadcast that waits first: the returned routine (run it on a host component) reads the
+  // slot at its first step and keeps the listeners present then, yields each wait in order, and
+  // then calls the kept listeners. An empty slot ends it at once; listeners of another signature
+  // throw BroadcastException inside the routine (which the engine logs and ends). The arguments
+  // are copied into the routine.
+  template <typename... Args>
+  engine::Routine BroadcastDelayed(TEventType eventName, std::vector<engine::WaitInstruction> waits,
+                                   detail::EventArg<Args>... args) {
+    return DelayedBroadcastRoutine<detail::EventArg<Args>...>(this, eventName, std::move(waits), std::move(args)...);
+  }
+
   // Drops every listener of every member.
   virtual void Dispose() = 0;
 
@@ -210,6 +222,27 @@ protected:
   virtual void WriteSlot(TEventType eventName, EventSlot slot) = 0;
 
 private:
+  template <typename... Args>
+  static engine::Routine DelayedBroadcastRoutine(IEventManager* self, TEventType eventName,
+                                                 std::vector<engine::WaitInstruction> waits, Args... args) {
+    const EventSlot& slot = self->ReadSlot(eventName);
+    if (slot.listeners == nullptr) {
+      co_return;
+    }
+    if (slot.signature != std::type_index(typeid(Callback<Args...>))) {
+      throw BroadcastException("Broadcasting message for event \"" + Common::EnumName(eventName) +
+                               "\" but listeners have a different signature than the broadcaster.");
+    }
+    const std::shared_ptr<const detail::ListenerListBase> keep = slot.listeners;
+    for (auto& wait : waits) {
+      co_await std::move(wait);
+    }
+    const auto& list = static_cast<const detail::ListenerList<Args...>&>(*keep);
+    for (const auto& entry : list.entries) {
+      entry->callback(args...);
+    }
+  }
+
   template <typename... Args>
   static const detail::ListenerList<Args...>* ListOf(const EventSlot& slot) {
     return static_cast<const detail::ListenerList<Args...>*>(slot.listeners.get());

@@ -1,5 +1,7 @@
 #include "foundation/events/EventHolder.h"
 #include "foundation/events/EventManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
 
@@ -202,3 +204,28 @@ TEST(EventManagerTest, NonEnumTypeAndOutOfRangeValuesAreRefused) {
 }
 
 } // namespace
+
+TEST(EventManagerTest, DelayedBroadcastKeepsTheListenersOfItsFirstStepAndWaitsInOrder) {
+  struct Host : engine::Component {};
+  auto* host = engine::GameObject::Create("BusHost")->AddComponent<Host>();
+  std::vector<std::string> calls;
+  Bus().AddListener<int>(GameEvents::LevelUp, [&](int level) { calls.push_back("kept" + std::to_string(level)); });
+
+  std::vector<engine::WaitInstruction> waits{engine::NextFrame{}, engine::WaitForSeconds{0.5f}};
+  host->StartRoutine(Bus().BroadcastDelayed<int>(GameEvents::LevelUp, std::move(waits), 3));
+  Bus().AddListener<int>(GameEvents::LevelUp, [&](int level) { calls.push_back("late" + std::to_string(level)); });
+
+  engine::Engine::Advance(0.3f, 0.1f);
+  EXPECT_TRUE(calls.empty());
+  engine::Engine::Advance(0.4f, 0.1f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"kept3"}));
+}
+
+TEST(EventManagerTest, DelayedBroadcastToAnotherSignatureEndsWithALoggedError) {
+  struct Host : engine::Component {};
+  engine::LogCapture capture;
+  auto* host = engine::GameObject::Create("BusHost")->AddComponent<Host>();
+  Bus().AddListener<int>(GameEvents::CollectExp, [](int) {});
+  host->StartRoutine(Bus().BroadcastDelayed<>(GameEvents::CollectExp, {engine::NextFrame{}}));
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+}
