@@ -21,8 +21,11 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatalogItemConsumableInfo, Usage
 struct CatalogItemBundleInfo {
   std::vector<std::string> BundledItems;
   std::map<std::string, int> BundledVirtualCurrencies;
+  // Drop tables rolled once each on every grant (loot boxes).
+  std::vector<std::string> BundledResultTables;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatalogItemBundleInfo, BundledItems, BundledVirtualCurrencies)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatalogItemBundleInfo, BundledItems, BundledVirtualCurrencies,
+                                                BundledResultTables)
 
 struct CatalogItem {
   std::string ItemId;

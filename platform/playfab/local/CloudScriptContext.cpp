@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <stdexcept>
 
 namespace platform::playfab {
 
@@ -65,6 +67,18 @@ int LetterValue(const nlohmann::json& letter) {
 CloudScriptContext::CloudScriptContext(SqliteDatabase& db, PlayerStore& player, const LocalServerSettings& settings,
                                        std::mt19937& random)
     : db(db), player(player), settings(settings), random(random) {}
+
+std::string CloudScriptContext::ContentRootUrl() const {
+  std::string root = settings.ContentRootUrl;
+  if (root.empty()) {
+    // The content folder beside the seed folder, read as files.
+    std::error_code error;
+    auto folder = std::filesystem::absolute(std::filesystem::path(settings.ContentDirectory).parent_path(), error);
+    root = "file://" + folder.lexically_normal().generic_string();
+  }
+  if (root.empty() || root.back() != '/') root += '/';
+  return root;
+}
 
 nlohmann::json CloudScriptContext::TitleJson(const std::string& key, nlohmann::json fallback) {
   auto query = db.Prepare("SELECT value FROM title_data WHERE key = ?1");
@@ -155,6 +169,65 @@ bool CloudScriptContext::IsStoryLevelUnlocked(int levelId) {
   return false;
 }
 
+int CloudScriptContext::PlayerLevel() {
+  std::int64_t experience = 0;
+  if (const auto current = player.UserValue("E")) {
+    try {
+      experience = std::stoll(*current);
+    } catch (const std::exception&) {
+      experience = 0;
+    }
+  }
+  int level = 1;
+  for (const auto& row : TitleJson("PlayersLevelsTable", nlohmann::json::array())) {
+    if (row.is_object() && row.value("RequiredExperience", std::int64_t{0}) <= experience) {
+      level = std::max(level, row.value("Id", 1));
+    }
+  }
+  return level;
+}
+
+nlohmann::json CloudScriptContext::CustomData(const std::string& itemId) {
+  const auto item = player.CatalogEntry(itemId);
+  if (!item) return nlohmann::json::object();
+  auto parsed = nlohmann::json::parse(item->CustomData, nullptr, false);
+  return parsed.is_object() ? parsed : nlohmann::json::object();
+}
+
+std::optional<std::map<std::string, std::int64_t>> CloudScriptContext::PriceTotals(const nlohmann::json& prices) {
+  std::map<std::string, std::int64_t> totals;
+  if (!prices.is_array()) return std::nullopt;
+  for (const auto& price : prices) {
+    const auto amount = wire::IntIn(price, "Amount", 0, PlayerStore::MaxAmount);
+    if (!amount || !price.contains("Name") || !price["Name"].is_string()) return std::nullopt;
+    auto& total = totals[price["Name"].get<std::string>()];
+    total += *amount;
+    if (total > PlayerStore::MaxAmount) return std::nullopt;
+  }
+  return totals;
+}
+
+bool CloudScriptContext::CanPay(const nlohmann::json& prices) {
+  const auto totals = PriceTotals(prices);
+  if (!totals) return false;
+  for (const auto& [code, amount] : *totals) {
+    if (player.Balance(code).value_or(-1) < amount) return false;
+  }
+  return true;
+}
+
+bool CloudScriptContext::Pay(const nlohmann::json& prices) {
+  if (!CanPay(prices)) return false;
+  const auto totals = PriceTotals(prices);
+  for (const auto& [code, amount] : *totals) {
+    if (!player.Spend(code, amount)) {
+      // Checked just above inside the same transaction; a failure here is a broken store.
+      throw std::logic_error("could not take " + code + " after checking the balance");
+    }
+  }
+  return true;
+}
+
 void CloudScriptContext::AddExperience(std::int64_t amount) {
   const auto current = player.UserValue("E");
   std::int64_t experience = 0;
@@ -222,6 +295,10 @@ void CloudScriptContext::RememberAnswer(const std::string& function, const nlohm
         "INSERT INTO answers(player_id, function, argument, answer, at) VALUES (?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT(player_id, function) DO UPDATE SET argument = excluded.argument, answer = excluded.answer, at = excluded.at")
       .Bind(1, player.PlayerId()).Bind(2, function).Bind(3, argument.dump()).Bind(4, answer.dump()).Bind(5, Now()).Run();
+}
+
+void CloudScriptContext::ForgetAnswer(const std::string& function) {
+  db.Prepare("DELETE FROM answers WHERE player_id = ?1 AND function = ?2").Bind(1, player.PlayerId()).Bind(2, function).Run();
 }
 
 std::optional<std::pair<nlohmann::json, std::int64_t>> CloudScriptContext::OpenRun(const std::string& kind) {

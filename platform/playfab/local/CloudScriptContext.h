@@ -40,6 +40,8 @@ public:
   PlayerStore& Player() { return player; }
   std::mt19937& Random() { return random; }
   bool IsDebugServer() const { return settings.Build == ServerBuild::Debug; }
+  // Root URL of the content server's files, ending in "/".
+  std::string ContentRootUrl() const;
   std::int64_t Now() const { return player.Now(); }
 
   void Log(std::string message) { logs.push_back(std::move(message)); }
@@ -64,10 +66,26 @@ public:
   // Adds player experience and keeps "L" in step with the title's level table.
   void AddExperience(std::int64_t amount);
 
+  // The player's level from "E" by the title's level table (1 without experience).
+  int PlayerLevel();
+  // Daily periods are UTC days: the index of today and the start of tomorrow, in milliseconds.
+  std::int64_t DayIndex() const { return Now() / MillisecondsPerDay; }
+  std::int64_t NextDayStart() const { return (DayIndex() + 1) * MillisecondsPerDay; }
+  static constexpr std::int64_t MillisecondsPerDay = 86'400'000;
+
+  // A catalog item's custom data as JSON; an empty object when none or unreadable.
+  nlohmann::json CustomData(const std::string& itemId);
+
+  // Prices [{"Name": code, "Amount"}], summed per currency: whether all can be paid, and paying
+  // them all or nothing. An unreadable price can never be paid.
+  bool CanPay(const nlohmann::json& prices);
+  bool Pay(const nlohmann::json& prices);
+
   // A recent identical call's answer (same function and argument within the replay window), so
   // a call replayed after a lost answer grants nothing twice.
   std::optional<nlohmann::json> RecentAnswer(const std::string& function, const nlohmann::json& argument);
   void RememberAnswer(const std::string& function, const nlohmann::json& argument, const nlohmann::json& answer);
+  void ForgetAnswer(const std::string& function);
 
   // Open runs (a started level, an entered match) per kind; nothing when none is open.
   std::optional<std::pair<nlohmann::json, std::int64_t>> OpenRun(const std::string& kind);
@@ -75,6 +93,8 @@ public:
   void CloseRun(const std::string& kind);
 
 private:
+  std::optional<std::map<std::string, std::int64_t>> PriceTotals(const nlohmann::json& prices);
+
   SqliteDatabase& db;
   PlayerStore& player;
   const LocalServerSettings& settings;

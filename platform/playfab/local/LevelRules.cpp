@@ -1,6 +1,7 @@
 #include "platform/playfab/local/LevelRules.h"
 
 #include "engine/core/Debug.h"
+#include "platform/playfab/local/FriendRecords.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,11 +26,7 @@ nlohmann::json EmptyRewards() {
 }
 
 bool AreFriends(CloudScriptContext& context, const std::string& friendId) {
-  // Accepted friendship: each player holds the other in the friend list.
-  auto query = context.Db().Prepare(
-      "SELECT COUNT(*) FROM friends WHERE (player_id = ?1 AND friend_id = ?2) OR (player_id = ?2 AND friend_id = ?1)");
-  query.Bind(1, context.Player().PlayerId()).Bind(2, friendId);
-  return query.Step() && query.Int(0) == 2;
+  return FriendRecords(context.Db()).AreFriends(context.Player().PlayerId(), friendId);
 }
 
 int LetterOf(const nlohmann::json& value, int fallback) {

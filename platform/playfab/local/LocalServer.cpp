@@ -8,6 +8,11 @@
 #include "platform/playfab/client/SocialModels.h"
 #include "platform/playfab/local/ContentSeeder.h"
 #include "platform/playfab/local/DebugRules.h"
+#include "platform/playfab/local/DocumentRules.h"
+#include "platform/playfab/local/FriendRules.h"
+#include "platform/playfab/local/LevelingRules.h"
+#include "platform/playfab/local/PlayerDocument.h"
+#include "platform/playfab/local/RewardRules.h"
 #include "platform/playfab/local/LevelRules.h"
 #include "platform/playfab/local/ProgressRules.h"
 #include "platform/playfab/local/SessionRules.h"
@@ -78,6 +83,10 @@ LocalServer::LocalServer(LocalServerSettings settingsIn) : settings(std::move(se
   ProgressRules::Register(functions);
   SessionRules::Register(functions);
   DebugRules::Register(functions);
+  DocumentRules::Register(functions);
+  FriendRules::Register(functions);
+  LevelingRules::Register(functions);
+  RewardRules::Register(functions);
 }
 
 std::int64_t LocalServer::Now() const { return settings.Clock ? settings.Clock() : NowUnixMilliseconds(); }
@@ -88,6 +97,29 @@ std::string LocalServer::RandomHex(int digits) {
   std::string text;
   for (int i = 0; i < digits; ++i) text += Hex[device() % 16];
   return text;
+}
+
+bool LocalServer::AddPendingReward(const std::string& playerId, const std::string& id, int amount, int source) {
+  std::lock_guard lock(mutex);
+  if (!db.IsOpen() || id.empty() || amount < 1 || amount > PlayerStore::MaxAmount || source < 0 || source > 7) return false;
+  if (!db.Begin()) return false;
+  PlayerStore player(db, playerId, Now());
+  auto exists = db.Prepare("SELECT 1 FROM players WHERE id = ?1");
+  exists.Bind(1, playerId);
+  if (!exists.Step()) {
+    db.Rollback();
+    return false;
+  }
+  PlayerDocument document(db, player);
+  auto pending = document.Read(PlayerDocument::PendingRewards);
+  static const char* Sources[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
+  pending.push_back({{"Id", id}, {"Amount", amount}, {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
+  document.Write(PlayerDocument::PendingRewards, pending);
+  if (!db.Commit()) {
+    db.Rollback();
+    return false;
+  }
+  return true;
 }
 
 void LocalServer::FailNextCalls(int count) {
@@ -318,9 +350,7 @@ BackendAnswer LocalServer::UpdateUserTitleDisplayName(const std::string& playerI
   if (name.size() < 3 || name.size() > 25) {
     return Fail(PlayFabErrorCode::InvalidParams, "The display name must be 3 to 25 characters long");
   }
-  auto taken = db.Prepare("SELECT 1 FROM players WHERE display_name = ?1 AND id <> ?2");
-  taken.Bind(1, name).Bind(2, playerId);
-  if (taken.Step()) return Fail(PlayFabErrorCode::NameNotAvailable, "The display name is not available");
+  // Names are not unique: every new account is first named "Dancer".
   db.Prepare("UPDATE players SET display_name = ?2 WHERE id = ?1").Bind(1, playerId).Bind(2, name).Run();
   return Ok({{"DisplayName", name}});
 }
@@ -435,6 +465,7 @@ BackendAnswer LocalServer::PurchaseItem(const std::string& playerId, const nlohm
   const std::int64_t price = prices[request.VirtualCurrency].get<std::int64_t>();
   if (price != request.Price) return Fail(PlayFabErrorCode::InvalidParams, "The price does not match the store's price");
   PlayerStore player(db, playerId, Now());
+  player.UseRandom(&random);
   if (!player.Spend(request.VirtualCurrency, price)) {
     return Fail(PlayFabErrorCode::InsufficientFunds, "Insufficient funds");
   }
@@ -467,6 +498,7 @@ BackendAnswer LocalServer::ValidateGooglePlayPurchase(const std::string& playerI
     if (used.Step()) return Fail(PlayFabErrorCode::ReceiptAlreadyUsed, "The receipt was already redeemed");
   }
   PlayerStore player(db, playerId, Now());
+  player.UseRandom(&random);
   auto items = player.GrantItem(receipt["productId"].get<std::string>(), 1, request.CurrencyCode,
                                 request.PurchasePrice.value_or(0));
   if (items.empty()) return Fail(PlayFabErrorCode::ItemNotFound, "The product is not in the catalog");
@@ -602,6 +634,7 @@ BackendAnswer LocalServer::ExecuteCloudScript(const std::string& playerId, const
     return Ok(result);
   }
   PlayerStore player(db, playerId, Now());
+  player.UseRandom(&random);
   CloudScriptContext context(db, player, settings, random);
   auto outcome = function->second(context, request.FunctionParameter);
   if (outcome.Refusal) {

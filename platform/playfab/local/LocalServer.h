@@ -27,6 +27,10 @@ public:
 
   bool IsReady() const { return db.IsOpen(); }
 
+  // Keeps a reward for a player until collected (prizes and compensations given outside the
+  // game); `source` is a reward source number 0..7. False for an unknown player or a bad reward.
+  bool AddPendingReward(const std::string& playerId, const std::string& id, int amount, int source);
+
   // Fault switches for tests: the next `count` calls fail with no service (HTTP 400, 1123) and
   // change nothing; answers arrive `frames` frames and at least `delay` later than usual.
   void FailNextCalls(int count);

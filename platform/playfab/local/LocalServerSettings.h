@@ -15,6 +15,9 @@ struct LocalServerSettings {
   std::string DatabasePath = ":memory:";
   // Folder of the seed files (content/backend); read once, when the database is new.
   std::string ContentDirectory = "content/backend";
+  // Root URL of the content server's files, handed to the game for level and QTE downloads; empty
+  // means the parent of ContentDirectory as file:// (the shipped content folder).
+  std::string ContentRootUrl;
   ServerBuild Build = ServerBuild::Release;
   // Server clock in milliseconds since 1970; null means the system clock.
   std::function<std::int64_t()> Clock;

@@ -203,6 +203,17 @@ std::vector<ItemInstance> PlayerStore::GrantItem(const std::string& itemId, int 
           granted.push_back(inner);
         }
       }
+      for (const auto& table : item->Bundle->BundledResultTables) {
+        const auto drawn = RollTable(table, 0);
+        if (!drawn) {
+          engine::Debug::LogWarning("[LocalServer] Loot box " + itemId + " drew nothing from " + table);
+          continue;
+        }
+        for (auto& inner : GrantItem(*drawn, 1)) {
+          inner.BundleParent = instanceId;
+          granted.push_back(inner);
+        }
+      }
       for (const auto& [code, amount] : item->Bundle->BundledVirtualCurrencies) {
         if (!Add(code, amount)) {
           engine::Debug::LogWarning("[LocalServer] Bundle " + itemId + " could not add " + code);
@@ -211,6 +222,66 @@ std::vector<ItemInstance> PlayerStore::GrantItem(const std::string& itemId, int 
     }
   }
   return granted;
+}
+
+std::optional<std::string> PlayerStore::RollTable(const std::string& tableId, int depth) {
+  if (random == nullptr || depth > 4) return std::nullopt;
+  auto query = db.Prepare("SELECT value FROM server_data WHERE key = 'DropTables'");
+  if (!query.Step()) return std::nullopt;
+  const auto tables = nlohmann::json::parse(query.Text(0), nullptr, false);
+  if (!tables.is_array()) return std::nullopt;
+  for (const auto& table : tables) {
+    if (!table.is_object() || table.value("TableId", std::string()) != tableId) continue;
+    std::vector<std::pair<nlohmann::json, double>> nodes;
+    double total = 0;
+    for (const auto& node : table.value("Nodes", nlohmann::json::array())) {
+      const double weight = node.is_object() && node.contains("Weight") && node["Weight"].is_number() ? node["Weight"].get<double>() : 0.0;
+      if (weight <= 0) continue;
+      nodes.emplace_back(node, weight);
+      total += weight;
+    }
+    if (nodes.empty()) return std::nullopt;
+    double pick = std::uniform_real_distribution<double>(0.0, total)(*random);
+    for (const auto& [node, weight] : nodes) {
+      if (pick >= weight && &node != &nodes.back().first) {
+        pick -= weight;
+        continue;
+      }
+      const auto result = node.value("ResultItem", std::string());
+      const auto type = node.value("ResultItemType", nlohmann::json("ItemId"));
+      const bool nested = type == "TableId" || type == 1;
+      return nested ? RollTable(result, depth + 1) : std::optional<std::string>(result);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ItemInstance> PlayerStore::Instance(const std::string& instanceId) {
+  for (auto& item : Inventory()) {
+    if (item.ItemInstanceId == instanceId) return item;
+  }
+  return std::nullopt;
+}
+
+std::vector<ItemInstance> PlayerStore::InstancesOfClass(const std::string& itemClass) {
+  std::vector<ItemInstance> found;
+  for (auto& item : Inventory()) {
+    if (item.ItemClass == itemClass) found.push_back(item);
+  }
+  return found;
+}
+
+bool PlayerStore::RemoveInstance(const std::string& instanceId) {
+  auto held = db.Prepare("SELECT 1 FROM inventory WHERE instance_id = ?1 AND player_id = ?2");
+  held.Bind(1, instanceId).Bind(2, playerId);
+  if (!held.Step()) return false;
+  return db.Prepare("DELETE FROM inventory WHERE instance_id = ?1 AND player_id = ?2").Bind(1, instanceId).Bind(2, playerId).Run();
+}
+
+std::int64_t PlayerStore::UsesHeld(const std::string& itemId) {
+  auto query = db.Prepare("SELECT COALESCE(SUM(remaining_uses), 0) FROM inventory WHERE player_id = ?1 AND item_id = ?2");
+  query.Bind(1, playerId).Bind(2, itemId);
+  return query.Step() ? query.Int(0) : 0;
 }
 
 int PlayerStore::CountOwned(const std::string& itemId) {

@@ -49,6 +49,14 @@ public:
   std::vector<ItemInstance> GrantItem(const std::string& itemId, int count, const std::string& unitCurrency = {},
                                       unsigned unitPrice = 0);
   int CountOwned(const std::string& itemId);
+  // One of the caller's instances; nothing when the id is not the caller's.
+  std::optional<ItemInstance> Instance(const std::string& instanceId);
+  std::vector<ItemInstance> InstancesOfClass(const std::string& itemClass);
+  bool RemoveInstance(const std::string& instanceId);
+  // Uses held of a consumable, summed over its instances.
+  std::int64_t UsesHeld(const std::string& itemId);
+  // The generator of loot-box draws; without one, drop tables are not rolled (logged).
+  void UseRandom(std::mt19937* generator) { random = generator; }
   // Takes `uses` uses of a held consumable (removing spent instances); false when short.
   bool ConsumeUses(const std::string& itemId, int uses);
 
@@ -70,12 +78,15 @@ private:
   // Brings one energy up to date with its recharge; returns the balance and the refill anchor.
   std::optional<std::pair<std::int64_t, std::int64_t>> Settle(const std::string& code);
   std::string NewInstanceId();
+  // Draws one item id from a drop table, following nested tables a few levels deep.
+  std::optional<std::string> RollTable(const std::string& tableId, int depth);
   ItemInstance MakeInstance(const std::string& instanceId, const CatalogItem& item, std::optional<int> remainingUses,
                             const std::string& unitCurrency, unsigned unitPrice, const std::string& bundleParent);
 
   SqliteDatabase& db;
   std::string playerId;
   std::int64_t nowMs = 0;
+  std::mt19937* random = nullptr;
 };
 
 } // namespace platform::playfab

@@ -1,6 +1,7 @@
 #include "platform/playfab/local/ProgressRules.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace platform::playfab {
 
@@ -66,9 +67,64 @@ CloudScriptOutcome CheckIfHasEnergyForMultiplayer(CloudScriptContext& context, c
   return CloudScriptOutcome::Answer(CanPayAll(context, prices));
 }
 
+// The entry price is taken here (rooms can be left before a match starts); a replay of the same
+// start inside the replay window is answered again without a second charge.
+CloudScriptOutcome StartMultiplayerMatch(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
+  const nlohmann::json key = nullptr;
+  if (const auto recent = context.RecentAnswer("startMultiplayerMatch", key); recent && context.OpenRun("match")) {
+    return CloudScriptOutcome::Answer(*recent);
+  }
+  const auto prices = context.TitleJson("MultiplayerSettings", nlohmann::json::object()).value("JoinPrices", nlohmann::json::array());
+  if (!context.Pay(prices)) {
+    context.Log("The entry price cannot be paid");
+    return CloudScriptOutcome::Answer(false);
+  }
+  context.OpenRunSet("match", {{"Prices", prices}});
+  context.RememberAnswer("startMultiplayerMatch", key, true);
+  return CloudScriptOutcome::Answer(true);
+}
+
+// One finish per started match: rewards by place, and the played and won counts in "MS".
+CloudScriptOutcome FinishMultiplayerMatch(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+  if (!argument || !argument->is_object()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
+  const auto place = wire::IntIn(*argument, "PlayerPlace", INT_MIN, INT_MAX);
+  const auto players = wire::IntIn(*argument, "AmountOfPlayers", INT_MIN, INT_MAX);
+  if (!place || !players) {
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "PlayerPlace and AmountOfPlayers are required");
+  }
+  if (const auto recent = context.RecentAnswer("finishMultiplayerMatch", *argument)) return CloudScriptOutcome::Answer(*recent);
+  if (!context.OpenRun("match")) {
+    context.Log("No match was started");
+    return CloudScriptOutcome::Answer(nlohmann::json::array());
+  }
+  context.CloseRun("match");
+  const int roomSize = context.TitleJson("MultiplayerSettings", nlohmann::json::object()).value("MaxPlayersInRoom", 4);
+  if (*place < 1 || *place > *players || *players > roomSize) {
+    context.Log("Place " + std::to_string(*place) + " of " + std::to_string(*players) + " is not possible");
+    return CloudScriptOutcome::Answer(nlohmann::json::array());
+  }
+  nlohmann::json rewards = nlohmann::json::array();
+  for (const auto& row : context.ServerJson("MultiplayerRewards", nlohmann::json::array())) {
+    if (!row.is_object() || row.value("Place", 0) != *place) continue;
+    for (const auto& reward : row.value("Rewards", nlohmann::json::array())) {
+      const auto granted = context.GrantReward(reward, wire::SocialHub);
+      if (!granted.is_null()) rewards.push_back(granted);
+    }
+  }
+  auto stats = context.Player().ReadOnlyJson("MS", nlohmann::json::object());
+  if (!stats.is_object()) stats = nlohmann::json::object();
+  stats["MP"] = stats.value("MP", std::uint64_t{0}) + 1;
+  stats["MW"] = stats.value("MW", std::uint64_t{0}) + (*place == 1 ? 1 : 0);
+  context.Player().SetReadOnly("MS", stats.dump());
+  context.RememberAnswer("finishMultiplayerMatch", *argument, rewards);
+  return CloudScriptOutcome::Answer(rewards);
+}
+
 } // namespace
 
 void ProgressRules::Register(CloudScriptTable& table) {
+  table["startMultiplayerMatch"] = StartMultiplayerMatch;
+  table["finishMultiplayerMatch"] = FinishMultiplayerMatch;
   table["unlockDanceValleyChapter"] = UnlockDanceValleyChapter;
   table["grantDefaultCharacters"] = GrantDefaultCharacters;
   table["checkIfHasEnergyForMultiplayer"] = CheckIfHasEnergyForMultiplayer;

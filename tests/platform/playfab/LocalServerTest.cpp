@@ -1,87 +1,23 @@
 #include "platform/playfab/local/LocalServer.h"
 
-#include "engine/core/MainThreadQueue.h"
-#include "platform/playfab/client/PlayFabClient.h"
+#include "tests/platform/playfab/LocalServerSession.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
 namespace platform::playfab {
 namespace {
 
-std::string SeedFolder() { return std::string(MARIVEL_SOURCE_DIR) + "/content/backend"; }
-
-LocalServerSettings Settings(ServerBuild build = ServerBuild::Release, std::string path = ":memory:") {
-  LocalServerSettings settings;
-  settings.DatabasePath = std::move(path);
-  settings.ContentDirectory = SeedFolder();
-  settings.Build = build;
-  settings.RandomSeed = 7;
-  return settings;
-}
-
-// Runs frames until nothing is in flight.
-void RunFrames() {
-  for (int frame = 0; frame < 100 && !engine::MainThreadQueue::IsEmpty(); ++frame) engine::MainThreadQueue::Drain();
-}
-
-// One player talking to one server through the client library.
-struct Session {
-  std::shared_ptr<LocalServer> server;
-  PlayFabClient client;
-  LoginResult login;
-
-  explicit Session(std::shared_ptr<LocalServer> server, const std::string& deviceId = "device-1")
-      : server(server), client(server) {
-    LoginWithAndroidDeviceIDRequest request;
-    request.AndroidDeviceId = deviceId;
-    request.CreateAccount = true;
-    request.InfoRequestParameters.GetUserVirtualCurrency = true;
-    client.LoginWithAndroidDeviceID(request, [this](const LoginResult& r) { login = r; }, nullptr);
-    RunFrames();
-  }
-
-  template <typename Result, typename Request, typename Method>
-  std::pair<std::optional<Result>, std::optional<PlayFabError>> Call(Method method, Request request) {
-    std::optional<Result> result;
-    std::optional<PlayFabError> error;
-    (client.*method)(std::move(request), [&](const Result& r) { result = r; }, [&](const PlayFabError& e) { error = e; });
-    RunFrames();
-    return {result, error};
-  }
-
-  std::optional<nlohmann::json> Script(const std::string& name, std::optional<nlohmann::json> argument = std::nullopt,
-                                       std::optional<PlayFabError>* errorOut = nullptr) {
-    ExecuteCloudScriptRequest request;
-    request.FunctionName = name;
-    request.FunctionParameter = std::move(argument);
-    request.GeneratePlayStreamEvent = true;
-    auto [result, error] = Call<ExecuteCloudScriptResult>(&PlayFabClient::ExecuteCloudScript, request);
-    if (errorOut) *errorOut = error;
-    if (!result) return std::nullopt;
-    return result->FunctionResult;
-  }
-
-  std::map<std::string, int> Balances() {
-    return Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first->VirtualCurrency;
-  }
-  int Owned(const std::string& itemId) {
-    int count = 0;
-    const auto inventory = Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
-    for (const auto& item : inventory->Inventory) {
-      if (item.ItemId == itemId) count += item.RemainingUses.value_or(1);
-    }
-    return count;
-  }
-  nlohmann::json ReadOnly(const std::string& key) {
-    auto data = Call<GetUserDataResult>(&PlayFabClient::GetUserReadOnlyData, GetUserDataRequest{{}, {key}}).first->Data;
-    return data.count(key) ? nlohmann::json::parse(data[key].Value) : nlohmann::json();
-  }
-};
+using servertest::RunFrames;
+using servertest::Session;
+using servertest::Settings;
 
 TEST(LocalServer, SameDeviceIdLogsInToTheSamePlayer) {
   auto server = std::make_shared<LocalServer>(Settings());
@@ -338,6 +274,100 @@ TEST(LocalServer, SlowAnswerSwitchHoldsAnswersForFrames) {
   }
   engine::MainThreadQueue::Drain();
   EXPECT_TRUE(answered);
+}
+
+TEST(LocalServer, LootBoxesDrawFromTheirDropTable) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session me(server);
+  auto [bought, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", "Chests", "7101", "SC", 150});
+  ASSERT_TRUE(bought) << (error ? error->ErrorMessage : "");
+  ASSERT_EQ(bought->Items.size(), 2u);
+  EXPECT_EQ(bought->Items[0].ItemClass, "Lootbox");
+  const auto& drawn = bought->Items[1];
+  EXPECT_EQ(drawn.BundleParent, bought->Items[0].ItemInstanceId);
+  EXPECT_TRUE(drawn.ItemId == "5001" || drawn.ItemId == "5002" || drawn.ItemId == "5003") << drawn.ItemId;
+  EXPECT_EQ(me.Owned("5001") + me.Owned("5002") + me.Owned("5003"), 1);
+  EXPECT_EQ(me.Balances().at("SC"), 350);
+}
+
+TEST(LocalServer, DuplicateDisplayNamesAreAccepted) {
+  auto server = std::make_shared<LocalServer>(Settings());
+  Session first(server, "one");
+  Session second(server, "two");
+  for (auto* session : {&first, &second}) {
+    auto [named, error] = session->Call<UpdateUserTitleDisplayNameResult>(&PlayFabClient::UpdateUserTitleDisplayName,
+                                                                          UpdateUserTitleDisplayNameRequest{"Dancer"});
+    EXPECT_TRUE(named) << (error ? error->ErrorMessage : "");
+  }
+}
+
+// Requests sent at once from several threads: purchases racing level rewards and pending-reward
+// collections on one wallet. Every grant that was answered must be in the balance, and no
+// purchase may pass the money there was.
+TEST(LocalServer, ConcurrentPurchasesAndGrantsKeepTheWalletExact) {
+  std::atomic<std::int64_t> now{servertest::Start};
+  auto settings = Settings();
+  // Every reading of the clock is 31 s later, so no request is mistaken for a replay of another.
+  settings.Clock = [&now] { return now.fetch_add(31'000); };
+  auto server = std::make_shared<LocalServer>(settings);
+  Session me(server);
+  const std::string ticket = me.login.SessionTicket;
+  const auto script = [&](const char* name, nlohmann::json argument) {
+    return BackendRequest{"ExecuteCloudScript", ticket,
+                          {{"FunctionName", name}, {"FunctionParameter", std::move(argument)}, {"GeneratePlayStreamEvent", true}}};
+  };
+  constexpr int Buyers = 3;
+  constexpr int PurchasesEach = 12;
+  constexpr int Levels = 10;
+  constexpr int Pending = 20;
+
+  // Answers are counted on the main thread, where they are delivered.
+  int bought = 0;
+  int refused = 0;
+  std::int64_t levelCoins = 0;
+  int collected = 0;
+  std::vector<std::thread> threads;
+  for (int buyer = 0; buyer < Buyers; ++buyer) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < PurchasesEach; ++i) {
+        server->Send({"PurchaseItem", ticket, {{"CatalogVersion", "Items"}, {"StoreId", "Market"}, {"ItemId", "3001"},
+                                               {"VirtualCurrency", "SC"}, {"Price", 100}}},
+                     [&](BackendAnswer answer) { answer.Error ? ++refused : ++bought; });
+      }
+    });
+  }
+  threads.emplace_back([&] {
+    for (int i = 0; i < Levels; ++i) {
+      server->Send(script("startStoryLevelTest", {{"LevelId", 1}}), [](BackendAnswer) {});
+      server->Send(script("completeLevel", {{"LevelId", 1}, {"Rating", "C"}, {"GameMode", "Story"}}), [&](BackendAnswer answer) {
+        const auto& rewards = answer.Result["FunctionResult"]["LevelRewards"];
+        for (const auto& reward : rewards) {
+          if (reward["Id"] == "SC") levelCoins += reward["Amount"].get<int>();
+        }
+      });
+    }
+  });
+  threads.emplace_back([&] {
+    for (int i = 0; i < Pending; ++i) {
+      server->AddPendingReward(me.Id(), "SC", 5, 2);
+      if (i % 5 == 4) server->Send(script("collectAllPendingRewards", nullptr), [](BackendAnswer) {});
+    }
+  });
+  for (auto& thread : threads) thread.join();
+  RunFrames();
+
+  EXPECT_EQ(bought + refused, Buyers * PurchasesEach);
+  const int stillPending = static_cast<int>(me.Document()["PendingRewards"].size());
+  collected = Pending - stillPending;
+  EXPECT_EQ(collected, Pending); // the last collection comes after the last grant on its thread
+  EXPECT_GT(levelCoins, 0);
+  const auto balance = me.Balances().at("SC");
+  EXPECT_GE(balance, 0);
+  EXPECT_EQ(balance, 500 + levelCoins + 5 * collected - 100 * bought);
+  EXPECT_EQ(me.Owned("3001"), bought);
+  // There was money for at most this many; the rest were refused, not overdrawn.
+  EXPECT_LE(bought * 100, 500 + levelCoins + 5 * collected);
+  EXPECT_GT(refused, 0);
 }
 
 } // namespace
