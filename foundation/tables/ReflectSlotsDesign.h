@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/serialization/JsonField.h"
+
+#include <string>
+#include <tuple>
+
+namespace Marivel::Data::TableDatabase::Records {
+
+// A selectable Reflect slot design: target slot, highlight and side particle holder templates.
+struct ReflectSlotsDesign {
+  std::string targetSlot{};
+  std::string highlightable{};
+  std::string gfx{};
+
+  static constexpr auto Fields() {
+    using Common::Serialization::Field;
+    return std::make_tuple(Field("targetSlot", &ReflectSlotsDesign::targetSlot),
+                           Field("highlightable", &ReflectSlotsDesign::highlightable),
+                           Field("gfx", &ReflectSlotsDesign::gfx));
+  }
+};
+
+} // namespace Marivel::Data::TableDatabase::Records
