@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/application/IPlayerAccount.h"
+#include "foundation/fsm/IState.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace Marivel::Application::Install {
+
+class IApplicationInstaller;
+
+// What start-up needs of the layers above the foundation (account, tutorials, backend,
+// character creation). The game's composition fills it in before the first scene loads; an
+// empty entry is logged as an error where start-up needs it.
+struct StartupServices {
+  // A new local account with this name, no sex and no language yet.
+  std::function<std::shared_ptr<IPlayerAccount>(const std::string& playerName)> CreatePlayerAccount;
+  // Makes the tutorial manager over the first scene's overlay and registers it (add or replace).
+  std::function<void(engine::GameObject* tutorialView)> RegisterTutorialManager;
+  // Whether a tutorial step is completed (pending or committed).
+  std::function<bool(int tutorialId)> IsTutorialCompleted;
+  // The executor of the login state.
+  std::function<std::shared_ptr<Common::FSM::IState>(IApplicationInstaller& installer)> CreateLogInState;
+  // Downloads the localization file of the current language; the callback runs whether or not
+  // a file arrived.
+  std::function<void(std::function<void()> callback)> DownloadLocalizationFile;
+  // Sets up the first story level and loads the game scene (character creation's rule).
+  std::function<void()> LoadFirstLevel;
+};
+
+} // namespace Marivel::Application::Install

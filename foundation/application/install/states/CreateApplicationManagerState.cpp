@@ -1,0 +1,75 @@
+#include "foundation/application/install/states/CreateApplicationManagerState.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
+#include "foundation/application/ApplicationConstants.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/application/install/ApplicationInstaller.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/localization/CultureInfoExtensions.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/serialization/SaverAndLoader.h"
+
+namespace Marivel::Application::Install::States {
+
+using Common::Container::ContainerManager;
+
+ApplicationSettings CreateApplicationManagerState::LoadSettings() {
+  try {
+    if (auto stored = Common::Serialization::SaverAndLoader::Load<ApplicationSettings>(ApplicationConstants::SETTINGS_KEY)) {
+      return std::move(*stored);
+    }
+  } catch (const Common::Serialization::JsonException& error) {
+    // Unreadable settings must not stop the game. Nothing half-read is kept: all defaults.
+    engine::Debug::LogError(std::string("The stored AppSettings could not be read; using the defaults: ") + error.what());
+  }
+  return ApplicationSettings{};
+}
+
+void CreateApplicationManagerState::OnEnterState() {
+  const StartupServices& services = ApplicationInstaller::Services();
+
+  ApplicationSettings settings = LoadSettings();
+  settings.LiveSettings.Init();
+
+  auto manager = std::make_shared<ApplicationManager>(applicationInstaller.PlayerAccount(), std::move(settings),
+                                                      applicationInstaller.UICamera());
+  ContainerManager::AddOrReplace<ApplicationManager>(manager);
+
+  if (services.RegisterTutorialManager) {
+    services.RegisterTutorialManager(applicationInstaller.TutorialView());
+  } else {
+    engine::Debug::LogError("CreateApplicationManagerState: no tutorial manager is wired in");
+  }
+
+  if (ISceneLoadingView* loadingView = applicationInstaller.LoadingScreen()) {
+    loadingView->Init();
+  } else {
+    engine::Debug::LogError("CreateApplicationManagerState: the installer has no loading view");
+  }
+
+  engine::SystemLanguage language = engine::SystemLanguage::English;
+  if (const auto& account = applicationInstaller.PlayerAccount()) {
+    if (account->Language() == engine::SystemLanguage::Unknown) {
+      account->SetLanguage(engine::Application::GetSystemLanguage() == engine::SystemLanguage::Russian
+                               ? engine::SystemLanguage::Russian
+                               : engine::SystemLanguage::English);
+    }
+    language = account->Language();
+  }
+  Localization::LocalizationManager::Initialize(language, Localization::CultureInfoExtensions::GetCultureInfoByName(language));
+
+  if (!services.DownloadLocalizationFile) {
+    engine::Debug::LogError("CreateApplicationManagerState: no localization download is wired in");
+    applicationInstaller.OnApplicationManagerCreated();
+    return;
+  }
+  std::weak_ptr<CreateApplicationManagerState> self = weak_from_this();
+  services.DownloadLocalizationFile([self] {
+    if (auto state = self.lock()) {
+      state->applicationInstaller.OnApplicationManagerCreated();
+    }
+  });
+}
+
+} // namespace Marivel::Application::Install::States

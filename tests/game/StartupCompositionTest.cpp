@@ -1,0 +1,160 @@
+#include "game/startup/StartupComposition.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "foundation/application/ApplicationConstants.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/application/ISceneLoadingView.h"
+#include "foundation/application/install/ApplicationInstaller.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/serialization/SaverAndLoader.h"
+#include "foundation/sound/SoundsPlayer.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "menus/loading/SceneLoadingView.h"
+#include "progression/account/PlayerAccount.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Common::Container::ContainerManager;
+using engine::HeadlessDriver;
+using engine::LogLevel;
+using Marivel::Application::ApplicationManager;
+using Marivel::Application::ISceneLoadingView;
+using Marivel::Application::Install::ApplicationInstaller;
+using Marivel::Game::StartupComposition;
+
+
+// Whether a line of that level starts with the text (for lines that end with a parser's message).
+bool LogStartsWith(const engine::LogCapture& log, engine::LogLevel level, std::string_view start) {
+  for (const auto& entry : log.Entries()) {
+    if (entry.level == level && entry.text.starts_with(start)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class StartupTest : public testing::Test {
+protected:
+  void SetUp() override {
+    StartupComposition::Register();
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+    // Stand-ins for the menus' own scenes: each hides the curtain once built, as a ready scene does.
+    for (const char* name : {"CharacterCreationMenu", "MainMenu", "GameInstaller"}) {
+      const std::string scene = name;
+      engine::SceneManager::RegisterScene(scene, [this, scene](engine::Scene&) {
+        entered.push_back(scene);
+        if (ContainerManager::Contains<ISceneLoadingView>()) {
+          ContainerManager::Get<ISceneLoadingView>()->Hide();
+        }
+      });
+    }
+  }
+
+  // A returning player: the login would read the sex from the backend.
+  void GiveTheAccountASex() {
+    auto services = ApplicationInstaller::Services();
+    services.CreatePlayerAccount = [](const std::string& name) {
+      auto account = std::make_shared<Marivel::PlayerAccount>(name);
+      account->SetSex(Marivel::Sexes::Female);
+      return account;
+    };
+    ApplicationInstaller::SetStartupServices(std::move(services));
+  }
+
+  // Runs the game from its first scene until another scene is entered (downloads are read on a
+  // worker thread, so frames are interleaved with short real waits).
+  void RunStartUp() {
+    engine::SceneManager::LoadScene("ApplicationInstaller");
+    for (int i = 0; i < 2000 && entered.empty(); ++i) {
+      HeadlessDriver::Step(0.05f);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    HeadlessDriver::Step(0.5f);
+  }
+
+  void ExpectStartUpServicesAndCurtain() {
+    EXPECT_TRUE(ContainerManager::Contains<ApplicationManager>());
+    EXPECT_TRUE(ContainerManager::Contains<Marivel::Tutorial::TutorialManager>());
+    EXPECT_TRUE(ContainerManager::Contains<Marivel::MainMenu::SceneLoadingView>());
+    EXPECT_TRUE(ContainerManager::Contains<ISceneLoadingView>());
+    EXPECT_TRUE(ContainerManager::Contains<Marivel::DialogManager>());
+    EXPECT_TRUE(ContainerManager::Contains<Marivel::SoundsPlayer>());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Created sounds player"));
+    EXPECT_TRUE(LogStartsWith(log, LogLevel::Info, "Localization file loaded: "));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "12/12"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "13/12"));
+    // The persistent objects of the first scene survived into the next one.
+    for (const char* name : {"UICamera", "TutorialView", "SceneLoadingView", "DialogManager", "ChatView"}) {
+      EXPECT_NE(HeadlessDriver::Find(name), nullptr) << name;
+    }
+    EXPECT_EQ(HeadlessDriver::Find("ApplicationInstaller"), nullptr);
+    // The entered scene said it was ready, so the curtain is gone.
+    EXPECT_FALSE(ContainerManager::Get<ISceneLoadingView>()->IsShown());
+    EXPECT_EQ(entered.size(), 1u);
+  }
+
+  engine::LogCapture log;
+  std::vector<std::string> entered;
+};
+
+TEST_F(StartupTest, AFirstRunOnARussianDeviceGoesToCharacterCreation) {
+  engine::Application::SetSystemLanguage(engine::SystemLanguage::Russian);
+  RunStartUp();
+  ASSERT_EQ(entered, std::vector<std::string>{"CharacterCreationMenu"});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "LoadScene CharacterCreationMenu"));
+  ExpectStartUpServicesAndCurtain();
+
+  auto manager = ContainerManager::Get<ApplicationManager>();
+  auto account = manager->PlayerAccountAs<Marivel::PlayerAccount>();
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(account->PlayerName(), "Dancer");
+  EXPECT_EQ(account->Language(), engine::SystemLanguage::Russian);
+  EXPECT_TRUE(manager->GetApplicationSettings().TutorialEnabled);
+  EXPECT_EQ(manager->CurrentScene, Marivel::Application::ApplicationScenes::CharacterCreationMenu);
+  EXPECT_EQ(Marivel::Localization::LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_YES"), "Да");
+}
+
+TEST_F(StartupTest, AnAccountWithASexAndTheFirstLevelOpenGoesIntoTheFirstStoryLevel) {
+  GiveTheAccountASex();
+  RunStartUp();
+  ASSERT_EQ(entered, std::vector<std::string>{"GameInstaller"});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "LoadScene GameInstaller"));
+  ExpectStartUpServicesAndCurtain();
+  EXPECT_EQ(ContainerManager::Get<ApplicationManager>()->CurrentGameMode, Marivel::GameMode::Story);
+  EXPECT_EQ(Marivel::Localization::LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_YES"), "Yes");
+}
+
+TEST_F(StartupTest, WithTutorialsOffTheMainMenuOpens) {
+  Marivel::Application::ApplicationSettings stored;
+  stored.TutorialEnabled = false;
+  Common::Serialization::SaverAndLoader::Save("AppSettings", stored);
+  GiveTheAccountASex();
+  RunStartUp();
+  ASSERT_EQ(entered, std::vector<std::string>{"MainMenu"});
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "LoadScene MainMenu"));
+  ExpectStartUpServicesAndCurtain();
+  EXPECT_FALSE(ContainerManager::Get<ApplicationManager>()->GetApplicationSettings().TutorialEnabled);
+}
+
+TEST_F(StartupTest, UnreadableStoredSettingsDoNotStopTheGame) {
+  Common::Serialization::SaverAndLoader::Save("AppSettings", std::string("{not json"));
+  RunStartUp();
+  ASSERT_EQ(entered, std::vector<std::string>{"CharacterCreationMenu"});
+  EXPECT_TRUE(LogStartsWith(log, LogLevel::Error, "The stored AppSettings could not be read; using the defaults: "));
+}
+
+} // namespace
