@@ -1,0 +1,28 @@
+#include "foundation/dialogs/DialogBehaviour.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+
+namespace Marivel {
+
+void DialogBehaviour::Close() {
+  if (closed) {
+    return;
+  }
+  closed = true;
+  OnClose();
+  onDialogClosedEvent.Invoke();
+  if (Common::Container::ContainerManager::Contains<DialogManager>()) {
+    if (auto manager = Common::Container::ContainerManager::Get<DialogManager>()) {
+      manager->Close(gameObject());
+      return;
+    }
+  }
+  // Without a manager there is no list to leave; the dialog still goes away.
+  engine::Debug::LogWarning("Dialog " + gameObject()->GetName() + " closed without a DialogManager", this);
+  engine::Object::Destroy(gameObject());
+}
+
+} // namespace Marivel
