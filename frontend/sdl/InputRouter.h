@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <SDL.h>
+
+#include <array>
+
+namespace engine {
+class InputField;
+}
+
+namespace frontend::sdl {
+
+// Turns SDL's pointer and keyboard events into the engine's input. The mouse is one touch
+// pointer (id 0, the left button presses it); each finger is a pointer of its own, taking the
+// lowest free id. Positions arrive in logical pixels (the renderer maps the window onto the
+// reference resolution) and leave as engine screen pixels, y up. Mouse motions between two
+// presses are folded into the last one of the frame. Typed text goes to the focused input field.
+class InputRouter {
+public:
+  static constexpr int MaxFingers = 10;
+  static constexpr int MousePointerId = 0;
+
+  // The screen in logical pixels (fingers arrive as 0..1 of it).
+  void SetScreenSize(float width, float height) {
+    screenWidth = width;
+    screenHeight = height;
+  }
+  // Takes the event when it is input; false otherwise.
+  bool Handle(const SDL_Event& event);
+  // Queues the folded mouse motion; call once after the frame's events.
+  void Flush();
+  // Lifts every pressed pointer where it is (the window lost focus, so their ups will never come).
+  void ReleaseAll();
+
+  // The input field that has the keyboard, or nullptr.
+  static engine::InputField* FocusedInputField();
+
+private:
+  engine::Vector2 ToScreen(float x, float y) const { return {x, screenHeight - y}; }
+  int FingerSlot(SDL_FingerID finger) const;
+  int FreeSlot() const;
+  void HandleKey(const SDL_KeyboardEvent& key);
+
+  struct Finger {
+    bool active = false;
+    SDL_FingerID id = 0;
+    engine::Vector2 position{};
+  };
+
+  float screenHeight = 1080.0f;
+  float screenWidth = 1920.0f;
+  bool mousePressed = false;
+  bool mouseMovePending = false;
+  engine::Vector2 mousePosition{};
+  std::array<Finger, MaxFingers> fingers{};
+};
+
+} // namespace frontend::sdl

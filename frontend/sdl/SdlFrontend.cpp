@@ -1,0 +1,264 @@
+#include "frontend/sdl/SdlFrontend.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+#include "frontend/sdl/SpriteCache.h"
+#include "frontend/sdl/UiPainter.h"
+#include "platform/rx/ApplicationEvents.h"
+
+#include <SDL_image.h>
+
+#include <string_view>
+
+namespace frontend::sdl {
+namespace {
+
+bool IsWebPage(std::string_view url) {
+  if (!(url.starts_with("http://") || url.starts_with("https://"))) {
+    return false;
+  }
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+std::unique_ptr<SdlFrontend> SdlFrontend::Open(const FrontendSettings& settings) {
+  std::unique_ptr<SdlFrontend> frontend(new SdlFrontend());
+  if (!frontend->Initialise(settings)) {
+    return nullptr;
+  }
+  return frontend;
+}
+
+bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
+  settings = wanted;
+  // The mouse and the fingers are separate pointers: no synthetic copies of one as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Debug::LogWarning(std::string("No display to open the game's window on: ") + SDL_GetError());
+    return false;
+  }
+  // SDL falls back to drawing into memory when it finds no display; that is only wanted when asked
+  // for by name (tests and screenshots set SDL_VIDEODRIVER=offscreen).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string driverName = driver != nullptr ? driver : "";
+  const bool invisible = driverName == "offscreen" || driverName == "dummy";
+  if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    engine::Debug::LogWarning("No display to open the game's window on");
+    return false;
+  }
+  if (invisible) {
+    // Nothing to hand to a GPU: the software renderer is the quickest way into memory.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            settings.WindowWidth, settings.WindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    engine::Debug::LogWarning(std::string("The game's window could not be opened: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) {
+    engine::Debug::LogWarning(std::string("The game's window has no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetLogicalSize(renderer, settings.ReferenceWidth, settings.ReferenceHeight);
+  engine::Screen::SetResolution(settings.ReferenceWidth, settings.ReferenceHeight);
+  input.SetScreenSize(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
+
+  sprites = std::make_unique<SpriteCache>(renderer);
+  text = std::make_unique<TextPainter>(renderer, *sprites, settings.Fonts);
+  ui = std::make_unique<UiPainter>(renderer, *sprites, *text);
+  if (settings.Audio == AudioMode::Device) {
+    audio.Open();
+  }
+  // A window nobody sees (tests, screenshots) must not start a browser.
+  opensPages = !invisible;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  engine::Debug::Log("Window opened (video " + driverName + ", renderer " + (info.name != nullptr ? info.name : "?") +
+                     (audio.IsOpen() ? ", audio on)" : ", silent)"));
+  pagesHandled = engine::Application::OpenedUrls().size();
+  // Opening a window shows (and on some drivers hides and shows again) it: that is no trip to the
+  // background, so those first window events are not passed on.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  return true;
+}
+
+SdlFrontend::~SdlFrontend() {
+  audio.Close();
+  ui.reset();
+  text.reset();
+  sprites.reset();
+  if (renderer != nullptr) {
+    SDL_DestroyRenderer(renderer);
+  }
+  if (window != nullptr) {
+    SDL_DestroyWindow(window);
+  }
+  if (TTF_WasInit() != 0) {
+    TTF_Quit();
+  }
+  IMG_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
+  SDL_Quit();
+}
+
+std::size_t SdlFrontend::DrawnCount() const { return ui != nullptr ? ui->DrawnCount() : 0; }
+
+bool SdlFrontend::ShouldTick() const { return !background || engine::Engine::RunInBackground(); }
+
+void SdlFrontend::SetBackground(bool value) {
+  if (background == value) {
+    return;
+  }
+  background = value;
+  if (value) {
+    input.ReleaseAll();
+  }
+  audio.SetPaused(value && !engine::Engine::RunInBackground());
+  platform::rx::ApplicationEvents::Pause(value);
+}
+
+void SdlFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+  case SDL_WINDOWEVENT_FOCUS_GAINED:
+    platform::rx::ApplicationEvents::Focus(true);
+    break;
+  case SDL_WINDOWEVENT_FOCUS_LOST:
+    // Presses in flight will never see their release: end them where they are.
+    input.ReleaseAll();
+    platform::rx::ApplicationEvents::Focus(false);
+    break;
+  case SDL_WINDOWEVENT_MINIMIZED:
+  case SDL_WINDOWEVENT_HIDDEN:
+    SetBackground(true);
+    break;
+  case SDL_WINDOWEVENT_RESTORED:
+  case SDL_WINDOWEVENT_SHOWN:
+  case SDL_WINDOWEVENT_MAXIMIZED:
+    SetBackground(false);
+    break;
+  default:
+    break;
+  }
+}
+
+void SdlFrontend::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (input.Handle(event)) {
+      continue;
+    }
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quitRequested = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetBackground(false);
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    default:
+      break;
+    }
+  }
+  input.Flush();
+}
+
+void SdlFrontend::AfterTick(float deltaSeconds) {
+  if (ShouldTick()) {
+    audio.Feed(deltaSeconds);
+  }
+  OpenRequestedPages();
+}
+
+void SdlFrontend::OpenRequestedPages() {
+  const std::vector<std::string>& urls = engine::Application::OpenedUrls();
+  if (urls.size() < pagesHandled) {
+    pagesHandled = 0; // the record was reset
+  }
+  for (; pagesHandled < urls.size(); ++pagesHandled) {
+    const std::string& url = urls[pagesHandled];
+    // The engine passes on web pages only; checked again here because this is what starts a program.
+    if (!opensPages || !IsWebPage(url)) {
+      continue;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+      engine::Debug::LogWarning("The page could not be opened: " + url + " (" + SDL_GetError() + ")");
+    }
+  }
+}
+
+void SdlFrontend::DrawFrame() {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  ui->Draw(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight), scaleX);
+  text->EndFrame();
+}
+
+void SdlFrontend::Render() {
+  if (background) {
+    return;
+  }
+  DrawFrame();
+  SDL_RenderPresent(renderer);
+}
+
+bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file) {
+  DrawFrame();
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+    engine::Debug::LogError(std::string("Screenshot failed, the window has no size: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    engine::Debug::LogError(std::string("Screenshot failed: ") + SDL_GetError());
+    return false;
+  }
+  // The whole window, bars included: lift the logical size for the read, then put it back.
+  SDL_RenderSetLogicalSize(renderer, 0, 0);
+  SDL_RenderSetViewport(renderer, nullptr);
+  const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+  SDL_RenderSetLogicalSize(renderer, settings.ReferenceWidth, settings.ReferenceHeight);
+  bool saved = false;
+  if (read != 0) {
+    engine::Debug::LogError(std::string("Screenshot failed, the frame could not be read: ") + SDL_GetError());
+  } else if (IMG_SavePNG(surface, file.c_str()) != 0) {
+    engine::Debug::LogError("Screenshot could not be written to " + file.string() + ": " + IMG_GetError());
+  } else {
+    engine::Debug::Log("Screenshot written to " + file.string());
+    saved = true;
+  }
+  SDL_FreeSurface(surface);
+  SDL_RenderPresent(renderer);
+  return saved;
+}
+
+} // namespace frontend::sdl

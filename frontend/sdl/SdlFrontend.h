@@ -1,0 +1,87 @@
+#pragma once
+
+#include "frontend/sdl/AudioOutput.h"
+#include "frontend/sdl/InputRouter.h"
+#include "frontend/sdl/TextPainter.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace frontend::sdl {
+
+class SpriteCache;
+class UiPainter;
+
+enum class AudioMode { Device, Silent };
+
+struct FrontendSettings {
+  std::string Title = "Marivel";
+  // The window's first size; it can be resized, the game keeps its 16:9 picture inside.
+  int WindowWidth = 1280;
+  int WindowHeight = 720;
+  // The screen the game sees, whatever the window's size: the UI is laid out for it and the
+  // renderer scales it to fit the window (bars where the window is not 16:9).
+  int ReferenceWidth = 1920;
+  int ReferenceHeight = 1080;
+  FontFiles Fonts;
+  AudioMode Audio = AudioMode::Device;
+};
+
+// The window: draws what the engine holds, feeds it the player's input and the audio device,
+// and tells the game when it goes to the background, gets or loses focus, or is closed.
+// One at a time; main thread only.
+class SdlFrontend {
+public:
+  // Opens the window; nullptr (logged) when there is no display to open it on.
+  static std::unique_ptr<SdlFrontend> Open(const FrontendSettings& settings);
+  ~SdlFrontend();
+  SdlFrontend(const SdlFrontend&) = delete;
+  SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+  // Works through the window's events: input is queued for the next frame, window events raise
+  // the application's pause, focus and quit notifications.
+  void PumpEvents();
+  // The window was closed (or the system asked the game to end).
+  bool QuitRequested() const { return quitRequested; }
+  // False while the game is in the background and not allowed to run there.
+  bool ShouldTick() const;
+  // After a frame: the audio device gets its share of the mix, page-open requests are passed on.
+  void AfterTick(float deltaSeconds);
+  // Draws the frame and shows it.
+  void Render();
+  // Draws the frame and writes it as a PNG (the whole window). False, logged, when it could not.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+  SDL_Window* Window() const { return window; }
+  SDL_Renderer* Renderer() const { return renderer; }
+  bool HasAudio() const { return audio.IsOpen(); }
+  const AudioOutput& Audio() const { return audio; }
+  std::size_t DrawnCount() const;
+
+private:
+  SdlFrontend() = default;
+  bool Initialise(const FrontendSettings& settings);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void SetBackground(bool value);
+  void DrawFrame();
+  void OpenRequestedPages();
+
+  FrontendSettings settings;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SpriteCache> sprites;
+  std::unique_ptr<TextPainter> text;
+  std::unique_ptr<UiPainter> ui;
+  AudioOutput audio;
+  InputRouter input;
+  bool quitRequested = false;
+  bool background = false;
+  bool opensPages = true;
+  std::size_t pagesHandled = 0;
+};
+
+} // namespace frontend::sdl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace frontend::sdl {
+
+// Textures for sprite keys, loaded once from assets/ and kept for the run. A key with no file
+// behind it is remembered as missing (one log line), so a screen full of placeholders costs one
+// lookup per image and frame. Also owns the generated round-cornered shape that stands in for a
+// sprite that does not exist yet.
+class SpriteCache {
+public:
+  explicit SpriteCache(SDL_Renderer* renderer);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The texture of the sprite, or nullptr when the key names no image file (or is not a safe path).
+  SDL_Texture* Find(const std::string& key);
+  // White disc of `ShapeSize` pixels: its quarters are the corners of a nine-sliced rounded box.
+  SDL_Texture* Shape() const { return shape; }
+  static constexpr int ShapeSize = 64;
+
+private:
+  SDL_Texture* Load(const std::string& key);
+  SDL_Texture* MakeShape();
+
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* shape = nullptr;
+  std::unordered_map<std::string, SDL_Texture*> textures;
+};
+
+} // namespace frontend::sdl

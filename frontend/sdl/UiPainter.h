@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "frontend/sdl/ScreenQuad.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+class Graphic;
+class Image;
+class Text;
+} // namespace engine
+
+namespace frontend::sdl {
+
+class SpriteCache;
+class TextPainter;
+
+// Draws every visible UI graphic in the order the event system hit-tests them, bottom first:
+// camera canvases below overlay canvases, then camera depth, sorting layer, sorting order, and
+// hierarchy order (later siblings and children on top). Canvas groups' alpha multiplies in,
+// a selectable's press/hover/disabled state tints its target graphic, and scroll views clip what
+// lies outside their viewport. Reuses its buffers, so an unchanged screen allocates nothing.
+class UiPainter {
+public:
+  UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextPainter& text);
+
+  // The screen in logical pixels; `renderScale` device pixels per logical pixel.
+  void Draw(float screenWidth, float screenHeight, float renderScale);
+
+  // Number of graphics drawn in the last frame (for tests and the debug overlay).
+  std::size_t DrawnCount() const { return drawn; }
+
+private:
+  struct Entry {
+    engine::Graphic* graphic = nullptr;
+    bool overlay = false;
+    float cameraDepth = 0.0f;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    std::size_t registryIndex = 0;
+    std::vector<int> path;
+  };
+
+  void Collect();
+  void DrawGraphic(const Entry& entry, float screenWidth, float screenHeight, float renderScale);
+  void DrawImage(const engine::Image& image, const ScreenQuad& quad, engine::Color color, float screenWidth,
+                 float screenHeight);
+  // A nine-sliced round-cornered box over the quad (radius in logical pixels; 0 draws a plain box).
+  void DrawShape(const ScreenQuad& quad, engine::Color color, float radius);
+  // The texture's columns 0..u1 over the quad (u1 < 1 for a partly filled image).
+  void DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, float u1);
+  // The scroll viewports above the graphic, intersected; false when it is clipped away entirely.
+  bool ClipFor(const engine::Graphic& graphic, const engine::Camera* camera, float screenHeight, SDL_FRect& clip,
+               bool& clipped) const;
+
+  SDL_Renderer* renderer = nullptr;
+  SpriteCache& sprites;
+  TextPainter& text;
+  std::vector<Entry> entries;
+  std::size_t used = 0;
+  std::vector<const Entry*> order;
+  std::array<SDL_Vertex, 16> vertices{};
+  std::array<int, 54> indices{};
+  std::size_t drawn = 0;
+};
+
+} // namespace frontend::sdl

@@ -1,0 +1,312 @@
+#include "frontend/sdl/SdlFrontend.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "frontend/sdl/FrameLoop.h"
+#include "platform/rx/ApplicationEvents.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace engine;
+using frontend::sdl::FrameLoop;
+using frontend::sdl::FrameLoopSettings;
+using frontend::sdl::Pacing;
+using frontend::sdl::SdlFrontend;
+
+constexpr int WindowWidth = 640;
+constexpr int WindowHeight = 360;
+constexpr Color Backdrop{0.1f, 0.1f, 0.3f, 1.0f};
+
+struct Rgb {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+};
+
+// A window on SDL's offscreen driver showing a canvas the test builds itself, laid out for the
+// 1920×1080 reference screen and drawn into a 640×360 window.
+class SdlFrontendTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    frontend::sdl::FrontendSettings settings;
+    settings.WindowWidth = WindowWidth;
+    settings.WindowHeight = WindowHeight;
+    window = SdlFrontend::Open(settings);
+    ASSERT_NE(window, nullptr);
+    shot = std::filesystem::temp_directory_path() / ("marivel-frontend-" + std::to_string(::getpid()) + ".png");
+  }
+
+  void TearDown() override {
+    window.reset();
+    if (surface != nullptr) {
+      SDL_FreeSurface(surface);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+  }
+
+  static GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920.0f, 1080.0f});
+    return object;
+  }
+
+  // A child covering the part of the parent between the anchors (0..1, y up).
+  static GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 min, Vector2 max) {
+    GameObject* object = GameObject::Create(name, parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(min, max);
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+  }
+
+  static Image* MakeImage(const std::string& name, GameObject* parent, Vector2 min, Vector2 max, Color color,
+                          std::string sprite = {}) {
+    auto* image = MakeRect(name, parent, min, max)->AddComponent<Image>();
+    image->SetColor(color);
+    image->SetSprite(std::move(sprite));
+    return image;
+  }
+
+  // Runs frames through the loop as the game binary does, then writes and reads the screenshot.
+  void RunAndCapture(double seconds) {
+    FrameLoopSettings loop;
+    loop.FramePacing = Pacing::FixedStep;
+    loop.StopAfterSeconds = seconds;
+    loop.Screenshot = shot;
+    ASSERT_EQ(FrameLoop::Run(window.get(), loop), 0);
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w, WindowWidth);
+    ASSERT_EQ(surface->h, WindowHeight);
+  }
+
+  // The pixel at a point of the reference screen (engine pixels, y up).
+  Rgb At(float x, float y) const {
+    const int px = static_cast<int>(x * WindowWidth / 1920.0f);
+    const int py = static_cast<int>((1080.0f - y) * WindowHeight / 1080.0f);
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + py * surface->pitch + px * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+  static void ExpectNear(Rgb actual, Color expected, const char* where) {
+    EXPECT_NEAR(actual.r, expected.r * 255.0f, 3.0f) << where;
+    EXPECT_NEAR(actual.g, expected.g * 255.0f, 3.0f) << where;
+    EXPECT_NEAR(actual.b, expected.b * 255.0f, 3.0f) << where;
+  }
+
+  // A left click at a window pixel. Each event is made afresh: the renderer maps a pushed event's
+  // position onto the reference screen in place.
+  void Click(int windowX, int windowY) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.windowID = SDL_GetWindowID(window->Window());
+      event.button.x = windowX;
+      event.button.y = windowY;
+      SDL_PushEvent(&event);
+    }
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      window->PumpEvents();
+      Engine::Tick(1.0f / 60.0f);
+      window->AfterTick(1.0f / 60.0f);
+      window->Render();
+    }
+  }
+
+  std::unique_ptr<SdlFrontend> window;
+  std::filesystem::path shot;
+  SDL_Surface* surface = nullptr;
+};
+
+TEST_F(SdlFrontendTest, ScreenshotShowsImagesTextOrderFadesAndClipping) {
+  // Built first, so it is below in hierarchy order; its sorting order puts it on top anyway.
+  GameObject* front = MakeCanvas("Front", 5);
+  MakeImage("Yellow", front, {0.75f, 0.0f}, {1.0f, 0.25f}, {1.0f, 1.0f, 0.0f, 1.0f});
+
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  MakeImage("Backdrop", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, Backdrop);
+  MakeImage("Red", canvas, {0.0f, 0.0f}, {0.25f, 0.5f}, Color::Red());
+  // A sprite with no picture yet: a shape in its colour, not a missing-texture box.
+  MakeImage("Placeholder", canvas, {0.25f, 0.0f}, {0.5f, 0.5f}, Color::Green(), "UI/NoSuchSprite");
+  MakeImage("Magenta", canvas, {0.75f, 0.0f}, {1.0f, 0.25f}, {1.0f, 0.0f, 1.0f, 1.0f});
+  GameObject* faded = MakeRect("Faded", canvas, {0.75f, 0.5f}, {1.0f, 1.0f});
+  faded->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+  MakeImage("Hidden", faded, {0.0f, 0.0f}, {1.0f, 1.0f}, Color::Green());
+  GameObject* half = MakeRect("Half", canvas, {0.5f, 0.25f}, {0.75f, 0.5f});
+  half->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  MakeImage("White", half, {0.0f, 0.0f}, {1.0f, 1.0f}, Color::White());
+
+  // A scroll view over the middle of the upper half; its content reaches far beyond it.
+  GameObject* scroll = MakeRect("Scroll", canvas, {0.5f, 0.5f}, {0.75f, 0.75f});
+  auto* scrollRect = scroll->AddComponent<ScrollRect>();
+  GameObject* viewport = MakeRect("Viewport", scroll, {0.0f, 0.0f}, {1.0f, 1.0f});
+  scrollRect->SetViewport(viewport->GetComponent<RectTransform>());
+  Image* content = MakeImage("Content", viewport, {-1.0f, -1.0f}, {2.0f, 2.0f}, {0.0f, 1.0f, 1.0f, 1.0f});
+  scrollRect->SetContent(content->GetRectTransform());
+
+  auto* label = MakeRect("Label", canvas, {0.0f, 0.5f}, {0.5f, 1.0f})->AddComponent<Text>();
+  label->SetText("<b>MARIVEL</b>");
+  label->SetFontSize(160.0f);
+  label->SetAlignment(TextAlignment::Center);
+  label->SetColor(Color::White());
+
+  RunAndCapture(0.1);
+
+  ExpectNear(At(240, 270), Color::Red(), "red image");
+  ExpectNear(At(720, 270), Color::Green(), "placeholder shape centre");
+  // The shape has round corners: its very corner shows what is below.
+  ExpectNear(At(482, 2), Backdrop, "placeholder shape corner");
+  ExpectNear(At(1680, 135), {1.0f, 1.0f, 0.0f, 1.0f}, "sorting order wins over hierarchy");
+  ExpectNear(At(1680, 810), Backdrop, "canvas group alpha 0 hides");
+  ExpectNear(At(1200, 405), Color::Lerp(Backdrop, Color::White(), 0.5f), "canvas group alpha 0.5 blends");
+  ExpectNear(At(1200, 675), {0.0f, 1.0f, 1.0f, 1.0f}, "scroll content inside the viewport");
+  ExpectNear(At(1200, 900), Backdrop, "scroll content clipped above the viewport");
+  ExpectNear(At(900, 675), Backdrop, "scroll content clipped left of the viewport");
+
+  // The label: glyphs (bright pixels) on the backdrop, not a filled box and not nothing.
+  int bright = 0;
+  int total = 0;
+  for (float x = 20.0f; x < 940.0f; x += 6.0f) {
+    for (float y = 560.0f; y < 1060.0f; y += 6.0f) {
+      const Rgb p = At(x, y);
+      bright += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
+      ++total;
+    }
+  }
+  EXPECT_GT(bright, total / 50);
+  EXPECT_LT(bright, total / 2);
+}
+
+TEST_F(SdlFrontendTest, MouseClicksReachButtonsThroughTheScaledWindow) {
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  GameObject* left = MakeRect("Left", canvas, {0.0f, 0.0f}, {0.5f, 1.0f});
+  left->AddComponent<Image>();
+  int leftClicks = 0;
+  left->AddComponent<Button>()->OnClick().AddListener([&] { ++leftClicks; });
+  GameObject* right = MakeRect("Right", canvas, {0.5f, 0.0f}, {1.0f, 1.0f});
+  right->AddComponent<Image>();
+  int rightClicks = 0;
+  right->AddComponent<Button>()->OnClick().AddListener([&] { ++rightClicks; });
+  Frames(1);
+
+  // Window pixel 480 of 640 is reference pixel 1440 of 1920: the right half.
+  Click(480, 180);
+  Frames(2);
+  EXPECT_EQ(rightClicks, 1);
+  EXPECT_EQ(leftClicks, 0);
+}
+
+TEST_F(SdlFrontendTest, TypedTextAndBackspaceGoToTheFocusedInputField) {
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  GameObject* fieldObject = MakeRect("Name", canvas, {0.25f, 0.25f}, {0.75f, 0.75f});
+  fieldObject->AddComponent<Image>();
+  auto* field = fieldObject->AddComponent<InputField>();
+  field->SetTextComponent(MakeRect("Text", fieldObject, {0.0f, 0.0f}, {1.0f, 1.0f})->AddComponent<Text>());
+  Frames(1);
+  Click(320, 180);
+  Frames(2);
+  ASSERT_TRUE(field->IsFocused());
+
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, "Zoë", sizeof(event.text.text) - 1);
+  SDL_PushEvent(&event);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&key);
+  Frames(1);
+  // The backspace takes the whole last character, both bytes of it.
+  EXPECT_EQ(field->GetText(), "Zo");
+}
+
+TEST_F(SdlFrontendTest, MusicTimeFollowsWhatTheDeviceWasGiven) {
+  if (!window->HasAudio()) {
+    GTEST_SKIP() << "no audio device on this machine";
+  }
+  EXPECT_EQ(AudioSystem::Clock(), AudioClock::Device);
+  auto* source = GameObject::Create("Music")->AddComponent<AudioSource>();
+  source->SetClip(AudioClip::CreateSilent("Song", 30.0f));
+  source->Play();
+  // Frames far faster than real time: the device's queue is full after the first, so the song
+  // moves on by what was queued, not by the frames' 0.5 s.
+  Frames(30);
+  const double queued = static_cast<double>(window->Audio().FramesQueued()) / frontend::sdl::AudioOutput::SampleRate;
+  EXPECT_GT(queued, 0.0);
+  EXPECT_LT(queued, 0.4);
+  EXPECT_NEAR(source->GetTime(), queued, 0.01);
+
+  window.reset();
+  EXPECT_EQ(AudioSystem::Clock(), AudioClock::FrameLoop);
+}
+
+TEST_F(SdlFrontendTest, WindowEventsRaiseApplicationEventsAndCloseEndsTheLoop) {
+  std::vector<std::string> seen;
+  auto pause = platform::rx::ApplicationEvents::OnApplicationPause(
+      [&](bool paused) { seen.push_back(paused ? "pause" : "resume"); });
+  auto focus = platform::rx::ApplicationEvents::OnApplicationFocus(
+      [&](bool focused) { seen.push_back(focused ? "focus" : "blur"); });
+  auto quit = platform::rx::ApplicationEvents::OnApplicationQuit([&] { seen.push_back("quit"); });
+
+  auto push = [](Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+  };
+  push(SDL_WINDOWEVENT_FOCUS_LOST);
+  push(SDL_WINDOWEVENT_MINIMIZED);
+  push(SDL_WINDOWEVENT_RESTORED);
+  push(SDL_WINDOWEVENT_FOCUS_GAINED);
+  window->PumpEvents();
+  EXPECT_FALSE(window->QuitRequested());
+
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  SDL_PushEvent(&close);
+  FrameLoopSettings loop;
+  loop.FramePacing = Pacing::FixedStep;
+  loop.StopAfterSeconds = 5.0; // a safety net: the close must end the loop long before
+  EXPECT_EQ(FrameLoop::Run(window.get(), loop), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+}
+
+} // namespace
