@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
+#include "engine/platform/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,13 @@
 namespace {
 
 // Puts every static of the run back before each test, so tests never see each other's state.
+// Tests run as a debug build whatever the compiler flags, so optimised and sanitizer builds see the
+// same game (log on, debug content folders); a test of the release flavour says so itself.
 class ResetStatics : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { engine::StaticResets::RunAll(); }
+  void OnTestStart(const testing::TestInfo&) override {
+    engine::StaticResets::RunAll();
+    engine::Application::SetDebugBuild(true);
+  }
   void OnTestEnd(const testing::TestInfo&) override { engine::StaticResets::RunAll(); }
 };
 

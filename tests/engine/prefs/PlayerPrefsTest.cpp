@@ -1,3 +1,4 @@
+#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include "engine/core/Debug.h"
@@ -244,6 +245,7 @@ TEST(PlayerPrefsFolderTest, ResetForgetsValuesAndTheFolder) {
   PlayerPrefs::SetDataFolder(fs::temp_directory_path() / "marivel-prefs-never-written");
   PlayerPrefs::SetInt("Count", 1);
   engine::StaticResets::RunAll();
+  engine::Application::SetDebugBuild(true);
   EXPECT_EQ(PlayerPrefs::DataFolder(), PlayerPrefs::DefaultDataFolder());
   // Point away from the real folder before touching any value.
   PlayerPrefs::SetDataFolder(fs::temp_directory_path() / "marivel-prefs-never-written");
