@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 namespace platform::playfab {
 
@@ -69,6 +71,35 @@ std::optional<nlohmann::json> ReadSeedFile(const std::filesystem::path& path) {
 
 std::string AsText(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
+// The content folder that holds the seed folder ("content/backend" -> "content").
+std::filesystem::path ContentRootOf(const std::filesystem::path& seedFolder) {
+  auto folder = seedFolder.lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();
+  return folder.parent_path();
+}
+
+enum class Store { TitleData, ServerData };
+
+// Data the game reads from the content folder too: the server takes it from the same files, so
+// client and server cannot drift apart.
+struct SharedContent {
+  Store store;
+  const char* key;
+  const char* file;
+};
+
+constexpr SharedContent SharedFiles[] = {
+    {Store::TitleData, "PlayersLevelsTable", "leveling/PlayersLevelsTable.json"},
+    {Store::TitleData, "AbilityLevelsTable", "leveling/AbilityLevelsTable.json"},
+    {Store::TitleData, "CharactersConstants", "leveling/CharactersConstants.json"},
+    {Store::TitleData, "PersonnelConstants", "leveling/PersonnelConstants.json"},
+    {Store::TitleData, "CharactersQualifications", "QV_Title_Data/CharactersQualifications.json"},
+    {Store::TitleData, "RandomResultDropTables", "QV_Title_Data/RandomResultDropTables.json"},
+    {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},
+    {Store::ServerData, "PersonnelLevelingTable", "leveling/PersonnelLevelingData.json"},
+    {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},
+};
+
 } // namespace
 
 bool ContentSeeder::CreateSchema(SqliteDatabase& db) { return db.ExecuteScript(Schema); }
@@ -79,6 +110,7 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
     if (seeded.Step()) return;
   }
   const std::filesystem::path folder(contentDirectory);
+  const auto root = ContentRootOf(folder);
   if (!db.Begin()) return;
   try {
     if (auto catalog = ReadSeedFile(folder / "catalog.json"); catalog && catalog->is_object()) {
@@ -86,8 +118,17 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
       int position = 0;
       for (auto item : catalog->value("Catalog", nlohmann::json::array())) {
         item["CatalogVersion"] = version;
+        // An item's custom data is its file on the content server, the one the game downloads.
+        const auto itemId = item.value("ItemId", std::string());
+        const auto customFile = root / "QV_Catalog_CustomData" / (itemId + ".json");
+        std::error_code missing;
+        if (std::filesystem::exists(customFile, missing)) {
+          if (auto custom = ReadSeedFile(customFile)) item["CustomData"] = custom->dump();
+        } else if (!item.contains("CustomData")) {
+          engine::Debug::LogWarning("[LocalServer] No custom data for catalog item " + itemId);
+        }
         db.Prepare("INSERT OR REPLACE INTO catalog(item_id, position, json) VALUES (?1, ?2, ?3)")
-            .Bind(1, item.value("ItemId", std::string())).Bind(2, position++).Bind(3, item.dump()).Run();
+            .Bind(1, itemId).Bind(2, position++).Bind(3, item.dump()).Run();
       }
     }
     if (auto stores = ReadSeedFile(folder / "stores.json"); stores && stores->is_object()) {
@@ -124,9 +165,17 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
       db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, value.dump()).Run();
     };
     if (auto levels = ReadSeedFile(folder / "levels.json"); levels && levels->is_array()) putServer("Levels", *levels);
-    if (auto drops = ReadSeedFile(folder / "drop_tables.json"); drops && drops->is_array()) putServer("DropTables", *drops);
     if (auto server = ReadSeedFile(folder / "server_data.json"); server && server->is_object()) {
       for (const auto& [key, value] : server->items()) putServer(key, value);
+    }
+    for (const auto& shared : SharedFiles) {
+      auto value = ReadSeedFile(root / shared.file);
+      if (!value) continue;
+      if (shared.store == Store::ServerData) {
+        putServer(shared.key, *value);
+      } else {
+        db.Prepare("INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)").Bind(1, shared.key).Bind(2, AsText(*value)).Run();
+      }
     }
     db.Prepare("INSERT INTO meta(key, value) VALUES ('seeded', '1')").Run();
     db.Commit();

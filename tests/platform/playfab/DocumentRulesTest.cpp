@@ -48,7 +48,7 @@ TEST_F(DocumentRulesTest, SavesOnlyHeldInstancesWithStartingValuesAndKeepsServer
 }
 
 TEST_F(DocumentRulesTest, SellingADancerSparesTheTeamAndTheLastOfASex) {
-  me.Script("unlockAllCharacters"); // 1001 and 1003 female, 1002 and 1004 male
+  me.Script("unlockAllCharacters"); // 1001, 1003 and 1005 female, 1002, 1004 and 1006 male
   me.Script("removeAllCharactersItems");
   const auto id = [&](const char* itemId) {
     for (const auto& dancer : Dancers()) {
@@ -58,6 +58,7 @@ TEST_F(DocumentRulesTest, SellingADancerSparesTheTeamAndTheLastOfASex) {
   };
   const auto mira = id("1001");
   const auto lua = id("1003");
+  const auto nova = id("1005");
   UpdateUserDataRequest team;
   team.Data = {{"PlayerCurrentCharacters", mira + " " + id("1002")}};
   me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, team);
@@ -72,32 +73,36 @@ TEST_F(DocumentRulesTest, SellingADancerSparesTheTeamAndTheLastOfASex) {
       {"nobody", false, 0},   // not a dancer of this player
       {lua, true, 600},       // the sell price of a rarity-2 dancer
       {lua, false, 0},        // already sold
+      {nova, true, 1500},     // rarity 3: 1500 SC (and 10 HC)
   };
   for (const auto& c : cases) {
     const int start = me.Balances().at("SC");
     EXPECT_EQ(*me.Script("removeCharacter", nlohmann::json{{"CharacterInstanceId", c.instanceId}}), c.sold) << c.instanceId;
     EXPECT_EQ(me.Balances().at("SC") - start, c.received) << c.instanceId;
   }
-  EXPECT_EQ(me.Balances().at("SC"), before + 600);
+  EXPECT_EQ(me.Balances().at("SC"), before + 600 + 1500);
   // Mira is now the only woman: out of the team she still stays.
   team.Data = {{"PlayerCurrentCharacters", ""}};
   me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, team);
   EXPECT_EQ(*me.Script("removeCharacter", nlohmann::json{{"CharacterInstanceId", mira}}), false);
-  EXPECT_EQ(Dancers().size(), 3u);
+  EXPECT_EQ(Dancers().size(), 4u);
 }
 
 TEST_F(DocumentRulesTest, EquipmentNeedsOwnedStaffInItsOpenSlotOnOneDancerOnly) {
   me.Script("unlockAllCharacters");
-  me.Script("unlockAllTrainers"); // 2001 agent (slot 0), 2002 coach (slot 3, opens at level 4)
+  me.Script("unlockAllTrainers"); // 2001 agent (slot 0), 2002 coach (slot 3, opens at level 10), ...
   me.Script("removeAllCharactersItems");
   me.Script("removeAllPersonnelItems");
   const auto doc = me.Document();
-  ASSERT_EQ(doc["Personnel"].size(), 2u);
+  ASSERT_EQ(doc["Personnel"].size(), 4u);
   const auto first = doc["PlayerCharacters"][0]["IId"].get<std::string>();
   const auto second = doc["PlayerCharacters"][1]["IId"].get<std::string>();
   std::string agent;
   std::string coach;
-  for (const auto& member : doc["Personnel"]) (member["Id"] == "2001" ? agent : coach) = member["IId"];
+  for (const auto& member : doc["Personnel"]) {
+    if (member["Id"] == "2001") agent = member["IId"];
+    if (member["Id"] == "2002") coach = member["IId"];
+  }
   struct Case {
     std::string dancer;
     nlohmann::json equipment;
@@ -107,7 +112,7 @@ TEST_F(DocumentRulesTest, EquipmentNeedsOwnedStaffInItsOpenSlotOnOneDancerOnly) 
       {first, {agent, "", "", ""}, true},
       {second, {agent, "", "", ""}, false},  // already on the first dancer
       {first, {"", agent, "", ""}, false},   // an agent in the manager's slot
-      {first, {"", "", "", coach}, false},   // slot closed below level 4
+      {first, {"", "", "", coach}, false},   // slot closed below level 10
       {first, {"stranger", "", "", ""}, false},
       {first, {"", "", "", ""}, true},       // taking it off
       {second, {agent, "", "", ""}, true},

@@ -10,7 +10,7 @@ namespace {
 using servertest::Session;
 using servertest::Settings;
 
-// A player with the two starting dancers (rarity 1, level cap 5 at qualification 0) and one
+// A player with the two starting dancers (rarity 1, level cap 10 at qualification 0) and one
 // agent, all saved in the document, plenty of soft currency and a stock of drinks and shards.
 class LevelingRulesTest : public ::testing::Test {
 protected:
@@ -57,15 +57,15 @@ TEST_F(LevelingRulesTest, DrinksRaiseLevelsPayTheLevelsPassedAndTakeOnlyWhatIsUs
     int experience;  // dancer E afterwards
   };
   const Step steps[] = {
-      // 300 experience: levels 2 and 3 (50 + 100).
-      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 3}}}, true, 7, 150, 3, 300},
-      // Seven sent, but level 5 (700, the cap of qualification 0) needs four.
-      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 7}}}, true, 3, 350, 5, 700},
+      // 300 experience: levels 2 to 6 (50 + 100 + 150 + 200 + 250).
+      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 3}}}, true, 7, 750, 6, 300},
+      // Seven sent, but level 10 (900, the cap of qualification 0) needs six.
+      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 7}}}, true, 1, 1500, 10, 900},
       // At the cap nothing is used.
-      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 1}}}, false, 3, 0, 5, 700},
+      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 1}}}, false, 1, 0, 10, 900},
       // Not a drink of this kind, or more than held.
-      {"raiseCharacterExperienceLevel", {{{"Id", "3002"}, {"Amount", 1}}}, false, 3, 0, 5, 700},
-      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 4}}}, false, 3, 0, 5, 700},
+      {"raiseCharacterExperienceLevel", {{{"Id", "3002"}, {"Amount", 1}}}, false, 1, 0, 10, 900},
+      {"raiseCharacterExperienceLevel", {{{"Id", "3001"}, {"Amount", 2}}}, false, 1, 0, 10, 900},
   };
   for (const auto& step : steps) {
     const int before = me.Balances().at("SC");
@@ -99,8 +99,8 @@ TEST_F(LevelingRulesTest, AbilityAndStaffTracksUseTheirOwnDrinksAndTables) {
   EXPECT_EQ(Record("PlayerCharacters", mira)["L"], 1); // the experience track is untouched
   EXPECT_EQ(*me.Script("raisePersonnelExperienceLevel",
                        nlohmann::json{{"CharacterId", agent}, {"TrainDrinks", {{{"Id", "3003"}, {"Amount", 2}}}}}), true);
-  EXPECT_EQ(Record("Personnel", agent)["EM"]["L"], 2);
-  EXPECT_EQ(before - me.Balances().at("SC"), 100 + 100);
+  EXPECT_EQ(Record("Personnel", agent)["EM"]["L"], 4); // 200 experience: levels 2 to 4
+  EXPECT_EQ(before - me.Balances().at("SC"), 200 + (50 + 100 + 150));
   // A dancer's id is not a staff member's, and a staff drink does not train dancers.
   EXPECT_EQ(*me.Script("raisePersonnelExperienceLevel",
                        nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 1}}}}}), false);
@@ -125,10 +125,12 @@ TEST_F(LevelingRulesTest, ShardsOfTheDancersDanceRaiseTheQualification) {
                                  nlohmann::json{{"CharacterId", teo}, {"Shards", {{{"Id", "4001"}, {"Amount", 2}}}}});
   EXPECT_EQ((*refused)["WasRaised"], false);
   EXPECT_EQ(me.Owned("4001"), 2);
-  // The new qualification lifts the level cap: 10 drinks reach level 6 (1000) and no further than used.
+  // The new qualification lifts the level cap of 10: 12 drinks (1200) reach level 11 (1100).
+  ASSERT_TRUE(me.Buy("Market", "3001", "SC", 100, 2));
   EXPECT_EQ(*me.Script("raiseCharacterExperienceLevel",
-                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 10}}}}}), true);
-  EXPECT_EQ(Record("PlayerCharacters", mira)["L"], 6);
+                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 12}}}}}), true);
+  EXPECT_EQ(Record("PlayerCharacters", mira)["L"], 11);
+  EXPECT_EQ(Record("PlayerCharacters", mira)["E"], 1200);
 }
 
 TEST_F(LevelingRulesTest, LevelingTablesListEveryRarity) {

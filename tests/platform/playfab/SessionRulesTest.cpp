@@ -49,7 +49,7 @@ TEST(SessionRules, DropTablesListTheKnownTablesOnly) {
   ASSERT_EQ(tables->size(), 1u);
   EXPECT_EQ((*tables)[0]["TableId"], "BoostersDrop");
   EXPECT_EQ((*tables)[0]["CatalogVersion"], "Items");
-  EXPECT_EQ((*tables)[0]["Nodes"].size(), 3u);
+  EXPECT_EQ((*tables)[0]["Nodes"].size(), 4u); // one node per booster
   std::optional<PlayFabError> error;
   EXPECT_FALSE(me.Script("refreshRandomResultTables", nlohmann::json(std::vector<std::string>(26, "BoostersDrop")), &error));
   EXPECT_TRUE(error);
