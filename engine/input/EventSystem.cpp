@@ -133,19 +133,19 @@ void EventSystem::EnsureInstalled() {
   }
 }
 
-void EventSystem::QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition) {
+void EventSystem::QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition, double timestamp) {
   EnsureInstalled();
-  queue.push_back({action, pointerId, screenPosition});
+  queue.push_back({action, pointerId, screenPosition, timestamp});
 }
 
-void EventSystem::QueuePointerDown(int pointerId, Vector2 screenPosition) {
-  QueuePointer(PointerAction::Down, pointerId, screenPosition);
+void EventSystem::QueuePointerDown(int pointerId, Vector2 screenPosition, double timestamp) {
+  QueuePointer(PointerAction::Down, pointerId, screenPosition, timestamp);
 }
-void EventSystem::QueuePointerMove(int pointerId, Vector2 screenPosition) {
-  QueuePointer(PointerAction::Move, pointerId, screenPosition);
+void EventSystem::QueuePointerMove(int pointerId, Vector2 screenPosition, double timestamp) {
+  QueuePointer(PointerAction::Move, pointerId, screenPosition, timestamp);
 }
-void EventSystem::QueuePointerUp(int pointerId, Vector2 screenPosition) {
-  QueuePointer(PointerAction::Up, pointerId, screenPosition);
+void EventSystem::QueuePointerUp(int pointerId, Vector2 screenPosition, double timestamp) {
+  QueuePointer(PointerAction::Up, pointerId, screenPosition, timestamp);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
@@ -299,7 +299,7 @@ void EventSystem::HandleDown(PointerEventData& data) {
   data.dragging = false;
   data.eligibleForClick = true;
   data.pressPosition = data.position;
-  data.pressTime = Time::UnscaledTime();
+  data.pressTime = data.eventTime;
   data.pointerPressRaycast = data.pointerCurrentRaycast;
   GameObject* hit = data.CurrentRaycastObject();
   UpdateHover(data, hit);
@@ -384,6 +384,9 @@ void EventSystem::Process() {
       data.delta = item.position - data.position;
       data.position = item.position;
       data.pointerCurrentRaycast = hit;
+      // A device time from the future (a clock hiccup) is taken as now.
+      const double now = Time::UnscaledTime();
+      data.eventTime = (item.timestamp >= 0.0 && item.timestamp <= now) ? item.timestamp : now;
     }
     if (item.pointerId == Input::PrimaryPointerId) {
       Input::position = item.position;

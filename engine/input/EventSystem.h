@@ -26,10 +26,15 @@ enum class PointerAction { Down, Move, Up };
 // An idle frame (nothing queued) costs two flag writes and allocates nothing.
 class EventSystem {
 public:
-  static void QueuePointerDown(int pointerId, Vector2 screenPosition);
-  static void QueuePointerMove(int pointerId, Vector2 screenPosition);
-  static void QueuePointerUp(int pointerId, Vector2 screenPosition);
-  static void QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition);
+  // `timestamp` is when the action happened, in seconds on the engine's real-time clock
+  // (Time::UnscaledTime); the front end passes the device's own event time. Left out, the
+  // action counts as happening when the frame works through it.
+  static void QueuePointerDown(int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
+  static void QueuePointerMove(int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
+  static void QueuePointerUp(int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
+  static void QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition,
+                           double timestamp = NoTimestamp);
+  static constexpr double NoTimestamp = -1.0;
 
   // Works through the queue now (the input hook calls this once per frame).
   static void Process();
@@ -58,6 +63,7 @@ private:
     PointerAction action = PointerAction::Down;
     int pointerId = 0;
     Vector2 position{};
+    double timestamp = NoTimestamp;
   };
 
   static PointerEventData& Pointer(int pointerId);

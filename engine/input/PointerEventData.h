@@ -33,6 +33,8 @@ public:
   bool dragging = false;
   bool eligibleForClick = false;
   bool useDragThreshold = true;
+  // When the action being delivered happened, and when the press began, on the real-time clock.
+  double eventTime = 0.0;
   double pressTime = 0.0;
 
   GameObject* CurrentRaycastObject() const { return pointerCurrentRaycast.gameObject.Get(); }

@@ -65,7 +65,7 @@ int InputRouter::FreeSlot() const {
 
 void InputRouter::Flush() {
   if (mouseMovePending) {
-    engine::EventSystem::QueuePointerMove(MousePointerId, mousePosition);
+    engine::EventSystem::QueuePointerMove(MousePointerId, mousePosition, mouseMoveTime);
     mouseMovePending = false;
   }
 }
@@ -95,6 +95,7 @@ bool InputRouter::Handle(const SDL_Event& event) {
     // A finger on pointer 0 owns it; the mouse only hovers when it is not pressed by a finger.
     if (mousePressed || !fingers[MousePointerId].active) {
       mouseMovePending = true;
+      mouseMoveTime = EngineTime(event.motion.timestamp);
     }
     return true;
   case SDL_MOUSEBUTTONDOWN:
@@ -106,10 +107,10 @@ bool InputRouter::Handle(const SDL_Event& event) {
     mousePosition = ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
     if (event.type == SDL_MOUSEBUTTONDOWN && !mousePressed && !fingers[MousePointerId].active) {
       mousePressed = true;
-      engine::EventSystem::QueuePointerDown(MousePointerId, mousePosition);
+      engine::EventSystem::QueuePointerDown(MousePointerId, mousePosition, EngineTime(event.button.timestamp));
     } else if (event.type == SDL_MOUSEBUTTONUP && mousePressed) {
       mousePressed = false;
-      engine::EventSystem::QueuePointerUp(MousePointerId, mousePosition);
+      engine::EventSystem::QueuePointerUp(MousePointerId, mousePosition, EngineTime(event.button.timestamp));
     }
     return true;
   }
@@ -128,14 +129,14 @@ bool InputRouter::Handle(const SDL_Event& event) {
         return true; // more fingers than the game tracks
       }
       fingers[static_cast<std::size_t>(slot)] = {true, event.tfinger.fingerId, position};
-      engine::EventSystem::QueuePointerDown(slot, position);
+      engine::EventSystem::QueuePointerDown(slot, position, EngineTime(event.tfinger.timestamp));
     } else if (slot >= 0) {
       fingers[static_cast<std::size_t>(slot)].position = position;
       if (event.type == SDL_FINGERMOTION) {
-        engine::EventSystem::QueuePointerMove(slot, position);
+        engine::EventSystem::QueuePointerMove(slot, position, EngineTime(event.tfinger.timestamp));
       } else {
         fingers[static_cast<std::size_t>(slot)].active = false;
-        engine::EventSystem::QueuePointerUp(slot, position);
+        engine::EventSystem::QueuePointerUp(slot, position, EngineTime(event.tfinger.timestamp));
       }
     }
     return true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/input/EventSystem.h"
 #include "engine/math/Vector2.h"
 
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 class InputField;
@@ -31,6 +33,17 @@ public:
   bool Handle(const SDL_Event& event);
   // Queues the folded mouse motion; call once after the frame's events.
   void Flush();
+  // Ties SDL's event clock to the engine's real-time clock: call after every frame tick with
+  // SDL_GetTicks() and Time::UnscaledTime(), so each pointer action carries when it happened.
+  void SetTimeBase(Uint32 sdlTicks, double engineSeconds) {
+    baseTicks = sdlTicks;
+    baseSeconds = engineSeconds;
+  }
+  double EngineTime(Uint32 sdlTimestamp) const {
+    const auto elapsed = static_cast<int64_t>(sdlTimestamp) - static_cast<int64_t>(baseTicks);
+    return baseSeconds + static_cast<double>(elapsed) / 1000.0;
+  }
+
   // Lifts every pressed pointer where it is (the window lost focus, so their ups will never come).
   void ReleaseAll();
 
@@ -49,6 +62,9 @@ private:
     engine::Vector2 position{};
   };
 
+  Uint32 baseTicks = 0;
+  double baseSeconds = 0.0;
+  double mouseMoveTime = engine::EventSystem::NoTimestamp;
   float screenHeight = 1080.0f;
   float screenWidth = 1920.0f;
   bool mousePressed = false;

@@ -1,5 +1,7 @@
 #include "frontend/sdl/SdlFrontend.h"
 
+#include "engine/core/Time.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -188,6 +190,7 @@ void SdlFrontend::PumpEvents() {
 }
 
 void SdlFrontend::AfterTick(float deltaSeconds) {
+  input.SetTimeBase(SDL_GetTicks(), engine::Time::UnscaledTime());
   if (ShouldTick()) {
     audio.Feed(deltaSeconds);
   }

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/IBeginDragHandler.h"
@@ -233,4 +234,36 @@ TEST(Input, PrimaryPointerDownAndUpHoldForOneFrame) {
   EXPECT_TRUE(Input::GetPointerUp());
   EXPECT_FALSE(Input::GetPointerDown());
   EXPECT_FALSE(Input::IsPointerPressed());
+}
+
+// Keeps the times each press and release was delivered with.
+class TimeProbe : public Component, public IPointerDownHandler, public IPointerUpHandler {
+public:
+  std::vector<double> pressTimes;
+  std::vector<double> upTimes;
+  void OnPointerDown(PointerEventData& data) override { pressTimes.push_back(data.pressTime); }
+  void OnPointerUp(PointerEventData& data) override { upTimes.push_back(data.eventTime); }
+};
+
+TEST(EventSystem, ActionsCarryTheDeviceTimeTheyHappenedAt) {
+  uitest::UiScene ui = uitest::MakeCameraCanvas();
+  AddProbe(ui.root->gameObject(), "Pad", {0.0f, 0.0f});
+  auto* times = GameObject::Find("Pad")->AddComponent<TimeProbe>();
+  Engine::Advance(1.0f, 0.25f);
+
+  // Pressed between two frames: the press keeps its own time, not the frame's.
+  EventSystem::QueuePointerDown(0, Centre, 0.9);
+  Engine::Tick(0.25f);
+  // No time, or a time ahead of the clock, counts as the frame's time.
+  EventSystem::QueuePointerUp(0, Centre, 99.0);
+  Engine::Tick(0.25f);
+  const double upFrame = Time::UnscaledTime();
+  EventSystem::QueuePointerDown(0, Centre);
+  Engine::Tick(0.25f);
+
+  ASSERT_EQ(times->pressTimes.size(), 2u);
+  EXPECT_DOUBLE_EQ(times->pressTimes[0], 0.9);
+  EXPECT_DOUBLE_EQ(times->pressTimes[1], Time::UnscaledTime());
+  ASSERT_EQ(times->upTimes.size(), 1u);
+  EXPECT_DOUBLE_EQ(times->upTimes[0], upFrame);
 }

@@ -5,6 +5,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/IPointerDownHandler.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -129,10 +133,11 @@ protected:
 
   // A left click at a window pixel. Each event is made afresh: the renderer maps a pushed event's
   // position onto the reference screen in place.
-  void Click(int windowX, int windowY) {
+  void Click(int windowX, int windowY, Uint32 timestamp = 0) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event event{};
       event.type = type;
+      event.button.timestamp = timestamp;
       event.button.button = SDL_BUTTON_LEFT;
       event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
       event.button.windowID = SDL_GetWindowID(window->Window());
@@ -232,6 +237,25 @@ TEST_F(SdlFrontendTest, MouseClicksReachButtonsThroughTheScaledWindow) {
   Frames(2);
   EXPECT_EQ(rightClicks, 1);
   EXPECT_EQ(leftClicks, 0);
+}
+
+TEST_F(SdlFrontendTest, APressCarriesTheTimeTheDeviceSawIt) {
+  struct PressTime : engine::Component, engine::IPointerDownHandler {
+    double time = -1.0;
+    void OnPointerDown(engine::PointerEventData& data) override { time = data.pressTime; }
+  };
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  GameObject* pad = MakeRect("Pad", canvas, {0.0f, 0.0f}, {1.0f, 1.0f});
+  pad->AddComponent<Image>();
+  auto* probe = pad->AddComponent<PressTime>();
+  Frames(3);
+
+  // A press the device stamped 5 ms after the last frame's tick.
+  const double tickTime = engine::Time::UnscaledTime();
+  Click(320, 180, SDL_GetTicks() + 5);
+  Frames(1);
+  EXPECT_GT(probe->time, tickTime);
+  EXPECT_LE(probe->time, engine::Time::UnscaledTime());
 }
 
 TEST_F(SdlFrontendTest, TypedTextAndBackspaceGoToTheFocusedInputField) {
