@@ -12,13 +12,15 @@ class EventHolder {
 public:
   EventHolder() = delete;
 
+  // Never destroyed: services that outlive main() (kept in other statics) still unsubscribe from
+  // it in their destructors, whatever order the statics go down in.
   static IEventManager<TEventType>& Dispatcher() {
-    static EventManager<TEventType> dispatcher;
+    static EventManager<TEventType>* dispatcher = new EventManager<TEventType>();
     // Tests start every case with no listeners on any bus.
     static const bool registered = engine::StaticResets::Register(
-        "EventHolder<" + Common::TypeName<TEventType>() + ">", [] { dispatcher.Dispose(); });
+        "EventHolder<" + Common::TypeName<TEventType>() + ">", [] { dispatcher->Dispose(); });
     (void)registered;
-    return dispatcher;
+    return *dispatcher;
   }
 };
 
