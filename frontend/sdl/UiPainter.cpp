@@ -26,6 +26,9 @@ constexpr engine::Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 // Corner radius of the stand-in shape: a share of the shorter side, never more than this.
 constexpr float MaxShapeRadius = 24.0f;
 constexpr float ShapeRadiusShare = 0.2f;
+// Largest side, in logical pixels, of one textured cell, and the most cells along a side.
+constexpr float MaxTexturedCell = 256.0f;
+constexpr int MaxTexturedCells = 16;
 
 engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -237,18 +240,30 @@ void UiPainter::DrawImage(const engine::Image& image, const ScreenQuad& quad, en
 
 void UiPainter::DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, float u1) {
   const SDL_Color tint = ToSdl(color);
-  // Corners bottom-left, top-left, top-right, bottom-right; texture rows run top to bottom.
-  vertices[0] = {quad.corners[0], tint, {0.0f, 1.0f}};
-  vertices[1] = {quad.corners[1], tint, {0.0f, 0.0f}};
-  vertices[2] = {quad.corners[2], tint, {u1, 0.0f}};
-  vertices[3] = {quad.corners[3], tint, {u1, 1.0f}};
+  // SDL's software rasteriser overflows (and crashes) on a textured triangle that is large on
+  // screen and samples a large texture, so big pictures go out in cells of at most this size.
+  const int columns = std::clamp(static_cast<int>(std::ceil(quad.Width() / MaxTexturedCell)), 1, MaxTexturedCells);
+  const int rows = std::clamp(static_cast<int>(std::ceil(quad.Height() / MaxTexturedCell)), 1, MaxTexturedCells);
   indices[0] = 0;
   indices[1] = 1;
   indices[2] = 2;
   indices[3] = 0;
   indices[4] = 2;
   indices[5] = 3;
-  SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
+  for (int row = 0; row < rows; ++row) {
+    const float v0 = static_cast<float>(row) / static_cast<float>(rows);
+    const float v1 = static_cast<float>(row + 1) / static_cast<float>(rows);
+    for (int column = 0; column < columns; ++column) {
+      const float s0 = static_cast<float>(column) / static_cast<float>(columns);
+      const float s1 = static_cast<float>(column + 1) / static_cast<float>(columns);
+      // Corners bottom-left, top-left, top-right, bottom-right; texture rows run top to bottom.
+      vertices[0] = {quad.At(s0, v0), tint, {s0 * u1, 1.0f - v0}};
+      vertices[1] = {quad.At(s0, v1), tint, {s0 * u1, 1.0f - v1}};
+      vertices[2] = {quad.At(s1, v1), tint, {s1 * u1, 1.0f - v1}};
+      vertices[3] = {quad.At(s1, v0), tint, {s1 * u1, 1.0f - v0}};
+      SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
+    }
+  }
 }
 
 void UiPainter::DrawShape(const ScreenQuad& quad, engine::Color color, float radius) {

@@ -7,9 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -38,21 +41,66 @@ using Marivel::Application::ApplicationScenes;
 using Marivel::Application::Install::ApplicationInstaller;
 using Marivel::Application::Install::StartupServices;
 
+// Every screen is laid out for this screen size and scaled to the real one.
+constexpr engine::Vector2 ReferenceResolution{1920.0f, 1080.0f};
+
+// The first scene's colours: the curtain is the title picture's night-club purple, darkened.
+constexpr engine::Color CurtainColor{0.055f, 0.031f, 0.125f, 1.0f};
+constexpr engine::Color ProgressTrackColor{0.20f, 0.13f, 0.32f, 1.0f};
+constexpr engine::Color ProgressFillColor{1.0f, 0.35f, 0.75f, 1.0f};
+constexpr engine::Color FemaleCharacterColor{0.55f, 0.40f, 0.85f, 0.85f};
+constexpr engine::Color TipColor{0.92f, 0.88f, 1.0f, 1.0f};
+
 engine::RectTransform* AddRect(const std::string& name, engine::GameObject* parent) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
   return object->AddComponent<engine::RectTransform>();
 }
 
-engine::Canvas* AddCanvas(engine::GameObject* object, int sortingOrder) {
+engine::RectTransform* AddStretchedRect(const std::string& name, engine::GameObject* parent) {
+  engine::RectTransform* rect = AddRect(name, parent);
+  rect->StretchToParent();
+  return rect;
+}
+
+// A rectangle spanning the parent's width between the anchors' x, `height` high, its bottom edge
+// `bottom` above the parent's bottom.
+engine::RectTransform* AddBottomBand(const std::string& name, engine::GameObject* parent, float left, float right,
+                                     float bottom, float height) {
+  engine::RectTransform* rect = AddRect(name, parent);
+  rect->SetAnchors({left, 0.0f}, {right, 0.0f});
+  rect->SetPivot({0.5f, 0.0f});
+  rect->SetSizeDelta({0.0f, height});
+  rect->SetAnchoredPosition({0.0f, bottom});
+  return rect;
+}
+
+engine::Image* AddImage(engine::RectTransform* rect, engine::Color color, std::string sprite = {}) {
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetSprite(std::move(sprite));
+  return image;
+}
+
+// A root canvas scaled from the reference resolution; drawn by `camera` when there is one (the
+// loading view and the dialogs bind theirs to the UI camera when they are initialised).
+engine::Canvas* AddCanvas(engine::GameObject* object, int sortingOrder, engine::Camera* camera = nullptr) {
   auto* canvas = object->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(sortingOrder);
+  auto* scaler = object->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(ReferenceResolution);
+  scaler->SetMatchWidthOrHeight(1.0f);
+  if (camera != nullptr) {
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+  }
   return canvas;
 }
 
-engine::GameObject* BuildTutorialOverlay() {
+engine::GameObject* BuildTutorialOverlay(engine::Camera* uiCamera) {
   engine::GameObject* root = AddRect("TutorialView", nullptr)->gameObject();
   auto* view = root->AddComponent<GUI::Tutorial::TutorialView>();
-  view->SetCanvas(AddCanvas(root, 50));
+  view->SetCanvas(AddCanvas(root, 50, uiCamera));
   engine::GameObject* panel = AddRect("TutorialPanel", root)->gameObject();
   engine::GameObject* message = AddRect("TutorialMessage", panel)->gameObject();
   view->SetMessageText(message->AddComponent<engine::Text>());
@@ -60,31 +108,54 @@ engine::GameObject* BuildTutorialOverlay() {
   return root;
 }
 
+// The curtain: a dark full-screen backdrop, the default picture (or a tip picture) in the middle,
+// the tip above the progress bar near the bottom. The bar's fill follows the slider's value; the
+// player cannot drag it.
 MainMenu::SceneLoadingView* BuildLoadingView() {
   engine::GameObject* root = AddRect("SceneLoadingView", nullptr)->gameObject();
   auto* view = root->AddComponent<MainMenu::SceneLoadingView>();
   view->SetCanvas(AddCanvas(root, 90));
   view->SetCanvasGroup(root->AddComponent<engine::CanvasGroup>());
-  engine::GameObject* content = AddRect("Content", root)->gameObject();
+  engine::GameObject* content = AddStretchedRect("Content", root)->gameObject();
   view->SetObjectToHide(content);
-  engine::GameObject* slider = AddRect("ProgressSlider", content)->gameObject();
-  view->SetProgressSlider(slider->AddComponent<engine::Slider>());
-  engine::GameObject* picture = AddRect("FemaleCharacter", content)->gameObject();
-  picture->AddComponent<engine::Image>()->SetSprite("UI/Loading/FemaleCharacter");
-  view->SetFemaleCharacter(picture);
-  engine::GameObject* tip = AddRect("TipMessage", content)->gameObject();
-  view->SetTipMessage(tip->AddComponent<engine::Text>());
-  view->SetTipObjectParent(AddRect("TipObjectParent", content));
+  AddImage(AddStretchedRect("Background", content), CurtainColor);
+
+  engine::RectTransform* picture = AddRect("FemaleCharacter", content);
+  picture->SetSizeDelta({400.0f, 600.0f});
+  picture->SetAnchoredPosition({0.0f, 90.0f});
+  AddImage(picture, FemaleCharacterColor, "UI/Loading/FemaleCharacter")->SetPreserveAspect(true);
+  view->SetFemaleCharacter(picture->gameObject());
+  engine::RectTransform* tipParent = AddRect("TipObjectParent", content);
+  tipParent->SetSizeDelta({600.0f, 600.0f});
+  tipParent->SetAnchoredPosition({0.0f, 90.0f});
+  view->SetTipObjectParent(tipParent);
+
+  auto* tip = AddBottomBand("TipMessage", content, 0.15f, 0.85f, 140.0f, 110.0f)->gameObject()->AddComponent<engine::Text>();
+  tip->SetFontSize(40.0f);
+  tip->SetAlignment(engine::TextAlignment::Center);
+  tip->SetColor(TipColor);
+  tip->SetRaycastTarget(false);
+  view->SetTipMessage(tip);
+
+  engine::RectTransform* bar = AddBottomBand("ProgressSlider", content, 0.2f, 0.8f, 80.0f, 28.0f);
+  AddImage(bar, ProgressTrackColor, "UI/Loading/ProgressTrack");
+  engine::RectTransform* fill = AddStretchedRect("Fill", bar->gameObject());
+  AddImage(fill, ProgressFillColor, "UI/Loading/ProgressFill");
+  auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->SetFillRect(fill);
+  view->SetProgressSlider(slider);
   content->SetActive(false);
   return view;
 }
 
-TitleImage* BuildTitleImage() {
-  engine::GameObject* root = AddRect("TitleImage", nullptr)->gameObject();
-  AddCanvas(root, 100);
-  auto* image = root->AddComponent<engine::Image>();
-  image->SetSprite("UI/Title");
-  auto* title = root->AddComponent<TitleImage>();
+// The title picture covers the screen from the first frame; it is drawn by the UI camera.
+TitleImage* BuildTitleImage(engine::Camera* uiCamera) {
+  engine::GameObject* canvas = AddRect("TitleCanvas", nullptr)->gameObject();
+  AddCanvas(canvas, 100, uiCamera);
+  engine::RectTransform* rect = AddStretchedRect("TitleImage", canvas);
+  auto* image = AddImage(rect, engine::Color::White(), "UI/Title");
+  auto* title = rect->gameObject()->AddComponent<TitleImage>();
   title->SetImage(image);
   return title;
 }
@@ -108,9 +179,9 @@ void BuildApplicationInstallerScene(engine::Scene&) {
   auto* uiCamera = cameraObject->AddComponent<engine::Camera>();
   uiCamera->SetProjection(engine::CameraProjection::Orthographic);
 
-  engine::GameObject* tutorialView = BuildTutorialOverlay();
+  engine::GameObject* tutorialView = BuildTutorialOverlay(uiCamera);
   MainMenu::SceneLoadingView* loadingView = BuildLoadingView();
-  TitleImage* titleImage = BuildTitleImage();
+  TitleImage* titleImage = BuildTitleImage(uiCamera);
   DialogManager* dialogManager = BuildDialogManager();
   auto* chatView = engine::GameObject::Create("ChatView")->AddComponent<ChatViewPlaceholder>();
 
