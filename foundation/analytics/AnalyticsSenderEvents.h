@@ -4,7 +4,8 @@
 
 namespace Marivel::Analytics {
 
-// The sender bus: listeners of SendEvent take (AnalyticsEventType, appVersion, isDeveloper, payload).
+// The sender bus: listeners of SendEvent take (AnalyticsEventType, appVersion,
+// isDeveloper, payload).
 enum class AnalyticsSenderEvents { SendEvent = 0 };
 
 } // namespace Marivel::Analytics

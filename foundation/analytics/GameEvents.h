@@ -4,8 +4,9 @@
 
 namespace Marivel {
 
-// The game's progress notifications on the typed event bus. They live this low because the
-// analytics service (level-ups) is the lowest listener; quests listen to most of them.
+// The game's progress notifications on the typed event bus. They live this low
+// because the analytics service (level-ups) is the lowest listener; quests
+// listen to most of them.
 enum class GameEvents {
   LevelUp = 0,
   CollectExp = 1,

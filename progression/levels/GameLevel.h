@@ -7,7 +7,10 @@
 #include "foundation/tables/RatingLetters.h"
 #include "foundation/tables/StageMusicInfo.h"
 #include "progression/common/DanceType.h"
+#include "progression/levels/AdditionalRewardData.h"
+#include "progression/levels/LevelRewardDataJson.h"
 #include "progression/levels/RatingDispersion.h"
+#include "progression/rewards/RewardData.h"
 
 #include <string>
 #include <tuple>
@@ -15,8 +18,7 @@
 
 namespace Marivel {
 
-// One playable level as its level file describes it. The reward lists and achievements of the
-// file are read by their own records; a battle needs only what is here.
+// One playable level as its level file describes it.
 class GameLevel {
 public:
   virtual ~GameLevel() = default;
@@ -24,10 +26,16 @@ public:
   // "Level| Id: {0}, Energy: {1}, QTEType: {2}, Scene: {3}, QTEPath: {4}"
   std::string ToString() const;
 
+  // The rewards of the first entry of the letter, one per reward in order (not merged); empty
+  // when the letter has no entry.
+  std::vector<RewardData> GetUniqueRewardsByLetter(RatingLetters letter) const;
+
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     return std::make_tuple(Field("Id", &GameLevel::Id), Field("Energy", &GameLevel::Energy),
                            Field("LetterToPass", &GameLevel::LetterToPass), Field("Dispersions", &GameLevel::Dispersions),
+                           Field("RewardsData", &GameLevel::RewardsData),
+                           Field("AdditionalRewards", &GameLevel::AdditionalRewards),
                            Field("QTEType", &GameLevel::QTEType), Field("DanceType", &GameLevel::DanceType),
                            Field("Scene", &GameLevel::Scene), Field("QTEPath", &GameLevel::QTEPath),
                            Field("StageMusicInfo", &GameLevel::StageMusicInfo),
@@ -38,6 +46,8 @@ public:
   int Energy = 0;
   RatingLetters LetterToPass = RatingLetters::C;
   std::vector<RatingDispersion> Dispersions;
+  std::vector<LevelRewardDataJson> RewardsData;
+  std::vector<AdditionalRewardData> AdditionalRewards;
   Marivel::QTEType QTEType = Marivel::QTEType::Bubble;
   Marivel::DanceType DanceType = Marivel::DanceType::RockNRoll;
   Application::ApplicationScenes Scene = Application::ApplicationScenes::ApplicationInstaller;

@@ -2,6 +2,8 @@
 
 #include "foundation/serialization/JsonField.h"
 #include "progression/levels/ResourceSource.h"
+#include "progression/rewards/Resource.h"
+#include "progression/rewards/RewardData.h"
 
 #include <string>
 #include <tuple>
@@ -15,6 +17,13 @@ class GameLevelReward {
 public:
   GameLevelReward() = default;
   GameLevelReward(std::string id, int amount, ResourceSource source) : Id(std::move(id)), Amount(amount), Source(source) {}
+  virtual ~GameLevelReward() = default;
+
+  // "Exp" (any case) is experience, a decimal id a catalog item, else a ResourceType name; an id
+  // of none of these (bad data) is logged and gives type None.
+  Resource ToResource() const;
+  // Display name, icon and amount.
+  RewardData ToRewardData() const;
 
   void SetAmount(int amount) { Amount = amount; }
   void SetSource(ResourceSource source) { Source = source; }
