@@ -1,3 +1,4 @@
+#include "foundation/analytics/AnalyticsManager.h"
 #include "game/startup/StartupComposition.h"
 
 #include "engine/core/Debug.h"
@@ -89,6 +90,7 @@ protected:
   void ExpectStartUpServicesAndCurtain() {
     EXPECT_TRUE(ContainerManager::Contains<ApplicationManager>());
     EXPECT_TRUE(ContainerManager::Contains<Marivel::Tutorial::TutorialManager>());
+    EXPECT_TRUE(ContainerManager::Contains<Marivel::Analytics::AnalyticsManager>());
     EXPECT_TRUE(ContainerManager::Contains<Marivel::MainMenu::SceneLoadingView>());
     EXPECT_TRUE(ContainerManager::Contains<ISceneLoadingView>());
     EXPECT_TRUE(ContainerManager::Contains<Marivel::DialogManager>());

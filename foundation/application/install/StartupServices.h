@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/analytics/IAnalyticsBackend.h"
 #include "foundation/application/IPlayerAccount.h"
 #include "foundation/fsm/IState.h"
 
@@ -30,6 +31,8 @@ struct StartupServices {
   // Downloads the localization file of the current language; the callback runs whether or not
   // a file arrived.
   std::function<void(std::function<void()> callback)> DownloadLocalizationFile;
+  // Where analytics events go ("logEvent"); empty or null, events are made but not sent.
+  std::function<std::shared_ptr<Analytics::IAnalyticsBackend>()> CreateAnalyticsBackend;
   // Sets up the first story level and loads the game scene (character creation's rule).
   std::function<void()> LoadFirstLevel;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
+#include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/install/ApplicationInstaller.h"
@@ -41,6 +42,11 @@ void CreateApplicationManagerState::OnEnterState() {
   } else {
     engine::Debug::LogError("CreateApplicationManagerState: no tutorial manager is wired in");
   }
+
+  std::shared_ptr<Analytics::IAnalyticsBackend> analyticsBackend =
+      services.CreateAnalyticsBackend ? services.CreateAnalyticsBackend() : nullptr;
+  ContainerManager::AddOrReplace<Analytics::AnalyticsManager>(
+      std::make_shared<Analytics::AnalyticsManager>(std::move(analyticsBackend)));
 
   if (ISceneLoadingView* loadingView = applicationInstaller.LoadingScreen()) {
     loadingView->Init();
