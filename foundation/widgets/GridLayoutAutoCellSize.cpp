@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 
-#include <cmath>
-
 namespace Marivel {
 
 void GridLayoutAutoCellSize::Awake() {
@@ -34,9 +32,11 @@ void GridLayoutAutoCellSize::AdaptGridItems() {
       ++active;
     }
   }
-  int columns = grid->Constraint() == engine::GridConstraint::FixedColumnCount
-                    ? grid->ConstraintCount()
-                    : static_cast<int>(std::ceil(static_cast<float>(active) / static_cast<float>(grid->ConstraintCount())));
+  int count = grid->ConstraintCount();
+  if (count <= 0) {
+    return;
+  }
+  int columns = grid->Constraint() == engine::GridConstraint::FixedColumnCount ? count : (active + count - 1) / count;
   if (columns <= 0 || aspectRatio == 0.0f) {
     return;
   }

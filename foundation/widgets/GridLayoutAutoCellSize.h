@@ -11,7 +11,8 @@ namespace Marivel {
 // Runs when it wakes and whenever its children change.
 class GridLayoutAutoCellSize : public engine::Component {
 public:
-  // A column count of 0 (no active child under a non-fixed constraint) keeps the current cells.
+  // A column count of 0 (no active child under a non-fixed constraint, or a constraint count of 0)
+  // keeps the current cells.
   void AdaptGridItems();
 
 protected:

@@ -1,7 +1,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/dialogs/BaseDialog.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/popups/ClickPreventerPopup.h"
@@ -21,7 +23,12 @@ namespace Marivel {
 // Stands in for a dialog of a later subsystem whose template is not there yet.
 class SettingsDialog : public BaseDialog {};
 
+// An energy kind as the progression layer names it.
+enum class TestEnergyType { PurpleEnergy = 0, BlueEnergy = 2 };
+
 } // namespace Marivel
+
+COMMON_ENUM_NAMES(Marivel::TestEnergyType, PurpleEnergy, BlueEnergy)
 
 namespace {
 
@@ -168,6 +175,29 @@ TEST_F(FriendRequestTest, OwnIdAndKnownFriendsSendNothing) {
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->Data().Title(), "ALREADY_SENT_FRIENDS_POPUP_TITLE");
   EXPECT_TRUE(account->sentTo.empty());
+}
+
+TEST_F(FriendRequestTest, NotEnoughEnergyWarningNamesTheNeedAndTheBalance) {
+  Localization::LocalizationManager::SetLocalizationFileData(
+      "NOT_ENOUGH_ENERGY_POPUP_TITLE\tNo energy\nNOT_ENOUGH_ENERGY_POPUP_MESSAGE\tNeed {0} {1}, you have {2}\n"
+      "RESOURCE_TYPE_BLUEENERGY\tblue energy");
+  auto* warning = manager->OpenNotEnoughEnergyWarningPopup(TestEnergyType::BlueEnergy, 10);
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->Data().Title(), "No energy");
+  EXPECT_EQ(warning->Data().Text(), "Need 10 blue energy, you have 4");
+  EXPECT_TRUE(warning->Data().CanCloseByOverlay());
+  EXPECT_TRUE(warning->Data().AutoClose());
+  warning->OkButton()->OnClick().Invoke();
+  EXPECT_EQ(manager->CountOpenDialogs(), 0);
+}
+
+TEST_F(DialogManagerTest, NotEnoughEnergyWarningWithoutAnAccountShowsZeroAndSaysSo) {
+  Localization::LocalizationManager::SetLocalizationFileData("NOT_ENOUGH_ENERGY_POPUP_MESSAGE\tNeed {0}, you have {2}");
+  engine::LogCapture log;
+  auto* warning = manager->OpenNotEnoughEnergyWarningPopup(TestEnergyType::PurpleEnergy, 5);
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->Data().Text(), "Need 5, you have 0");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "DialogManager: no account is set; the energy warning shows a balance of 0"));
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Marivel {
+
+enum class ScaleType { Min = 0, Max = 1 };
+
+} // namespace Marivel
