@@ -4,6 +4,17 @@
 
 namespace Marivel::Assets::InternalAssets::Scripts::Common::Extensions {
 
+std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::GetGameLevelRewards(
+    const std::vector<std::shared_ptr<Marivel::QuestModel>>& quests, ShrinkRewards shrink) {
+  std::vector<Marivel::GameLevelReward> rewards;
+  for (const auto& quest : quests) {
+    if (quest != nullptr) {
+      rewards.insert(rewards.end(), quest->Rewards.begin(), quest->Rewards.end());
+    }
+  }
+  return shrink == ShrinkRewards::Yes ? ShrinkGameLevelRewards(rewards) : rewards;
+}
+
 std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::ShrinkGameLevelRewards(
     const std::vector<Marivel::GameLevelReward>& rewards) {
   std::vector<Marivel::GameLevelReward> result;
@@ -20,6 +31,24 @@ std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::ShrinkGameLev
     }
   }
   return result;
+}
+
+std::shared_ptr<Marivel::Character> GenericCollectionExtensions::GetCharacterWithHighestPower(
+    const std::vector<std::shared_ptr<Marivel::Character>>& characters) {
+  std::shared_ptr<Marivel::Character> strongest;
+  int strongestTotal = 0;
+  for (const auto& character : characters) {
+    if (character == nullptr) {
+      continue;
+    }
+    const int total = character->GetAllDanceAttributes().TotalAttributes().TotalAttributes();
+    // Strictly greater: the earliest of equal dancers stays.
+    if (strongest == nullptr || total > strongestTotal) {
+      strongest = character;
+      strongestTotal = total;
+    }
+  }
+  return strongest;
 }
 
 } // namespace Marivel::Assets::InternalAssets::Scripts::Common::Extensions
