@@ -8,7 +8,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace platform::playfab {
 
@@ -95,10 +97,55 @@ constexpr SharedContent SharedFiles[] = {
     {Store::TitleData, "PersonnelConstants", "leveling/PersonnelConstants.json"},
     {Store::TitleData, "CharactersQualifications", "QV_Title_Data/CharactersQualifications.json"},
     {Store::TitleData, "RandomResultDropTables", "QV_Title_Data/RandomResultDropTables.json"},
+    {Store::TitleData, "Chapters", "QV_Title_Data/Chapters.json"},
     {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},
     {Store::ServerData, "PersonnelLevelingTable", "leveling/PersonnelLevelingData.json"},
     {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},
 };
+
+// The level files the game downloads: <pattern><index>.json for index 0, 1, ... up to the first
+// one missing (the game asks for exactly that many, by index; ids are inside the files).
+constexpr const char* ReleaseLevelPattern = "QV_Title_Data/Levels/Level_";
+
+std::filesystem::path LevelFile(const std::filesystem::path& root, const std::string& pattern, int index) {
+  return root / (pattern + std::to_string(index) + ".json");
+}
+
+int CountLevelFiles(const std::filesystem::path& root, const std::string& pattern) {
+  int count = 0;
+  std::error_code error;
+  while (std::filesystem::exists(LevelFile(root, pattern, count), error)) ++count;
+  return count;
+}
+
+// The server's copy of the shipped levels, in file order.
+nlohmann::json ReadLevelFiles(const std::filesystem::path& root) {
+  nlohmann::json levels = nlohmann::json::array();
+  const int count = CountLevelFiles(root, ReleaseLevelPattern);
+  for (int index = 0; index < count; ++index) {
+    const auto path = LevelFile(root, ReleaseLevelPattern, index);
+    auto level = ReadSeedFile(path);
+    if (!level || !level->is_object() || !level->contains("Id") || !(*level)["Id"].is_number_integer()) {
+      engine::Debug::LogError("[LocalServer] Level file without an id skipped: " + path.string());
+      continue;
+    }
+    levels.push_back(std::move(*level));
+  }
+  if (levels.empty()) engine::Debug::LogWarning("[LocalServer] No level files under " + (root / ReleaseLevelPattern).string());
+  return levels;
+}
+
+// Each download mode answers as many levels as its folder holds, so the count cannot go stale.
+nlohmann::json WithLevelCounts(nlohmann::json settings, const std::filesystem::path& root) {
+  if (!settings.is_object()) return settings;
+  for (auto& [mode, value] : settings.items()) {
+    if (!value.is_object() || !value.contains("LevelPath") || !value["LevelPath"].is_string()) continue;
+    const int count = CountLevelFiles(root, value["LevelPath"].get<std::string>());
+    if (count == 0) engine::Debug::LogWarning("[LocalServer] No level files for download mode " + mode);
+    value["LevelsAmount"] = count;
+  }
+  return settings;
+}
 
 } // namespace
 
@@ -164,9 +211,11 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
     auto putServer = [&db](const std::string& key, const nlohmann::json& value) {
       db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, value.dump()).Run();
     };
-    if (auto levels = ReadSeedFile(folder / "levels.json"); levels && levels->is_array()) putServer("Levels", *levels);
+    putServer("Levels", ReadLevelFiles(root));
     if (auto server = ReadSeedFile(folder / "server_data.json"); server && server->is_object()) {
-      for (const auto& [key, value] : server->items()) putServer(key, value);
+      for (const auto& [key, value] : server->items()) {
+        putServer(key, key == "DownloadSettings" ? WithLevelCounts(value, root) : value);
+      }
     }
     for (const auto& shared : SharedFiles) {
       auto value = ReadSeedFile(root / shared.file);

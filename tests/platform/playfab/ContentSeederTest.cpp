@@ -90,6 +90,7 @@ TEST_F(ContentSeederTest, LevelingDataIsTheShippedLevelingFiles) {
       {"CharactersConstants", Content() / "leveling" / "CharactersConstants.json"},
       {"PersonnelConstants", Content() / "leveling" / "PersonnelConstants.json"},
       {"CharactersQualifications", Content() / "QV_Title_Data" / "CharactersQualifications.json"},
+      {"Chapters", Content() / "QV_Title_Data" / "Chapters.json"},
   };
   GetTitleDataRequest request;
   for (const auto& [key, path] : titleFiles) request.Keys.push_back(key);
@@ -99,6 +100,41 @@ TEST_F(ContentSeederTest, LevelingDataIsTheShippedLevelingFiles) {
     ASSERT_TRUE(title->Data.contains(key)) << key;
     EXPECT_EQ(nlohmann::json::parse(title->Data.at(key), nullptr, false), ReadJson(path)) << key;
   }
+}
+
+// The game downloads every level by file index and its QTE by the level's path; the server must
+// know each of those levels by its id and charge the file's energy for it.
+TEST(ContentSeederLevels, DownloadSettingsAndLevelRulesAgreeWithTheLevelFiles) {
+  Session tester(std::make_shared<LocalServer>(Settings(ServerBuild::Debug))); // debug: no unlock order
+  std::set<int> ids;
+  for (const int mode : {0, 2}) {
+    const auto settings = tester.Script("refreshDownloadSettings", nlohmann::json(mode));
+    ASSERT_TRUE(settings) << mode;
+    const auto pattern = (*settings)["LevelUrlPattern"].get<std::string>();
+    const auto qteRoot = (*settings)["QTERootUrl"].get<std::string>();
+    ASSERT_EQ(pattern.rfind("file://", 0), 0u) << pattern;
+    ASSERT_EQ(qteRoot.rfind("file://", 0), 0u) << qteRoot;
+    const int amount = (*settings)["LevelsAmount"];
+    const auto folder = fs::path(pattern.substr(7)).parent_path();
+    EXPECT_EQ(amount, std::distance(fs::directory_iterator(folder), fs::directory_iterator())) << folder;
+    for (int index = 0; index < amount; ++index) {
+      const fs::path levelFile = pattern.substr(7) + std::to_string(index) + ".json";
+      ASSERT_TRUE(fs::exists(levelFile)) << levelFile;
+      const auto level = ReadJson(levelFile);
+      const fs::path qteFile = qteRoot.substr(7) + "/" + level["QTEPath"].get<std::string>() + ".json";
+      EXPECT_TRUE(fs::exists(qteFile)) << qteFile;
+      if (mode != 2) continue;
+
+      const int id = level["Id"];
+      EXPECT_TRUE(ids.insert(id).second) << "two files hold level " << id;
+      tester.SetBalance("BE", 20);
+      const auto start = tester.Script("startStoryLevelTest", nlohmann::json{{"LevelId", id}});
+      ASSERT_TRUE(start) << id;
+      EXPECT_EQ((*start)["CanStart"], true) << id;
+      EXPECT_EQ(tester.Balances().at("BE"), 20 - level["Energy"].get<int>()) << id;
+    }
+  }
+  EXPECT_EQ(ids.size(), 31u);
 }
 
 } // namespace

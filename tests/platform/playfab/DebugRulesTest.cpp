@@ -31,12 +31,12 @@ TEST(DebugRules, CheatsUnlockEverythingOnADebugServer) {
       {"unlockAllLevels",
        [](Session& me) {
          const auto levels = me.ReadOnly("CompletedLevels");
-         EXPECT_EQ(levels.size(), 7u);
+         EXPECT_EQ(levels.size(), 31u); // every shipped level file
          for (const auto& level : levels) EXPECT_EQ(level["R"], "S") << level;
-         EXPECT_EQ(me.ReadOnly("CompletedChapters"), nlohmann::json({1, 2}));
-         EXPECT_EQ(me.ReadOnly("UnlockedDVChapters"), nlohmann::json({1, 2}));
-         // Every story level can now be started.
-         EXPECT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 5}}))["CanStart"], true);
+         EXPECT_EQ(me.ReadOnly("CompletedChapters"), nlohmann::json({1, 2, 3}));
+         EXPECT_EQ(me.ReadOnly("UnlockedDVChapters"), nlohmann::json({1, 2, 3}));
+         // Every story level can now be started, the last heroic one too.
+         EXPECT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 21}}))["CanStart"], true);
        }},
   };
   for (const auto& c : cases) {

@@ -59,7 +59,7 @@ TEST_F(FriendRulesTest, OnlyTheReceiverAcceptsAndRejectingRemovesBothRecords) {
   EXPECT_EQ(Tag(ann, bob.Id())["IsAccepted"], true);
   EXPECT_EQ(Tag(bob, ann.Id())["IsAccepted"], true);
   // A friend's dancer can now be lent for a level.
-  EXPECT_EQ((*ann.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}, {"FriendPlayFabId", bob.Id()}}))["CanStart"], true);
+  EXPECT_EQ((*ann.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}, {"FriendPlayFabId", bob.Id()}}))["CanStart"], true);
 
   EXPECT_EQ(*ann.Script("rejectFriendRequest", Friend(bob.Id())), true);
   EXPECT_TRUE(Tag(ann, bob.Id()).is_null());
@@ -105,7 +105,7 @@ TEST_F(FriendRulesTest, LentDancersResetOncePerDay) {
   const auto first = *ann.Script("tryRefreshFriendsCharacterUsage");
   EXPECT_EQ(first["WasRefreshed"], true);
   EXPECT_GT(*ParseUtc(first["NextRefreshTime"].get<std::string>()), now);
-  ann.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}, {"FriendPlayFabId", bob.Id()}});
+  ann.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}, {"FriendPlayFabId", bob.Id()}});
   EXPECT_EQ(ann.ReadOnly("FriendsAskedForHelp"), nlohmann::json::array({bob.Id()}));
   EXPECT_EQ((*ann.Script("tryRefreshFriendsCharacterUsage"))["WasRefreshed"], false);
   EXPECT_EQ(ann.ReadOnly("FriendsAskedForHelp").size(), 1u);

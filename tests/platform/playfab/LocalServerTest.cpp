@@ -131,23 +131,23 @@ TEST(LocalServer, ManyQueuedPurchasesNeverOverspend) {
 TEST(LocalServer, StartAndCompleteLevelTakesEnergyAndGrantsOnce) {
   auto server = std::make_shared<LocalServer>(Settings());
   Session me(server);
-  const auto start = me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}, {"FriendPlayFabId", nullptr}});
+  const auto start = me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}, {"FriendPlayFabId", nullptr}});
   ASSERT_TRUE(start);
   EXPECT_EQ((*start)["CanStart"], true);
   EXPECT_EQ(me.Balances().at("BE"), 16);
 
-  const nlohmann::json completion = {{"LevelId", 1}, {"Rating", "A"}, {"CompletedAchievements", {101}}, {"GameMode", "Story"}};
+  const nlohmann::json completion = {{"LevelId", 0}, {"Rating", "A"}, {"CompletedAchievements", {101}}, {"GameMode", "Story"}};
   const auto rewards = me.Script("completeLevel", std::optional<nlohmann::json>(completion));
   ASSERT_TRUE(rewards);
   ASSERT_FALSE((*rewards)["LevelRewards"].empty());
-  EXPECT_EQ(me.Balances().at("SC"), 500 + 60);
+  EXPECT_EQ(me.Balances().at("SC"), 500 + 45);
   EXPECT_EQ(me.Balances().at("HC"), 50 + 5);
 
   // Sent again (a replay after a lost answer): the same answer, nothing granted twice.
   const auto again = me.Script("completeLevel", std::optional<nlohmann::json>(completion));
   ASSERT_TRUE(again);
   EXPECT_EQ(*again, *rewards);
-  EXPECT_EQ(me.Balances().at("SC"), 560);
+  EXPECT_EQ(me.Balances().at("SC"), 545);
   EXPECT_EQ(me.Balances().at("HC"), 55);
 
   const auto levels = me.ReadOnly("CompletedLevels");
@@ -170,9 +170,9 @@ TEST(LocalServer, LevelStartRefusals) {
     nlohmann::json errorCode;
   };
   const Case refused[] = {
-      {{{"LevelId", 2}}, 3},                              // needs level 1 passed
+      {{{"LevelId", 1}}, 3},                              // needs level 0 passed
       {{{"LevelId", 77}}, 2},                             // no such level
-      {{{"LevelId", 1}, {"FriendPlayFabId", "nobody"}}, 4}, // not a friend
+      {{{"LevelId", 0}, {"FriendPlayFabId", "nobody"}}, 4}, // not a friend
   };
   for (const auto& c : refused) {
     const auto answer = me.Script("startStoryLevelTest", std::optional<nlohmann::json>(c.argument));
@@ -183,10 +183,10 @@ TEST(LocalServer, LevelStartRefusals) {
   EXPECT_EQ(me.Balances().at("BE"), 20);
   // 20 energy at 4 a start (a minute apart, so none is a replay and little refills).
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}}))["CanStart"], true) << i;
+    EXPECT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}))["CanStart"], true) << i;
     now += 60'000;
   }
-  const auto out = me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}});
+  const auto out = me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}});
   EXPECT_EQ((*out)["CanStart"], false);
   EXPECT_EQ((*out)["ErrorCode"], "NotEnoughEnergy");
   EXPECT_EQ(me.Balances().at("BE"), 0);
@@ -227,15 +227,15 @@ TEST(LocalServer, StateSurvivesARestartOnTheSameFile) {
     UpdateUserDataRequest write;
     write.Data = {{"Language", "\"French\""}};
     me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, write);
-    me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 1}});
-    me.Script("completeLevel", nlohmann::json{{"LevelId", 1}, {"Rating", "S"}, {"GameMode", "Story"}});
+    me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}});
+    me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "S"}, {"GameMode", "Story"}});
   }
   {
     auto server = std::make_shared<LocalServer>(Settings(ServerBuild::Release, path));
     Session me(server, "phone");
     EXPECT_EQ(me.login.PlayFabId, playerId);
     EXPECT_FALSE(me.login.NewlyCreated);
-    EXPECT_EQ(me.Balances().at("SC"), 500 - 100 + 80);
+    EXPECT_EQ(me.Balances().at("SC"), 500 - 100 + 60);
     EXPECT_EQ(me.Owned("3001"), 1);
     EXPECT_EQ(me.ReadOnly("CompletedLevels")[0]["R"], "S");
     auto data = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{}).first->Data;
@@ -338,8 +338,8 @@ TEST(LocalServer, ConcurrentPurchasesAndGrantsKeepTheWalletExact) {
   }
   threads.emplace_back([&] {
     for (int i = 0; i < Levels; ++i) {
-      server->Send(script("startStoryLevelTest", {{"LevelId", 1}}), [](BackendAnswer) {});
-      server->Send(script("completeLevel", {{"LevelId", 1}, {"Rating", "C"}, {"GameMode", "Story"}}), [&](BackendAnswer answer) {
+      server->Send(script("startStoryLevelTest", {{"LevelId", 0}}), [](BackendAnswer) {});
+      server->Send(script("completeLevel", {{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}}), [&](BackendAnswer answer) {
         const auto& rewards = answer.Result["FunctionResult"]["LevelRewards"];
         for (const auto& reward : rewards) {
           if (reward["Id"] == "SC") levelCoins += reward["Amount"].get<int>();

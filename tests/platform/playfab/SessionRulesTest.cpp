@@ -21,15 +21,16 @@ TEST(SessionRules, DownloadSettingsPointIntoTheContentRoot) {
     const char* qte;
   };
   const Case cases[] = {
-      {2, "https://content.example/root/QV_Levels/Level_", "https://content.example/root/QV_QTE"},
-      {1, "https://content.example/root/QV_Levels_dev/Level_", "https://content.example/root/QV_QTE_dev"},
+      {2, "https://content.example/root/QV_Title_Data/Levels/Level_", "https://content.example/root/QV_Title_Data/QTE"},
+      {1, "https://content.example/root/QV_Title_Data_dev/Levels/Level_", "https://content.example/root/QV_Title_Data_dev/QTE"},
+      {0, "https://content.example/root/QV_Title_Data_dev/Levels/Level_", "https://content.example/root/QV_Title_Data_dev/QTE"},
   };
   for (const auto& c : cases) {
     const auto answer = me.Script("refreshDownloadSettings", c.mode);
     ASSERT_TRUE(answer) << c.mode;
     EXPECT_EQ((*answer)["LevelUrlPattern"], c.pattern);
     EXPECT_EQ((*answer)["QTERootUrl"], c.qte);
-    EXPECT_EQ((*answer)["LevelsAmount"], 7);
+    EXPECT_EQ((*answer)["LevelsAmount"], 31);
   }
   std::optional<PlayFabError> error;
   EXPECT_FALSE(me.Script("refreshDownloadSettings", nlohmann::json(5), &error));
@@ -39,7 +40,7 @@ TEST(SessionRules, DownloadSettingsPointIntoTheContentRoot) {
   Session local(std::make_shared<LocalServer>(Settings()));
   const auto pattern = (*local.Script("refreshDownloadSettings", nlohmann::json(2)))["LevelUrlPattern"].get<std::string>();
   EXPECT_EQ(pattern.rfind("file://", 0), 0u) << pattern;
-  EXPECT_NE(pattern.find("/content/QV_Levels/Level_"), std::string::npos) << pattern;
+  EXPECT_NE(pattern.find("/content/QV_Title_Data/Levels/Level_"), std::string::npos) << pattern;
 }
 
 TEST(SessionRules, DropTablesListTheKnownTablesOnly) {
