@@ -5,6 +5,11 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "foundation/analytics/SessionPausedAnalyticsEvent.h"
+#include "foundation/analytics/SessionUnpausedAnalyticsEvent.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/serialization/SaverAndLoader.h"
@@ -40,6 +45,52 @@ void ApplicationManager::SetDownloadLevelsSettings(Marivel::DownloadLevelsSettin
   downloadLevelsSettings = std::move(settings);
 }
 
+namespace {
+
+// A missing record logs as nothing after its label.
+std::string TextOf(const std::optional<std::string>& json) { return json.value_or(std::string()); }
+
+std::chrono::system_clock::time_point LocalNow() {
+  return std::chrono::system_clock::time_point{engine::Clock::Now().time_since_epoch()};
+}
+
+} // namespace
+
+void ApplicationManager::SetHPSettings(std::optional<std::string> settingsJson) {
+  engine::Debug::Log("HPSettings: " + TextOf(settingsJson));
+  hpSettings = std::move(settingsJson);
+}
+
+void ApplicationManager::SetLocalNotificationSettings(std::optional<std::string> settingsJson) {
+  engine::Debug::Log("LocalNotificationSettings: " + TextOf(settingsJson));
+  localNotificationSettings = std::move(settingsJson);
+}
+
+void ApplicationManager::SetChatSettings(std::optional<std::string> settingsJson) {
+  engine::Debug::Log("ChatSettings: " + TextOf(settingsJson));
+  chatSettings = std::move(settingsJson);
+}
+
+void ApplicationManager::SetInAppProductManager(std::optional<std::string> settingsJson) {
+  engine::Debug::Log("InAppProductManager: " + TextOf(settingsJson));
+  inAppProductManager = std::move(settingsJson);
+}
+
+void ApplicationManager::SetAdditionalLevelRewards(std::shared_ptr<const Marivel::LevelProgress> rewards,
+                                                   std::string_view text) {
+  engine::Debug::Log("AdditionalLevelRewards: " + std::string(text));
+  additionalLevelRewards = std::move(rewards);
+}
+
+QTEType ApplicationManager::GetQTEType() const {
+  if (!levelQTETypeLookup) {
+    engine::Debug::LogError("ApplicationManager: no levels database to tell the marker family of level " +
+                            std::to_string(StageId));
+    return QTEType::Bubble;
+  }
+  return levelQTETypeLookup(StageId);
+}
+
 bool ApplicationManager::IsMasterAccount(std::string_view playerId) const {
   if (playerId.empty() || playerAccount == nullptr) {
     return false;
@@ -63,10 +114,34 @@ void ApplicationManager::SaveData() {
   }
 }
 
-void ApplicationManager::OnApplicationPause(bool /*isPaused*/) {
+void ApplicationManager::OnApplicationPause(bool isPaused) {
   SaveData();
   // Notification planning and the pause analytics wait for the local-notification settings the
   // login delivers; until then a pause only saves.
+  if (!localNotificationSettings.has_value()) {
+    return;
+  }
+  if (localNotificationPlanner != nullptr && !localNotificationPlanner->HasSettings()) {
+    localNotificationPlanner->SetSettings(*localNotificationSettings);
+  }
+  if (isPaused) {
+    if (localNotificationPlanner != nullptr) {
+      engine::SafeInvoke("local notification planning", [this] { localNotificationPlanner->ScheduleNotifications(); });
+    } else {
+      engine::Debug::LogWarning("ApplicationManager: no notification service to plan the local notifications");
+    }
+    ++PauseTryCount;
+    LastPauseTime = LocalNow();
+    const Analytics::SessionPausedAnalyticsEvent pausedEvent(engine::SceneManager::GetActiveScene().Name(),
+                                                             PauseTryCount, LastPauseTime);
+    pausedEvent.Send();
+  } else {
+    platform::push::LocalNotifications::CancelAll();
+    const auto sessionStart = playerAccount != nullptr ? playerAccount->SessionStartTime()
+                                                       : std::chrono::system_clock::time_point{};
+    const Analytics::SessionUnpausedAnalyticsEvent unpausedEvent(sessionStart, PauseTryCount, LastPauseTime, LocalNow());
+    unpausedEvent.Send();
+  }
 }
 
 } // namespace Marivel::Application

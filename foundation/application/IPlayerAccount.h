@@ -2,6 +2,7 @@
 
 #include "engine/platform/SystemLanguage.h"
 
+#include <chrono>
 #include <string>
 
 namespace Marivel::Application {
@@ -20,6 +21,8 @@ public:
   // Unknown until chosen at start-up or read from the backend.
   virtual engine::SystemLanguage Language() const = 0;
   virtual void SetLanguage(engine::SystemLanguage language) = 0;
+  // When this session started (the pause analytics report it); the epoch while unknown.
+  virtual std::chrono::system_clock::time_point SessionStartTime() const { return {}; }
 };
 
 } // namespace Marivel::Application

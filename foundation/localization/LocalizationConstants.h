@@ -166,6 +166,12 @@ struct LocalizationConstants {
                                                             {StageDifficulty::Hard, "DANCEVALLEY_HARDLABEL"}};
     return keys;
   }
+  // Key of each dance type's name, by the dance type's value (the type belongs to the progression
+  // model): RockNRoll 0, HipHop 1, Latino 2.
+  static const std::map<int, const char*>& DanceTypesKeys() {
+    static const std::map<int, const char*> keys{{0, "DANCETYPE_ROCKNROLL"}, {2, "DANCETYPE_LATINO"}, {1, "DANCETYPE_HIPHOP"}};
+    return keys;
+  }
   // Key of each marker family's name; Beat has none.
   static const std::map<QTEType, const char*>& QTETypesKeys() {
     static const std::map<QTEType, const char*> keys{{QTEType::Bubble, "DANCEATTRIBUTESVIEW_BUBBLENAMETEXT"},

@@ -2,11 +2,13 @@
 
 #include "backend/login/LogInToPlayFabState.h"
 #include "backend/login/PlayFabContentManager.h"
+#include "battle/abilities/AbilityLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
@@ -24,11 +26,15 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/popups/GenericPopupTemplates.h"
+#include "foundation/tables/TDB.h"
+#include "foundation/tables/TipImageRecord.h"
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "progression/account/PlayerAccount.h"
+#include "progression/chapters/LevelsDatabase.h"
+#include "progression/levels/GameLevel.h"
 
 #include <memory>
 #include <string>
@@ -199,8 +205,31 @@ void BuildApplicationInstallerScene(engine::Scene&) {
 
 void StartupComposition::Register() {
   GenericPopupTemplates::Register();
+  CharacterAbilities::SetLoader(&AbilityLoader::Load);
   RegisterStartupServices();
   RegisterApplicationInstallerScene();
+  RegisterTipPictureTemplates();
+}
+
+void StartupComposition::RegisterTipPictureTemplates() {
+  using Marivel::Data::TableDatabase::Records::TipImageRecord;
+  auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<TipImageRecord>();
+  if (table == nullptr) {
+    engine::Debug::LogError("StartupComposition: no tip image table; loading tips show the default picture");
+    return;
+  }
+  for (const auto& record : table->Records()) {
+    if (record == nullptr || record->Template().empty()) {
+      continue;
+    }
+    // The picture fills the tip area; its sprite is named after the template.
+    const std::string sprite = "UI/" + record->Template();
+    engine::TemplateRegistry::Register(record->Template(), [sprite](engine::GameObject& root) {
+      auto* rect = root.AddComponent<engine::RectTransform>();
+      rect->StretchToParent();
+      AddImage(rect, engine::Color::White(), sprite)->SetPreserveAspect(true);
+    });
+  }
 }
 
 void StartupComposition::RegisterStartupServices() {
@@ -223,6 +252,13 @@ void StartupComposition::RegisterStartupServices() {
     PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
   };
   services.LoadFirstLevel = [] { LoadFirstLevel(); };
+  services.LevelQTEType = [](int levelId) {
+    if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
+      return level->QTEType;
+    }
+    engine::Debug::LogWarning("No level " + std::to_string(levelId) + " in the levels database; its markers count as Bubble");
+    return QTEType::Bubble;
+  };
   ApplicationInstaller::SetStartupServices(std::move(services));
 }
 

@@ -12,6 +12,8 @@ public:
   static void Register();
   static void RegisterStartupServices();
   static void RegisterApplicationInstallerScene();
+  // One picture template per loading-tip picture named in the tip image table.
+  static void RegisterTipPictureTemplates();
 
   // Character creation's rule for the first story level, as far as it can run yet.
   static void LoadFirstLevel();

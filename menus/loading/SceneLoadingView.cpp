@@ -1,11 +1,14 @@
 #include "menus/loading/SceneLoadingView.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Invoke.h"
+#include "engine/core/TemplateRegistry.h"
 #include "engine/random/Random.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/tables/TDB.h"
+#include "foundation/tables/TipImageRecord.h"
 #include "foundation/tables/TipMessageRecord.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tweens.h"
@@ -47,9 +50,16 @@ void SceneLoadingView::Show(int steps) {
     group->SetAlpha(1.0f);
   }
   PlaceTip();
-  // One more share for the inventory refresh that a logged-in player's curtain reports; the
-  // refresh joins with the backend's player-data service.
+  // One more share for the inventory refresh that a logged-in player's curtain reports.
   target = steps + 1;
+  if (isClientLoggedIn && refreshInventoryAndCurrencies && isClientLoggedIn()) {
+    engine::Ref<SceneLoadingView> self = this;
+    engine::SafeInvoke("inventory refresh", refreshInventoryAndCurrencies, std::function<void()>([self] {
+                         if (SceneLoadingView* view = self.Get()) {
+                           view->ReportActionCompleted();
+                         }
+                       }));
+  }
 }
 
 void SceneLoadingView::PlaceTip() {
@@ -73,8 +83,45 @@ void SceneLoadingView::PlaceTip() {
   if (engine::Text* tip = tipMessage.Get(); tip != nullptr && record != nullptr) {
     tip->SetText(Localization::LocalizationManager::GetLocalizedString(record->Tip()));
   }
-  // The tip picture of the level's marker family (which then shows the text in place of the
-  // default picture) is placed once the levels database can name the current stage's family.
+
+  using Marivel::Data::TableDatabase::Records::TipImageRecord;
+  const QTEType family = ContainerManager::Get<Application::ApplicationManager>()->GetQTEType();
+  auto images = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<TipImageRecord>();
+  if (images == nullptr) {
+    return;
+  }
+  std::vector<const TipImageRecord*> matching;
+  for (const auto& image : images->Records()) {
+    if (image != nullptr && image->QTEType() == family) {
+      matching.push_back(image.get());
+    }
+  }
+  if (matching.empty()) {
+    return;
+  }
+  const TipImageRecord* image = matching[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(matching.size())))];
+  if (image->Template().empty()) {
+    return;
+  }
+  engine::RectTransform* parent = tipObjectParent.Get();
+  engine::GameObject* picture =
+      engine::TemplateRegistry::Instantiate(image->Template(), parent != nullptr ? parent->gameObject() : nullptr);
+  if (picture == nullptr) {
+    return;
+  }
+  // A picture left from a showing that never faded out makes way for this one.
+  if (engine::GameObject* previous = currentTipObject.Get()) {
+    engine::Object::Destroy(previous);
+  }
+  currentTipObject = picture;
+  picture->SetActive(true);
+  picture->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+  if (engine::Text* tip = tipMessage.Get()) {
+    tip->gameObject()->SetActive(true);
+  }
+  if (engine::GameObject* defaultPicture = femaleCharacter.Get()) {
+    defaultPicture->SetActive(false);
+  }
 }
 
 void SceneLoadingView::ReportActionCompleted() {

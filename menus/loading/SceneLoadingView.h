@@ -11,6 +11,8 @@
 #include "foundation/application/ISceneLoadingView.h"
 #include "platform/tween/Tween.h"
 
+#include <functional>
+
 namespace Marivel::MainMenu {
 
 // The full-screen curtain over the login and every scene change. It fills its slider by one
@@ -31,6 +33,15 @@ public:
   void SetFadeTime(float seconds) { fadeTime = seconds; }
   float ProgressBarSmoothness() const { return progressBarSmoothness; }
   void SetProgressBarSmoothness(float seconds) { progressBarSmoothness = seconds; }
+
+  // The backend's login check and its refresh of inventory and currencies (which calls back
+  // when it has returned; never on failure). Either left empty: no refresh is asked for.
+  using IsClientLoggedInFn = std::function<bool()>;
+  using RefreshInventoryFn = std::function<void(std::function<void()> onRefreshed)>;
+  void SetInventoryRefresh(IsClientLoggedInFn isLoggedIn, RefreshInventoryFn refresh) {
+    isClientLoggedIn = std::move(isLoggedIn);
+    refreshInventoryAndCurrencies = std::move(refresh);
+  }
 
   void Init() override;
   void Show(int steps) override;
@@ -64,6 +75,8 @@ private:
   engine::Ref<engine::GameObject> currentTipObject;
   int target = 0;
   bool isShown = false;
+  IsClientLoggedInFn isClientLoggedIn;
+  RefreshInventoryFn refreshInventoryAndCurrencies;
 };
 
 } // namespace Marivel::MainMenu

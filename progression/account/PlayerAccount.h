@@ -87,6 +87,7 @@ public:
   void SetTimedRewardsSaveData(TimedRewardsData saveData);
   void SetCreatedTime(TimePoint date) { CreatedTimeUtc = date; }
   void SetSessionStartedDateTime(TimePoint dateTime) { SessionStartedDateTime = dateTime; }
+  std::chrono::system_clock::time_point SessionStartTime() const override { return SessionStartedDateTime; }
   void InitializeExperienceModel(int level, int experience);
 
   // Inventory into slots, new dancers and staff into owned records saved to the player document.

@@ -2,6 +2,8 @@
 // missing from a sheet shows up on screen as the raw key, so every one must exist in both languages.
 #include "foundation/common/EnumNames.h"
 #include "foundation/localization/CompositeFormat.h"
+#include "foundation/localization/LocalizationConstants.h"
+#include "progression/common/DanceType.h"
 #include "progression/common/ResourceType.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,17 @@ void ExpectEveryKeyHasAText(const std::set<std::string>& keys) {
       const auto found = texts.find(key);
       EXPECT_TRUE(found != texts.end() && !found->second.empty()) << language << " has no text for " << key;
     }
+  }
+}
+
+// The dance-type keys are listed by number below the progression model; each must be its type's.
+TEST(LocalizationCoverage, EveryDanceTypeHasItsOwnNameKey) {
+  const auto& keys = Marivel::Localization::LocalizationConstants::DanceTypesKeys();
+  EXPECT_EQ(keys.size(), std::size(Common::EnumNames<Marivel::DanceType>::Entries));
+  for (const auto& entry : Common::EnumNames<Marivel::DanceType>::Entries) {
+    const auto found = keys.find(static_cast<int>(entry.value));
+    ASSERT_NE(found, keys.end()) << entry.name;
+    EXPECT_EQ(std::string(found->second), "DANCETYPE_" + ToUpper(std::string(entry.name)));
   }
 }
 

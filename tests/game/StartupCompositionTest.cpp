@@ -17,7 +17,11 @@
 #include "foundation/sound/SoundsPlayer.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/loading/SceneLoadingView.h"
+#include "engine/core/TemplateRegistry.h"
 #include "progression/account/PlayerAccount.h"
+#include "progression/chapters/LevelsDatabase.h"
+#include "progression/currencies/CurrencyRechargeRate.h"
+#include "progression/levels/GameLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +161,32 @@ TEST_F(StartupTest, UnreadableStoredSettingsDoNotStopTheGame) {
   RunStartUp();
   ASSERT_EQ(entered, std::vector<std::string>{"CharacterCreationMenu"});
   EXPECT_TRUE(LogStartsWith(log, LogLevel::Error, "The stored AppSettings could not be read; using the defaults: "));
+}
+
+TEST_F(StartupTest, TheApplicationStateKnowsTheLevelsAndTheTipPictures) {
+  GiveTheAccountASex();
+  RunStartUp();
+  auto manager = ContainerManager::Get<ApplicationManager>();
+  auto level = std::make_shared<Marivel::GameLevel>();
+  level->Id = 5;
+  level->QTEType = Marivel::QTEType::Waterfall;
+  Marivel::LevelsDatabase::SetLevels({level});
+  manager->StageId = 5;
+  EXPECT_EQ(manager->GetQTEType(), Marivel::QTEType::Waterfall);
+  manager->StageId = 99;
+  EXPECT_EQ(manager->GetQTEType(), Marivel::QTEType::Bubble);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No level 99 in the levels database; its markers count as Bubble"));
+
+  using Rates = ApplicationManager::CurrencyRechargeRates;
+  manager->SetCurrencyRechargeRate(std::make_shared<const Rates>(
+      Rates{{Marivel::ResourceType::BE, 24}, {Marivel::ResourceType::SC, 10}}));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "CurrencyRechargeRate: Type: BE, Rate: 24 Type: SC, Rate: 10"));
+  ASSERT_NE(manager->CurrencyRechargeRate(), nullptr);
+  EXPECT_EQ(manager->CurrencyRechargeRate()->size(), 2u);
+
+  for (const char* name : {"Tips/Bubble_1", "Tips/Waterfall_2", "Tips/Reflect_1"}) {
+    EXPECT_TRUE(engine::TemplateRegistry::Has(name)) << name;
+  }
 }
 
 } // namespace

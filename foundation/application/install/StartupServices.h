@@ -3,6 +3,7 @@
 #include "foundation/analytics/IAnalyticsBackend.h"
 #include "foundation/application/IPlayerAccount.h"
 #include "foundation/fsm/IState.h"
+#include "foundation/tables/QTEType.h"
 
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct StartupServices {
   std::function<void(std::function<void()> callback)> DownloadLocalizationFile;
   // Where analytics events go ("logEvent"); empty or null, events are made but not sent.
   std::function<std::shared_ptr<Analytics::IAnalyticsBackend>()> CreateAnalyticsBackend;
+  // The marker family of a level in the levels database (ApplicationManager::GetQTEType).
+  std::function<QTEType(int levelId)> LevelQTEType;
   // Sets up the first story level and loads the game scene (character creation's rule).
   std::function<void()> LoadFirstLevel;
 };

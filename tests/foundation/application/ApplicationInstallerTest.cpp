@@ -86,6 +86,7 @@ protected:
       pendingDownload = std::move(callback);
     };
     services.LoadFirstLevel = [] { journal.push_back("first level"); };
+    services.LevelQTEType = [](int) { return Marivel::QTEType::Bubble; };
     ApplicationInstaller::SetStartupServices(std::move(services));
   }
 

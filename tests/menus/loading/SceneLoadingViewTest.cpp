@@ -1,6 +1,8 @@
 #include "menus/loading/SceneLoadingView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "foundation/application/ApplicationManager.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ISceneLoadingView.h"
@@ -20,6 +22,8 @@ struct Curtain {
   engine::CanvasGroup* group = nullptr;
   engine::GameObject* content = nullptr;
   engine::GameObject* picture = nullptr;
+  engine::Text* tip = nullptr;
+  engine::RectTransform* tipParent = nullptr;
 };
 
 Curtain MakeCurtain() {
@@ -37,6 +41,13 @@ Curtain MakeCurtain() {
   curtain.view->SetProgressSlider(curtain.slider);
   curtain.picture = engine::GameObject::Create("FemaleCharacter", curtain.content);
   curtain.view->SetFemaleCharacter(curtain.picture);
+  engine::GameObject* tipObject = engine::GameObject::Create("TipMessage", curtain.content);
+  tipObject->AddComponent<engine::RectTransform>();
+  curtain.tip = tipObject->AddComponent<engine::Text>();
+  curtain.view->SetTipMessage(curtain.tip);
+  engine::GameObject* parentObject = engine::GameObject::Create("TipObjectParent", curtain.content);
+  curtain.tipParent = parentObject->AddComponent<engine::RectTransform>();
+  curtain.view->SetTipObjectParent(curtain.tipParent);
   curtain.content->SetActive(false);
   return curtain;
 }
@@ -102,6 +113,68 @@ TEST(SceneLoadingView, AShowDuringTheFadeDoesNotStopIt) {
   EXPECT_FLOAT_EQ(curtain.group->Alpha(), 1.0f);
   HeadlessDriver::Step(0.2f);
   EXPECT_FALSE(curtain.view->IsShown());
+}
+
+// The application state of a battle about to start, whose level has the given marker family.
+std::shared_ptr<Marivel::Application::ApplicationManager> RegisterManager(Marivel::GameMode mode, Marivel::QTEType family) {
+  auto manager = std::make_shared<Marivel::Application::ApplicationManager>(nullptr, Marivel::Application::ApplicationSettings{},
+                                                                            nullptr);
+  manager->CurrentGameMode = mode;
+  manager->SetLevelQTETypeLookup([family](int) { return family; });
+  ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(manager);
+  return manager;
+}
+
+TEST(SceneLoadingView, EnteringABattleShowsATipPictureOfItsMarkerFamilyAndMenusShowNone) {
+  for (const char* name : {"Tips/Waterfall_1", "Tips/Waterfall_2", "Tips/Bubble_1", "Tips/Bubble_2"}) {
+    engine::TemplateRegistry::Register(name, [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+  }
+  Curtain curtain = MakeCurtain();
+  auto manager = RegisterManager(Marivel::GameMode::Story, Marivel::QTEType::Waterfall);
+
+  curtain.view->Show(2);
+  ASSERT_EQ(curtain.tipParent->gameObject()->ChildCount(), 1);
+  engine::GameObject* tipPicture = curtain.tipParent->gameObject()->GetChild(0);
+  EXPECT_EQ(tipPicture->GetName().rfind("Tips/Waterfall_", 0), 0u) << tipPicture->GetName();
+  EXPECT_TRUE(tipPicture->ActiveSelf());
+  EXPECT_TRUE(curtain.tip->gameObject()->ActiveSelf());
+  EXPECT_FALSE(curtain.tip->GetText().empty());
+  EXPECT_FALSE(curtain.picture->ActiveSelf());
+
+  // The fade-out takes the picture away.
+  curtain.view->Hide();
+  HeadlessDriver::Step(0.2f);
+  EXPECT_EQ(curtain.tipParent->gameObject()->ChildCount(), 0);
+
+  manager->CurrentGameMode = Marivel::GameMode::None;
+  curtain.view->Show(0);
+  EXPECT_EQ(curtain.tipParent->gameObject()->ChildCount(), 0);
+  EXPECT_FALSE(curtain.tip->gameObject()->ActiveSelf());
+  EXPECT_TRUE(curtain.picture->ActiveSelf());
+}
+
+TEST(SceneLoadingView, ALoggedInPlayersRefreshIsTheExtraStep) {
+  Curtain curtain = MakeCurtain();
+  bool loggedIn = false;
+  int refreshes = 0;
+  std::function<void()> pendingAnswer;
+  curtain.view->SetInventoryRefresh([&] { return loggedIn; }, [&](std::function<void()> onRefreshed) {
+    ++refreshes;
+    pendingAnswer = std::move(onRefreshed);
+  });
+
+  // The login's curtain: not logged in yet, so no refresh.
+  curtain.view->Show(12);
+  EXPECT_EQ(refreshes, 0);
+
+  loggedIn = true;
+  curtain.view->Show(0);
+  EXPECT_EQ(curtain.view->Target(), 1);
+  ASSERT_EQ(refreshes, 1);
+  pendingAnswer();
+  curtain.view->ReportActionCompleted();
+  HeadlessDriver::Step(1.0f);
+  EXPECT_FLOAT_EQ(curtain.slider->Value(), 1.0f);
 }
 
 } // namespace

@@ -16,6 +16,10 @@ class FriendRulesTest : public ::testing::Test {
 protected:
   nlohmann::json Tag(Session& owner, const std::string& friendId) {
     const auto list = owner.Call<GetFriendsListResult>(&PlayFabClient::GetFriendsList, GetFriendsListRequest{}).first;
+    if (!list) {
+      ADD_FAILURE() << "the friends list did not answer";
+      return nullptr;
+    }
     for (const auto& record : list->Friends) {
       if (record.FriendPlayFabId == friendId) return nlohmann::json::parse(record.Tags.at(0));
     }

@@ -35,6 +35,11 @@ void CreateApplicationManagerState::OnEnterState() {
 
   auto manager = std::make_shared<ApplicationManager>(applicationInstaller.PlayerAccount(), std::move(settings),
                                                       applicationInstaller.UICamera());
+  if (services.LevelQTEType) {
+    manager->SetLevelQTETypeLookup(services.LevelQTEType);
+  } else {
+    engine::Debug::LogError("CreateApplicationManagerState: no levels database is wired in");
+  }
   ContainerManager::AddOrReplace<ApplicationManager>(manager);
 
   if (services.RegisterTutorialManager) {

@@ -1,0 +1,16 @@
+#include "battle/abilities/HealAbility.h"
+
+namespace Marivel {
+
+// Unlike the timed kinds, the heal writes no log line when it is initialised.
+void HealAbility::OnInit() { hpAmount = (rarity * 10 + 10) * level + 100; }
+
+std::string HealAbility::ToString() const { return Ability::ToString() + " HPAmount: " + std::to_string(hpAmount); }
+
+std::string HealAbility::InfoText() const { return FormatInfo({hpAmount, level}); }
+
+std::vector<Localization::FormatArgument> HealAbility::GetDescriptionArguments() const { return {hpAmount}; }
+
+std::unique_ptr<ICharacterAbility> HealAbility::Clone() const { return std::make_unique<HealAbility>(*this); }
+
+} // namespace Marivel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/abilities/Ability.h"
+
+namespace Marivel {
+
+// For `duration` seconds misses and Bad hits count as Good.
+class NotMissAbility : public Ability {
+public:
+  NotMissAbility() = default;
+
+  float Duration() const { return duration; }
+
+  std::string ToString() const override;
+  std::string InfoText() const override;
+  std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
+  const char* KindName() const override { return "NotMissAbility"; }
+  std::unique_ptr<ICharacterAbility> Clone() const override;
+
+protected:
+  void OnInit() override;
+
+private:
+  float duration = 0.0f;
+};
+
+} // namespace Marivel
