@@ -68,7 +68,8 @@ protected:
 
 TEST_F(AbilityLoaderTest, ReadsColourAndEffectOfTheAsset) {
   Write("Heal", R"({"Kind":"HealAbility","AccentColor":"#FF8000","EffectTemplate":"AbilityFX/Heal"})");
-  const auto* ability = AsAbility(AbilityLoader::Load("Abilities/Heal").get());
+  const auto loaded = AbilityLoader::Load("Abilities/Heal");
+  const auto* ability = AsAbility(loaded.get());
   ASSERT_NE(ability, nullptr);
   EXPECT_EQ(Ability::ToHexRGB(ability->AccentColor()), "FF8000");
   EXPECT_EQ(ability->GetEffect(), "AbilityFX/Heal");
@@ -90,7 +91,8 @@ TEST_F(AbilityLoaderTest, BrokenAssetsGiveNoAbility) {
 TEST_F(AbilityLoaderTest, BadColourOrEffectKeepsTheAbilityWithDefaults) {
   Write("Odd", R"({"Kind":"PerfectAbility","AccentColor":"GG0000","EffectTemplate":5})");
   engine::LogCapture log;
-  const auto* ability = AsAbility(AbilityLoader::Load("Abilities/Odd").get());
+  const auto loaded = AbilityLoader::Load("Abilities/Odd");
+  const auto* ability = AsAbility(loaded.get());
   ASSERT_NE(ability, nullptr);
   EXPECT_EQ(ability->AccentColor(), engine::Color::White());
   EXPECT_EQ(ability->GetEffect(), "");
