@@ -1,30 +1,23 @@
 #pragma once
 
-#include "battle/abilities/Ability.h"
+#include "battle/abilities/MultiplierAbility.h"
+
+#include <memory>
 
 namespace Marivel {
 
 // For `duration` seconds the combo grows `multiplier` times as fast.
-class ComboMultiplierAbility : public Ability {
+class ComboMultiplierAbility final : public MultiplierAbility {
 public:
-  ComboMultiplierAbility() = default;
-
-  float Multiplier() const { return multiplier; }
-  float Duration() const { return duration; }
-
-  std::string ToString() const override;
-  // Shows the bonus in whole percent and the duration in whole seconds (both truncated).
-  std::string InfoText() const override;
-  std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
   const char* KindName() const override { return "ComboMultiplierAbility"; }
-  std::unique_ptr<ICharacterAbility> Clone() const override;
+  std::unique_ptr<ICharacterAbility> Clone() const override { return std::make_unique<ComboMultiplierAbility>(*this); }
 
 protected:
-  void OnInit() override;
-
-private:
-  float multiplier = 1.0f;
-  float duration = 0.0f;
+  void ComputeValues() override {
+    multiplier = 2.0f;
+    duration = static_cast<float>(level) / 5.0f + static_cast<float>(rarity) + 4.0f;
+  }
+  const char* ValueName() const override { return "ComboMultiplier"; }
 };
 
 } // namespace Marivel

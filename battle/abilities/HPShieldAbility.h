@@ -1,27 +1,16 @@
 #pragma once
 
-#include "battle/abilities/Ability.h"
+#include "battle/abilities/TimedAbility.h"
+
+#include <memory>
 
 namespace Marivel {
 
 // For `duration` seconds the dancer's dance HP does not change.
-class HPShieldAbility : public Ability {
+class HPShieldAbility final : public TimedAbility {
 public:
-  HPShieldAbility() = default;
-
-  float Duration() const { return duration; }
-
-  std::string ToString() const override;
-  std::string InfoText() const override;
-  std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
   const char* KindName() const override { return "HPShieldAbility"; }
-  std::unique_ptr<ICharacterAbility> Clone() const override;
-
-protected:
-  void OnInit() override;
-
-private:
-  float duration = 0.0f;
+  std::unique_ptr<ICharacterAbility> Clone() const override { return std::make_unique<HPShieldAbility>(*this); }
 };
 
 } // namespace Marivel

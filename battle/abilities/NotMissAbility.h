@@ -1,27 +1,16 @@
 #pragma once
 
-#include "battle/abilities/Ability.h"
+#include "battle/abilities/TimedAbility.h"
+
+#include <memory>
 
 namespace Marivel {
 
 // For `duration` seconds misses and Bad hits count as Good.
-class NotMissAbility : public Ability {
+class NotMissAbility final : public TimedAbility {
 public:
-  NotMissAbility() = default;
-
-  float Duration() const { return duration; }
-
-  std::string ToString() const override;
-  std::string InfoText() const override;
-  std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
   const char* KindName() const override { return "NotMissAbility"; }
-  std::unique_ptr<ICharacterAbility> Clone() const override;
-
-protected:
-  void OnInit() override;
-
-private:
-  float duration = 0.0f;
+  std::unique_ptr<ICharacterAbility> Clone() const override { return std::make_unique<NotMissAbility>(*this); }
 };
 
 } // namespace Marivel

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "battle/abilities/Ability.h"
+#include "battle/abilities/TimedAbility.h"
+
+#include <memory>
 
 namespace Marivel {
 
 // For `duration` seconds Good and Great hits count as Perfect.
-class PerfectAbility : public Ability {
+class PerfectAbility final : public TimedAbility {
 public:
-  PerfectAbility() = default;
-
-  float Duration() const { return duration; }
-
-  std::string ToString() const override;
-  std::string InfoText() const override;
-  std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
   const char* KindName() const override { return "PerfectAbility"; }
-  std::unique_ptr<ICharacterAbility> Clone() const override;
-
-protected:
-  void OnInit() override;
-
-private:
-  float duration = 0.0f;
+  std::unique_ptr<ICharacterAbility> Clone() const override { return std::make_unique<PerfectAbility>(*this); }
 };
 
 } // namespace Marivel

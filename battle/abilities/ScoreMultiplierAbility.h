@@ -1,30 +1,24 @@
 #pragma once
 
-#include "battle/abilities/Ability.h"
+#include "battle/abilities/MultiplierAbility.h"
+
+#include <memory>
 
 namespace Marivel {
 
 // For `duration` seconds the final score is multiplied by `multiplier`.
-class ScoreMultiplierAbility : public Ability {
+class ScoreMultiplierAbility final : public MultiplierAbility {
 public:
-  ScoreMultiplierAbility() = default;
-
-  float Multiplier() const { return multiplier; }
-  float Duration() const { return duration; }
-
-  std::string ToString() const override;
-  // Shows the bonus in whole percent and the duration in whole seconds (both truncated).
-  std::string InfoText() const override;
-  std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
   const char* KindName() const override { return "ScoreMultiplierAbility"; }
-  std::unique_ptr<ICharacterAbility> Clone() const override;
+  std::unique_ptr<ICharacterAbility> Clone() const override { return std::make_unique<ScoreMultiplierAbility>(*this); }
 
 protected:
-  void OnInit() override;
-
-private:
-  float multiplier = 1.0f;
-  float duration = 0.0f;
+  void ComputeValues() override {
+    // Single precision on purpose: level 4, rarity 0 lands just below 1.8 and shows +79 %.
+    multiplier = (static_cast<float>(rarity) * 0.05f + 0.2f) * static_cast<float>(level) + 1.0f;
+    duration = static_cast<float>(level + 4);
+  }
+  const char* ValueName() const override { return "ScoreMultiplier"; }
 };
 
 } // namespace Marivel

@@ -56,6 +56,23 @@ void OnLevelFinishedLoading() {
 }
 
 // Starts an asynchronous load; false when the engine does not know the scene.
+// Shows the curtain for the load's steps; the load itself counts as one step when it completes,
+// unless a newer request has taken over meanwhile.
+void ShowLoadOnCurtain(engine::AsyncOperation& operation, int actionsAmount) {
+  const int generation = State().generation;
+  operation.OnCompleted([generation] {
+    if (generation != State().generation) {
+      return;
+    }
+    if (auto view = LoadingView()) {
+      view->ReportActionCompleted();
+    }
+  });
+  if (auto view = LoadingView()) {
+    view->Show(actionsAmount);
+  }
+}
+
 bool StartAsyncLoad(const std::string& name, int actionsAmount) {
   LoaderState& state = State();
   state.isLoading = true;
@@ -67,18 +84,7 @@ bool StartAsyncLoad(const std::string& name, int actionsAmount) {
     OnLevelFinishedLoading();
     return false;
   }
-  const int generation = state.generation;
-  operation->OnCompleted([generation] {
-    if (generation != State().generation) {
-      return;
-    }
-    if (auto view = LoadingView()) {
-      view->ReportActionCompleted();
-    }
-  });
-  if (auto view = LoadingView()) {
-    view->Show(actionsAmount);
-  }
+  ShowLoadOnCurtain(*operation, actionsAmount);
   return true;
 }
 
@@ -141,18 +147,7 @@ void ScenesLoader::LoadScene(int actionsAmount, int sceneIndex, bool loadAsync) 
     return;
   }
   RefreshSceneOrder(scene);
-  const int generation = State().generation;
-  operation->OnCompleted([generation] {
-    if (generation != State().generation) {
-      return;
-    }
-    if (auto view = LoadingView()) {
-      view->ReportActionCompleted();
-    }
-  });
-  if (auto view = LoadingView()) {
-    view->Show(actionsAmount);
-  }
+  ShowLoadOnCurtain(*operation, actionsAmount);
 }
 
 void ScenesLoader::RefreshSceneOrder(ApplicationScenes newScene) {
