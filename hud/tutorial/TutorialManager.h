@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/services/ITutorialSteps.h"
+
 #include "engine/core/Object.h"
 #include "foundation/common/Event.h"
 #include "foundation/container/IContainerItem.h"
@@ -18,7 +20,7 @@ namespace Marivel::Tutorial {
 // other step is on screen and its prerequisites are completed. Completion has two phases: pending
 // (this run only) and committed into the account's completed list, the persisted form; screens
 // commit at safe points and discard the pending steps of a flow left early. Main thread only.
-class TutorialManager : public Common::Container::IContainerItem {
+class TutorialManager : public Common::Container::IContainerItem, public ITutorialSteps {
 public:
   using TutorialRecord = Marivel::Data::TableDatabase::Records::TutorialRecord;
   // A tutorial row by id, or null.
@@ -34,15 +36,17 @@ public:
   static bool TutorialEnabled();
   static void SetTutorialEnabled(bool value);
 
-  bool ShowTutorial(int id);
+  bool ShowTutorial(int id) override;
+  bool CompleteTutorial(int id) override { return CompleteTutorial(id, false); }
   bool CompleteTutorial(int id, bool force);
   bool CommitTutorial(int id);
   void CommitTutorials();
   bool CommitTutorialRange(const std::vector<int>& ids);
   void DiscardPending();
-  bool RevertTutorial(int id);
+  bool RevertTutorial(int id) override;
 
-  bool IsCompleted(int id) const { return IsCommitted(id) || IsPending(id); }
+  Common::Event<int>& TutorialCompletedEvent() override { return TutorialCompleted; }
+  bool IsCompleted(int id) const override { return IsCommitted(id) || IsPending(id); }
   bool IsCommitted(int id) const;
   bool IsPending(int id) const { return actionDictionary.contains(id); }
   int CurrentTutorialId() const { return currentTutorialId; }

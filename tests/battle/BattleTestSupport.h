@@ -87,6 +87,12 @@ public:
   void BreakSequence() override { ++broken; }
   void PlayShowtimeEffect() override { ++showtimeEffects; }
   void StopShowtimeEffect() override {}
+  std::vector<ICharacterView*> Views() override { return {}; }
+  void SetDanceType(DanceType type) override { danceType = type; }
+  void Stop() override { ++stopped; }
+  void Rewind() override { ++rewound; }
+  void PlayReaction(DanceReaction reaction) override { reactions.push_back(reaction); }
+  void PlayPreMatchReaction() override { ++preMatchReactions; }
   void Dispose() override {}
 
   CharacterModel model;
@@ -94,6 +100,11 @@ public:
   std::vector<EventModelPtr> received;
   int continued = 0;
   int broken = 0;
+  int stopped = 0;
+  int rewound = 0;
+  int preMatchReactions = 0;
+  DanceType danceType = DanceType::RockNRoll;
+  std::vector<DanceReaction> reactions;
   int showtimeEffects = 0;
 };
 
