@@ -32,6 +32,13 @@ public:
   int ShowtimeProgress = 0;
   bool ShowtimeIsActive = false;
   bool ShowtimeWasActive = false;
+  // The dance fragment the controller plays: its index (-1 idle), length and time spent in it.
+  int CurrentAnimationFragment = -1;
+  float CurrentFragmentLength = 0.0f;
+  float CurrentFragmentTime = 0.0f;
+  float CurrentFragmentProgress() const {
+    return CurrentFragmentLength > 0.0f ? CurrentFragmentTime / CurrentFragmentLength : 0.0f;
+  }
 
 private:
   std::vector<EventResult> results;

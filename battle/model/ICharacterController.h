@@ -4,6 +4,7 @@
 #include "battle/model/ICharacterView.h"
 #include "battle/model/ISeededRandom.h"
 #include "battle/qte/EventModel.h"
+#include "foundation/common/Event.h"
 #include "progression/common/DanceType.h"
 
 #include <memory>
@@ -42,6 +43,11 @@ public:
   // A bot's seeded generator; null for every other controller.
   virtual ISeededRandom* SeedRandom() { return nullptr; }
   virtual void Dispose() = 0;
+
+  // Raised every frame while a fragment plays, and by Stop and Rewind (the HUD's progress bar).
+  Common::Event<> TimingChanged;
+  // Raised when a fragment starts, and by Stop and Rewind.
+  Common::Event<> NewFragment;
 };
 
 } // namespace Marivel

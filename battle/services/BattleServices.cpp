@@ -44,4 +44,9 @@ ITutorialSteps* BattleServices::TutorialSteps() {
   return hook ? hook() : nullptr;
 }
 
+bool BattleServices::OpenMarketPopup(std::function<void()> onBackButton) {
+  const auto& hook = Storage().OpenMarketPopup;
+  return hook ? hook(std::move(onBackButton)) : false;
+}
+
 } // namespace Marivel

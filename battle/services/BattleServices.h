@@ -39,6 +39,9 @@ public:
     std::function<int()> LevelUpDialogLastShowLevel;
     // Runs `action` once when the level-up dialog hides next; false when there is no dialog.
     std::function<bool(std::function<void()> action)> OnLevelUpDialogHiddenOnce;
+    // Opens the menus' market popup without its home button; `onBackButton` runs when its back
+    // button is pressed. False when no market can open.
+    std::function<bool(std::function<void()> onBackButton)> OpenMarketPopup;
   };
 
   BattleServices() = delete;
@@ -53,6 +56,7 @@ public:
   static std::shared_ptr<IBattleBackend> Backend();
   static std::shared_ptr<IAccountRefresh> AccountRefresh();
   static ITutorialSteps* TutorialSteps();
+  static bool OpenMarketPopup(std::function<void()> onBackButton);
 };
 
 } // namespace Marivel
