@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace engine {
+class Transform;
+}
+
 namespace Marivel {
 
 // What the battle rules use of one QTE marker on screen. The marker views of the HUD implement
@@ -28,6 +32,11 @@ public:
   virtual void ShowAbilityEffect(const std::string& abilityName) = 0;
   // True when the touch was released once during the pass.
   virtual bool StoppedInteractingOnce() const = 0;
+  // Where the tutorial finger aims: the marker's icon(s) and its body's x position (the width of a
+  // double marker). Null / 0 for views without them.
+  virtual engine::Transform* Icon() { return nullptr; }
+  virtual engine::Transform* SecondIcon() { return nullptr; }
+  virtual float BodyXPosition() const { return 0.0f; }
 
   // Timing ratio 0..1, or -1 for a miss.
   virtual Common::Event<float>& Interact() = 0;
