@@ -40,6 +40,9 @@ void ApplicationSoundsSettings::SetSoundsOn(bool value) {
   }
 }
 
-std::string ApplicationSoundsSettings::GetCorrectName(SoundLabel label) const { return Common::EnumName(label); }
+std::string ApplicationSoundsSettings::GetCorrectName(SoundLabel label) const {
+  const ApplicationSettings* settings = Settings();
+  return settings != nullptr ? settings->LiveSettings.GetCorrectName(label) : Common::EnumName(label);
+}
 
 } // namespace Marivel::Application

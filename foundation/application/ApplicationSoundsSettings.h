@@ -5,8 +5,8 @@
 namespace Marivel::Application {
 
 // The sounds service's view of the user settings of the registered ApplicationManager: the music
-// and sounds switches are read and written there (SaveData stores them). Label sounds keep their
-// label's name until the marker appearance settings pick a tap-sound set.
+// and sounds switches are read and written there (SaveData stores them). Label sounds come from
+// the tap-sound set of the marker appearance settings (the label's name before start-up).
 class ApplicationSoundsSettings final : public ISoundsSettings {
 public:
   bool IsMusicOn() const override;

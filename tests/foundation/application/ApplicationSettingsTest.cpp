@@ -16,7 +16,10 @@ TEST(ApplicationSettings, NewSettingsSerializeWithTheirDefaults) {
             "{\"Volume\":1.0,\"DebugMarkerOffset\":0.0,\"IsSoundsOn\":true,\"IsMusicOn\":true,\"IsGlobalChatOn\":true,"
             "\"TutorialEnabled\":true,\"EventTutorialEnabled\":true,\"AnalyticsEnabled\":true,"
             "\"TransmitSoundInVoiceChat\":true,\"ReceiveSoundInVoiceChat\":true,\"ShowDebugInfo\":false,"
-            "\"UnlockedModes\":[],\"LiveSettings\":{}}");
+            "\"UnlockedModes\":[],\"LiveSettings\":{\"audioIndex\":0,\"waterfallMarkerSpriteIndex\":0,"
+            "\"reflectMarkerSpriteIndex\":0,\"bubbleMarkerSpriteIndex\":0,\"waterfallTapEffectIndex\":0,"
+            "\"reflectTapEffectIndex\":0,\"bubbleTapEffectIndex\":0,\"waterfallSlotsDesignIndex\":0,"
+            "\"reflectSlotsDesignIndex\":0}}");
 }
 
 TEST(ApplicationSettings, ReadsBackWhatWasStoredAndKeepsDefaultsForAbsentKeys) {

@@ -1,0 +1,282 @@
+#include "hud/battle/HudTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/popups/PopupLayout.h"
+#include "foundation/ui/ViewSpawner.h"
+#include "foundation/ui/ViewersController.h"
+#include "hud/battle/BattleUIManager.h"
+#include "hud/widgets/AbilityPopup.h"
+#include "hud/widgets/BreakAnnouncementView.h"
+#include "hud/widgets/DanceHPView.h"
+#include "hud/widgets/DanceProgressView.h"
+#include "hud/widgets/EventComboView.h"
+#include "hud/widgets/GameInfoView.h"
+#include "hud/widgets/ShowtimeView.h"
+
+#include <string>
+
+namespace Marivel::GUI {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+// The HUD is laid out on a 1920 × 1080 reference screen.
+constexpr Vector2 REFERENCE{1920.0f, 1080.0f};
+
+RectTransform* Anchored(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+  RectTransform* rect = PopupLayout::Rect(parent, name, position, size);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+engine::Image* ImageOn(RectTransform& rect, const std::string& sprite, Color color = Color::White()) {
+  auto* image = rect.gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(sprite);
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+GameObject* CanvasLayer(GameObject& root, const std::string& name, int sortingOrder) {
+  RectTransform* rect = PopupLayout::Stretched(root, name);
+  auto* canvas = rect->gameObject()->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(engine::OverrideSorting::Yes);
+  canvas->SetSortingOrder(sortingOrder);
+  return rect->gameObject();
+}
+
+EventComboView* BuildCombo(GameObject& regular, BattleUIManager::SceneParts& parts) {
+  parts.singlePlayerComboPlacement = Anchored(regular, "SinglePlayerComboPlacement", {1.0f, 0.5f}, {-40.0f, 120.0f},
+                                              {260.0f, 200.0f});
+  parts.multiplayerComboPlacement = Anchored(regular, "MultiplayerComboPlacement", {0.0f, 0.5f}, {40.0f, -180.0f},
+                                             {260.0f, 200.0f});
+  RectTransform* rect = Anchored(regular, "EventComboView", {1.0f, 0.5f}, {-40.0f, 120.0f}, {260.0f, 200.0f});
+  parts.eventComboRect = rect;
+  auto* view = rect->gameObject()->AddComponent<EventComboView>();
+  auto* gfx = rect->gameObject()->AddComponent<engine::CanvasGroup>();
+  gfx->SetAlpha(0.0f);
+  gfx->SetBlocksRaycasts(false);
+  view->SetGfx(gfx);
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Back"), "HUD/ComboBack");
+  engine::Text* count = PopupLayout::Label(*rect->gameObject(), "ComboCount", {0.0f, 20.0f}, {240.0f, 120.0f}, 96.0f);
+  count->SetText("0");
+  view->SetComboCountText(count);
+  engine::Text* lower = PopupLayout::Label(*rect->gameObject(), "Multiplier", {0.0f, -70.0f}, {240.0f, 50.0f}, 40.0f);
+  lower->SetText("1.0");
+  view->SetLowerDigit(lower);
+  view->SetFadeInDuration(0.3f);
+  return view;
+}
+
+void BuildShowtime(GameObject& regular) {
+  RectTransform* rect = Anchored(regular, "ShowtimeView", {0.5f, 1.0f}, {0.0f, -140.0f}, {420.0f, 90.0f});
+  auto* view = rect->gameObject()->AddComponent<ShowtimeView>();
+  engine::Image* bar = ImageOn(*PopupLayout::Rect(*rect->gameObject(), "Progress", {0.0f, -30.0f}, {400.0f, 16.0f}),
+                               "HUD/ShowtimeProgress");
+  bar->SetType(engine::ImageType::Filled);
+  bar->SetFillAmount(0.0f);
+  view->SetProgressImage(bar);
+  for (int i = 0; i < 3; ++i) {
+    engine::Image* star = ImageOn(*PopupLayout::Rect(*rect->gameObject(), "Star" + std::to_string(i),
+                                                     {-120.0f + 120.0f * static_cast<float>(i), 10.0f}, {64.0f, 64.0f}),
+                                  "HUD/ShowtimeStar", ShowtimeView::Inactive);
+    view->AddStar(star);
+  }
+  view->SetStarFadeTime(0.3f);
+}
+
+BreakAnnouncementView* BuildBreakBanner(GameObject& regular) {
+  RectTransform* holder = PopupLayout::Stretched(regular, "BreakAnnouncement");
+  RectTransform* banner = PopupLayout::Rect(*holder->gameObject(), "Banner", {0.0f, 120.0f}, {900.0f, 260.0f});
+  auto* view = banner->gameObject()->AddComponent<BreakAnnouncementView>();
+  view->SetImage(ImageOn(*banner, "BreakAnnouncements/Break_1"));
+  view->SetObjectToHide(banner->gameObject());
+  view->SetFadeInTime(0.2f);
+  view->SetPunch(0.2f);
+  banner->gameObject()->SetActive(false);
+  return view;
+}
+
+AbilityPopup* BuildAbilityPopup(GameObject& regular) {
+  RectTransform* rect = Anchored(regular, "AbilityPopup", {0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 120.0f});
+  auto* view = rect->gameObject()->AddComponent<AbilityPopup>();
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Back"), "HUD/AbilityPopup");
+  engine::Text* message = PopupLayout::Label(*rect->gameObject(), "Message", {0.0f, 0.0f}, {720.0f, 100.0f}, 40.0f);
+  message->SetRichText(true);
+  view->SetMessage(message);
+  view->SetNotificationDuration(1.5f);
+  view->SetInfoDuration(3.0f);
+  return view;
+}
+
+GameInfoView* BuildGameInfo(GameObject& regular) {
+  RectTransform* rect = Anchored(regular, "GameInfoView", {0.5f, 0.5f}, {0.0f, 180.0f}, {1100.0f, 300.0f});
+  auto* view = rect->gameObject()->AddComponent<GameInfoView>();
+  auto* group = rect->gameObject()->AddComponent<engine::CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  view->SetCanvasGroup(group);
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Back"), "HUD/InfoPanel", Color{0.0f, 0.0f, 0.0f, 0.55f});
+  RectTransform* song = PopupLayout::Stretched(*rect->gameObject(), "SongInfo");
+  view->SetArtistNameText(PopupLayout::Label(*song->gameObject(), "Artist", {0.0f, 60.0f}, {1000.0f, 70.0f}, 48.0f));
+  view->SetSongNameText(PopupLayout::Label(*song->gameObject(), "Song", {0.0f, -40.0f}, {1000.0f, 100.0f}, 72.0f));
+  view->SetSongInfoParent(song->gameObject());
+  RectTransform* level = PopupLayout::Stretched(*rect->gameObject(), "LevelInfo");
+  view->SetLetterToPassText(PopupLayout::Label(*level->gameObject(), "LetterToPass", {0.0f, 0.0f}, {1000.0f, 120.0f}, 72.0f));
+  view->SetLevelInfoParent(level->gameObject());
+  view->SetTimings(1.0f, 3.0f, 3.0f);
+  view->SetObjectToHide(rect->gameObject());
+  rect->gameObject()->SetActive(false);
+  return view;
+}
+
+DanceHPView* BuildDanceHP(GameObject& regular) {
+  RectTransform* rect = Anchored(regular, "DanceHPView", {0.0f, 1.0f}, {40.0f, -40.0f}, {520.0f, 60.0f});
+  auto* view = rect->gameObject()->AddComponent<DanceHPView>();
+  auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Background"), "HUD/HPBack", Color{0.1f, 0.1f, 0.1f, 0.8f});
+  RectTransform* fillArea = PopupLayout::Stretched(*rect->gameObject(), "FillArea");
+  RectTransform* fill = PopupLayout::Stretched(*fillArea->gameObject(), "Fill");
+  slider->SetFillRect(fill);
+  engine::Image* bottom = ImageOn(*fill, "HUD/HPFill");
+  engine::Image* top = ImageOn(*PopupLayout::Stretched(*fill->gameObject(), "TopFill"), "HUD/HPFillTop");
+  view->SetFillImages(top, bottom);
+  const Color low{0.86f, 0.18f, 0.16f, 1.0f};
+  const Color mid{0.95f, 0.75f, 0.2f, 1.0f};
+  const Color high{0.3f, 0.85f, 0.35f, 1.0f};
+  view->SetGradients(engine::Gradient({{low, 0.0f}, {mid, 0.5f}, {high, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}}),
+                     engine::Gradient({{low.WithAlpha(1.0f), 0.0f}, {high, 1.0f}}, {{0.8f, 0.0f}, {0.8f, 1.0f}}));
+  view->SetProgressText(PopupLayout::Label(*rect->gameObject(), "Progress", {0.0f, 0.0f}, {500.0f, 56.0f}, 36.0f));
+  return view;
+}
+
+// One mark per dance level the dancers climb through while the player keeps hitting.
+constexpr int FRAGMENT_MARKS = 6;
+
+void BuildDanceProgress(GameObject& regular) {
+  RectTransform* rect = Anchored(regular, "DanceProgressView", {0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 40.0f});
+  auto* view = rect->gameObject()->AddComponent<DanceProgressView>();
+  auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Background"), "HUD/ProgressBack", Color{0.1f, 0.1f, 0.1f, 0.6f});
+  RectTransform* fill = PopupLayout::Stretched(*rect->gameObject(), "Fill");
+  ImageOn(*fill, "HUD/ProgressFill");
+  slider->SetFillRect(fill);
+  view->SetTimingSlider(slider);
+  for (int i = 0; i < FRAGMENT_MARKS; ++i) {
+    const float x = -450.0f + 900.0f * static_cast<float>(i) / static_cast<float>(FRAGMENT_MARKS - 1);
+    RectTransform* markRect = PopupLayout::Rect(*rect->gameObject(), "Fragment" + std::to_string(i), {x, 0.0f}, {48.0f, 48.0f});
+    auto* mark = markRect->gameObject()->AddComponent<FragmentView>();
+    engine::Image* active = ImageOn(*PopupLayout::Stretched(*markRect->gameObject(), "Active"), "HUD/FragmentActive",
+                                    FragmentView::Inactive);
+    engine::Image* highlighted = ImageOn(*PopupLayout::Stretched(*markRect->gameObject(), "Highlighted"),
+                                         "HUD/FragmentHighlighted", FragmentView::Inactive);
+    active->SetEnabled(false);
+    highlighted->SetEnabled(false);
+    mark->SetIcons(active, highlighted);
+    view->AddFragmentView(mark);
+  }
+}
+
+void BuildBattleUI(GameObject& root) {
+  RectTransform* rootRect = root.AddComponent<RectTransform>();
+  rootRect->SetSizeDelta(REFERENCE);
+  auto* hud = root.AddComponent<BattleUIManager>();
+  BattleUIManager::SceneParts parts;
+
+  // Markers: the canvas their positions are expressed in, with the two pool containers.
+  GameObject* qte = CanvasLayer(root, "QTECanvas", 10);
+  auto* qteCanvas = qte->GetComponent<engine::Canvas>();
+  auto* qteRect = qte->GetComponent<RectTransform>();
+  qteRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  qteRect->SetSizeDelta(REFERENCE);
+  parts.qteCanvas = qteRect;
+  parts.eventViewsPoolContainer = PopupLayout::Stretched(*qte, "EventViewsPool")->gameObject();
+  parts.eventAbilityVisualEffectsPoolContainer = PopupLayout::Stretched(*qte, "AbilityEffectsPool")->gameObject();
+  parts.reactionTextTransform = Anchored(*qte, "ReactionText", {0.5f, 0.5f}, {0.0f, 260.0f}, {600.0f, 120.0f});
+
+  // The in-battle HUD, faded as one by Show and Hide.
+  GameObject* regular = CanvasLayer(root, "RegularCanvas", 20);
+  auto* regularCanvas = regular->GetComponent<engine::Canvas>();
+  parts.regularCanvas = regular;
+  auto* regularGroup = regular->AddComponent<engine::CanvasGroup>();
+  parts.regularUICanvas = regularGroup;
+  parts.viewersController = regular->AddComponent<Common::GUI::ViewersController>();
+  engine::Text* pauseCaption = nullptr;
+  engine::Button* pause =
+      PopupLayout::ButtonWithCaption(*regular, "PauseButton", {0.0f, 0.0f}, {110.0f, 110.0f}, &pauseCaption);
+  RectTransform* pauseRect = pause->gameObject()->GetComponent<RectTransform>();
+  pauseRect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+  pauseRect->SetPivot({1.0f, 1.0f});
+  pauseRect->SetAnchoredPosition({-30.0f, -30.0f});
+  if (auto* image = pause->gameObject()->GetComponent<engine::Image>()) {
+    image->SetSprite("HUD/PauseButton");
+  }
+  pauseCaption->SetText("II");
+  parts.pauseButton = pause;
+
+  RectTransform* scoreRows = Anchored(*regular, "ScoreViews", {0.0f, 1.0f}, {40.0f, -120.0f}, {460.0f, 300.0f});
+  auto* layout = scoreRows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetSpacing(8.0f);
+  // The rows' template comes with the score widgets; until then the spawner makes no row.
+  auto* spawner = scoreRows->gameObject()->AddComponent<Common::GUI::ViewSpawner>();
+  spawner->SetTargetTransform(scoreRows);
+  parts.scoreViewsSpawner = spawner;
+
+  BuildCombo(*regular, parts);
+  BuildShowtime(*regular);
+  parts.breakAnnouncementView = BuildBreakBanner(*regular);
+  parts.abilityPopup = BuildAbilityPopup(*regular);
+  parts.gameInfoView = BuildGameInfo(*regular);
+  parts.danceHPView = BuildDanceHP(*regular);
+  BuildDanceProgress(*regular);
+
+  // The end of the song: the pair of dancers, the reaction effects and the result screen's layer.
+  GameObject* gameEnd = CanvasLayer(root, "GameEndCanvas", 30);
+  auto* gameEndCanvas = gameEnd->GetComponent<engine::Canvas>();
+  parts.gameEndCanvas = gameEnd;
+  parts.endSongObject = PopupLayout::Stretched(*gameEnd, "EndSong")->gameObject();
+  parts.successReactionEffect = PopupLayout::Stretched(*gameEnd, "SuccessReactionEffect")->gameObject();
+  parts.failReactionEffect = PopupLayout::Stretched(*gameEnd, "FailReactionEffect")->gameObject();
+  parts.successReactionEffect->SetActive(false);
+  parts.failReactionEffect->SetActive(false);
+  gameEnd->SetActive(false);
+
+  // The event tutorial's layer: its demonstration markers and the camera that draws them.
+  GameObject* tutorial = CanvasLayer(root, "EventTutorialLayer", 40);
+  parts.eventTutorialEventViewsContainer = PopupLayout::Stretched(*tutorial, "EventViews");
+  GameObject* cameraObject = GameObject::Create("EventTutorialCamera", tutorial);
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetProjection(engine::CameraProjection::Orthographic);
+  camera->SetDepth(5.0f);
+  parts.eventTutorialUICamera = camera;
+
+  parts.defaultUICameraCanvases = {qteCanvas, regularCanvas, gameEndCanvas};
+  for (engine::Canvas* canvas : parts.defaultUICameraCanvases) {
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  }
+  hud->SetSceneParts(parts);
+}
+
+} // namespace
+
+void HudTemplates::RegisterBattleHudTemplates() {
+  engine::TemplateRegistry::Register(BATTLE_UI, [](GameObject& root) { BuildBattleUI(root); });
+}
+
+} // namespace Marivel::GUI

@@ -1,0 +1,76 @@
+#include "hud/markers/MarkerCanvas.h"
+
+#include "battle/services/IBattleUIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "hud/markers/IMarkerCanvas.h"
+
+namespace Marivel::GUI::QTEMarkers {
+
+namespace {
+
+using Common::Container::ContainerManager;
+
+std::shared_ptr<IMarkerCanvas> Registered() {
+  return ContainerManager::Contains<IMarkerCanvas>() ? ContainerManager::Get<IMarkerCanvas>() : nullptr;
+}
+
+engine::GameObject* BattleQTECanvas() {
+  if (!ContainerManager::Contains<IBattleUIManager>()) {
+    return nullptr;
+  }
+  auto manager = ContainerManager::Get<IBattleUIManager>();
+  return manager != nullptr ? manager->QTECanvas() : nullptr;
+}
+
+} // namespace
+
+engine::Vector2 MarkerCanvas::ScreenSize() {
+  if (auto canvas = Registered()) {
+    return canvas->ScreenSize();
+  }
+  if (engine::GameObject* canvas = BattleQTECanvas()) {
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(canvas->transform())) {
+      return rect->SizeDelta();
+    }
+  }
+  return engine::Screen::Size();
+}
+
+engine::Vector2 MarkerCanvas::CanvasScale() {
+  if (auto canvas = Registered()) {
+    return canvas->CanvasScale();
+  }
+  if (engine::GameObject* canvas = BattleQTECanvas()) {
+    const engine::Vector3 scale = canvas->transform()->LocalScale();
+    return {scale.x, scale.y};
+  }
+  return {1.0f, 1.0f};
+}
+
+engine::Transform* MarkerCanvas::ReactionTextTransform() {
+  auto canvas = Registered();
+  return canvas != nullptr ? canvas->ReactionTextTransform() : nullptr;
+}
+
+const Marivel::LiveSettings* MarkerCanvas::Settings() {
+  if (auto canvas = Registered()) {
+    if (const Marivel::LiveSettings* settings = canvas->GetLiveSettings()) {
+      return settings;
+    }
+  }
+  return ApplicationLiveSettings();
+}
+
+const Marivel::LiveSettings* MarkerCanvas::ApplicationLiveSettings() {
+  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
+    return nullptr;
+  }
+  auto manager = ContainerManager::Get<Application::ApplicationManager>();
+  return manager != nullptr ? &manager->GetApplicationSettings().LiveSettings : nullptr;
+}
+
+} // namespace Marivel::GUI::QTEMarkers

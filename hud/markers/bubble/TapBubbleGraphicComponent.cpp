@@ -1,0 +1,22 @@
+#include "hud/markers/bubble/TapBubbleGraphicComponent.h"
+
+namespace Marivel::GUI::QTEMarkers::Bubble {
+
+void TapBubbleGraphicComponent::OnPointerDown(const TapData&) { Report(GetScore()); }
+
+void TapBubbleGraphicComponent::CreateEffect() {
+  if (feedbackView) {
+    feedbackView->Init(EffectType::Tap, QTEType::Bubble);
+  }
+}
+
+void TapBubbleGraphicComponent::CreateAppearance() {
+  if (!markerSprites.has_value()) {
+    return;
+  }
+  ApplySprite(icon.Get(), markerSprites->tap);
+  ApplySprite(frame.Get(), markerSprites->tapFrame);
+  ApplySprite(abilityIcon.Get(), markerSprites->ability);
+}
+
+} // namespace Marivel::GUI::QTEMarkers::Bubble

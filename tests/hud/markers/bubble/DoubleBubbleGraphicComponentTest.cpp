@@ -1,0 +1,93 @@
+#include "hud/markers/bubble/DoubleBubbleGraphicComponent.h"
+
+#include "engine/input/EventSystem.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "tests/hud/markers/MarkerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::EventSystem;
+using engine::HeadlessDriver;
+using Marivel::EventTypes;
+using Marivel::MarkerTemplates;
+using Marivel::Testing::MakeEvent;
+using Marivel::Testing::MarkerBattle;
+
+constexpr float LIFE_TIME = 1.0f;
+constexpr float FADE_IN = 0.7f;
+constexpr float FRAME_SLACK = 0.04f;
+
+class DoubleBubble : public testing::Test {
+protected:
+  void ShowDouble() {
+    battle.Show(MakeEvent(EventTypes::Double, LIFE_TIME, 0.0f, {0.3f, 0.5f}, {0.6f, 0.5f}));
+    battle.StepTo(FADE_IN + 0.5f);
+  }
+  engine::Vector2 First() const { return battle.PointOf("Interactable"); }
+  engine::Vector2 Second() const { return battle.PointOf("OtherInteractable"); }
+
+  MarkerBattle battle{MarkerTemplates::BUBBLE_DOUBLE};
+};
+
+TEST_F(DoubleBubble, TheSecondIconSitsAtTheSecondPoint) {
+  ShowDouble();
+  EXPECT_NEAR(First().x, 0.3f * 1920.0f, 0.5f);
+  EXPECT_NEAR(Second().x, 0.6f * 1920.0f, 0.5f);
+  EXPECT_NEAR(Second().y, 540.0f, 0.5f);
+  EXPECT_NEAR(battle.view->SecondPosition().x, 0.6f * 1920.0f, 0.5f);
+}
+
+TEST_F(DoubleBubble, AnswersWhenBothIconsAreHeldAtOnce) {
+  ShowDouble();
+  EventSystem::QueuePointerDown(0, First());
+  HeadlessDriver::Frames(2);
+  EXPECT_TRUE(battle.ratios.empty()) << "one icon is not enough";
+  EventSystem::QueuePointerDown(1, Second());
+  HeadlessDriver::Frames(2);
+  ASSERT_EQ(battle.ratios.size(), 1u);
+  EXPECT_NEAR(battle.ratios.front(), 0.55f, FRAME_SLACK);
+}
+
+TEST_F(DoubleBubble, AReleaseOverAnIconWithdrawsItsPressButSlidingOffKeepsIt) {
+  ShowDouble();
+  // Pressed and released over the first icon: withdrawn.
+  EventSystem::QueuePointerDown(0, First());
+  EventSystem::QueuePointerUp(0, First());
+  EventSystem::QueuePointerDown(1, Second());
+  HeadlessDriver::Frames(2);
+  EXPECT_TRUE(battle.ratios.empty());
+  EventSystem::QueuePointerUp(1, Second());
+  HeadlessDriver::Frames(1);
+
+  // Pressed on the first icon, lifted far away: kept, so the second icon alone completes it.
+  const engine::Vector2 away{100.0f, 100.0f};
+  EventSystem::QueuePointerDown(0, First());
+  EventSystem::QueuePointerMove(0, away);
+  EventSystem::QueuePointerUp(0, away);
+  HeadlessDriver::Frames(2);
+  EXPECT_TRUE(battle.ratios.empty());
+  EventSystem::QueuePointerDown(1, Second());
+  HeadlessDriver::Frames(2);
+  EXPECT_EQ(battle.ratios.size(), 1u);
+}
+
+TEST_F(DoubleBubble, APressOfTheLastShowingDoesNotCountForTheNext) {
+  ShowDouble();
+  const engine::Vector2 away{100.0f, 100.0f};
+  EventSystem::QueuePointerDown(0, First());
+  EventSystem::QueuePointerUp(0, away);
+  HeadlessDriver::Step(2.0f);
+  ASSERT_EQ(battle.ratios, std::vector<float>{-1.0f}) << "timed out with one icon pressed";
+  HeadlessDriver::Step(2.0f);
+  ASSERT_EQ(battle.hiddenTypes.size(), 1u);
+
+  battle.ratios.clear();
+  ShowDouble();
+  EventSystem::QueuePointerDown(1, Second());
+  HeadlessDriver::Frames(2);
+  EXPECT_TRUE(battle.ratios.empty()) << "the first icon was pressed in the previous showing only";
+}
+
+} // namespace
