@@ -13,6 +13,8 @@ namespace Marivel {
 // A dancer's battle ability. The asset (Abilities/<type>.json) sets the accent colour and the effect
 // template; every dancer owns a copy initialised with its ability level and rarity. The texts
 // come from the localization keys "<KindName>_Name", "_Description" and "_Format".
+class IAbilityHost;
+
 class Ability : public ICharacterAbility {
 public:
   ~Ability() override = default;
@@ -25,6 +27,10 @@ public:
   // kind's numbers.
   virtual std::string InfoText() const = 0;
   virtual std::vector<Localization::FormatArgument> GetDescriptionArguments() const = 0;
+  // Switches the ability's effect on for that player in the battle `host` (the one that
+  // activated it). Const because the ability's numbers do not change; a timed kind only re-arms
+  // its pending switch-off.
+  virtual void Use(IAbilityHost& host, const std::string& playerId) const = 0;
 
   // The kind's class name, the start of its localization keys ("HealAbility").
   virtual const char* KindName() const = 0;

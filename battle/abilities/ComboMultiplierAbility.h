@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/abilities/IAbilityHost.h"
 #include "battle/abilities/MultiplierAbility.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ protected:
   void ComputeValues() override {
     multiplier = 2.0f;
     duration = static_cast<float>(level) / 5.0f + static_cast<float>(rarity) + 4.0f;
+  }
+  void SetValue(IAbilityHost& host, const std::string& playerId, float value) const override {
+    host.SetComboMultiplier(playerId, value);
   }
   const char* ValueName() const override { return "ComboMultiplier"; }
 };

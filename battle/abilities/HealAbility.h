@@ -14,6 +14,8 @@ public:
   std::string ToString() const override;
   std::string InfoText() const override;
   std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
+  // Heals the player's dance HP by `hpAmount` at once and refreshes the HP bar.
+  void Use(IAbilityHost& host, const std::string& playerId) const override;
   const char* KindName() const override { return "HealAbility"; }
   std::unique_ptr<ICharacterAbility> Clone() const override;
 

@@ -1,5 +1,6 @@
 #include "battle/abilities/MultiplierAbility.h"
 
+#include "battle/abilities/IAbilityHost.h"
 #include "engine/core/Debug.h"
 
 namespace Marivel {
@@ -20,6 +21,16 @@ std::string MultiplierAbility::InfoText() const {
 
 std::vector<Localization::FormatArgument> MultiplierAbility::GetDescriptionArguments() const {
   return {FloatArgument(multiplier), FloatArgument(duration)};
+}
+
+} // namespace Marivel
+
+namespace Marivel {
+
+void MultiplierAbility::Use(IAbilityHost& host, const std::string& playerId) const {
+  SetValue(host, playerId, multiplier);
+  IAbilityHost* battle = &host;
+  resetTimer.Arm(host, duration, [this, battle, playerId] { SetValue(*battle, playerId, 1.0f); });
 }
 
 } // namespace Marivel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/abilities/Ability.h"
+#include "battle/abilities/AbilityResetTimer.h"
 
 namespace Marivel {
 
@@ -15,8 +16,14 @@ public:
   // Shows the bonus in whole percent and the duration in whole seconds (both truncated).
   std::string InfoText() const override;
   std::vector<Localization::FormatArgument> GetDescriptionArguments() const override;
+  // The value becomes `multiplier`, and 1 again after `duration` seconds of game time.
+  void Use(IAbilityHost& host, const std::string& playerId) const override;
+  bool IsResetPending() const { return resetTimer.IsPending(); }
 
 protected:
+  // Writes the kind's value for that player.
+  virtual void SetValue(IAbilityHost& host, const std::string& playerId, float value) const = 0;
+
   void OnInit() override;
   // Sets multiplier and duration from level and rarity.
   virtual void ComputeValues() = 0;
@@ -25,6 +32,7 @@ protected:
 
   float multiplier = 1.0f;
   float duration = 0.0f;
+  mutable AbilityResetTimer resetTimer;
 };
 
 } // namespace Marivel

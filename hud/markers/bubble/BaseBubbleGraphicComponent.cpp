@@ -8,7 +8,7 @@
 #include "foundation/application/LiveSettings.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
-#include "hud/markers/AbilityEffects.h"
+#include "battle/abilities/AbilityFXManager.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/MarkerCanvas.h"
 #include "hud/markers/MarkerTimings.h"
@@ -205,7 +205,7 @@ void BaseBubbleGraphicComponent::ShowResultEffect(const EventResult& result) {
 
 void BaseBubbleGraphicComponent::ShowAbilityEffect(const std::string& abilityName) {
   if (view) {
-    AbilityEffects::Show(abilityName, view->IconPosition());
+    Marivel::AbilityFXManager::ShowAbilityEffect(abilityName, view->IconPosition());
   }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
-#include "hud/markers/AbilityEffects.h"
+#include "battle/abilities/AbilityFXManager.h"
 #include "hud/markers/MarkerCanvas.h"
 #include "hud/markers/MarkerTimings.h"
 #include "hud/markers/MarkerTweens.h"
@@ -178,8 +178,8 @@ void DoubleBubbleGraphicComponent::ShowResultEffect(const EventResult& result) {
 
 void DoubleBubbleGraphicComponent::ShowAbilityEffect(const std::string& abilityName) {
   if (view) {
-    AbilityEffects::Show(abilityName, view->IconPosition());
-    AbilityEffects::Show(abilityName, view->SecondPosition());
+    Marivel::AbilityFXManager::ShowAbilityEffect(abilityName, view->IconPosition());
+    Marivel::AbilityFXManager::ShowAbilityEffect(abilityName, view->SecondPosition());
   }
 }
 
