@@ -1,7 +1,18 @@
 #include "game/startup/StartupComposition.h"
 
+#include "backend/cloudscript/PlayFabCloudScriptManager.h"
+#include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
-#include "backend/login/PlayFabContentManager.h"
+#include "backend/requests/PlayFabApi.h"
+#include "backend/user/PlayFabUserManager.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/StaticResets.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/startup/AccountBackend.h"
+#include "platform/playfab/client/PlayFabClient.h"
+#include "platform/playfab/local/LocalServer.h"
+#include "platform/store/StoreSignIn.h"
 #include "battle/abilities/AbilityLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
@@ -19,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/install/ApplicationInstaller.h"
 #include "foundation/application/install/TitleImage.h"
@@ -36,11 +48,37 @@
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/levels/GameLevel.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Marivel::Game {
 namespace {
+
+struct BackendSlot {
+  std::optional<platform::playfab::LocalServerSettings> settings;
+  std::shared_ptr<platform::playfab::LocalServer> server;
+  std::shared_ptr<AccountBackend> accountBackend;
+};
+
+BackendSlot& Backend() {
+  static BackendSlot slot;
+  return slot;
+}
+
+const bool registeredBackend = engine::StaticResets::Register("StartupComposition.Backend", [] { Backend() = BackendSlot{}; });
+
+// The seed folder of the local backend: content/backend of the content root when that is a
+// folder on this machine, else beside the shipped assets.
+std::string SeedFolder() {
+  const std::string& root = Application::ApplicationConstants::VINTARO_ROOT();
+  constexpr std::string_view file = "file://";
+  if (root.rfind(file, 0) == 0) {
+    return root.substr(file.size()) + "/backend";
+  }
+  return (engine::AssetRoot::Get().parent_path() / "content" / "backend").string();
+}
 
 using Common::Container::ContainerManager;
 using Marivel::Application::ApplicationScenes;
@@ -206,6 +244,7 @@ void BuildApplicationInstallerScene(engine::Scene&) {
 void StartupComposition::Register() {
   GenericPopupTemplates::Register();
   CharacterAbilities::SetLoader(&AbilityLoader::Load);
+  RegisterBackend();
   RegisterStartupServices();
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
@@ -235,7 +274,12 @@ void StartupComposition::RegisterTipPictureTemplates() {
 void StartupComposition::RegisterStartupServices() {
   StartupServices services;
   services.CreatePlayerAccount = [](const std::string& playerName) {
-    return std::make_shared<Marivel::PlayerAccount>(playerName);
+    auto account = std::make_shared<Marivel::PlayerAccount>(playerName);
+    if (!Backend().accountBackend) {
+      Backend().accountBackend = std::make_shared<AccountBackend>();
+    }
+    account->SetBackend(Backend().accountBackend);
+    return account;
   };
   services.RegisterTutorialManager = [](engine::GameObject* tutorialView) {
     auto* view = tutorialView != nullptr ? tutorialView->GetComponent<GUI::Tutorial::TutorialView>() : nullptr;
@@ -260,6 +304,78 @@ void StartupComposition::RegisterStartupServices() {
     return QTEType::Bubble;
   };
   ApplicationInstaller::SetStartupServices(std::move(services));
+}
+
+void StartupComposition::SetBackendSettings(platform::playfab::LocalServerSettings settings) {
+  Backend().settings = std::move(settings);
+}
+
+platform::playfab::LocalServerSettings StartupComposition::DefaultBackendSettings() {
+  platform::playfab::LocalServerSettings settings;
+  settings.DatabasePath = (engine::PlayerPrefs::DataFolder() / "backend.sqlite").string();
+  settings.ContentDirectory = SeedFolder();
+  settings.Build = engine::Application::IsDebugBuild() ? platform::playfab::ServerBuild::Debug
+                                                       : platform::playfab::ServerBuild::Release;
+  // The hosted backend asks the store whether a server auth code is real; here the store is the
+  // local stand-in, and only the code of the account signed in on this device is.
+  settings.VerifyStoreAuthCode = [](const std::string& code) -> std::optional<std::string> {
+    if (code.empty() || code != platform::store::StoreSignIn::GetServerAuthCode()) {
+      return std::nullopt;
+    }
+    return platform::store::StoreSignIn::LocalUserId();
+  };
+  return settings;
+}
+
+const std::shared_ptr<platform::playfab::LocalServer>& StartupComposition::LocalBackend() { return Backend().server; }
+
+void StartupComposition::RegisterBackend() {
+  auto& slot = Backend();
+  if (slot.server == nullptr) {
+    slot.server = std::make_shared<platform::playfab::LocalServer>(slot.settings ? *slot.settings : DefaultBackendSettings());
+    if (!slot.server->IsReady()) {
+      engine::Debug::LogError("StartupComposition: the local backend's database could not be opened");
+    }
+  }
+  PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(slot.server));
+  if (!slot.accountBackend) {
+    slot.accountBackend = std::make_shared<AccountBackend>();
+  }
+
+  CloudScriptFollowUps followUps;
+  followUps.RefreshInventoryAndCurrencies = [](CloudScriptFollowUps::Done done) {
+    PlayFabUserManager::RefreshInventoryAndCurrencies(std::move(done));
+  };
+  followUps.RefreshCompletedLevelsAndChapters = [](CloudScriptFollowUps::Done done) {
+    PlayFabUserManager::RefreshCompletedLevelsAndChapters(std::move(done));
+  };
+  followUps.RefreshUnlockedDanceValleyChapters = [](CloudScriptFollowUps::Done done) {
+    PlayFabUserManager::RefreshUnlockedDanceValleyChapters(std::move(done));
+  };
+  followUps.RefreshFriendsList = [](CloudScriptFollowUps::Done done) { PlayFabUserManager::RefreshFriendsList(std::move(done)); };
+  followUps.GetCharacterLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
+    PlayFabContentManager::GetCharacterLevelingDataSettings([done](std::optional<PersonnelLevelingSettings> settings) {
+      if (settings && done) {
+        done(*settings);
+      }
+    });
+  };
+  followUps.GetPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
+    PlayFabContentManager::GetPersonnelLevelingDataSettings([done](std::optional<PersonnelLevelingSettings> settings) {
+      if (settings && done) {
+        done(*settings);
+      }
+    });
+  };
+  followUps.LocalPlayFabId = [] {
+    const auto account = PlayFabUserManager::Account();
+    return account != nullptr ? account->PlayFabId() : std::string();
+  };
+  PlayFabCloudScriptManager::SetFollowUps(std::move(followUps));
+
+  LogInToPlayFabState::Receivers receivers;
+  receivers.QuestsBackend = [] { return std::static_pointer_cast<IQuestsBackend>(Backend().accountBackend); };
+  LogInToPlayFabState::SetReceivers(std::move(receivers));
 }
 
 void StartupComposition::RegisterApplicationInstallerScene() {

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "platform/playfab/local/LocalServerSettings.h"
+
+#include <memory>
+
+namespace platform::playfab {
+class LocalServer;
+}
+
 namespace Marivel::Game {
 
 // Wires start-up for the whole game: the services the foundation's installer reaches through
@@ -10,6 +18,14 @@ public:
   StartupComposition() = delete;
 
   static void Register();
+  // The backend: the local server (its database in the data folder, seeded from the content
+  // root's backend folder) behind the one client library of the run, and the follow-ups and
+  // receivers the backend services reach above them. Kept across calls until the statics reset.
+  static void RegisterBackend();
+  // Settings for the next server made (tests); otherwise DefaultBackendSettings.
+  static void SetBackendSettings(platform::playfab::LocalServerSettings settings);
+  static platform::playfab::LocalServerSettings DefaultBackendSettings();
+  static const std::shared_ptr<platform::playfab::LocalServer>& LocalBackend();
   static void RegisterStartupServices();
   static void RegisterApplicationInstallerScene();
   // One picture template per loading-tip picture named in the tip image table.

@@ -98,6 +98,7 @@ constexpr SharedContent SharedFiles[] = {
     {Store::TitleData, "CharactersQualifications", "QV_Title_Data/CharactersQualifications.json"},
     {Store::TitleData, "RandomResultDropTables", "QV_Title_Data/RandomResultDropTables.json"},
     {Store::TitleData, "Chapters", "QV_Title_Data/Chapters.json"},
+    {Store::TitleData, "HPSettings", "QV_Title_Data/HPSettings.json"},
     {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},
     {Store::ServerData, "PersonnelLevelingTable", "leveling/PersonnelLevelingData.json"},
     {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},

@@ -1,19 +1,41 @@
 #include "backend/login/LogInToPlayFabState.h"
 
+#include "backend/requests/PlayFabApi.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/application/ApplicationManager.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/popups/GenericPopupTemplates.h"
+#include "foundation/popups/WarningPopupView.h"
+#include "platform/playfab/client/PlayFabClient.h"
+#include "platform/playfab/local/LocalServer.h"
+#include "progression/account/PlayerAccount.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Common::Container::ContainerManager;
 using Marivel::LogInToPlayFabState;
+
+bool HasLineWith(const engine::LogCapture& log, const std::string& part) {
+  for (const auto& entry : log.Entries()) {
+    if (entry.text.find(part) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
 
 class CountingInstaller : public Marivel::Application::Install::IApplicationInstaller {
 public:
@@ -42,40 +64,98 @@ public:
   int reports = 0;
 };
 
-TEST(LogInToPlayFabState, ShowsTwelveStepsAndHandsBackWhenAllHaveReported) {
+TEST(LogInToPlayFabState, ComparesVersionsComponentByComponent) {
+  struct Case {
+    const char* installed;
+    const char* required;
+    bool upToDate;
+  };
+  const Case cases[] = {
+      {"2.0", "1.5", true},     // an earlier higher component decides
+      {"1.5", "2.0", false},
+      {"1.10", "1.9", true},    // numbers, not text
+      {"1.2.3", "1.2.3", true},
+      {"1.2.3", "1.2.4", false},
+      {"1.3", "1.2.9", true},
+      {"1.2", "1.2.5", true},   // components beyond the shorter list are not compared
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LogInToPlayFabState::IsVersionCorrect(c.installed, c.required), c.upToDate)
+        << c.installed << " against " << c.required;
+  }
+}
+
+TEST(LogInToPlayFabState, AsksForDropTablesTwentyFiveAtATime) {
+  auto ids = [](int count) {
+    std::vector<std::string> list;
+    for (int i = 0; i < count; ++i) {
+      list.push_back("Table" + std::to_string(i));
+    }
+    return list;
+  };
+  EXPECT_TRUE(LogInToPlayFabState::SplitRandomResultTableIds({}).empty());
+  EXPECT_EQ(LogInToPlayFabState::SplitRandomResultTableIds(ids(25)).size(), 1u);
+  const auto calls = LogInToPlayFabState::SplitRandomResultTableIds(ids(26));
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].size(), 25u);
+  ASSERT_EQ(calls[1].size(), 1u);
+  EXPECT_EQ(calls[1][0], "Table25");
+}
+
+TEST(LogInToPlayFabState, HandsBackOnceWhenTheTwelfthStepReports) {
   auto view = std::make_shared<StepView>();
   ContainerManager::AddOrReplace<Marivel::Application::ISceneLoadingView>(view);
   CountingInstaller installer;
   auto state = std::make_shared<LogInToPlayFabState>(installer);
   engine::LogCapture log;
-
-  state->OnEnterState();
-  EXPECT_EQ(view->shown, std::vector<int>{12});
-  EXPECT_EQ(installer.loggedIn, 0);
-  engine::HeadlessDriver::Frames(2);
-  EXPECT_EQ(view->reports, 12);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "1/12"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "12/12"));
-  EXPECT_EQ(installer.loggedIn, 1);
-}
-
-TEST(LogInToPlayFabState, ExtraReportsDoNotHandBackTwice) {
-  CountingInstaller installer;
-  auto state = std::make_shared<LogInToPlayFabState>(installer);
-  for (int i = 0; i < 15; ++i) {
-    state->OnDataGroupLoaded();
+  for (int step = 0; step < 11; ++step) {
+    state->ReportLoaded();
   }
-  EXPECT_EQ(state->LoadedCount(), 15);
+  EXPECT_EQ(installer.loggedIn, 0);
+  state->ReportLoaded();
   EXPECT_EQ(installer.loggedIn, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "12/12"));
+  // A replayed call that reports again changes nothing more.
+  state->ReportLoaded();
+  EXPECT_EQ(installer.loggedIn, 1);
+  EXPECT_EQ(view->reports, 13);
 }
 
-TEST(LogInToPlayFabState, ALeftStateReportsNothing) {
+// A failed login is no hang: it is logged and offered on a warning popup whose retry logs in again.
+TEST(LogInToPlayFabState, AFailedLoginOffersARetry) {
+  Marivel::GenericPopupTemplates::Register();
+  engine::GameObject* root = engine::GameObject::Create("DialogCanvas");
+  root->AddComponent<engine::RectTransform>();
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  engine::GameObject* parent = engine::GameObject::Create("DialogManager", root);
+  auto* rect = parent->AddComponent<engine::RectTransform>();
+  auto* dialogs = parent->AddComponent<Marivel::DialogManager>();
+  dialogs->SetCanvas(canvas);
+  dialogs->SetDialogParent(rect);
+  dialogs->Initialize();
+
+  auto account = std::make_shared<Marivel::PlayerAccount>("Dancer");
+  ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(
+      std::make_shared<Marivel::Application::ApplicationManager>(account, Marivel::Application::ApplicationSettings{}, nullptr));
   CountingInstaller installer;
   auto state = std::make_shared<LogInToPlayFabState>(installer);
-  state->OnEnterState();
-  state.reset();
-  engine::HeadlessDriver::Frames(2);
-  EXPECT_EQ(installer.loggedIn, 0);
+  engine::LogCapture log;
+  state->OnEnterState(); // no backend client yet: the login fails at once
+  EXPECT_TRUE(HasLineWith(log, "Start-up could not load login"));
+  auto* popup = dialogs->GetDialog<Marivel::WarningPopupView>();
+  ASSERT_NE(popup, nullptr);
+
+  platform::playfab::LocalServerSettings settings;
+  settings.ContentDirectory = std::string(MARIVEL_SOURCE_DIR) + "/content/backend";
+  Marivel::PlayFabApi::SetClient(
+      std::make_shared<platform::playfab::PlayFabClient>(std::make_shared<platform::playfab::LocalServer>(settings)));
+  ASSERT_NE(popup->OkButton(), nullptr);
+  popup->OkButton()->OnClick().Invoke();
+  for (int i = 0; i < 20 && account->PlayFabId().empty(); ++i) {
+    engine::HeadlessDriver::Frames(1);
+  }
+  EXPECT_FALSE(account->PlayFabId().empty()) << "the retry logged in";
+  EXPECT_TRUE(HasLineWith(log, "Login success"));
 }
 
 } // namespace

@@ -1,0 +1,301 @@
+#include "backend/content/PlayFabContentManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Invoke.h"
+#include "engine/platform/SystemLanguage.h"
+#include "foundation/application/ApplicationConstants.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "platform/http/HttpClient.h"
+#include "progression/chapters/LevelsDatabase.h"
+#include "progression/levels/GameLevel.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Marivel {
+namespace {
+
+using Common::Container::ContainerManager;
+using Common::Serialization::JsonException;
+using Common::Serialization::JsonSerializer;
+using Localization::LocalizationManager;
+using platform::http::HttpResponse;
+
+std::string WithFlavour(const char* folder) {
+  std::string name = folder;
+  if (Application::ApplicationManager::GetDownloadMode() != DownloadMode::Release) {
+    name += "_dev";
+  }
+  return name;
+}
+
+// Why an answer is not data, for the log.
+std::string FailureText(const HttpResponse& response) {
+  return response.transportError ? "no answer (" + response.error + ")" : "status " + std::to_string(response.responseCode);
+}
+
+void Run(const char* where, const std::function<void()>& callback) {
+  if (callback) {
+    engine::SafeInvoke(where, callback);
+  }
+}
+
+// One localization attempt; on failure the English file is tried once (retryWithEnglish), then
+// the callback runs without data.
+void DownloadLocalization(const std::string& languageName, bool retryWithEnglish, std::function<void()> callback) {
+  const std::string url = PlayFabContentManager::LocalizationFileUrl(languageName);
+  PlayFabContentManager::DownloadDataByUrl(url, [url, retryWithEnglish, callback = std::move(callback)](
+                                                    const HttpResponse& response) {
+    if (response.IsSuccess()) {
+      engine::Debug::Log("Localization file loaded: " + response.text);
+      LocalizationManager::SetLocalizationFileData(response.text);
+      Run("DownloadLocalizationFile callback", callback);
+      return;
+    }
+    engine::Debug::LogError("Localization file could not be loaded from " + url + ": " + FailureText(response));
+    if (retryWithEnglish) {
+      DownloadLocalization(std::string(engine::SystemLanguageName(engine::SystemLanguage::English)), false, callback);
+      return;
+    }
+    Run("DownloadLocalizationFile callback", callback);
+  });
+}
+
+// Collects the answers of a set of parallel downloads; changed only on the main thread.
+struct LevelDownloads {
+  std::vector<std::string> texts;
+  std::size_t outstanding = 0;
+  std::function<void()> callback;
+};
+
+void FinishLevels(const LevelDownloads& downloads) {
+  std::vector<std::shared_ptr<GameLevel>> levels;
+  for (const std::string& text : downloads.texts) {
+    if (text.empty()) {
+      continue;
+    }
+    try {
+      levels.push_back(std::make_shared<GameLevel>(JsonSerializer::Deserialize<GameLevel>(text)));
+    } catch (const JsonException& error) {
+      CustomPlayFabLogger::LogError(std::string("Level json could not be deserialized\nReason: ") + error.what() + "\n" +
+                                    text);
+    }
+  }
+  std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
+  LevelsDatabase::SetLevels(std::move(levels));
+  Run("DownloadAllLevels callback", downloads.callback);
+}
+
+void LogTitleDataError(const platform::playfab::PlayFabError& error) {
+  CustomPlayFabLogger::LogError("Couldn't get title data.", error);
+}
+
+} // namespace
+
+std::string PlayFabContentManager::TitleDataFolder() { return WithFlavour(TITLE_DATA_FOLDER); }
+std::string PlayFabContentManager::CatalogCustomDataFolder() { return WithFlavour(CATALOG_CUSTOM_DATA_FOLDER); }
+std::string PlayFabContentManager::LocalizationFolder() { return WithFlavour(LOCALIZATION_FOLDER); }
+
+std::string PlayFabContentManager::TitleFileUrl(const std::string& key) {
+  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + TitleDataFolder() + "/" + key + ".json";
+}
+
+std::string PlayFabContentManager::CatalogCustomDataUrl(const std::string& itemId) {
+  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + CatalogCustomDataFolder() + "/" + itemId + ".json";
+}
+
+std::string PlayFabContentManager::LocalizationFileUrl(const std::string& languageName) {
+  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + LocalizationFolder() + "/" + languageName + ".tsv";
+}
+
+void PlayFabContentManager::DownloadDataByUrl(const std::string& url, DownloadCallback callback) {
+  platform::http::HttpClient::Get(url, [callback = std::move(callback)](const HttpResponse& response) {
+    if (callback) {
+      engine::SafeInvoke("DownloadDataByUrl callback", callback, response);
+    }
+  });
+}
+
+void PlayFabContentManager::DownloadTitleFile(const std::string& key, std::function<void(const std::string&)> callback,
+                                              std::function<void()> onFailure) {
+  const std::string url = TitleFileUrl(key);
+  DownloadDataByUrl(url, [key, url, callback = std::move(callback), onFailure = std::move(onFailure)](
+                             const HttpResponse& response) {
+    if (!response.IsSuccess()) {
+      engine::Debug::LogError("Title file " + key + " could not be loaded from " + url + ": " + FailureText(response));
+      Run("DownloadTitleFile failure", onFailure);
+      return;
+    }
+    if (callback) {
+      engine::SafeInvoke("DownloadTitleFile callback", callback, response.text);
+    }
+  });
+}
+
+void PlayFabContentManager::DownloadLocalizationFile(std::function<void()> callback) {
+  engine::SystemLanguage language = LocalizationManager::CurrentLanguage();
+  if (language == engine::SystemLanguage::Unknown) {
+    language = engine::SystemLanguage::English;
+  }
+  DownloadLocalization(std::string(engine::SystemLanguageName(language)), true, std::move(callback));
+}
+
+void PlayFabContentManager::DownloadAllItemsCustomData(CatalogItems items, std::function<void(CatalogItems)> callback) {
+  struct Pending {
+    CatalogItems items;
+    std::size_t outstanding = 0;
+    std::function<void(CatalogItems)> callback;
+  };
+  auto pending = std::make_shared<Pending>();
+  pending->items = std::move(items);
+  pending->outstanding = pending->items.size();
+  pending->callback = std::move(callback);
+  if (pending->outstanding == 0) {
+    // Nothing to wait for; the load must not stop here.
+    if (pending->callback) {
+      engine::SafeInvoke("DownloadAllItemsCustomData callback", pending->callback, std::move(pending->items));
+    }
+    return;
+  }
+  for (std::size_t index = 0; index < pending->items.size(); ++index) {
+    const std::string url = CatalogCustomDataUrl(pending->items[index].ItemId);
+    DownloadDataByUrl(url, [pending, index, url](const HttpResponse& response) {
+      if (response.IsSuccess()) {
+        pending->items[index].CustomData = response.text;
+      } else {
+        engine::Debug::LogError("Custom data of item " + pending->items[index].ItemId + " could not be loaded from " + url +
+                                ": " + FailureText(response) + "; the catalog's own custom data are kept");
+      }
+      if (--pending->outstanding == 0 && pending->callback) {
+        engine::SafeInvoke("DownloadAllItemsCustomData callback", pending->callback, std::move(pending->items));
+      }
+    });
+  }
+}
+
+std::vector<std::string> PlayFabContentManager::GetURLsForLevels() {
+  std::vector<std::string> urls;
+  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
+    engine::Debug::LogError("GetURLsForLevels: no ApplicationManager is registered");
+    return urls;
+  }
+  const auto& settings = ContainerManager::Get<Application::ApplicationManager>()->GetDownloadLevelsSettings();
+  if (!settings) {
+    engine::Debug::LogError("GetURLsForLevels: the level download settings have not arrived");
+    return urls;
+  }
+  for (int index = 0; index < settings->LevelsAmount; ++index) {
+    urls.push_back(settings->LevelUrlPattern + std::to_string(index) + ".json");
+  }
+  return urls;
+}
+
+void PlayFabContentManager::DownloadAllLevels(const std::vector<std::string>& urls, std::function<void()> callback) {
+  auto downloads = std::make_shared<LevelDownloads>();
+  downloads->texts.resize(urls.size());
+  downloads->outstanding = urls.size();
+  downloads->callback = std::move(callback);
+  if (urls.empty()) {
+    FinishLevels(*downloads);
+    return;
+  }
+  for (std::size_t index = 0; index < urls.size(); ++index) {
+    const std::string url = urls[index];
+    DownloadDataByUrl(url, [downloads, index, url](const HttpResponse& response) {
+      if (response.IsSuccess()) {
+        downloads->texts[index] = response.text;
+      } else {
+        engine::Debug::LogError("Level file could not be loaded from " + url + ": " + FailureText(response));
+      }
+      if (--downloads->outstanding == 0) {
+        FinishLevels(*downloads);
+      }
+    });
+  }
+}
+
+void PlayFabContentManager::GetTitleDataKeys(const std::vector<std::string>& keys,
+                                             std::function<void(const std::map<std::string, std::string>&)> callback,
+                                             ErrorCallback onError) {
+  if (!PlayFabApi::HasClient()) {
+    CustomPlayFabLogger::LogError("Couldn't get title data: no backend client");
+    if (onError) {
+      engine::SafeInvoke("GetTitleData error", onError,
+                         platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::ConnectionError,
+                                                               "No backend client"));
+    }
+    return;
+  }
+  platform::playfab::GetTitleDataRequest request;
+  request.Keys = keys;
+  auto handle = PlayFabApi::Client()->GetTitleData(
+      request,
+      [callback](const platform::playfab::GetTitleDataResult& result) {
+        if (callback) {
+          engine::SafeInvoke("GetTitleData callback", callback, result.Data);
+        }
+      },
+      [onError](const platform::playfab::PlayFabError& error) {
+        LogTitleDataError(error);
+        if (onError) {
+          engine::SafeInvoke("GetTitleData error", onError, error);
+        }
+      });
+  PlayFabCallManager::Call(handle, [keys, callback, onError] { GetTitleDataKeys(keys, callback, onError); });
+}
+
+void PlayFabContentManager::GetAdditionalLevelRewards(std::function<void(std::optional<LevelProgress>)> callback,
+                                                      ErrorCallback onError) {
+  GetContent<LevelProgress>(ADDITIONAL_LEVEL_REWARDS, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::GetCharacterLevelingDataSettings(
+    std::function<void(std::optional<PersonnelLevelingSettings>)> callback, ErrorCallback onError) {
+  GetContent<PersonnelLevelingSettings>(CHARACTER_CONSTANTS, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::GetPersonnelLevelingDataSettings(
+    std::function<void(std::optional<PersonnelLevelingSettings>)> callback, ErrorCallback onError) {
+  GetContent<PersonnelLevelingSettings>(PERSONNEL_CONSTANTS, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::GetLevelingData(
+    std::function<void(std::vector<LevelingUpData>, std::vector<BaseLevelingUpData>)> callback, ErrorCallback onError) {
+  GetTitleDataKeys(
+      {PLAYER_EXPERIENCE_LEVELS, CHARACTER_ABILITY_TABLE},
+      [callback, onError](const std::map<std::string, std::string>& data) {
+        const auto players = data.find(PLAYER_EXPERIENCE_LEVELS);
+        const auto abilities = data.find(CHARACTER_ABILITY_TABLE);
+        std::string problem;
+        std::vector<LevelingUpData> playerLevels;
+        std::vector<BaseLevelingUpData> abilityLevels;
+        if (players == data.end() || abilities == data.end()) {
+          problem = "Key " + std::string(players == data.end() ? PLAYER_EXPERIENCE_LEVELS : CHARACTER_ABILITY_TABLE) +
+                    " is not present in the data dictionary!";
+        } else {
+          try {
+            playerLevels = JsonSerializer::Deserialize<std::vector<LevelingUpData>>(players->second);
+            abilityLevels = JsonSerializer::Deserialize<std::vector<BaseLevelingUpData>>(abilities->second);
+          } catch (const JsonException& error) {
+            problem = std::string("Leveling tables could not be read: ") + error.what();
+          }
+        }
+        if (!problem.empty()) {
+          CustomPlayFabLogger::LogError(problem);
+          if (onError) {
+            engine::SafeInvoke("GetLevelingData error", onError,
+                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
+                                                                     problem));
+          }
+          return;
+        }
+        if (callback) {
+          engine::SafeInvoke("GetLevelingData callback", callback, std::move(playerLevels), std::move(abilityLevels));
+        }
+      },
+      onError);
+}
+
+} // namespace Marivel

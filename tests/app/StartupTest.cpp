@@ -1,0 +1,195 @@
+// The game started from its first scene against the local backend, headless: the login and the
+// twelve-step load fill the account and the static data, and the installer moves on.
+
+#include "backend/requests/PlayFabCallManager.h"
+#include "backend/user/PlayFabUserManager.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StaticResets.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "foundation/application/ApplicationConstants.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/connectivity/InternetReachabilityService.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/popups/NoInternetConnectionPopup.h"
+#include "foundation/sound/SoundsPlayer.h"
+#include "game/startup/StartupComposition.h"
+#include "platform/playfab/local/LocalServer.h"
+#include "progression/account/PlayerAccount.h"
+#include "progression/catalog/ItemsCatalog.h"
+#include "progression/chapters/LevelsDatabase.h"
+#include "progression/leveling/ExperienceTable.h"
+#include "progression/quests/QuestsDatabase.h"
+#include "progression/quests/QuestsManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Common::Container::ContainerManager;
+using Marivel::PlayerAccount;
+
+class StartupTest : public testing::Test {
+protected:
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() /
+              ("marivel-startup-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+  }
+
+  void TearDown() override {
+    engine::StaticResets::RunAll();
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
+
+  // One start of the game on the test's data folder, as app/main does it.
+  void StartGame() {
+    engine::PlayerPrefs::SetDataFolder(dataDir);
+    engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+    Marivel::Game::StartupComposition::Register();
+    engine::SceneManager::LoadScene("ApplicationInstaller");
+  }
+
+  // Frames (the downloads run on worker threads) until the installer has the login's hand-over:
+  // it then registers the sounds service and asks for the first real scene.
+  template <typename Done>
+  bool RunUntil(Done done, int maxFrames = 3000) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+      engine::HeadlessDriver::Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  static bool HandedOver() { return ContainerManager::Contains<Marivel::SoundsPlayer>(); }
+
+  static std::shared_ptr<PlayerAccount> Account() { return Marivel::PlayFabUserManager::Account(); }
+
+  fs::path dataDir;
+};
+
+TEST_F(StartupTest, ReachesTheFirstSceneWithEverythingLoadedAndKeepsProgressAcrossStarts) {
+  engine::LogCapture log;
+  StartGame();
+  ASSERT_TRUE(RunUntil(HandedOver)) << "the twelve steps never reported";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "12/12"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "13/12")) << "no step counts twice";
+
+  auto account = Account();
+  ASSERT_NE(account, nullptr);
+  EXPECT_FALSE(account->PlayFabId().empty());
+  EXPECT_TRUE(account->IsNewlyCreatedAccount);
+  EXPECT_NE(account->SessionStartedDateTime, std::chrono::system_clock::time_point{});
+  EXPECT_FALSE(Marivel::ItemsCatalog::Catalog().empty());
+  EXPECT_FALSE(Marivel::ItemsCatalog::RandomResultTables().empty());
+  EXPECT_FALSE(account->Characters.empty()) << "the default dancers of a new account";
+  ASSERT_TRUE(account->StoryCurrency.has_value());
+  EXPECT_FALSE(account->Energy.empty());
+  EXPECT_FALSE(Marivel::QuestsDatabase::Quests().empty());
+  EXPECT_TRUE(ContainerManager::Contains<Marivel::QuestsManager>());
+  EXPECT_FALSE(Marivel::LevelsDatabase::GameLevels().empty());
+  EXPECT_FALSE(Marivel::LevelsDatabase::StoryChapters().empty());
+  EXPECT_FALSE(Marivel::ExperienceTable::PlayerExperienceLevels().empty());
+  EXPECT_FALSE(Marivel::ExperienceTable::CharacterLevelingTable().LevelsByRarity.empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Friends: "));
+  // No sex chosen yet: the game goes on to character creation.
+  EXPECT_TRUE(RunUntil([&] { return log.Contains(engine::LogLevel::Warning, "LoadScene CharacterCreationMenu"); }, 200));
+
+  // Progress of the first run: the player's sex, saved as character creation saves it.
+  const std::string playFabId = account->PlayFabId();
+  const std::size_t dancers = account->Characters.size();
+  account->SetSex(Marivel::Sexes::Female);
+  bool saved = false;
+  Marivel::PlayFabUserManager::SaveAllUserData([&] { saved = true; });
+  ASSERT_TRUE(RunUntil([&] { return saved; }, 200));
+  account.reset();
+
+  // The second start on the same data folder: same login id, same backend file.
+  engine::StaticResets::RunAll();
+  // The resets put the debug-build flag back; this start must take the same login route.
+  engine::Application::SetDebugBuild(true);
+  engine::LogCapture secondLog;
+  StartGame();
+  ASSERT_TRUE(RunUntil(HandedOver));
+  account = Account();
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(account->PlayFabId(), playFabId);
+  EXPECT_FALSE(account->IsNewlyCreatedAccount);
+  EXPECT_EQ(account->Sex(), Marivel::Sexes::Female);
+  EXPECT_EQ(account->Characters.size(), dancers) << "the dancers saved to the player document";
+  EXPECT_FALSE(secondLog.Contains(engine::LogLevel::Warning, "LoadScene CharacterCreationMenu"));
+}
+
+TEST_F(StartupTest, WithoutServiceTheNoInternetPopupsReconnectFinishesTheStartUp) {
+  engine::LogCapture log;
+  StartGame();
+  // Every backend call fails for lack of service until the reconnect.
+  Marivel::Game::StartupComposition::LocalBackend()->FailNextCalls(1000000);
+  Marivel::InternetReachabilityService::SetInternetReachable(false);
+  ASSERT_TRUE(RunUntil([] { return Marivel::PlayFabCallManager::OpenPopup() != nullptr; }))
+      << "the login's lost connection opened no popup";
+  for (int i = 0; i < 120; ++i) {
+    engine::HeadlessDriver::Frames(1);
+  }
+  EXPECT_FALSE(HandedOver());
+
+  // The connection comes back: the reconnect replays the login.
+  auto* server = Marivel::Game::StartupComposition::LocalBackend().get();
+  server->FailNextCalls(0);
+  Marivel::InternetReachabilityService::SetInternetReachable(true);
+  auto clickReconnect = [] {
+    if (auto* popup = Marivel::PlayFabCallManager::OpenPopup()) {
+      if (popup->ReconnectButton() != nullptr && popup->ReconnectButton()->IsInteractable()) {
+        popup->ReconnectButton()->OnClick().Invoke();
+      }
+    }
+  };
+  // Lost again just as the counted steps go out: they wait on the popup in turn.
+  const int sink = engine::Debug::AddSink([server](const engine::LogEntry& entry) {
+    if (entry.text == "IsNewlyCreatedAccount: True") {
+      server->FailNextCalls(4);
+    }
+  });
+  ASSERT_TRUE(RunUntil([&] {
+    clickReconnect();
+    return log.Contains("IsNewlyCreatedAccount: True");
+  }));
+  engine::Debug::RemoveSink(sink);
+  ASSERT_TRUE(RunUntil([] { return Marivel::PlayFabCallManager::OpenPopup() != nullptr; }));
+  for (int i = 0; i < 60; ++i) {
+    engine::HeadlessDriver::Frames(1);
+  }
+  EXPECT_FALSE(HandedOver()) << "a lost step was counted";
+  ASSERT_TRUE(RunUntil([&] {
+    clickReconnect();
+    return HandedOver();
+  })) << "the replayed calls did not finish the start-up";
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "12/12"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "13/12"));
+  const auto recalls = std::count_if(log.Entries().begin(), log.Entries().end(),
+                                     [](const engine::LogEntry& entry) { return entry.text == "[PlayFab] Recall"; });
+  EXPECT_GE(recalls, 2) << "the login and the calls lost after it were replayed";
+  ASSERT_NE(Account(), nullptr);
+  EXPECT_FALSE(Account()->PlayFabId().empty());
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "backend/login/PlayFabLogin.h"
+
+#include "engine/core/Debug.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "platform/store/StoreSignIn.h"
+#include "tests/backend/user/PlayerBackendSession.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+using backendtest::RunUntil;
+using Marivel::PlayFabLogin;
+namespace pf = platform::playfab;
+
+// An account and a client, not yet logged in.
+struct PlayFabLoginTest : testing::Test {
+  void SetUp() override {
+    Marivel::PlayFabApi::SetClient(std::make_shared<pf::PlayFabClient>(server));
+    Common::Container::ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(
+        std::make_shared<Marivel::Application::ApplicationManager>(account, Marivel::Application::ApplicationSettings{},
+                                                                   nullptr));
+  }
+
+  std::optional<pf::LoginResult> LogIn() {
+    std::optional<pf::LoginResult> result;
+    bool failed = false;
+    PlayFabLogin::Login([&](const pf::LoginResult& login) { result = login; }, [&](const pf::PlayFabError&) { failed = true; });
+    EXPECT_TRUE(RunUntil([&] { return result.has_value() || failed; }));
+    return result;
+  }
+
+  std::shared_ptr<pf::LocalServer> server = backendtest::MakeServer();
+  std::shared_ptr<Marivel::PlayerAccount> account = std::make_shared<Marivel::PlayerAccount>("Dancer");
+};
+
+TEST_F(PlayFabLoginTest, ADebugBuildKeepsOneGeneratedIdAcrossStarts) {
+  const auto first = LogIn();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_TRUE(first->NewlyCreated);
+  const std::string id = engine::PlayerPrefs::GetString(PlayFabLogin::WINDOWS_LOGIN_KEY);
+  ASSERT_EQ(id.size(), 36u) << "a GUID text";
+  EXPECT_EQ(account->PlayerId(), id);
+  EXPECT_EQ(account->PlayFabId(), first->PlayFabId);
+  EXPECT_EQ(account->PlayerName(), "Dancer");
+  EXPECT_NE(account->SessionStartedDateTime, std::chrono::system_clock::time_point{});
+
+  const auto second = LogIn();
+  ASSERT_TRUE(second.has_value());
+  EXPECT_FALSE(second->NewlyCreated);
+  EXPECT_EQ(second->PlayFabId, first->PlayFabId);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(PlayFabLogin::WINDOWS_LOGIN_KEY), id);
+}
+
+TEST_F(PlayFabLoginTest, AReleaseBuildLinksTheDeviceToTheStoreAccountAndFallsBackToIt) {
+  engine::Application::SetDebugBuild(false);
+  engine::SystemInfo::SetDeviceUniqueIdentifier("device-42");
+  auto settings = pf::LocalServerSettings{};
+  settings.ContentDirectory = std::string(MARIVEL_SOURCE_DIR) + "/content/backend";
+  settings.VerifyStoreAuthCode = [](const std::string& code) -> std::optional<std::string> {
+    return code == platform::store::StoreAccount{}.serverAuthCode ? std::optional<std::string>("store-1") : std::nullopt;
+  };
+  server = std::make_shared<pf::LocalServer>(settings);
+  Marivel::PlayFabApi::SetClient(std::make_shared<pf::PlayFabClient>(server));
+
+  platform::store::StoreSignIn::SetAccount(platform::store::StoreAccount{});
+  const auto byStore = LogIn();
+  ASSERT_TRUE(byStore.has_value());
+  EXPECT_EQ(account->PlayerId(), platform::store::StoreAccount{}.userId);
+
+  // The store sign-in fails silently next time: the linked device finds the same account.
+  platform::store::StoreAccount signedOut;
+  signedOut.silentSucceeds = false;
+  platform::store::StoreSignIn::SetAccount(signedOut);
+  const auto byDevice = LogIn();
+  ASSERT_TRUE(byDevice.has_value());
+  EXPECT_EQ(account->PlayerId(), "device-42");
+  EXPECT_EQ(byDevice->PlayFabId, byStore->PlayFabId);
+}
+
+TEST_F(PlayFabLoginTest, ARefusedStoreLoginEndsInTheFailurePath) {
+  engine::Application::SetDebugBuild(false);
+  platform::store::StoreSignIn::SetAccount(platform::store::StoreAccount{}); // the server cannot check its code
+  engine::LogCapture log;
+  EXPECT_FALSE(LogIn().has_value());
+  EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+    return entry.text.rfind("[PlayFab] Login failure.", 0) == 0;
+  }));
+}
+
+} // namespace

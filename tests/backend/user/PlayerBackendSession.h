@@ -1,0 +1,60 @@
+#pragma once
+
+// A logged-in local account over an in-memory local server, for the player-data tests: the
+// client library is the run's PlayFabApi client and the account is the application manager's.
+
+#include "backend/login/PlayFabLogin.h"
+#include "backend/requests/PlayFabApi.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "platform/playfab/client/PlayFabClient.h"
+#include "platform/playfab/local/LocalServer.h"
+#include "progression/account/PlayerAccount.h"
+
+#include <memory>
+#include <string>
+
+namespace backendtest {
+
+inline std::shared_ptr<platform::playfab::LocalServer> MakeServer() {
+  platform::playfab::LocalServerSettings settings;
+  settings.ContentDirectory = std::string(MARIVEL_SOURCE_DIR) + "/content/backend";
+  settings.RandomSeed = 7;
+  return std::make_shared<platform::playfab::LocalServer>(settings);
+}
+
+// Frames until `done`; false when it never came.
+template <typename Done>
+bool RunUntil(Done done, int frames = 200) {
+  for (int i = 0; i < frames && !done(); ++i) {
+    engine::HeadlessDriver::Frames(1);
+  }
+  return done();
+}
+
+struct PlayerBackendSession {
+  std::shared_ptr<platform::playfab::LocalServer> server = MakeServer();
+  std::shared_ptr<Marivel::PlayerAccount> account = std::make_shared<Marivel::PlayerAccount>("Dancer");
+  platform::playfab::LoginResult login;
+
+  // Logs in with `customId` (a new account on first use).
+  explicit PlayerBackendSession(const std::string& customId = "player-1") {
+    Marivel::PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(server));
+    Common::Container::ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(
+        std::make_shared<Marivel::Application::ApplicationManager>(account, Marivel::Application::ApplicationSettings{},
+                                                                   nullptr));
+    LogIn(customId);
+  }
+
+  bool LogIn(const std::string& customId) {
+    bool done = false;
+    Marivel::PlayFabLogin::LoginWithCustomId(customId, [&](const platform::playfab::LoginResult& result) {
+      login = result;
+      done = true;
+    });
+    return RunUntil([&] { return done; });
+  }
+};
+
+} // namespace backendtest
