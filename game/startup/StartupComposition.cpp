@@ -354,18 +354,40 @@ void StartupComposition::RegisterBackend() {
   };
   followUps.RefreshFriendsList = [](CloudScriptFollowUps::Done done) { PlayFabUserManager::RefreshFriendsList(std::move(done)); };
   followUps.GetCharacterLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
-    PlayFabContentManager::GetCharacterLevelingDataSettings([done](std::optional<PersonnelLevelingSettings> settings) {
-      if (settings && done) {
-        done(*settings);
-      }
-    });
+    // The leveling table waits for these settings: without them it goes on with the defaults.
+    PlayFabContentManager::GetCharacterLevelingDataSettings(
+        [done](std::optional<PersonnelLevelingSettings> settings) {
+          if (!settings) {
+            engine::Debug::LogWarning("CharactersConstants missing: leveling goes on with the default settings");
+          }
+          if (done) {
+            done(settings.value_or(PersonnelLevelingSettings{}));
+          }
+        },
+        [done](const platform::playfab::PlayFabError& error) {
+          engine::Debug::LogError("CharactersConstants could not be read: " + error.GenerateErrorReport() + "; leveling goes on with the default settings");
+          if (done) {
+            done(PersonnelLevelingSettings{});
+          }
+        });
   };
   followUps.GetPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
-    PlayFabContentManager::GetPersonnelLevelingDataSettings([done](std::optional<PersonnelLevelingSettings> settings) {
-      if (settings && done) {
-        done(*settings);
-      }
-    });
+    // The leveling table waits for these settings: without them it goes on with the defaults.
+    PlayFabContentManager::GetPersonnelLevelingDataSettings(
+        [done](std::optional<PersonnelLevelingSettings> settings) {
+          if (!settings) {
+            engine::Debug::LogWarning("PersonnelConstants missing: leveling goes on with the default settings");
+          }
+          if (done) {
+            done(settings.value_or(PersonnelLevelingSettings{}));
+          }
+        },
+        [done](const platform::playfab::PlayFabError& error) {
+          engine::Debug::LogError("PersonnelConstants could not be read: " + error.GenerateErrorReport() + "; leveling goes on with the default settings");
+          if (done) {
+            done(PersonnelLevelingSettings{});
+          }
+        });
   };
   followUps.LocalPlayFabId = [] {
     const auto account = PlayFabUserManager::Account();
