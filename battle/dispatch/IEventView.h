@@ -8,7 +8,7 @@
 #include <string>
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 namespace Marivel {
@@ -34,8 +34,8 @@ public:
   virtual bool StoppedInteractingOnce() const = 0;
   // Where the tutorial finger aims: the marker's icon(s) and its body's x position (the width of a
   // double marker). Null / 0 for views without them.
-  virtual engine::Transform* Icon() { return nullptr; }
-  virtual engine::Transform* SecondIcon() { return nullptr; }
+  virtual engine::GameObject* Icon() const { return nullptr; }
+  virtual engine::GameObject* SecondIcon() const { return nullptr; }
   virtual float BodyXPosition() const { return 0.0f; }
 
   // Timing ratio 0..1, or -1 for a miss.

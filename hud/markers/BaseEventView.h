@@ -69,12 +69,12 @@ public:
 
   bool InteractedOnce() const;
   bool StoppedInteractingOnce() const override;
-  engine::GameObject* Icon() const;
-  engine::GameObject* SecondIcon() const;
+  engine::GameObject* Icon() const override;
+  engine::GameObject* SecondIcon() const override;
   engine::Vector3 IconPosition() const;
   engine::Vector3 SecondPosition() const;
   // Horizontal anchored position of the view's rectangle.
-  float BodyXPosition() const;
+  float BodyXPosition() const override;
 
   bool IsInteractable() const { return isInteractable; }
   // A change is handed to the graphic component; the same value again does nothing.
