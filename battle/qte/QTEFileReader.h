@@ -3,6 +3,7 @@
 #include "battle/qte/EventModel.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ public:
 
   // `source` names the file in the log line. Lives below 2 become 1 on the events read.
   static Result Read(std::string_view text, std::string_view source);
+
+  // The quick read of a file as the level tools write it: the one "Events" array of flat events,
+  // known keys only, plain ASCII texts, whole numbers where whole numbers belong, every value
+  // its own type or null where null is allowed. It reads in one pass without building a JSON
+  // tree, and gives exactly the events the general reading would. nullopt for any other text
+  // (valid or not): Read then takes the general way, which also words every refusal. The
+  // events are not checked here.
+  static std::optional<std::vector<EventModelPtr>> ScanPlainFile(std::string_view text);
 
   // Deepest object/array nesting of a JSON text, ignoring brackets inside strings; stops counting
   // once past `limit`.

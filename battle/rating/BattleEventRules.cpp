@@ -99,8 +99,11 @@ void BattleEventRules::OnEventCreated(EventModelPtr e) {
         // One-shot, so a pooled view that is shown again never collects handlers.
         auto token = std::make_shared<int>(0);
         *token = view->Hidden().Add([this, view, token](EventTypes type, IEventView*) {
-          view->Hidden().Remove(*token);
-          hooks.PutEventViewBack(type, view);
+          // Removing the handler destroys this closure: keep what it still needs first.
+          IBattleEventHooks& battleHooks = hooks;
+          IEventView* hidden = view;
+          hidden->Hidden().Remove(*token);
+          battleHooks.PutEventViewBack(type, hidden);
         });
       }
     }

@@ -1,5 +1,7 @@
 #include "game/startup/StartupComposition.h"
 
+#include "game/battle/BattleComposition.h"
+
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
@@ -248,6 +250,7 @@ void StartupComposition::Register() {
   RegisterStartupServices();
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
+  BattleComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {

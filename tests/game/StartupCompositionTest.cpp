@@ -1,9 +1,12 @@
 #include "foundation/analytics/AnalyticsManager.h"
+#include "backend/user/PlayFabUserManager.h"
 #include "game/startup/StartupComposition.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticResets.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/application/ApplicationConstants.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,10 +58,22 @@ bool LogStartsWith(const engine::LogCapture& log, engine::LogLevel level, std::s
 class StartupTest : public testing::Test {
 protected:
   void SetUp() override {
+    // Each test is a new device: its own preferences and local backend database.
+    dataDir = std::filesystem::path(testing::TempDir()) /
+              ("startup-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dataDir);
+    Compose();
+  }
+
+  void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+  // The game's composition, with stand-ins for the menus' own scenes: each hides the curtain once
+  // built, as a ready scene does.
+  void Compose() {
+    engine::PlayerPrefs::SetDataFolder(dataDir);
     StartupComposition::Register();
     Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-    // Stand-ins for the menus' own scenes: each hides the curtain once built, as a ready scene does.
     for (const char* name : {"CharacterCreationMenu", "MainMenu", "GameInstaller"}) {
       const std::string scene = name;
       engine::SceneManager::RegisterScene(scene, [this, scene](engine::Scene&) {
@@ -69,15 +85,31 @@ protected:
     }
   }
 
-  // A returning player: the login would read the sex from the backend.
+  // A returning player: a first start makes the account on the local backend, character
+  // creation saves the sex, and the game starts again on the same data folder.
   void GiveTheAccountASex() {
-    auto services = ApplicationInstaller::Services();
-    services.CreatePlayerAccount = [](const std::string& name) {
-      auto account = std::make_shared<Marivel::PlayerAccount>(name);
-      account->SetSex(Marivel::Sexes::Female);
-      return account;
-    };
-    ApplicationInstaller::SetStartupServices(std::move(services));
+    RunStartUp();
+    ASSERT_EQ(entered, std::vector<std::string>{"CharacterCreationMenu"});
+    auto account = Marivel::PlayFabUserManager::Account();
+    ASSERT_NE(account, nullptr);
+    account->SetSex(Marivel::Sexes::Female);
+    bool saved = false;
+    Marivel::PlayFabUserManager::SaveAllUserData([&] { saved = true; });
+    for (int i = 0; i < 400 && !saved; ++i) {
+      HeadlessDriver::Step(0.05f);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(saved);
+    const auto stored = Common::Serialization::SaverAndLoader::Load("AppSettings", std::string());
+    account.reset();
+    engine::StaticResets::RunAll();
+    engine::Application::SetDebugBuild(true);
+    if (!stored.empty()) {
+      Common::Serialization::SaverAndLoader::Save("AppSettings", stored);
+    }
+    log.Clear();
+    entered.clear();
+    Compose();
   }
 
   // Runs the game from its first scene until another scene is entered (downloads are read on a
@@ -101,8 +133,8 @@ protected:
     EXPECT_TRUE(ContainerManager::Contains<Marivel::SoundsPlayer>());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Created sounds player"));
     EXPECT_TRUE(LogStartsWith(log, LogLevel::Info, "Localization file loaded: "));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "12/12"));
-    EXPECT_FALSE(log.Contains(LogLevel::Info, "13/12"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "12/12"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "13/12"));
     // The persistent objects of the first scene survived into the next one.
     for (const char* name : {"UICamera", "TutorialView", "SceneLoadingView", "DialogManager", "ChatView"}) {
       EXPECT_NE(HeadlessDriver::Find(name), nullptr) << name;
@@ -113,6 +145,7 @@ protected:
     EXPECT_EQ(entered.size(), 1u);
   }
 
+  std::filesystem::path dataDir;
   engine::LogCapture log;
   std::vector<std::string> entered;
 };

@@ -4,9 +4,20 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace platform::playfab {
 
 SqliteDatabase::SqliteDatabase(const std::string& path) {
+  if (path != ":memory:") {
+    // The first run of a profile has no data folder yet.
+    std::error_code error;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+      std::filesystem::create_directories(folder, error);
+    }
+  }
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     engine::Debug::LogError("[LocalServer] Could not open the database " + path + ": " +

@@ -1,0 +1,133 @@
+#include "game/battle/BattleComposition.h"
+
+#include "battle/hp/RestoreHPPopup.h"
+#include "dancers/views/DancerViewTemplate.h"
+#include "engine/assets/AssetProviders.h"
+
+#include "backend/cloudscript/BattleBackend.h"
+#include "backend/user/PlayFabAccountRefresh.h"
+#include "battle/installer/BattleDeinstaller.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/services/BattleServices.h"
+#include "dancers/camera/CameraManager.h"
+#include "dancers/controllers/CharacterFactory.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/application/ApplicationScenes.h"
+#include "foundation/common/EnumNames.h"
+#include "foundation/container/ContainerManager.h"
+#include "game/battle/DanceScene.h"
+#include "game/battle/GameInstallerScene.h"
+#include "hud/battle/BattleHudLinks.h"
+#include "hud/battle/HudTemplates.h"
+#include "hud/markers/MarkerTemplates.h"
+#include "hud/tutorial/TutorialManager.h"
+
+namespace Marivel::Game {
+namespace {
+
+using Application::ApplicationScenes;
+using Common::Container::ContainerManager;
+
+std::shared_ptr<BattleManager> RunningBattle() {
+  return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+}
+
+void RegisterScene(ApplicationScenes scene, engine::SceneManager::Builder builder) {
+  engine::SceneManager::RegisterScene(Common::EnumName(scene), std::move(builder), static_cast<int>(scene));
+}
+
+} // namespace
+
+void BattleComposition::Register() {
+  RegisterServices();
+  RegisterScenes();
+  // The HUD root and the marker views the HUD's pools are made from.
+  GUI::HudTemplates::RegisterBattleHudTemplates();
+  MarkerTemplates::RegisterMarkerTemplates();
+  RestoreHPPopup::RegisterTemplate();
+  RegisterDancerViews();
+}
+
+void BattleComposition::RegisterDancerViews() {
+  // Until the avatar views arrive every dancer of the catalog ("Dancers/Mira", ...) dances with the
+  // one battle dancer view; the catalog loads its view template by that key at start-up.
+  Dancers::DancerViewTemplate::Register();
+  engine::AssetProviders::Register(
+      "DancerViews", engine::AssetProvider{[](std::string_view key) -> std::shared_ptr<const engine::Asset> {
+                                             if (!key.starts_with(DANCER_VIEW_PREFIX)) {
+                                               return nullptr;
+                                             }
+                                             auto asset = std::make_shared<engine::Asset>();
+                                             asset->kind = engine::AssetKind::Template;
+                                             asset->key = std::string(key);
+                                             asset->templateName = Dancers::DancerViewTemplate::NAME;
+                                             return asset;
+                                           },
+                                           nullptr});
+}
+
+void BattleComposition::RegisterServices() {
+  auto& hooks = BattleServices::Get();
+  hooks.CreateCharacterController = &Dancers::CharacterFactory::Create;
+  hooks.CreateCameraManager = [](const CameraManagerInfo& info) -> std::shared_ptr<ICameraManager> {
+    // Showtime camera moves follow the local player's dancer, the battle's first.
+    return std::make_shared<Camera::CameraManager>(info, [] {
+      const auto battle = RunningBattle();
+      if (battle == nullptr || battle->GetPlayers().empty() || battle->GetPlayers().front().Controller == nullptr) {
+        return false;
+      }
+      return battle->GetPlayers().front().Controller->Model().ShowtimeIsActive;
+    });
+  };
+  hooks.Backend = [] { return std::make_shared<BattleBackend>(); };
+  hooks.AccountRefresh = [] { return std::make_shared<PlayFabAccountRefresh>(); };
+  hooks.TutorialSteps = []() -> ITutorialSteps* {
+    return ContainerManager::Contains<Tutorial::TutorialManager>() ? ContainerManager::Get<Tutorial::TutorialManager>().get()
+                                                                   : nullptr;
+  };
+
+  GUI::BattleHudLinks::Links links;
+  links.OnBattleStarted = [] {
+    if (const auto battle = RunningBattle()) {
+      battle->OnBattleStarted();
+    }
+  };
+  links.CheckForLevelUp = [] {
+    if (const auto battle = RunningBattle()) {
+      battle->CheckForLevelUp();
+    }
+  };
+  links.DisposeBattleManager = [] {
+    if (const auto battle = RunningBattle()) {
+      battle->Dispose();
+    }
+  };
+  links.StageInfo = []() -> std::shared_ptr<const GameLevel> {
+    const auto battle = RunningBattle();
+    return battle != nullptr ? battle->StageInfo() : nullptr;
+  };
+  links.LiveEventViews = [] {
+    std::vector<IEventView*> views;
+    if (const auto battle = RunningBattle()) {
+      for (const auto& controller : battle->EventControllers()) {
+        if (controller != nullptr && controller->View() != nullptr) {
+          views.push_back(controller->View());
+        }
+      }
+    }
+    return views;
+  };
+  links.Unpause = [] { BattleManager::Unpause(); };
+  links.DeinstallBattle = [] { BattleDeinstaller::Run(); };
+  GUI::BattleHudLinks::Set(std::move(links));
+}
+
+void BattleComposition::RegisterScenes() {
+  RegisterScene(ApplicationScenes::GameInstaller, GameInstallerScene::Build);
+  // The dance scenes the shipped levels name.
+  for (const ApplicationScenes scene : {ApplicationScenes::HipHop, ApplicationScenes::GameScene1, ApplicationScenes::RockNRoll}) {
+    RegisterScene(scene, DanceScene::Build);
+  }
+}
+
+} // namespace Marivel::Game

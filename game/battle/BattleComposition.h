@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Marivel::Game {
+
+// Wires the battle into the game: the game-installer scene and the dance scenes as registered
+// scene builders, the implementations behind the battle's service hooks (dance controllers, the
+// camera director, the backend calls, the account refresh, the step tutorials) and the HUD's
+// links back into the running battle. Call once at start-up; calling again re-wires.
+class BattleComposition {
+public:
+  BattleComposition() = delete;
+
+  static void Register();
+  static void RegisterServices();
+  static void RegisterScenes();
+  // The dancer view every catalog dancer's view key ("Dancers/...") resolves to.
+  static void RegisterDancerViews();
+
+  static constexpr const char* DANCER_VIEW_PREFIX = "Dancers/";
+};
+
+} // namespace Marivel::Game

@@ -1,0 +1,230 @@
+// A whole single-player battle, headless, through the game's own scenes: the game-installer scene
+// (the real HUD template and camera director), the level's dance scene and its battle installer
+// (the real dance controllers: the player's and a bot's), a shipped level and its QTE file, every
+// local event answered with a timing ratio, abilities and dance HP on, the level completed
+// through the backend interface (a fake) and the tear-down leaving nothing behind.
+
+#include "battle/abilities/AbilityLoader.h"
+#include "battle/combo/ComboManager.h"
+#include "battle/effects/ComboEffectsManager.h"
+#include "battle/hp/DanceHPManager.h"
+#include "battle/installer/BattleDeinstaller.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/showtime/ShowtimeManager.h"
+#include "dancers/controllers/IBotPlayer.h"
+#include "dancers/views/DancerViewTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/music/AudioPlayer.h"
+#include "foundation/serialization/JsonSerializer.h"
+#include "game/battle/BattleComposition.h"
+#include "hud/widgets/GameInfoView.h"
+#include "platform/rx/MainThreadScheduler.h"
+#include "progression/account/PlayerAccount.h"
+#include "progression/catalog/ItemsCatalog.h"
+#include "progression/chapters/LevelsDatabase.h"
+#include "progression/dancers/Character.h"
+#include "progression/dancers/CharacterAbilities.h"
+#include "tests/battle/manager/BattleFakes.h"
+#include "tests/progression/CatalogTestData.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace Marivel {
+namespace {
+
+using Common::Container::ContainerManager;
+
+class BotPlayer : public BasePlayer, public Dancers::IBotPlayer {
+public:
+  BotPlayer() : BasePlayer("Rival") { SetPlayerId("Bot-Rival"); }
+  bool IsBot() const override { return true; }
+  BotDifficultyLevel DifficultyLevel() const override { return BotDifficultyLevel::Medium1; }
+  std::int32_t RandomSeed() const override { return 1234; }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class BattleEndToEndTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    engine::Debug::SetEnabled(true);
+    const std::string root = MARIVEL_SOURCE_DIR;
+    // The dancer: attribute level 20 everywhere (skill ×1), the not-miss ability, the headless view.
+    Dancers::DancerViewTemplate::Register();
+    CharacterAbilities::SetLoader([](const std::string& name) { return AbilityLoader::Load(name); });
+    const std::string attributes = R"({"skill":20,"technique":20,"endurance":20,"speed":20,"power":10})";
+    ItemsCatalog::SetItems(std::vector<CatalogItem>{Testing::Entry(
+        "100", "Character",
+        R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
+            "CharacterViewAddressable":"Dancers/BattleDancer",
+            "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":)" +
+            attributes + "}]}")});
+    account = std::make_shared<PlayerAccount>("Dancer");
+    account->SetPlayerId("Player1");
+    account->Characters.push_back(std::make_shared<Character>("100", "dancer-1"));
+    account->CurrentCharacters = {"dancer-1"};
+    auto bot = std::make_shared<BotPlayer>();
+    bot->Characters.push_back(std::make_shared<Character>("100", "bot-dancer"));
+    bot->CurrentCharacters = {"bot-dancer"};
+
+    app = std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr);
+    app->CurrentGameMode = GameMode::Story;
+    app->StageId = 0;
+    app->DanceScene = Application::ApplicationScenes::HipHop;
+    app->MultiplayerPlayers = {bot};
+    app->SetHPSettings(R"({"RestorePrice":{"Name":"HC","Amount":5},"Levels":[{"Level":0,"MaxDanceHP":100,
+        "MarkerDamages":[{"Rating":"Miss","Damage":8},{"Rating":"Bad","Damage":4},{"Rating":"Perfect","Damage":-1}]}]})");
+    DownloadLevelsSettings download;
+    download.QTERootUrl = "file://" + root + "/content/QV_Title_Data/QTE";
+    app->SetDownloadLevelsSettings(download);
+    ContainerManager::AddOrReplace<Application::ApplicationManager>(app);
+    engine::Debug::SetEnabled(true);
+
+    // A shipped level: Level 0, Bubble, 37 events including a break and a Showtime.
+    auto level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
+        ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
+    LevelsDatabase::SetLevels({level});
+
+    GameLevelReward coins;
+    coins.Id = "SC";
+    coins.Amount = 15;
+    backend->rewards = {coins};
+
+    Game::BattleComposition::Register();
+    // The backend's battle calls and account refresh are fakes; the rest is the game's own.
+    auto& hooks = BattleServices::Get();
+    hooks.Backend = [this] { return backend; };
+    hooks.AccountRefresh = [this] { return refresh; };
+  }
+
+  // Answers every local event once: a miss every seventh, a perfect hit otherwise.
+  void AnswerLocalEvents() {
+    if (!ContainerManager::Contains<BattleManager>()) {
+      return;
+    }
+    const auto battle = ContainerManager::Get<BattleManager>();
+    const auto live = battle->EventControllers();
+    for (const auto& controller : live) {
+      // Keyed by the event: the dispatcher keeps the events for the whole battle.
+      if (controller->PlayerId() != "Player1" || answered.count(controller->Model().get()) > 0) {
+        continue;
+      }
+      answered.insert(controller->Model().get());
+      ++answers;
+      controller->FinishEvent(answers % 7 == 0 ? -1.0f : 0.95f);
+    }
+  }
+
+  // Frames of 50 ms of game time; real time only while files are on their way.
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.05f) {
+      if (done()) {
+        return true;
+      }
+      if (!ContainerManager::Contains<BattleManager>()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      engine::Engine::Tick(0.05f);
+      AnswerLocalEvents();
+    }
+    return done();
+  }
+
+  void RunBattle(bool pauseMidway) {
+    const int timersBefore = platform::rx::MainThreadScheduler::PendingCount();
+    engine::SceneManager::LoadScene("GameInstaller");
+    ASSERT_TRUE(RunUntil([] { return ContainerManager::Contains<BattleManager>(); }, 30.0f));
+    const auto battle = ContainerManager::Get<BattleManager>();
+    // The HUD's level intro outlasts its ShownTime by its fades (the HUD's open issue; the level
+    // timings change with it): without fades the two agree and the first event comes after the
+    // battle proper has started, as the event clock means it to.
+    auto* intro = dynamic_cast<GUI::GameInfoView*>(ContainerManager::Get<IBattleUIManager>()->GameInfoView());
+    ASSERT_NE(intro, nullptr);
+    intro->SetTimings(0.0f, 4.0f, 4.0f);
+    EXPECT_EQ(battle->GetPlayers().size(), 2u);
+    EXPECT_EQ(battle->GetEventsDispatcher()->Events().size(), 37u);
+
+    if (pauseMidway) {
+      ASSERT_TRUE(RunUntil([&] { return answers >= 10; }, 60.0f));
+      BattleManager::Pause();
+      const int answeredBefore = answers;
+      const auto localStats = battle->GetBattleStats()->GetStat("Player1");
+      const float score = localStats->TotalScore();
+      RunUntil([] { return false; }, 20.0f);
+      // Frozen: no event came, no bot answered, no call went out.
+      EXPECT_EQ(answers, answeredBefore);
+      EXPECT_EQ(localStats->TotalScore(), score);
+      EXPECT_TRUE(backend->calls.empty());
+      BattleManager::Unpause();
+      EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return !backend->calls.empty(); }, 120.0f));
+    // Every dispatched local event was answered and rated.
+    const auto stats = battle->GetBattleStats()->GetStat("Player1");
+    const auto botStats = battle->GetBattleStats()->GetStat("Bot-Rival");
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(botStats, nullptr);
+    EXPECT_EQ(answers, 35);  // 37 events less the break and the Showtime
+    EXPECT_EQ(stats->TotalCount(), 35);
+    // A bot lets the events it rolls a miss for run out; it rates the others.
+    EXPECT_GT(botStats->TotalCount(), 0);
+    EXPECT_LE(botStats->TotalCount(), 35);
+    EXPECT_GT(battle->AbilityMarkerPresses(), 0);
+    // The misses cost HP (and the not-miss ability saved some); the perfects healed a little.
+    EXPECT_GT(stats->MaxDanceHP, 0);
+    EXPECT_LT(stats->MissesCount, 5);
+    EXPECT_GT(stats->CurrentDanceHP, 0);
+
+    const auto& call = backend->calls.front();
+    EXPECT_EQ(call.levelId, 0);
+    EXPECT_EQ(call.rating, stats->Letter());
+    EXPECT_EQ(call.gameMode, GameMode::Story);
+    ASSERT_TRUE(RunUntil([&] { return refresh->pending.size() == 2; }, 2.0f));
+    refresh->AnswerAll();
+
+    // Leaving: the tear-down leaves no battle service and no timer of the battle.
+    BattleManager::Unpause();
+    BattleDeinstaller::Run();
+    EXPECT_FALSE(ContainerManager::Contains<AudioPlayer>());
+    EXPECT_FALSE(ContainerManager::Contains<IBattleUIManager>());
+    EXPECT_FALSE(ContainerManager::Contains<ComboManager>());
+    EXPECT_FALSE(ContainerManager::Contains<ComboEffectsManager>());
+    EXPECT_FALSE(ContainerManager::Contains<ShowtimeManager>());
+    EXPECT_FALSE(ContainerManager::Contains<DanceHPManager>());
+    EXPECT_FALSE(ContainerManager::Contains<ICameraManager>());
+    EXPECT_FALSE(ContainerManager::Contains<BattleManager>());
+    EXPECT_TRUE(battle->IsDisposed());
+    engine::Engine::Tick(0.05f);
+    EXPECT_EQ(platform::rx::MainThreadScheduler::PendingCount(), timersBefore);
+  }
+
+  std::shared_ptr<PlayerAccount> account;
+  std::shared_ptr<Application::ApplicationManager> app;
+  std::shared_ptr<FlowTesting::FakeBattleBackend> backend = std::make_shared<FlowTesting::FakeBattleBackend>();
+  std::shared_ptr<FlowTesting::FakeAccountRefresh> refresh = std::make_shared<FlowTesting::FakeAccountRefresh>();
+  std::set<const EventModel*> answered;
+  int answers = 0;
+};
+
+TEST_F(BattleEndToEndTest, AStoryLevelIsDancedCompletedAndTornDown) { RunBattle(false); }
+
+TEST_F(BattleEndToEndTest, PausingMidwayFreezesTheBattleUntilItGoesOn) { RunBattle(true); }
+
+} // namespace
+} // namespace Marivel
