@@ -155,7 +155,9 @@ std::optional<std::string> CompositeFormat::TryFormat(std::string_view format,
         widthText.remove_prefix(1);
       }
       const auto parsed = std::from_chars(widthText.data(), widthText.data() + widthText.size(), width);
-      if (parsed.ec != std::errc()) {
+      // The texts come from the content server: a width past any screen's need is a broken format,
+      // not a request for that many bytes of padding.
+      if (parsed.ec != std::errc() || width > MaxWidth || width < -MaxWidth) {
         return std::nullopt;
       }
       item = item.substr(0, comma);

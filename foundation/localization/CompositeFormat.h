@@ -17,8 +17,11 @@ class CompositeFormat {
 public:
   CompositeFormat() = delete;
 
-  // nullopt when the format is broken (unclosed brace, index without an argument); the caller
-  // decides what to show.
+  // Widest padding of one item; a wider one makes the format broken.
+  static constexpr int MaxWidth = 999999;
+
+  // nullopt when the format is broken (unclosed brace, index without an argument, a width past
+  // MaxWidth); the caller decides what to show.
   static std::optional<std::string> TryFormat(std::string_view format, const std::vector<FormatArgument>& arguments);
 };
 

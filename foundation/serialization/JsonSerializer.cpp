@@ -1,9 +1,41 @@
 #include "foundation/serialization/JsonSerializer.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace Common::Serialization {
+namespace {
+
+// True when objects and arrays nest deeper than `limit` (brackets inside strings do not count).
+// Exact for valid JSON; invalid text fails in the parser, which builds nothing recursive.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) {
+        return true;
+      }
+    } else if ((c == '}' || c == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+} // namespace
 
 void JsonSerializer::StripDeserializationMetadata(Json& data) {
   while (data.is_object()) {
@@ -28,6 +60,9 @@ void JsonSerializer::StripDeserializationMetadata(Json& data) {
 }
 
 Json JsonSerializer::Parse(std::string_view text) {
+  if (NestsDeeperThan(text, MaxDepth)) {
+    throw JsonException("Cannot parse JSON: nested deeper than " + std::to_string(MaxDepth) + " levels");
+  }
   try {
     return Json::parse(text);
   } catch (const Json::exception& e) {

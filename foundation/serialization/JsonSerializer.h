@@ -29,7 +29,13 @@ public:
   // A JSON null gives an empty optional or pointer; for any other target it throws.
   template <typename T>
   static T Deserialize(std::string_view serializedState) {
-    const Json tree = Parse(serializedState);
+    return DeserializeTree<T>(Parse(serializedState));
+  }
+
+  // The same from a tree already parsed, for a reader that looks at the tree first: the text is
+  // then parsed once.
+  template <typename T>
+  static T DeserializeTree(const Json& tree) {
     T value{};
     detail::FromJson(tree, value, detail::JsonPath{});
     return value;
@@ -40,7 +46,12 @@ public:
   // not entered: objects inside them keep what they have.
   static void StripDeserializationMetadata(Json& data);
 
-  // Parses text; a syntax error throws JsonException.
+  // Objects and arrays nested deeper than this are refused before parsing: reading, copying and
+  // writing a tree recurse once per level, and text from outside must not be able to use up the
+  // stack that way. No file or save of the game comes near it.
+  static constexpr int MaxDepth = 128;
+
+  // Parses text; a syntax error, or nesting deeper than MaxDepth, throws JsonException.
   static Json Parse(std::string_view text);
   static std::string Print(const Json& tree, JsonFormat format);
 };

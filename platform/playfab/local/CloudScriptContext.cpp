@@ -1,11 +1,17 @@
 #include "platform/playfab/local/CloudScriptContext.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticResets.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace platform::playfab {
 
@@ -80,25 +86,71 @@ std::string CloudScriptContext::ContentRootUrl() const {
   return root;
 }
 
-nlohmann::json CloudScriptContext::TitleJson(const std::string& key, nlohmann::json fallback) {
-  auto query = db.Prepare("SELECT value FROM title_data WHERE key = ?1");
+namespace {
+
+// Parsed values of the title and server data, each kept with the text it was read from. The level
+// rules look levels up several times in one call and "Levels" is tens of kilobytes of JSON;
+// parsing it each time was most of the cost of a level completion. A changed text is parsed
+// again, so an answer can never come from stale data.
+struct ParsedValue {
+  std::string text;
+  std::shared_ptr<const nlohmann::json> value; // null: the text is not JSON
+};
+
+struct ParseCache {
+  std::mutex mutex;
+  std::map<std::string, ParsedValue> values; // by "table/key"
+};
+
+ParseCache& Cache() {
+  static ParseCache cache;
+  static const bool registered = engine::StaticResets::Register("LocalServer.ParsedData", [] {
+    std::lock_guard lock(cache.mutex);
+    cache.values.clear();
+  });
+  (void)registered;
+  return cache;
+}
+
+// `table` is one of the two data tables, never outside input.
+std::optional<std::shared_ptr<const nlohmann::json>> StoredJson(SqliteDatabase& db, const char* table, const std::string& key) {
+  auto query = db.Prepare(std::string("SELECT value FROM ") + table + " WHERE key = ?1");
   query.Bind(1, key);
-  if (!query.Step()) return fallback;
-  auto parsed = nlohmann::json::parse(query.Text(0), nullptr, false);
-  return parsed.is_discarded() ? fallback : parsed;
+  if (!query.Step()) return std::nullopt;
+  std::string text = query.Text(0);
+  ParseCache& cache = Cache();
+  const std::string slot = std::string(table) + "/" + key;
+  {
+    std::lock_guard lock(cache.mutex);
+    const auto found = cache.values.find(slot);
+    if (found != cache.values.end() && found->second.text == text) return found->second.value;
+  }
+  auto parsed = nlohmann::json::parse(text, nullptr, false);
+  std::shared_ptr<const nlohmann::json> value =
+      parsed.is_discarded() ? nullptr : std::make_shared<const nlohmann::json>(std::move(parsed));
+  std::lock_guard lock(cache.mutex);
+  cache.values[slot] = ParsedValue{std::move(text), value};
+  return value;
+}
+
+} // namespace
+
+nlohmann::json CloudScriptContext::TitleJson(const std::string& key, nlohmann::json fallback) {
+  const auto stored = StoredJson(db, "title_data", key);
+  return stored && *stored ? **stored : fallback;
 }
 
 nlohmann::json CloudScriptContext::ServerJson(const std::string& key, nlohmann::json fallback) {
-  auto query = db.Prepare("SELECT value FROM server_data WHERE key = ?1");
-  query.Bind(1, key);
-  if (!query.Step()) return fallback;
-  auto parsed = nlohmann::json::parse(query.Text(0), nullptr, false);
-  return parsed.is_discarded() ? fallback : parsed;
+  const auto stored = StoredJson(db, "server_data", key);
+  return stored && *stored ? **stored : fallback;
 }
 
 nlohmann::json CloudScriptContext::FindLevel(int levelId) {
-  for (const auto& level : ServerJson("Levels", nlohmann::json::array())) {
-    if (level.is_object() && level.value("Id", -1) == levelId) return level;
+  // Read in place: a copy of every level for each lookup would cost nearly what parsing did.
+  if (const auto stored = StoredJson(db, "server_data", "Levels"); stored && *stored) {
+    for (const auto& level : **stored) {
+      if (level.is_object() && level.value("Id", -1) == levelId) return level;
+    }
   }
   auto tutorials = TitleJson("TutorialLevels", nlohmann::json::array());
   if (tutorials.is_object()) {
@@ -118,8 +170,10 @@ nlohmann::json CloudScriptContext::FindLevel(int levelId) {
 }
 
 bool CloudScriptContext::IsTutorialLevel(int levelId) {
-  for (const auto& level : ServerJson("Levels", nlohmann::json::array())) {
-    if (level.is_object() && level.value("Id", -1) == levelId) return false;
+  if (const auto stored = StoredJson(db, "server_data", "Levels"); stored && *stored) {
+    for (const auto& level : **stored) {
+      if (level.is_object() && level.value("Id", -1) == levelId) return false;
+    }
   }
   return !FindLevel(levelId).is_null();
 }
