@@ -159,6 +159,15 @@ std::optional<DateTimeText::TimePoint> DateTimeText::ParseIso(std::string_view t
     return std::nullopt;
   }
 
+  // The clock counts nanoseconds in 64 bits: it reaches from about 1678 to 2262. A date outside
+  // (a mistyped year) is refused instead of overflowing.
+  const std::chrono::sys_seconds whole = std::chrono::sys_days(date) + std::chrono::hours(hour) +
+                                         std::chrono::minutes(minute) + std::chrono::seconds(second);
+  constexpr auto earliest = std::chrono::floor<std::chrono::seconds>(TimePoint::min()) + std::chrono::hours(48);
+  constexpr auto latest = std::chrono::floor<std::chrono::seconds>(TimePoint::max()) - std::chrono::hours(48);
+  if (whole < earliest || whole > latest) {
+    return std::nullopt;
+  }
   const TimePoint local = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
                           std::chrono::seconds(second) + system_clock::duration(subTicks);
   return local - offset;

@@ -263,9 +263,10 @@ void RegisterEffectTemplates() {
       }
     }
   }
-  for (const auto& [name, kind] : effects) {
-    const EffectType type = kind.first;
-    const EventRating rating = kind.second;
+  for (const auto& entry : effects) {
+    const std::string name = entry.first;
+    const EffectType type = entry.second.first;
+    const EventRating rating = entry.second.second;
     engine::TemplateRegistry::Register(name, [name, type, rating](GameObject& root) {
       BuildEffect(root, name, type, rating);
     });

@@ -64,7 +64,9 @@ TEST(DateTimeText, ParsesTheBackendsVariantsAndRefusesTheRest) {
 
   const char* bad[] = {"", "2021-03-04", "2021-3-04T05:06:07Z", "2021-03-04 05:06:07Z", "2021-13-04T05:06:07Z",
       "2021-02-29T05:06:07Z", "2021-03-04T24:00:00Z", "2021-03-04T05:60:07Z", "2021-03-04T05:06:07.Z",
-      "2021-03-04T05:06:07Zjunk", "2021-03-04T05:06:07+0300", "2021-03-04T05:06:07+25:00", "x021-03-04T05:06:07Z"};
+      "2021-03-04T05:06:07Zjunk", "2021-03-04T05:06:07+0300", "2021-03-04T05:06:07+25:00", "x021-03-04T05:06:07Z",
+      // Beyond what the clock can hold (a backend answer the fuzzer found).
+      "4052-12-27T10:00:00Z", "0001-01-01T00:00:00Z"};
   for (const char* text : bad) {
     EXPECT_FALSE(DateTimeText::ParseIso(text).has_value()) << text;
   }
