@@ -87,10 +87,11 @@ GUI::EventFeedbackView* FeedbackView(GameObject& parent, const std::string& name
   return view;
 }
 
-// The marker root: placed by anchored position from the canvas's lower-left corner.
+// The marker root: placed by anchored position from the canvas's centre, since the levels give
+// marker places as fractions of the canvas around its middle (-0.5 to 0.5).
 void MarkerRoot(GameObject& root) {
   auto* rect = root.AddComponent<RectTransform>();
-  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetSizeDelta({MARKER_SIZE, MARKER_SIZE});
   root.AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
 }

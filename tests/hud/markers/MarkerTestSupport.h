@@ -94,9 +94,10 @@ public:
   std::vector<double> hiddenAt;
 };
 
-// An event at the first point (and second point) in fractions of the canvas.
+// An event at the first point (and second point) in fractions of the canvas around its centre,
+// as the levels give them.
 inline EventModelPtr MakeEvent(EventTypes type, float lifeTime, float goalTime = 0.0f,
-                               engine::Vector2 first = {0.5f, 0.5f}, engine::Vector2 second = {0.5f, 0.5f}) {
+                               engine::Vector2 first = {0.0f, 0.0f}, engine::Vector2 second = {0.0f, 0.0f}) {
   return std::make_shared<EventModel>(1, type, 0.0f, lifeTime, goalTime, 100.0f, first, second, 0, 0, 0, 0, 1, 0.0f,
                                       false);
 }

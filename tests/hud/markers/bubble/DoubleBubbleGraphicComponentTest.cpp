@@ -22,7 +22,7 @@ constexpr float FRAME_SLACK = 0.04f;
 class DoubleBubble : public testing::Test {
 protected:
   void ShowDouble() {
-    battle.Show(MakeEvent(EventTypes::Double, LIFE_TIME, 0.0f, {0.3f, 0.5f}, {0.6f, 0.5f}));
+    battle.Show(MakeEvent(EventTypes::Double, LIFE_TIME, 0.0f, {-0.2f, 0.0f}, {0.1f, 0.0f}));
     battle.StepTo(FADE_IN + 0.5f);
   }
   engine::Vector2 First() const { return battle.PointOf("Interactable"); }

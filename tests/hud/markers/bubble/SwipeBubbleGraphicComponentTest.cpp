@@ -27,7 +27,7 @@ constexpr float TRACK = 576.0f;
 class SwipeBubble : public testing::Test {
 protected:
   void ShowSwipe(float goalTime = 2.0f) {
-    battle.Show(MakeEvent(EventTypes::Swipe, LIFE_TIME, goalTime, {0.3f, 0.5f}, {0.6f, 0.5f}));
+    battle.Show(MakeEvent(EventTypes::Swipe, LIFE_TIME, goalTime, {-0.2f, 0.0f}, {0.1f, 0.0f}));
   }
   void PressAt(float afterTouchable) {
     battle.StepTo(FADE_IN + afterTouchable);
