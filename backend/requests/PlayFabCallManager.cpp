@@ -1,5 +1,7 @@
 #include "backend/requests/PlayFabCallManager.h"
 
+#include "battle/manager/BattleManager.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -49,7 +51,9 @@ bool IsDancing() {
     return false;
   }
   const auto manager = Common::Container::ContainerManager::Get<ApplicationManager>();
-  return manager != nullptr && manager->IsDancing;
+  // While the out-of-HP popups hold the dance frozen, a call cannot wait for the dance's end
+  // (the restore itself is such a call): it goes to the no-internet popup like any other.
+  return manager != nullptr && manager->IsDancing && !BattleManager::IsHpRestorationSequenceActive();
 }
 
 void Remove(std::vector<GroupPtr>& list, const GroupPtr& group) {

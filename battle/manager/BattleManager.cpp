@@ -512,6 +512,12 @@ void BattleManager::FinishGame() {
   if (battleUIManager != nullptr) {
     battleUIManager->SetIsGameFinished(true);
   }
+  // The dance is over. Calls of the battle's end (the level's completion, the rewards' refresh)
+  // that fail for lack of service must reach the no-internet popup: held "until the dance is
+  // over" they would wait for a tear-down the player only reaches after their answers.
+  if (applicationManager != nullptr) {
+    applicationManager->IsDancing = false;
+  }
 }
 
 void BattleManager::OnLevelCompleted(const std::vector<GameLevelReward>& droppedRewards, const GameLevel& level,

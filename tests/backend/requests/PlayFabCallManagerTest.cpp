@@ -1,6 +1,7 @@
 #include "backend/requests/PlayFabCallManager.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
+#include "battle/manager/BattleManager.h"
 #include "engine/core/Debug.h"
 #include "tests/backend/requests/BackendTestSupport.h"
 
@@ -149,6 +150,18 @@ TEST_F(PlayFabCallManagerTest, CallFailedDuringADanceIsSentOnceWhenTheDanceIsOve
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(PlayFabCallManager::HeldForDanceCount(), 0u);
   EXPECT_EQ(PlayFabCallManager::PendingCount(), 0u);
+}
+
+TEST_F(PlayFabCallManagerTest, WhileTheOutOfHPPopupsHoldTheDanceAFailureGoesToThePopup) {
+  // The restore call itself fails here: waiting for the dance's end would wait for ever.
+  backend.application->IsDancing = true;
+  BattleManager::SetIsHpRestorationSequenceActive(true);
+  auto request = std::make_shared<int>(0);
+  PlayFabCallManager::Call(request, [] {});
+  PlayFabCallManager::ApiProcessingErrorEvent(request, NoService());
+  EXPECT_NE(backend.Popup(), nullptr);
+  EXPECT_EQ(PlayFabCallManager::HeldForDanceCount(), 0u);
+  BattleManager::SetIsHpRestorationSequenceActive(false);
 }
 
 TEST_F(PlayFabCallManagerTest, CallWithoutReplayOpensNoPopupAndRecallOnlyLogs) {
