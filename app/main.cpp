@@ -1,6 +1,10 @@
 // marivel: the game on the desktop. Opens the window (or runs headless), starts the game's
-// composition in its first scene and runs the frame loop until the player quits.
+// composition in its first scene and runs the frame loop until the player quits. With --level it
+// goes from start-up straight into that level's battle (danced by the game with --autoplay) and,
+// headless or on autoplay, ends with the battle's result.
 
+#include "app/LevelRun.h"
+#include "app/ProgressReport.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -33,6 +38,12 @@ using frontend::sdl::LaunchOptions;
 using frontend::sdl::LaunchOptionsParser;
 
 std::atomic<bool> stopRequested{false};
+
+// Game time a level run may take to reach its result before it counts as failed: far longer than
+// any level, short enough that a stuck battle ends a scripted run.
+constexpr double LevelRunTimeLimitSeconds = 900.0;
+// Start-up alone takes seconds; a report that has not come by then will not come.
+constexpr double ProgressTimeLimitSeconds = 120.0;
 
 void RequestStop(int) { stopRequested.store(true); }
 
@@ -136,16 +147,66 @@ int main(int argc, char** argv) {
   }
 
   Marivel::Game::StartupComposition::Register();
+
+  // Headless nobody sees a score screen, and autoplay is a scripted run: both end with the result.
+  const bool headless = window == nullptr;
+  const bool endsWithResult = options.Level && (headless || options.Autoplay);
+  if (options.Level) {
+    Marivel::App::LevelRunSettings run;
+    run.LevelId = *options.Level;
+    run.Autoplay = options.Autoplay;
+    run.Report = endsWithResult ? Marivel::App::ResultReport::PrintAndExit : Marivel::App::ResultReport::KeepScoreScreen;
+    run.FastForward = headless;
+    frontend::sdl::SdlFrontend* shown = window.get();
+    // There is no menu to go back to from the score screen: Escape (or closing) ends the game.
+    Marivel::App::LevelRun::Install(run, [shown] {
+      if (shown != nullptr) {
+        shown->SetQuitOnEscape(true);
+      }
+    });
+  } else if (options.PrintProgress) {
+    Marivel::App::ProgressReport::Install();
+  }
   engine::SceneManager::LoadScene(Common::EnumName(Marivel::Application::ApplicationScenes::ApplicationInstaller));
 
   frontend::sdl::FrameLoopSettings loop;
-  // A screenshot is of a moment of game time, reached as fast as the machine allows.
-  loop.FramePacing = options.Screenshot ? frontend::sdl::Pacing::FixedStep : frontend::sdl::Pacing::RealTime;
+  // A screenshot is of a moment of game time, reached as fast as the machine allows; so is a
+  // level run without a window.
+  const bool fixedStep = options.Screenshot || (options.Level && headless);
+  loop.FramePacing = fixedStep ? frontend::sdl::Pacing::FixedStep : frontend::sdl::Pacing::RealTime;
   loop.StopAfterSeconds = options.AfterSeconds;
+  if (endsWithResult && !loop.StopAfterSeconds) {
+    loop.StopAfterSeconds = LevelRunTimeLimitSeconds;
+  }
+  if (options.PrintProgress && !loop.StopAfterSeconds) {
+    loop.StopAfterSeconds = ProgressTimeLimitSeconds;
+  }
   loop.Screenshot = options.Screenshot;
   loop.StopFlag = &stopRequested;
-  const int exitCode = frontend::sdl::FrameLoop::Run(window.get(), loop);
+  int exitCode = frontend::sdl::FrameLoop::Run(window.get(), loop);
   window.reset();
+
+  if (endsWithResult && exitCode == 0) {
+    if (const std::optional<int> outcome = Marivel::App::LevelRun::ExitCode()) {
+      exitCode = *outcome;
+      if (exitCode != 0) {
+        std::cerr << "marivel: level " << *options.Level << ": " << Marivel::App::LevelRun::FailureMessage() << "\n";
+      }
+    } else if (stopRequested.load()) {
+      std::cerr << "marivel: stopped before the battle of level " << *options.Level << " reached its result\n";
+      exitCode = 1;
+    } else {
+      std::cerr << "marivel: the battle of level " << *options.Level << " did not reach its result within "
+                << *loop.StopAfterSeconds << " s of game time (see marivel.log in " << dataDir.string() << ")\n";
+      exitCode = 1;
+    }
+  } else if (options.PrintProgress && exitCode == 0) {
+    const std::optional<int> outcome = Marivel::App::ProgressReport::ExitCode();
+    if (!outcome) {
+      std::cerr << "marivel: start-up did not end, no progress to print (see marivel.log in " << dataDir.string() << ")\n";
+    }
+    exitCode = outcome.value_or(1);
+  }
   // Take the game down in layer order (upper layers first) while every registry still exists,
   // instead of leaving it to the unordered destruction of statics at exit.
   engine::StaticResets::RunAll();

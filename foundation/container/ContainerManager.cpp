@@ -15,10 +15,18 @@ std::string TextOf(const IContainerItem* item) {
 
 } // namespace
 
+void ContainerManager::ReleaseAll() {
+  // Released outside the registry: a service's destructor may look services up (and must find
+  // none) while the others are being destroyed.
+  std::vector<Entry> released;
+  released.swap(Items());
+  released.clear();
+}
+
 std::vector<ContainerManager::Entry>& ContainerManager::Items() {
   static std::vector<Entry> items;
   // A test reset only forgets the services; disposing them could reach statics already reset.
-  static const bool registered = engine::StaticResets::Register("ContainerManager", [] { items.clear(); });
+  static const bool registered = engine::StaticResets::Register("ContainerManager", [] { ReleaseAll(); });
   (void)registered;
   return items;
 }
@@ -38,7 +46,17 @@ void ContainerManager::Insert(std::type_index key, std::shared_ptr<IContainerIte
 
 void ContainerManager::Erase(std::type_index key) {
   auto& items = Items();
-  items.erase(std::remove_if(items.begin(), items.end(), [&](const Entry& e) { return e.key == key; }), items.end());
+  // The removed service is released after the registry is consistent again: its destructor may
+  // look services up.
+  std::vector<Entry> released;
+  for (auto it = items.begin(); it != items.end();) {
+    if (it->key == key) {
+      released.push_back(std::move(*it));
+      it = items.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 bool ContainerManager::Contains(std::type_index type) {
@@ -57,7 +75,8 @@ void ContainerManager::Clear() {
       item->Dispose();
     }
   }
-  Items().clear();
+  snapshot.clear();
+  ReleaseAll();
 }
 
 void ContainerManager::LogDuplicate(std::type_index key, const IContainerItem* refused,

@@ -89,6 +89,8 @@ private:
   enum class MissingLevel { Warning, Error };
 
   static std::vector<Entry>& Items();
+  // Empties the registry first, then drops the services it held.
+  static void ReleaseAll();
   static const Entry* Find(std::type_index key);
   static void Insert(std::type_index key, std::shared_ptr<IContainerItem> item);
   static void Erase(std::type_index key);

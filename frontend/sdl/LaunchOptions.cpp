@@ -27,6 +27,16 @@ std::optional<double> ParseSeconds(std::string_view text) {
   return value;
 }
 
+std::optional<int> ParseLevel(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+      value > LaunchOptionsParser::MaxLevelId) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 } // namespace
 
 LaunchOptionsResult LaunchOptionsParser::Parse(std::span<const std::string_view> arguments) {
@@ -38,12 +48,19 @@ LaunchOptionsResult LaunchOptionsParser::Parse(std::span<const std::string_view>
       options.ShowHelp = true;
       continue;
     }
-    const bool takesValue = name == "--screenshot" || name == "--after" || name == "--data-dir" || name == "--content";
-    if (name == "--headless") {
+    const bool takesValue = name == "--screenshot" || name == "--after" || name == "--data-dir" ||
+                            name == "--content" || name == "--level";
+    if (name == "--headless" || name == "--autoplay" || name == "--print-progress") {
       if (!seen.insert(name).second) {
-        return Fail("--headless is given twice");
+        return Fail(std::string(name) + " is given twice");
       }
-      options.Mode = WindowMode::Headless;
+      if (name == "--headless") {
+        options.Mode = WindowMode::Headless;
+      } else if (name == "--autoplay") {
+        options.Autoplay = true;
+      } else {
+        options.PrintProgress = true;
+      }
       continue;
     }
     if (!takesValue) {
@@ -68,6 +85,14 @@ LaunchOptionsResult LaunchOptionsParser::Parse(std::span<const std::string_view>
       options.AfterSeconds = *seconds;
       continue;
     }
+    if (name == "--level") {
+      std::optional<int> level = ParseLevel(value);
+      if (!level) {
+        return Fail("--level takes a level id from 0 to " + std::to_string(MaxLevelId) + ", not: " + std::string(value));
+      }
+      options.Level = *level;
+      continue;
+    }
     // Paths: used as given, but a control character in one is a broken script, not a file name.
     if (HasControlCharacters(value)) {
       return Fail(std::string(name) + " has control characters in its path");
@@ -89,6 +114,12 @@ LaunchOptionsResult LaunchOptionsParser::Parse(std::span<const std::string_view>
   if (options.Screenshot && !options.AfterSeconds) {
     return Fail("--screenshot needs --after SECONDS");
   }
+  if (options.Autoplay && !options.Level) {
+    return Fail("--autoplay needs --level N (there is no menu to choose a level in)");
+  }
+  if (options.PrintProgress && (options.Level || options.Screenshot)) {
+    return Fail("--print-progress only reports; it cannot be used with --level or --screenshot");
+  }
   return {options, {}};
 }
 
@@ -100,6 +131,15 @@ std::string LaunchOptionsParser::Usage(std::string_view programName) {
   text += "  --data-dir DIR      preferences, the local backend's database and logs\n";
   text += "                      (default: the user's data folder)\n";
   text += "  --content DIR       the content root (default: the shipped content/ folder)\n";
+  text += "  --level N           after start-up, go straight into the battle of level N;\n";
+  text += "                      a new account (no sex chosen yet) skips character creation\n";
+  text += "                      for this run (the battle needs none). Headless, the run ends\n";
+  text += "                      with the result line; in a window the score screen stays\n";
+  text += "                      until Escape or closing the window\n";
+  text += "  --autoplay          the game dances the level itself (with --level) and prints\n";
+  text += "                      \"Result: level N, letter X, score S, max combo C\"; exit 0, or 1\n";
+  text += "                      when the battle fails; with --headless as fast as it can\n";
+  text += "  --print-progress    after start-up, print the completed levels and exit\n";
   text += "  --help              show this list\n";
   return text;
 }

@@ -23,6 +23,12 @@ struct LaunchOptions {
   std::filesystem::path DataDir;
   // The content root; empty means the shipped content/ folder.
   std::filesystem::path ContentDir;
+  // After start-up, straight into the battle of this level (as if chosen in the menus).
+  std::optional<int> Level;
+  // The local player's markers are answered by the game itself; the run ends with the result.
+  bool Autoplay = false;
+  // After start-up, print the account's completed levels and exit.
+  bool PrintProgress = false;
 };
 
 // The outcome of reading the command line: the options, or the one line that says what was wrong.
@@ -35,10 +41,13 @@ class LaunchOptionsParser {
 public:
   // Longest run that --after accepts, in seconds (a day): a typo must not make a test hang forever.
   static constexpr double MaxAfterSeconds = 86400.0;
+  // Level ids are small numbers; anything longer is a typo, not a level.
+  static constexpr int MaxLevelId = 99999;
 
   // Reads the arguments after the program name. Refuses unknown options, missing or empty values,
-  // repeated options, a non-numeric, negative or absurd --after, and --screenshot in a headless run
-  // (there is no window to capture).
+  // repeated options, a non-numeric, negative or absurd --after or --level, --screenshot in a
+  // headless run (there is no window to capture), --autoplay without --level, and
+  // --print-progress together with a level to dance.
   static LaunchOptionsResult Parse(std::span<const std::string_view> arguments);
   static std::string Usage(std::string_view programName);
 };

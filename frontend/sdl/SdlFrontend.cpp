@@ -165,6 +165,10 @@ void SdlFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
 void SdlFrontend::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (quitOnEscape && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+      quitRequested = true;
+      continue;
+    }
     if (input.Handle(event)) {
       continue;
     }

@@ -47,6 +47,8 @@ public:
   void PumpEvents();
   // The window was closed (or the system asked the game to end).
   bool QuitRequested() const { return quitRequested; }
+  // From now on Escape ends the game like closing the window (a screen with nowhere to go back to).
+  void SetQuitOnEscape(bool value) { quitOnEscape = value; }
   // False while the game is in the background and not allowed to run there.
   bool ShouldTick() const;
   // After a frame: the audio device gets its share of the mix, page-open requests are passed on.
@@ -79,6 +81,7 @@ private:
   AudioOutput audio;
   InputRouter input;
   bool quitRequested = false;
+  bool quitOnEscape = false;
   bool background = false;
   bool opensPages = true;
   std::size_t pagesHandled = 0;

@@ -131,6 +131,9 @@ void ApplicationInstaller::OnLoggedInToPlayFab() {
 
 void ApplicationInstaller::LoadFirstScene() {
   using Services::ScenesLoader;
+  if (const auto& loadRequested = Services().LoadRequestedScene; loadRequested && loadRequested()) {
+    return;
+  }
   if (playerAccount == nullptr || !playerAccount->HasSex()) {
     ScenesLoader::LoadScene(ApplicationScenes::CharacterCreationMenu, 0, true, false);
     return;

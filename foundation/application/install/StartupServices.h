@@ -38,6 +38,10 @@ struct StartupServices {
   std::function<QTEType(int levelId)> LevelQTEType;
   // Sets up the first story level and loads the game scene (character creation's rule).
   std::function<void()> LoadFirstLevel;
+  // A scene the command line asked for in place of the first menu (a level to dance straight
+  // away): answers true when it took over. It runs before the character-creation check, so such
+  // a run skips character creation; the account itself is left as it is.
+  std::function<bool()> LoadRequestedScene;
 };
 
 } // namespace Marivel::Application::Install

@@ -184,6 +184,30 @@ TEST_F(ApplicationInstallerTest, ChoosesTheFirstSceneOnceAfterTheLogin) {
   }
 }
 
+// A level asked for on the command line replaces the first menu, also before character creation;
+// a request that does not take over leaves the usual choice.
+TEST_F(ApplicationInstallerTest, ARequestedSceneTakesOverTheFirstSceneOnlyWhenItSaysSo) {
+  for (const bool takesOver : {true, false}) {
+    engine::StaticResets::RunAll();
+    engine::Application::SetDebugBuild(true);
+    SetUp();
+    StartupServices services = ApplicationInstaller::Services();
+    services.LoadRequestedScene = [takesOver] {
+      journal.push_back("requested");
+      return takesOver;
+    };
+    ApplicationInstaller::SetStartupServices(std::move(services));
+    setup.account->sex = false;
+    ApplicationInstaller* installer = Start();
+    FinishDownload();
+    Marivel::Localization::LocalizationManager::SetLocalizationFileData("A\tb");
+    engine::LogCapture log;
+    installer->OnLoggedInToPlayFab();
+    EXPECT_EQ(journal.back(), "requested") << takesOver;
+    EXPECT_EQ(log.Contains("LoadScene CharacterCreationMenu"), !takesOver) << takesOver;
+  }
+}
+
 TEST_F(ApplicationInstallerTest, AnEmptyTableIsDownloadedOnceMoreAfterTheLogin) {
   ApplicationInstaller* installer = Start();
   FinishDownload();

@@ -1,9 +1,11 @@
 #include "foundation/container/ContainerManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/StaticResets.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -137,6 +139,48 @@ TEST_F(ContainerManagerTest, NullServiceIsRegisteredButSkippedByClear) {
   EXPECT_EQ(ContainerManager::Get<SoundsPlayer>(), nullptr);
   ContainerManager::Clear();
   EXPECT_FALSE(ContainerManager::Contains<SoundsPlayer>());
+}
+
+// A service whose destructor looks services up (a battle tearing itself down) while the registry
+// drops everything at a reset, a Clear or a Remove.
+class LooksUpWhenDestroyed final : public IContainerItem {
+public:
+  ~LooksUpWhenDestroyed() override {
+    sawDisplayer = ContainerManager::Contains<IDisplayer>();
+    foundSounds = ContainerManager::Get<SoundsPlayer>(std::shared_ptr<SoundsPlayer>()) != nullptr;
+  }
+  std::type_index ItemType() const override { return typeid(LooksUpWhenDestroyed); }
+  void Dispose() override {}
+  static inline bool sawDisplayer = true;
+  static inline bool foundSounds = true;
+};
+
+TEST_F(ContainerManagerTest, ADestructorThatLooksUpServicesFindsTheRegistryEmptyAndSound) {
+  const std::vector<std::function<void()>> drops = {
+      [] { engine::StaticResets::RunAll(); },
+      [] { ContainerManager::Clear(); },
+      [] {
+        ContainerManager::Remove<LooksUpWhenDestroyed>();
+        ContainerManager::Clear();
+      },
+  };
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    LooksUpWhenDestroyed::sawDisplayer = true;
+    LooksUpWhenDestroyed::foundSounds = true;
+    ContainerManager::Add<IDisplayer>(std::make_shared<Displayer>());
+    ContainerManager::Add(std::make_shared<LooksUpWhenDestroyed>());
+    ContainerManager::Add(std::make_shared<SoundsPlayer>());
+    drops[i]();
+    if (i < 2) {
+      EXPECT_FALSE(LooksUpWhenDestroyed::sawDisplayer) << i;
+      EXPECT_FALSE(LooksUpWhenDestroyed::foundSounds) << i;
+    } else {
+      // Removed alone: the others are still there, and whole.
+      EXPECT_TRUE(LooksUpWhenDestroyed::sawDisplayer) << i;
+      EXPECT_TRUE(LooksUpWhenDestroyed::foundSounds) << i;
+    }
+    EXPECT_FALSE(ContainerManager::Contains<IDisplayer>()) << i;
+  }
 }
 
 } // namespace

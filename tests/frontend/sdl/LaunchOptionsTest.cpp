@@ -27,6 +27,14 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   auto headless = Parse({"--headless", "--after", "3"});
   ASSERT_TRUE(headless.Options) << headless.Error;
   EXPECT_EQ(headless.Options->Mode, WindowMode::Headless);
+  auto battle = Parse({"--headless", "--autoplay", "--level", "12"});
+  ASSERT_TRUE(battle.Options) << battle.Error;
+  EXPECT_EQ(battle.Options->Level, 12);
+  EXPECT_TRUE(battle.Options->Autoplay);
+  auto progress = Parse({"--print-progress", "--headless"});
+  ASSERT_TRUE(progress.Options) << progress.Error;
+  EXPECT_TRUE(progress.Options->PrintProgress);
+  EXPECT_FALSE(progress.Options->Level);
   EXPECT_TRUE(Parse({"--help"}).Options->ShowHelp);
   EXPECT_TRUE(Parse({}).Options);
 }
@@ -45,6 +53,14 @@ TEST(LaunchOptionsTest, RefusesBadCommandLines) {
       {"--screenshot", "shot.png"},
       {"--headless", "--screenshot", "shot.png", "--after", "1"},
       {"--after", "1", "--after", "2"},
+      {"--level", "-1"},
+      {"--level", "two"},
+      {"--level", "3.5"},
+      {"--level", "100000"},
+      {"--level", "1", "--level", "2"},
+      {"--autoplay"},
+      {"--autoplay", "--autoplay", "--level", "0"},
+      {"--print-progress", "--level", "0"},
   };
   for (const auto& arguments : cases) {
     auto result = Parse(arguments);

@@ -333,4 +333,21 @@ TEST_F(SdlFrontendTest, WindowEventsRaiseApplicationEventsAndCloseEndsTheLoop) {
   EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
 }
 
+// Escape is an ordinary key until a screen with nowhere to go back to makes it end the game.
+TEST_F(SdlFrontendTest, EscapeQuitsOnlyOnceAskedTo) {
+  auto pressEscape = [] {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+  };
+  pressEscape();
+  window->PumpEvents();
+  EXPECT_FALSE(window->QuitRequested());
+  window->SetQuitOnEscape(true);
+  pressEscape();
+  window->PumpEvents();
+  EXPECT_TRUE(window->QuitRequested());
+}
+
 } // namespace

@@ -1,0 +1,133 @@
+// The game binary as a player (or a script) starts it: headless, straight into a level, danced by
+// autoplay against the local backend in a fresh data folder; then again on the same folder, which
+// must find the level completed and the same account.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game binary of the same build: <build>/app/marivel beside <build>/tests/tests_app.
+fs::path GameBinary() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return self.parent_path().parent_path() / "app" / "marivel";
+}
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class AutoplayTest : public testing::Test {
+protected:
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() / ("marivel-autoplay-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    ASSERT_TRUE(fs::exists(GameBinary())) << "build the marivel target first: " << GameBinary();
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
+
+  // Runs the game with these options (and the test's data folder); the paths are the test's own.
+  GameRun Start(const std::string& options) const {
+    const fs::path errFile = dataDir / "stderr.txt";
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameBinary().string() + "' " +
+                                options + " --data-dir '" + (dataDir / "profile").string() + "' 2>'" +
+                                errFile.string() + "'";
+    GameRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+      return run;
+    }
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+      run.out.append(buffer, read);
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.err = ReadFile(errFile);
+    return run;
+  }
+
+  fs::path dataDir;
+};
+
+TEST_F(AutoplayTest, DancesALevelPrintsTheResultAndTheNextRunFindsItCompleted) {
+  // The progress is read from the account after start-up (the log is off in release builds).
+  const std::regex progressLine(R"((^|\n)Progress: account (\S+), completed levels: ([^\n]*)\n)");
+  std::smatch progress;
+  const GameRun fresh = Start("--headless --print-progress");
+  ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+  ASSERT_TRUE(std::regex_search(fresh.out, progress, progressLine)) << fresh.out;
+  const std::string accountId = progress[2];
+  EXPECT_EQ(progress[3], "none");
+
+  const GameRun first = Start("--headless --autoplay --level 0");
+  ASSERT_EQ(first.exitCode, 0) << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
+  const std::regex resultLine(R"((^|\n)Result: level 0, letter ([CBAS]), score (\d+), max combo (\d+)\n)");
+  std::smatch result;
+  ASSERT_TRUE(std::regex_search(first.out, result, resultLine)) << first.out;
+  const std::string letter = result[2];
+  // Every marker was hit on time: the whole level is one combo and scores.
+  EXPECT_GT(std::stoi(result[3]), 0);
+  EXPECT_GT(std::stoi(result[4]), 20);
+
+  // The completion was saved by the local backend, and the same account logs in again.
+  const GameRun next = Start("--headless --autoplay --level 1");
+  ASSERT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_NE(next.out.find("Result: level 1, letter "), std::string::npos) << next.out;
+  const GameRun after = Start("--headless --print-progress");
+  ASSERT_EQ(after.exitCode, 0) << after.err;
+  ASSERT_TRUE(std::regex_search(after.out, progress, progressLine)) << after.out;
+  EXPECT_EQ(progress[2], accountId);
+  EXPECT_EQ(progress[3].str().rfind("0 (" + letter + "), 1 (", 0), 0u) << progress[3];
+}
+
+TEST_F(AutoplayTest, ARunThatCannotReachItsResultSaysWhyAndFails) {
+  struct Case {
+    std::string options;
+    int exitCode;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"--headless --autoplay --level 999", 1, "there is no level 999 in the levels database"},
+      // Game time runs out long before the level's end.
+      {"--headless --autoplay --level 0 --after 3", 1, "did not reach its result within 3 s of game time"},
+      {"--headless --autoplay", 2, "--autoplay needs --level N"},
+  };
+  for (const auto& c : cases) {
+    const GameRun run = Start(c.options);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.options;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.options << "\n" << run.err.substr(0, 500);
+    EXPECT_EQ(run.out.find("Result:"), std::string::npos) << c.options;
+  }
+}
+
+} // namespace
