@@ -1,5 +1,8 @@
 #include "game/battle/BattleComposition.h"
 
+#include "battle/abilities/AbilityFX.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/TemplateRegistry.h"
 #include "battle/hp/RestoreHPPopup.h"
 #include "dancers/views/DancerViewTemplate.h"
 #include "engine/assets/AssetProviders.h"
@@ -46,6 +49,35 @@ void BattleComposition::Register() {
   MarkerTemplates::RegisterMarkerTemplates();
   RestoreHPPopup::RegisterTemplate();
   RegisterDancerViews();
+  RegisterAbilityEffects();
+}
+
+void BattleComposition::RegisterAbilityEffects() {
+  // One short burst per ability kind, tinted with the kind's colour; the HUD pools five of each.
+  struct Effect {
+    const char* name;
+    engine::Color color;
+  };
+  const Effect effects[] = {
+      {"AbilityFX/Heal", engine::Color(0.49f, 0.99f, 0.54f, 1.0f)},
+      {"AbilityFX/HPShield", engine::Color(0.45f, 0.75f, 1.0f, 1.0f)},
+      {"AbilityFX/NotMiss", engine::Color(1.0f, 0.85f, 0.3f, 1.0f)},
+      {"AbilityFX/Perfect", engine::Color(1.0f, 0.55f, 0.9f, 1.0f)},
+      {"AbilityFX/ScoreMultiplier", engine::Color(1.0f, 0.7f, 0.25f, 1.0f)},
+      {"AbilityFX/ComboMultiplier", engine::Color(0.7f, 0.5f, 1.0f, 1.0f)},
+  };
+  for (const Effect& effect : effects) {
+    const engine::Color color = effect.color;
+    engine::TemplateRegistry::Register(effect.name, [color](engine::GameObject& root) {
+      auto* particles = root.AddComponent<engine::ParticleSystem>();
+      particles->Main().duration = ABILITY_EFFECT_SECONDS;
+      particles->Main().startLifetime = ABILITY_EFFECT_SECONDS;
+      particles->Main().loop = false;
+      particles->Main().playOnAwake = false;
+      particles->Main().startColor = color;
+      root.AddComponent<AbilityFX>()->SetEffect(particles);
+    });
+  }
 }
 
 void BattleComposition::RegisterDancerViews() {

@@ -15,6 +15,9 @@ public:
   static void RegisterScenes();
   // The dancer view every catalog dancer's view key ("Dancers/...") resolves to.
   static void RegisterDancerViews();
+  // The particle effects of the dancers' abilities ("AbilityFX/<Kind>").
+  static void RegisterAbilityEffects();
+  static constexpr float ABILITY_EFFECT_SECONDS = 1.2f;
 
   static constexpr const char* DANCER_VIEW_PREFIX = "Dancers/";
 };
