@@ -277,39 +277,6 @@ std::optional<std::vector<EventModelPtr>> QTEFileReader::ScanPlainFile(std::stri
   return events;
 }
 
-int QTEFileReader::NestingDepth(std::string_view text, int limit) {
-  int depth = 0;
-  int deepest = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      ++depth;
-      if (depth > deepest) {
-        deepest = depth;
-        if (deepest > limit) {
-          return deepest;
-        }
-      }
-    } else if ((c == '}' || c == ']') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 QTEFileReader::Result QTEFileReader::Read(std::string_view text, std::string_view source) {
   if (text.size() > MAX_FILE_BYTES) {
     return Refuse(source, "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
@@ -319,7 +286,7 @@ QTEFileReader::Result QTEFileReader::Read(std::string_view text, std::string_vie
     // A plain file nests three levels deep, so it needs no depth check.
     preset.Events = std::move(*scanned);
   } else {
-    if (NestingDepth(text, MAX_NESTING_DEPTH) > MAX_NESTING_DEPTH) {
+    if (JsonSerializer::NestsDeeperThan(text, MAX_NESTING_DEPTH)) {
       return Refuse(source, "nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
     }
     try {

@@ -40,10 +40,6 @@ public:
   // (valid or not): Read then takes the general way, which also words every refusal. The
   // events are not checked here.
   static std::optional<std::vector<EventModelPtr>> ScanPlainFile(std::string_view text);
-
-  // Deepest object/array nesting of a JSON text, ignoring brackets inside strings; stops counting
-  // once past `limit`.
-  static int NestingDepth(std::string_view text, int limit);
 };
 
 } // namespace Marivel

@@ -5,11 +5,8 @@
 #include <utility>
 
 namespace Common::Serialization {
-namespace {
 
-// True when objects and arrays nest deeper than `limit` (brackets inside strings do not count).
-// Exact for valid JSON; invalid text fails in the parser, which builds nothing recursive.
-bool NestsDeeperThan(std::string_view text, int limit) {
+bool JsonSerializer::NestsDeeperThan(std::string_view text, int limit) {
   int depth = 0;
   bool inString = false;
   bool escaped = false;
@@ -34,8 +31,6 @@ bool NestsDeeperThan(std::string_view text, int limit) {
   }
   return false;
 }
-
-} // namespace
 
 void JsonSerializer::StripDeserializationMetadata(Json& data) {
   while (data.is_object()) {

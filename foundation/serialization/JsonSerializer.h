@@ -50,6 +50,9 @@ public:
   // writing a tree recurse once per level, and text from outside must not be able to use up the
   // stack that way. No file or save of the game comes near it.
   static constexpr int MaxDepth = 128;
+  // True when objects and arrays nest deeper than `limit` (brackets inside strings do not count).
+  // Exact for valid JSON; invalid text fails in the parser, which builds nothing recursive.
+  static bool NestsDeeperThan(std::string_view text, int limit);
 
   // Parses text; a syntax error, or nesting deeper than MaxDepth, throws JsonException.
   static Json Parse(std::string_view text);
