@@ -29,6 +29,7 @@
 #include "progression/dancers/Character.h"
 #include "progression/dancers/CharacterAbilities.h"
 #include "tests/battle/manager/BattleFakes.h"
+#include "tests/game/support/BattleWorld.h"
 #include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
@@ -44,60 +45,22 @@ namespace {
 
 using Common::Container::ContainerManager;
 
-class BotPlayer : public BasePlayer, public Dancers::IBotPlayer {
-public:
-  BotPlayer() : BasePlayer("Rival") { SetPlayerId("Bot-Rival"); }
-  bool IsBot() const override { return true; }
-  BotDifficultyLevel DifficultyLevel() const override { return BotDifficultyLevel::Medium1; }
-  std::int32_t RandomSeed() const override { return 1234; }
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class BattleEndToEndTest : public ::testing::Test {
 protected:
   void SetUp() override {
     engine::Debug::SetEnabled(true);
     const std::string root = MARIVEL_SOURCE_DIR;
     // The dancer: attribute level 20 everywhere (skill ×1), the not-miss ability, the headless view.
-    Dancers::DancerViewTemplate::Register();
+    Testing::UseTestDancerCatalog();
     CharacterAbilities::SetLoader([](const std::string& name) { return AbilityLoader::Load(name); });
-    const std::string attributes = R"({"skill":20,"technique":20,"endurance":20,"speed":20,"power":10})";
-    ItemsCatalog::SetItems(std::vector<CatalogItem>{Testing::Entry(
-        "100", "Character",
-        R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
-            "CharacterViewAddressable":"Dancers/BattleDancer",
-            "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":)" +
-            attributes + "}]}")});
-    account = std::make_shared<PlayerAccount>("Dancer");
-    account->SetPlayerId("Player1");
-    account->Characters.push_back(std::make_shared<Character>("100", "dancer-1"));
-    account->CurrentCharacters = {"dancer-1"};
-    auto bot = std::make_shared<BotPlayer>();
-    bot->Characters.push_back(std::make_shared<Character>("100", "bot-dancer"));
-    bot->CurrentCharacters = {"bot-dancer"};
-
-    app = std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr);
-    app->CurrentGameMode = GameMode::Story;
-    app->StageId = 0;
-    app->DanceScene = Application::ApplicationScenes::HipHop;
-    app->MultiplayerPlayers = {bot};
-    app->SetHPSettings(R"({"RestorePrice":{"Name":"HC","Amount":5},"Levels":[{"Level":0,"MaxDanceHP":100,
-        "MarkerDamages":[{"Rating":"Miss","Damage":8},{"Rating":"Bad","Damage":4},{"Rating":"Perfect","Damage":-1}]}]})");
-    DownloadLevelsSettings download;
-    download.QTERootUrl = "file://" + root + "/content/QV_Title_Data/QTE";
-    app->SetDownloadLevelsSettings(download);
-    ContainerManager::AddOrReplace<Application::ApplicationManager>(app);
+    account = Testing::MakeTestAccount("Player1");
+    app = Testing::RegisterStoryBattleState(account, 0, {Testing::MakeTestBot("Rival", 1234, "bot-dancer")},
+                                            root + "/content/QV_Title_Data/QTE");
     engine::Debug::SetEnabled(true);
 
     // A shipped level: Level 0, Bubble, 37 events including a break and a Showtime.
     auto level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
-        ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
+        Testing::ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
     LevelsDatabase::SetLevels({level});
 
     GameLevelReward coins;

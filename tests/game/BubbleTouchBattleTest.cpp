@@ -9,6 +9,7 @@
 #include "battle/manager/BattleManager.h"
 #include "battle/stats/BattleStats.h"
 #include "dancers/controllers/IBotPlayer.h"
+#include "tests/game/support/BattleWorld.h"
 #include "dancers/views/DancerViewTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -63,20 +64,6 @@ using GUI::QTEMarkers::MARKER_FADE_IN_TIME;
 constexpr float FRAME = 0.02f;
 constexpr int ATTRIBUTE_LEVEL = 20;
 
-class BotPlayer : public BasePlayer, public Dancers::IBotPlayer {
-public:
-  BotPlayer() : BasePlayer("Rival") { SetPlayerId("Bot-Rival"); }
-  bool IsBot() const override { return true; }
-  BotDifficultyLevel DifficultyLevel() const override { return BotDifficultyLevel::Medium1; }
-  std::int32_t RandomSeed() const override { return 77; }
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // How the finger answers one marker. The ratio is where on the marker's clock the (deciding)
 // press lands: 0 when the marker becomes touchable, 1 when its ring has closed.
@@ -225,37 +212,14 @@ protected:
   void SetUp() override {
     engine::Debug::SetEnabled(true);
     const std::string root = MARIVEL_SOURCE_DIR;
-    Dancers::DancerViewTemplate::Register();
     // No ability loader: the dancer has no ability, so no ability changes a rating or a score.
-    const std::string attributes = R"({"skill":20,"technique":20,"endurance":20,"speed":20,"power":10})";
-    ItemsCatalog::SetItems(std::vector<CatalogItem>{Testing::Entry(
-        "100", "Character",
-        R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
-            "CharacterViewAddressable":"Dancers/BattleDancer",
-            "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":)" +
-            attributes + "}]}")});
-    account = std::make_shared<PlayerAccount>("Dancer");
-    account->SetPlayerId("Player1");
-    account->Characters.push_back(std::make_shared<Character>("100", "dancer-1"));
-    account->CurrentCharacters = {"dancer-1"};
-    auto bot = std::make_shared<BotPlayer>();
-    bot->Characters.push_back(std::make_shared<Character>("100", "bot-dancer"));
-    bot->CurrentCharacters = {"bot-dancer"};
-
-    app = std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr);
-    app->CurrentGameMode = GameMode::Story;
-    app->StageId = 0;
-    app->DanceScene = Application::ApplicationScenes::HipHop;
-    app->MultiplayerPlayers = {bot};
-    app->SetHPSettings(R"({"RestorePrice":{"Name":"HC","Amount":5},"Levels":[{"Level":0,"MaxDanceHP":100,
-        "MarkerDamages":[{"Rating":"Miss","Damage":8},{"Rating":"Bad","Damage":4},{"Rating":"Perfect","Damage":-1}]}]})");
-    DownloadLevelsSettings download;
-    download.QTERootUrl = "file://" + root + "/content/QV_Title_Data/QTE";
-    app->SetDownloadLevelsSettings(download);
-    ContainerManager::AddOrReplace<Application::ApplicationManager>(app);
+    Testing::UseTestDancerCatalog();
+    account = Testing::MakeTestAccount("Player1");
+    app = Testing::RegisterStoryBattleState(account, 0, {Testing::MakeTestBot("Rival", 77, "bot-dancer")},
+                                            root + "/content/QV_Title_Data/QTE");
 
     level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
-        ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
+        Testing::ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
     LevelsDatabase::SetLevels({level});
 
     Game::BattleComposition::Register();

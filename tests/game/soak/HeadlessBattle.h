@@ -16,6 +16,7 @@
 #include "battle/showtime/BlackPlane.h"
 #include "battle/showtime/ShowtimeManager.h"
 #include "dancers/controllers/IBotPlayer.h"
+#include "tests/game/support/BattleWorld.h"
 #include "dancers/views/DancerViewTemplate.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Engine.h"
@@ -74,16 +75,6 @@ inline long StatusKilobytes(const std::string& field) {
   return 0;
 }
 
-class SoakBot : public BasePlayer, public Dancers::IBotPlayer {
-public:
-  SoakBot(const std::string& name, std::int32_t seed) : BasePlayer(name), seed(seed) { SetPlayerId("Bot-" + name); }
-  bool IsBot() const override { return true; }
-  BotDifficultyLevel DifficultyLevel() const override { return BotDifficultyLevel::Medium1; }
-  std::int32_t RandomSeed() const override { return seed; }
-
-private:
-  std::int32_t seed = 0;
-};
 
 // Writes a Bubble chart of `count` events (breaks and one Showtime among them) built from the
 // shipped Level 0 chart's markers, and answers the level that plays it. The chart goes to
@@ -158,38 +149,16 @@ public:
   void Prepare(std::shared_ptr<GameLevel> level, const std::filesystem::path& qteRoot, int bots) {
     const std::filesystem::path source = MARIVEL_SOURCE_DIR;
     engine::AssetRoot::Set(source / "assets");
-    Dancers::DancerViewTemplate::Register();
+    Testing::UseTestDancerCatalog();
     CharacterAbilities::SetLoader([](const std::string& name) { return AbilityLoader::Load(name); });
-    const std::string attributes = R"({"skill":20,"technique":20,"endurance":20,"speed":20,"power":10})";
-    ItemsCatalog::SetItems(std::vector<CatalogItem>{Testing::Entry(
-        "100", "Character",
-        R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
-            "CharacterViewAddressable":"Dancers/BattleDancer",
-            "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":)" +
-            attributes + "}]}")});
-    account = std::make_shared<PlayerAccount>("Dancer");
-    account->SetPlayerId(LocalPlayerId);
-    account->Characters.push_back(std::make_shared<Character>("100", "dancer-1"));
-    account->CurrentCharacters = {"dancer-1"};
-
-    app = std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr);
-    app->CurrentGameMode = GameMode::Story;
-    app->StageId = level->Id;
-    app->DanceScene = Application::ApplicationScenes::HipHop;
+    account = Testing::MakeTestAccount(LocalPlayerId);
+    std::vector<std::shared_ptr<BasePlayer>> rivals;
     const char* names[] = {"Rival", "Echo", "Blaze"};
     for (int i = 0; i < bots && i < 3; ++i) {
-      auto bot = std::make_shared<SoakBot>(names[i], 1234 + 17 * i);
-      bot->Characters.push_back(std::make_shared<Character>("100", "bot-dancer-" + std::to_string(i)));
-      bot->CurrentCharacters = {"bot-dancer-" + std::to_string(i)};
-      app->MultiplayerPlayers.push_back(bot);
+      rivals.push_back(Testing::MakeTestBot(names[i], 1234 + 17 * i, "bot-dancer-" + std::to_string(i)));
     }
     // Misses cost more than perfects heal, but the script's one miss in ten never empties the bar.
-    app->SetHPSettings(R"({"RestorePrice":{"Name":"HC","Amount":5},"Levels":[{"Level":0,"MaxDanceHP":100,
-        "MarkerDamages":[{"Rating":"Miss","Damage":8},{"Rating":"Bad","Damage":4},{"Rating":"Perfect","Damage":-1}]}]})");
-    DownloadLevelsSettings download;
-    download.QTERootUrl = "file://" + qteRoot.string();
-    app->SetDownloadLevelsSettings(download);
-    ContainerManager::AddOrReplace<Application::ApplicationManager>(app);
+    app = Testing::RegisterStoryBattleState(account, level->Id, std::move(rivals), qteRoot.string());
     LevelsDatabase::SetLevels({level});
 
     GameLevelReward coins;
