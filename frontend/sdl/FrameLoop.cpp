@@ -4,12 +4,12 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "frontend/sdl/FramePacer.h"
 #include "frontend/sdl/SdlFrontend.h"
 #include "platform/rx/ApplicationEvents.h"
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace frontend::sdl {
 
@@ -24,6 +24,10 @@ int FrameLoop::Run(SdlFrontend* frontend, const FrameLoopSettings& settings) {
   double gameTime = 0.0;
   int exitCode = 0;
   Clock::time_point last = Clock::now();
+  FramePacer pacer(settings.FramePacing);
+  if (frontend != nullptr) {
+    frontend->SetVSync(settings.FramePacing == Pacing::RealTime ? VSync::On : VSync::Off);
+  }
   while (true) {
     const Clock::time_point frameStart = Clock::now();
     if (frontend != nullptr) {
@@ -58,11 +62,12 @@ int FrameLoop::Run(SdlFrontend* frontend, const FrameLoopSettings& settings) {
     if (frontend != nullptr) {
       frontend->Render();
     }
-    if (settings.FramePacing == Pacing::RealTime) {
-      const int rate = engine::Engine::TargetFrameRate() > 0 ? engine::Engine::TargetFrameRate() : DefaultFrameRate;
+    if (ticks) {
+      pacer.EndFrame({engine::Engine::TargetFrameRate(), frontend != nullptr ? frontend->DisplayRate() : 0,
+                      frontend != nullptr ? frontend->Present() : Presentation::Headless});
+    } else {
       // In the background, without running there, the game only waits for the window to come back.
-      const auto frame = ticks ? std::chrono::microseconds(1000000 / rate) : std::chrono::milliseconds(100);
-      std::this_thread::sleep_until(frameStart + frame);
+      pacer.EndIdleFrame();
     }
   }
   platform::rx::ApplicationEvents::Quit();

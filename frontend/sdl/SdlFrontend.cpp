@@ -12,6 +12,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace frontend::sdl {
@@ -53,7 +55,7 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   // for by name (tests and screenshots set SDL_VIDEODRIVER=offscreen).
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string driverName = driver != nullptr ? driver : "";
-  const bool invisible = driverName == "offscreen" || driverName == "dummy";
+  invisible = driverName == "offscreen" || driverName == "dummy";
   if (invisible && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
     engine::Debug::LogWarning("No display to open the game's window on");
     return false;
@@ -70,9 +72,12 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
     return false;
   }
   SDL_SetWindowMinimumSize(window, 320, 180);
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // A window someone sees presents at the display's refresh rate (the frame loop turns that off
+  // for frames that must come as fast as they can).
+  const Uint32 sync = invisible ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync);
   if (renderer == nullptr) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
   }
   if (renderer == nullptr) {
     engine::Debug::LogWarning(std::string("The game's window has no renderer: ") + SDL_GetError());
@@ -93,7 +98,10 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   opensPages = !invisible;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
+  vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  ReadDisplayRate();
   engine::Debug::Log("Window opened (video " + driverName + ", renderer " + (info.name != nullptr ? info.name : "?") +
+                     (vsync ? ", vsync" : ", no vsync") + ", display " + std::to_string(displayRate) + " Hz" +
                      (audio.IsOpen() ? ", audio on)" : ", silent)"));
   pagesHandled = engine::Application::OpenedUrls().size();
   // Opening a window shows (and on some drivers hides and shows again) it: that is no trip to the
@@ -151,6 +159,9 @@ void SdlFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
   case SDL_WINDOWEVENT_MINIMIZED:
   case SDL_WINDOWEVENT_HIDDEN:
     SetBackground(true);
+    break;
+  case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    ReadDisplayRate();
     break;
   case SDL_WINDOWEVENT_RESTORED:
   case SDL_WINDOWEVENT_SHOWN:
@@ -234,6 +245,31 @@ void SdlFrontend::Render() {
   }
   DrawFrame();
   SDL_RenderPresent(renderer);
+}
+
+void SdlFrontend::ReadDisplayRate() {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window);
+  displayRate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
+}
+
+void SdlFrontend::SetVSync(VSync value) {
+  // SDL_RENDER_VSYNC=0 from outside keeps presenting at once.
+  const bool wanted = value == VSync::On && !invisible && SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE;
+  if (wanted == vsync) {
+    return;
+  }
+  if (SDL_RenderSetVSync(renderer, wanted ? 1 : 0) != 0) {
+    engine::Debug::LogWarning(std::string("The window's vertical sync could not be switched ") + (wanted ? "on: " : "off: ") +
+                              SDL_GetError());
+  }
+  SDL_RendererInfo info{};
+  vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+Presentation SdlFrontend::Present() const {
+  // Nothing is presented in the background, so nothing waits for the display there.
+  return vsync && !background ? Presentation::VSync : Presentation::Immediate;
 }
 
 bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/sdl/AudioOutput.h"
+#include "frontend/sdl/FramePacer.h"
 #include "frontend/sdl/InputRouter.h"
 #include "frontend/sdl/TextPainter.h"
 
@@ -17,6 +18,7 @@ class SpriteCache;
 class UiPainter;
 
 enum class AudioMode { Device, Silent };
+enum class VSync { Off, On };
 
 struct FrontendSettings {
   std::string Title = "Marivel";
@@ -57,6 +59,13 @@ public:
   void Render();
   // Draws the frame and writes it as a PNG (the whole window). False, logged, when it could not.
   bool SaveScreenshot(const std::filesystem::path& file);
+  // Presenting waits for the display's refresh (where the renderer can, and never in a window
+  // nobody sees) or shows each frame at once (frames that must come as fast as they can).
+  void SetVSync(VSync value);
+  // How the frames shown now reach the screen: VSync while presenting waits for the display.
+  Presentation Present() const;
+  // The refresh rate of the window's display; 0 when the display gives none.
+  int DisplayRate() const { return displayRate; }
 
   SDL_Window* Window() const { return window; }
   SDL_Renderer* Renderer() const { return renderer; }
@@ -71,6 +80,7 @@ private:
   void SetBackground(bool value);
   void DrawFrame();
   void OpenRequestedPages();
+  void ReadDisplayRate();
 
   FrontendSettings settings;
   SDL_Window* window = nullptr;
@@ -84,6 +94,9 @@ private:
   bool quitOnEscape = false;
   bool background = false;
   bool opensPages = true;
+  bool invisible = false;
+  bool vsync = false;
+  int displayRate = 0;
   std::size_t pagesHandled = 0;
 };
 

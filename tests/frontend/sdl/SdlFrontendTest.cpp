@@ -334,6 +334,12 @@ TEST_F(SdlFrontendTest, WindowEventsRaiseApplicationEventsAndCloseEndsTheLoop) {
 }
 
 // Escape is an ordinary key until a screen with nowhere to go back to makes it end the game.
+// Screenshots and tests present each frame at once: nothing there may wait for a display.
+TEST_F(SdlFrontendTest, AWindowNobodySeesNeverWaitsForTheDisplay) {
+  window->SetVSync(frontend::sdl::VSync::On);
+  EXPECT_EQ(window->Present(), frontend::sdl::Presentation::Immediate);
+}
+
 TEST_F(SdlFrontendTest, EscapeQuitsOnlyOnceAskedTo) {
   auto pressEscape = [] {
     SDL_Event key{};
