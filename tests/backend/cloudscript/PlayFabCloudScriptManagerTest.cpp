@@ -258,6 +258,14 @@ TEST_F(PlayFabCloudScriptManagerTest, ReplayedQuestCompletionDoesNotRepeatItsAna
   EXPECT_EQ(CountEvents(AnalyticsEventType::DailyQuestCompleted), 1);
   EXPECT_EQ(CountEvents(AnalyticsEventType::ExpGained), 1);
   EXPECT_EQ(quest->Rewards[0].Source, ResourceSource::DailyQuest);
+
+  // A refused claim counts nothing; claimed again, the quest counts once more, not twice.
+  backend.server->Refuse("completeQuests", PlayFabErrorCode::InvalidParams);
+  Manager::CompleteQuests({12}, [&answers] { ++answers; }, Failed());
+  RunFrames();
+  EXPECT_EQ(failures, (std::vector<std::string>{"refused"}));
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(CountEvents(AnalyticsEventType::DailyQuestCompleted), 1);
 }
 
 TEST_F(PlayFabCloudScriptManagerTest, InviteOutsideARoomSendsRoomWithoutAValueAndFailuresReachTheErrorCallback) {
