@@ -28,7 +28,9 @@ function(marivel_tests layer)
   target_link_libraries(${target} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
   target_compile_definitions(${target} PRIVATE MARIVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+  # Value-parameterised cases keep their index or generated name: the "pretty" value of a
+  # struct is a byte dump hundreds of characters long, and CTest pads every line to the longest.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "MARIVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -195,7 +195,6 @@ void SendCompleteQuests(std::vector<int> questIds, Done callback, Failure onFail
         Answer("CompleteQuests callback", callback);
       },
       onFailure,
-      // The replay sends the quests again, not their analytics: those went out with the first send.
       [questIds, callback, onFailure] { SendCompleteQuests(questIds, callback, onFailure); });
 }
 
@@ -577,8 +576,13 @@ void Manager::UnlockDanceValleyChapter(int chapterId, std::function<void(const U
 }
 
 void Manager::CompleteQuests(std::vector<int> questIds, Done callback, Failure onFailure) {
-  LogQuestsEvents(questIds);
-  SendCompleteQuests(std::move(questIds), std::move(callback), std::move(onFailure));
+  auto granted = [questIds, callback = std::move(callback)] {
+    LogQuestsEvents(questIds);
+    if (callback) {
+      callback();
+    }
+  };
+  SendCompleteQuests(std::move(questIds), std::move(granted), std::move(onFailure));
 }
 
 void Manager::TryRefreshDailyQuests(bool forceRefreshVisibleDailies, Done callback, Failure onFailure) {

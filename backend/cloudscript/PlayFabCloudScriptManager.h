@@ -150,7 +150,8 @@ public:
   // Progress, quests and rewards.
   static void UnlockDanceValleyChapter(int chapterId, std::function<void(const UnlockDanceValleyChapterResult&)> callback,
                                        Failure onFailure = nullptr);
-  // The quest analytics go out once, before the first send; a replay does not repeat them.
+  // QuestRewarded and the quest analytics go out once the backend has granted the quests, so a
+  // claim that failed and is made again counts once.
   static void CompleteQuests(std::vector<int> questIds, Done callback, Failure onFailure = nullptr);
   static void TryRefreshDailyQuests(bool forceRefreshVisibleDailies, Done callback, Failure onFailure = nullptr);
   // No result answers an empty check (no reward can be had).

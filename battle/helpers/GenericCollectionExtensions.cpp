@@ -19,11 +19,13 @@ std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::ShrinkGameLev
     const std::vector<Marivel::GameLevelReward>& rewards) {
   std::vector<Marivel::GameLevelReward> result;
   for (const auto& reward : rewards) {
-    // Matched on id AND source: comparing only the first entry of an id would split rewards of
-    // one source whenever another source of that id came first.
-    auto found = std::find_if(result.begin(), result.end(), [&](const Marivel::GameLevelReward& entry) {
-      return entry.Id == reward.Id && entry.Source == reward.Source;
-    });
+    // Only the first merged reward of an id takes more of it, and only from the same source; a
+    // reward of that id from another source stays an entry of its own.
+    auto found = std::find_if(result.begin(), result.end(),
+                              [&](const Marivel::GameLevelReward& entry) { return entry.Id == reward.Id; });
+    if (found != result.end() && found->Source != reward.Source) {
+      found = result.end();
+    }
     if (found != result.end()) {
       found->SetAmount(found->Amount + reward.Amount);
     } else {

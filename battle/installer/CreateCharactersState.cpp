@@ -11,8 +11,7 @@
 namespace Marivel {
 namespace {
 
-engine::Color SkinTintOf(const BasePlayer::CharacterPtr& character) {
-  const auto record = character != nullptr ? character->GetCharacterRecord() : nullptr;
+engine::Color SkinTintOf(const std::shared_ptr<CharacterInventoryItem>& record) {
   const CharacterItemJson* data = record != nullptr ? record->CustomData() : nullptr;
   return data != nullptr ? data->GetSkinColorTint() : engine::Color::White();
 }
@@ -73,14 +72,15 @@ void CreateCharactersState::BuildAvatars() {
     if (controllers[i] == nullptr || players[i] == nullptr) {
       continue;
     }
-    const auto characters = players[i]->GetCurrentCharacters();
+    // The views were made one per record, in the records' (catalog) order: view j is record j.
+    const auto records = players[i]->GetCurrentCharactersRecords();
     const auto views = controllers[i]->Views();
     for (std::size_t j = 0; j < views.size(); ++j) {
       if (views[j] == nullptr) {
         continue;
       }
       views[j]->BuildAvatar();
-      views[j]->SetSkinColorTint(j < characters.size() ? SkinTintOf(characters[j]) : engine::Color::White());
+      views[j]->SetSkinColorTint(j < records.size() ? SkinTintOf(records[j]) : engine::Color::White());
     }
   }
   installer.OnCharactersCreated();

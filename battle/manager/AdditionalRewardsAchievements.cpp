@@ -1,6 +1,5 @@
 #include "battle/manager/AdditionalRewardsAchievements.h"
 
-#include "engine/core/Debug.h"
 #include "foundation/common/EnumNames.h"
 
 #include <charconv>
@@ -15,13 +14,9 @@ bool AdditionalRewardsAchievements::RattingAchievement(std::string_view letter, 
   if (!SameDifficulty(difficulty)) {
     return false;
   }
+  // A value that names no letter asks for letter 0, which every letter (and no letter) meets.
   const auto needed = Common::ParseEnumName<RatingLetters>(letter);
-  if (!needed.has_value()) {
-    engine::Debug::LogWarning("Achievement letter \"" + std::string(letter) + "\" of level " +
-                              std::to_string(levelInfo.Id) + " names no letter; it is not earned");
-    return false;
-  }
-  return battleStatsInfo.Letter() >= *needed;
+  return !needed.has_value() || battleStatsInfo.Letter() >= *needed;
 }
 
 bool AdditionalRewardsAchievements::ComboAchievement(std::string_view comboCount, StageDifficulty difficulty) const {

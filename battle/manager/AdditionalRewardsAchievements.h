@@ -12,9 +12,9 @@ namespace Marivel {
 
 // Which of a level's additional-reward achievements a player earned in a battle: 100-199 a
 // letter at least the entry's, 200-299 a maximum combo at least the entry's number, 300-399 a
-// full combo; each only on a track of the entry's difficulty. An entry whose value names no
-// letter, or no whole number, is not earned (and logged), so a typo in a level file never hands
-// out a reward.
+// full combo; each only on a track of the entry's difficulty. A letter entry whose value names no
+// letter asks for none and is always met; a combo entry whose value is no whole number is never
+// earned.
 class AdditionalRewardsAchievements {
 public:
   AdditionalRewardsAchievements(const BattleStatsInfo& battleStatsInfo, const GameLevel& levelInfo)

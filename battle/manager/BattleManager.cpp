@@ -65,11 +65,6 @@ PauseState& Paused() {
   return state;
 }
 
-bool IsLetter(RatingLetters letter) {
-  return letter == RatingLetters::C || letter == RatingLetters::B || letter == RatingLetters::A ||
-         letter == RatingLetters::S;
-}
-
 } // namespace
 
 BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_,
@@ -500,12 +495,8 @@ bool BattleManager::HasWon(const std::string& playerId) const {
   if (stat == nullptr) {
     return false;
   }
-  const RatingLetters letter = stat->Letter();
-  // No letter (or a value outside the letters) never passes, whatever the level asks.
-  if (!IsLetter(letter)) {
-    return false;
-  }
-  return letter >= stageInfo->LetterToPass;
+  // A level that asks for no letter is passed by every dance, a dance with no letter included.
+  return stat->Letter() >= stageInfo->LetterToPass;
 }
 
 void BattleManager::FinishGame() {

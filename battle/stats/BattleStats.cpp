@@ -7,6 +7,7 @@
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/tables/CharacterAttributeMultiplierRecord.h"
 #include "foundation/tables/TDB.h"
+#include "progression/dancers/Character.h"
 
 #include <cstdio>
 
@@ -73,19 +74,26 @@ float BattleStats::GetMaxScore(const std::vector<EventModelPtr>& events, QTEType
   return maxScore;
 }
 
-float BattleStats::GetMaxScoreWithAttributes(QTEType qteType, const AttributeLevelOf& attributeLevel, int power,
+float BattleStats::GetMaxScoreWithAttributes(QTEType qteType, DanceType danceType,
+                                             const std::vector<std::shared_ptr<Character>>& characters,
                                              const std::vector<EventModelPtr>& events) {
+  Social::DanceAttributes summed;
+  for (const auto& character : characters) {
+    if (character != nullptr) {
+      summed = summed + character->GetDanceAttributes(danceType);
+    }
+  }
+  const Social::Attributes attributes = summed.GetAttributes(qteType);
   float maxScore = 0.0f;
   int n = 0;
-  const float powerMultiplier = GetPowerMultiplier(power);
+  const float powerMultiplier = GetPowerMultiplier(attributes.Power());
   for (const auto& e : events) {
     if (e == nullptr || !IsScorable(*e)) {
       continue;
     }
     for (int pass = 0; pass < e->Lives(); ++pass) {
       const float points = EventsResultFactory::Create(*e, 1.0f, qteType, EventRating::Miss, EventRating::Perfect).Score;
-      const int level = attributeLevel ? attributeLevel(e->EventType()) : 0;
-      const float skill = GetSkillBasedMultiplier(e->EventType(), level);
+      const float skill = GetSkillBasedMultiplier(e->EventType(), attributes.GetAttributeLevel(e->EventType()));
       const float combo = ComboManager::GetComboMultiplierStatic(n);
       maxScore += points * (skill * (combo * powerMultiplier));
       ++n;

@@ -3,23 +3,22 @@
 #include "battle/model/IBattlePlayer.h"
 #include "battle/qte/EventModel.h"
 #include "battle/stats/BattleStatsInfo.h"
+#include "progression/common/DanceType.h"
 #include "foundation/tables/QTEType.h"
 #include "foundation/tables/StageMusicInfo.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Marivel {
 
+class Character;
+
 // The statistics of one battle: one entry per player, in the battle's player order, and the
 // predicted maximum score every score is measured against.
 class BattleStats {
 public:
-  // Of the family's summed attributes, the level serving an event type.
-  using AttributeLevelOf = std::function<int(EventTypes)>;
-
   // Resets MaxScore to 0.
   BattleStats(Data::StageMusicInfo track, const std::vector<std::shared_ptr<const IBattlePlayer>>& players);
 
@@ -32,9 +31,10 @@ public:
   static void PredictMaxScore(const std::vector<EventModelPtr>& events, QTEType qteType);
   // Every pass of every scorable event hit perfectly, the combo growing by one per hit from 0.
   static float GetMaxScore(const std::vector<EventModelPtr>& events, QTEType qteType);
-  // The same with each hit also times the skill-based multiplier of the selected dancers'
-  // summed attributes: points × (skill × (combo × power)).
-  static float GetMaxScoreWithAttributes(QTEType qteType, const AttributeLevelOf& attributeLevel, int power,
+  // The same with each hit also times the skill-based multiplier of the dancers' attributes for
+  // the dance type, summed, of the family: points × (skill × (combo × power)).
+  static float GetMaxScoreWithAttributes(QTEType qteType, DanceType danceType,
+                                         const std::vector<std::shared_ptr<Character>>& characters,
                                          const std::vector<EventModelPtr>& events);
   // 1.0 whatever the power.
   static float GetPowerMultiplier(int powerLevel);

@@ -84,11 +84,6 @@ void AICharacterController::ReceiveEvent(const std::shared_ptr<EventController>&
   });
 }
 
-void AICharacterController::Stop() {
-  CancelPendingFinishes();
-  BaseCharacterController::Stop();
-}
-
 void AICharacterController::Rewind() {
   CancelPendingFinishes();
   BaseCharacterController::Rewind();

@@ -30,8 +30,9 @@ public:
   void ReceiveEvent(const std::shared_ptr<EventController>& eventController, const EventModelPtr& eventModel) override;
   ISeededRandom* SeedRandom() override { return &seedRandom; }
 
-  // A stopped, rewound or disposed bot drops its pending answers: they belong to a dance that is over.
-  void Stop() override;
+  // A stopped bot still gives the answers it has scheduled (the song's last events are still
+  // running when the dance stops). A rewound bot drops them: they belong to a dance that starts
+  // over; so does a disposed or destroyed one, whose owner is gone.
   void Rewind() override;
   void Dispose() override;
 

@@ -8,9 +8,7 @@
 namespace Marivel {
 
 void DialogBehaviour::Close() {
-  if (closed) {
-    return;
-  }
+  const bool again = closed;
   closed = true;
   OnClose();
   onDialogClosedEvent.Invoke();
@@ -20,7 +18,10 @@ void DialogBehaviour::Close() {
       return;
     }
   }
-  // Without a manager there is no list to leave; the dialog still goes away.
+  // Without a manager there is no list to leave; the dialog still goes away (once).
+  if (again) {
+    return;
+  }
   engine::Debug::LogWarning("Dialog " + gameObject()->GetName() + " closed without a DialogManager", this);
   engine::Object::Destroy(gameObject());
 }

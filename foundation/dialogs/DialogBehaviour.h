@@ -9,8 +9,8 @@
 namespace Marivel {
 
 // What BaseDialog and BaseDialogData<T> share: the canvas, the stacking flag and closing.
-// Closing runs once: a second Close (a button that closes after its action already closed every
-// dialog) does nothing, so the closed events are raised once.
+// A second Close in the same frame (a button that closes after its action already closed every
+// dialog) finds nothing left to unlist or destroy, and raises both closed events again.
 class DialogBehaviour : public engine::Component, public IDialog {
 public:
   Common::Event<>& OnDialogClosedEvent() override { return onDialogClosedEvent; }

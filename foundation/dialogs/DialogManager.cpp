@@ -111,11 +111,12 @@ void DialogManager::Close(engine::GameObject* dialog) {
   auto listed = std::find_if(openedDialogs.begin(), openedDialogs.end(), [dialog](const engine::Ref<engine::Canvas>& entry) {
     return entry && entry->gameObject() == dialog;
   });
-  if (listed == openedDialogs.end()) {
-    return;
+  // A dialog closed a second time is no longer listed: nothing more to destroy, but the event
+  // is raised again.
+  if (listed != openedDialogs.end()) {
+    openedDialogs.erase(listed);
+    engine::Object::Destroy(dialog);
   }
-  openedDialogs.erase(listed);
-  engine::Object::Destroy(dialog);
   onDialogClosedEvent.Invoke();
 }
 

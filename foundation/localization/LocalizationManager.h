@@ -6,6 +6,8 @@
 #include "foundation/localization/CultureInfo.h"
 #include "foundation/localization/FormatArgument.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,6 +61,29 @@ public:
   static std::size_t EntryCount();
 
   static void Reset();
+
+  // Authoring tools, which nothing in the game calls. They work on a working set of texts and
+  // on tab-separated files in the Localizations folder of the data folder.
+  using TextDictionary = std::map<std::string, std::string>;
+  static constexpr const char* LOCALIZATIONS_FOLDER = "Localizations";
+  static constexpr const char* REMOTE_LOCALIZATION_FILE = "RemoteLocalization.tsv";
+  static constexpr const char* LOCAL_LOCALIZATION_FILE = "LocalLocalization.tsv";
+
+  static std::filesystem::path LocalizationsFolder();
+  static const TextDictionary& LocalLocalizationDictionary();
+  // The key of an entry that already holds the value; otherwise the pair is added, under the key
+  // with "_" and the next number when working-set keys already contain it. Returns the key used.
+  static std::string AddLocalLocalizationPair(const std::string& currentKey, const std::string& currentValue);
+  static void ShowLocalLocalization();
+  // Writes the working set to fileName + ".tsv" in the folder; a name that is not a plain file
+  // name is refused. False when nothing was written.
+  static bool SaveLocalLocalization(const std::string& fileName);
+  static void ClearLocalLocalization();
+  // The keys of the local file that the remote file has too, each with both texts; those keys
+  // are dropped from the local set handed back.
+  static TextDictionary GetDuplicates(TextDictionary& localDictionary);
+  // Appends the pairs to the remote file. False when it could not be written.
+  static bool MergeWithRemote(const TextDictionary& localDictionary);
 
 private:
   static std::string ResourceKey(const std::string& memberName);

@@ -96,10 +96,11 @@ void EventFeedbackView::Show(const EventFeedbackViewData& data) {
   DeactivateEffects();
 
   if (data.eventRating != EventRating::Miss && data.eventRating != EventRating::Bad) {
+    // The copies form a stack: of two entries for the same rating the one listed last is on top.
     engine::GameObject* effect = nullptr;
-    for (const auto& pair : effects) {
-      if (pair.key == data.eventRating && pair.value) {
-        effect = pair.value.Get();
+    for (auto pair = effects.rbegin(); pair != effects.rend(); ++pair) {
+      if (pair->key == data.eventRating && pair->value) {
+        effect = pair->value.Get();
         break;
       }
     }
@@ -107,17 +108,16 @@ void EventFeedbackView::Show(const EventFeedbackViewData& data) {
       effect = effects.back().value.Get();
     }
     if (effect == nullptr) {
-      // The word still tells the player how the event went.
       engine::Debug::LogError("Effects not found");
-    } else {
-      float angle = 0.0f;
-      const engine::Vector2 travel{data.direction.x, data.direction.y};
-      if (travel.SqrMagnitude() > 0.0f) {
-        angle = engine::Vector2::SignedAngle(engine::Vector2{0.0f, -1.0f}, travel.Normalized());
-      }
-      effect->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-      PlayEffect(effect);
+      return;
     }
+    float angle = 0.0f;
+    const engine::Vector2 travel{data.direction.x, data.direction.y};
+    if (travel.SqrMagnitude() > 0.0f) {
+      angle = engine::Vector2::SignedAngle(engine::Vector2{0.0f, -1.0f}, travel.Normalized());
+    }
+    effect->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
+    PlayEffect(effect);
   }
   ShowReaction(data.eventRating, false, modifier);
 }

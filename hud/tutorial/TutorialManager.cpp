@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/analytics/TutorialCompletedAnalyticsEvent.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/tables/TDB.h"
@@ -122,6 +123,7 @@ bool TutorialManager::CompleteTutorial(int id, bool force) {
     }
   };
   TutorialCompleted.Invoke(id);
+  Analytics::TutorialCompletedAnalyticsEvent(id).Send();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticResets.h"
 #include "foundation/application/ApplicationManager.h"
+#include "foundation/application/install/ApplicationInstaller.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/tables/ModeUnlockTable.h"
 #include "foundation/tables/TDB.h"
@@ -49,6 +50,11 @@ QuestConditions QuestConditions::Defaults() {
     return manager != nullptr && manager->GetApplicationSettings().TutorialEnabled;
   };
   conditions.IsTutorialCompleted = [](int id) {
+    // The tutorial service knows the steps completed in this run and not committed yet.
+    const auto& isCompleted = Application::Install::ApplicationInstaller::Services().IsTutorialCompleted;
+    if (isCompleted && isCompleted(id)) {
+      return true;
+    }
     const auto account = Account();
     if (account == nullptr) {
       return false;

@@ -7,9 +7,9 @@
 namespace Marivel {
 
 // What a quest's validity reads of the rest of the game. By default: the local account's level,
-// the user settings (tutorials on, modes unlocked there) and the account's committed tutorial
-// steps, with the mode-unlock levels of the table database. The tutorial layer replaces
-// IsTutorialCompleted to count its pending steps too.
+// the user settings (tutorials on, modes unlocked there) and the tutorial steps completed,
+// committed or pending (the start-up's tutorial query, then the account's committed list), with
+// the mode-unlock levels of the table database.
 struct QuestConditions {
   std::function<int()> PlayerLevel;
   std::function<bool(GameMode)> IsModeUnlocked;

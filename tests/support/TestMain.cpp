@@ -27,6 +27,11 @@ class ResetStatics : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // The game's assets and content are found through the source folder. CTest names it; a test
+  // program started by hand (from any folder) falls back to the tree it was built from.
+#ifdef MARIVEL_SOURCE_DIR
+  ::setenv("MARIVEL_SOURCE_DIR", MARIVEL_SOURCE_DIR, 0);
+#endif
   // Every test program gets its own data folder, so no test ever writes the player's real profile.
   std::filesystem::path dataHome =
       std::filesystem::temp_directory_path() / ("marivel-tests-" + std::to_string(::getpid()));

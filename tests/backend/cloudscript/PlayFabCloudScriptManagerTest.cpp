@@ -203,7 +203,7 @@ TEST_F(PlayFabCloudScriptManagerTest, MatchRewardsAreMergedAndOnlyExperienceIsRe
             nlohmann::json({{"OwnerLevel", 3}, {"PlayerPlace", 1}, {"AmountOfPlayers", 2}}));
 }
 
-TEST_F(PlayFabCloudScriptManagerTest, CompletedLevelRefreshesFirstThenAnswersThenShowsMergedAchievementRewards) {
+TEST_F(PlayFabCloudScriptManagerTest, CompletedLevelRefreshesAnswersThenShowsRewards) {
   backend.server->Script("completeLevel",
                          nlohmann::json{{"LevelRewards", {{{"Id", "SC"}, {"Amount", 45}, {"Source", 0}}}},
                                         {"AdditionalRewards",
@@ -258,9 +258,17 @@ TEST_F(PlayFabCloudScriptManagerTest, ReplayedQuestCompletionDoesNotRepeatItsAna
   EXPECT_EQ(CountEvents(AnalyticsEventType::DailyQuestCompleted), 1);
   EXPECT_EQ(CountEvents(AnalyticsEventType::ExpGained), 1);
   EXPECT_EQ(quest->Rewards[0].Source, ResourceSource::DailyQuest);
+
+  // A refused claim counts nothing; claimed again, the quest counts once more, not twice.
+  backend.server->Refuse("completeQuests", PlayFabErrorCode::InvalidParams);
+  Manager::CompleteQuests({12}, [&answers] { ++answers; }, Failed());
+  RunFrames();
+  EXPECT_EQ(failures, (std::vector<std::string>{"refused"}));
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(CountEvents(AnalyticsEventType::DailyQuestCompleted), 1);
 }
 
-TEST_F(PlayFabCloudScriptManagerTest, InviteOutsideARoomSendsRoomWithoutAValueAndFailuresReachTheErrorCallback) {
+TEST_F(PlayFabCloudScriptManagerTest, InviteOutsideARoomSendsNoRoomAndReportsFailures) {
   Manager::SendInviteRequest("friend-1", std::nullopt, nullptr, Failed());
   RunFrames();
   EXPECT_EQ(backend.sent.bodies.back()["FunctionParameter"], nlohmann::json({{"FriendPlayFabId", "friend-1"}, {"Room", nullptr}}));
@@ -299,7 +307,7 @@ TEST_F(PlayFabCloudScriptManagerTest, LevelingTableTakesTheContentServersSetting
   EXPECT_EQ(table->Settings.SlotsUnlockLevels, (std::vector<int>{1, 5, 10, 15}));
 }
 
-TEST_F(PlayFabCloudScriptManagerTest, AnalyticsGoOutOnlyFromReleaseBuildsThatAllowThemAndAreNeverReplayed) {
+TEST_F(PlayFabCloudScriptManagerTest, AnalyticsGoOutOnceFromReleaseBuildsThatAllowThem) {
   const Json payload{{"quest_id", "12"}};
   engine::Application::SetDebugBuild(true);
   Manager::LogEvent("ExpGained", "1.0:abc", true, payload);

@@ -51,7 +51,7 @@ protected:
   void SetUp() override { LoadEnglishTable(); }
 };
 
-TEST_P(AbilityKindsTest, InitDerivesTheNumbersShownInToStringAndInfoText) {
+TEST_P(AbilityKindsTest, InitDerivesTheNumbersItShows) {
   const KindCase& c = GetParam();
   auto ability = Make(c.kind, engine::Color{1.0f, 0.5f, 0.0f});
   ASSERT_NE(ability, nullptr);

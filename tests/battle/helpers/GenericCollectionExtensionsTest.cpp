@@ -32,17 +32,19 @@ CatalogItem Dancer(const std::string& id, int skill, int power) {
   return item;
 }
 
-TEST(GenericCollectionExtensionsTest, MergesByIdAndSource) {
+TEST(GenericCollectionExtensionsTest, MergesIntoTheFirstRewardOfAnIdWhenItsSourceIsTheSame) {
   const std::vector<GameLevelReward> rewards{{"X", 1, ResourceSource::Story},
                                              {"X", 2, ResourceSource::Market},
                                              {"X", 3, ResourceSource::Market},
                                              {"Y", 4, ResourceSource::Story},
                                              {"X", 5, ResourceSource::Story}};
   const auto merged = GenericCollectionExtensions::ShrinkGameLevelRewards(rewards);
-  ASSERT_EQ(merged.size(), 3u);
+  // The Market rewards of X meet the Story one first: each stays an entry of its own.
+  ASSERT_EQ(merged.size(), 4u);
   EXPECT_EQ(merged[0].ToString(), "Id: X, Amount: 6 (from Story)");
-  EXPECT_EQ(merged[1].ToString(), "Id: X, Amount: 5 (from Market)");
-  EXPECT_EQ(merged[2].ToString(), "Id: Y, Amount: 4 (from Story)");
+  EXPECT_EQ(merged[1].ToString(), "Id: X, Amount: 2 (from Market)");
+  EXPECT_EQ(merged[2].ToString(), "Id: X, Amount: 3 (from Market)");
+  EXPECT_EQ(merged[3].ToString(), "Id: Y, Amount: 4 (from Story)");
   EXPECT_EQ(rewards[0].Amount, 1);
   EXPECT_EQ(rewards[1].Amount, 2);
 }

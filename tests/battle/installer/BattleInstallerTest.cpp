@@ -7,8 +7,11 @@
 #include "battle/showtime/ShowtimeManager.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/music/AudioPlayer.h"
+#include "progression/catalog/ItemsCatalog.h"
 #include "progression/chapters/LevelsDatabase.h"
+#include "progression/dancers/Character.h"
 #include "tests/battle/manager/BattleTestWorld.h"
+#include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +40,13 @@ public:
 
 class ViewController : public Testing::ScriptedController {
 public:
-  ViewController(const std::string& id) : ScriptedController(id), view(id + "View") {}
-  std::vector<ICharacterView*> Views() override { return {&view}; }
+  ViewController(const std::string& id) : ScriptedController(id), view(id + "View"), second(id + "SecondView") {}
+  std::vector<ICharacterView*> Views() override {
+    return twoViews ? std::vector<ICharacterView*>{&view, &second} : std::vector<ICharacterView*>{&view};
+  }
   StageView view;
+  StageView second;
+  bool twoViews = false;
 };
 
 class BattleInstallerTest : public ::testing::Test {
@@ -59,6 +66,7 @@ protected:
                                                              engine::GameObject*, QTEType qteType) {
       families.push_back(qteType);
       auto controller = std::make_shared<ViewController>(player->PlayerId());
+      controller->twoViews = twoViews;
       controllers.push_back(controller);
       return controller;
     };
@@ -93,6 +101,7 @@ protected:
   }
 
   BattleTestWorld w;
+  bool twoViews = false;
   std::vector<QTEType> families;
   std::vector<std::shared_ptr<ViewController>> controllers;
 };
@@ -151,6 +160,23 @@ TEST_F(BattleInstallerTest, AMultiplayerRosterKeepsTheLocalPlayerFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"Player1/Player1", "BotA/BotA", "BotB/BotB"}));
   ASSERT_EQ(controllers.size(), 3u);
   EXPECT_EQ(controllers[2]->view.object->transform()->Position().x, 6.0f);
+  ContainerManager::Get<BattleManager>()->Dispose();
+}
+
+TEST_F(BattleInstallerTest, EachDancerViewGetsTheTintOfItsOwnRecord) {
+  // The catalog lists the female first; the player picked the male first. The views are made
+  // one per record in catalog order.
+  ItemsCatalog::SetItems(std::vector<CatalogItem>{
+      Testing::Entry("110", "Character", R"({"Type":"Character","Sex":"Female","SkinColorTint":{"r":1,"g":0,"b":0,"a":1}})"),
+      Testing::Entry("111", "Character", R"({"Type":"Character","Sex":"Male","SkinColorTint":{"r":0,"g":0,"b":1,"a":1}})")});
+  w.account->Characters = {std::make_shared<Character>("111", "m"), std::make_shared<Character>("110", "f")};
+  w.account->CurrentCharacters = {"m", "f"};
+  twoViews = true;
+  BuildScene();
+  ASSERT_TRUE(RunUntil([&] { return ContainerManager::Contains<BattleManager>(); }));
+  ASSERT_EQ(controllers.size(), 1u);
+  EXPECT_EQ(controllers[0]->view.tint, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(controllers[0]->second.tint, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
   ContainerManager::Get<BattleManager>()->Dispose();
 }
 

@@ -17,7 +17,8 @@ struct Case {
   std::vector<int> earned;
 };
 
-// Entries: 101 letter A (the level's difficulty), 102 letter "Z" (no letter), 205 combo 3 on
+// Entries: 101 letter A (the level's difficulty), 102 letter "Z" (names no letter, so asks for
+// none and is met by every letter), 205 combo 3 on
 // another difficulty, 201 combo 3, 202 combo "x3" (no number), 301 full combo, 450 never.
 TEST(AdditionalRewardsAchievementsTest, EachRangeHasItsOwnTestOnTheLevelsDifficulty) {
   GameLevel level;
@@ -32,10 +33,10 @@ TEST(AdditionalRewardsAchievementsTest, EachRangeHasItsOwnTestOnTheLevelsDifficu
   BattleStats::SetMaxScore(1000.0f);
 
   const std::vector<Case> cases = {
-      {"A letter, short combo", 0.75f, 2, 5, {101}},
-      {"S letter, combo 3 of 4", 0.9f, 3, 4, {101, 201}},
-      {"B letter, full combo", 0.55f, 4, 4, {201, 301}},
-      {"no letter at all", 0.0f, 0, 0, {301}},
+      {"A letter, short combo", 0.75f, 2, 5, {101, 102}},
+      {"S letter, combo 3 of 4", 0.9f, 3, 4, {101, 102, 201}},
+      {"B letter, full combo", 0.55f, 4, 4, {102, 201, 301}},
+      {"no letter at all", 0.0f, 0, 0, {102, 301}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

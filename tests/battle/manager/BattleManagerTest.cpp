@@ -129,7 +129,7 @@ TEST_F(BattleManagerTest, PauseRemembersTheTimeScaleOfTheFirstPause) {
   engine::Time::SetTimeScale(1.0f);
 }
 
-TEST_F(BattleManagerTest, HasWonNeedsARealLetterAtLeastTheLevelsOne) {
+TEST_F(BattleManagerTest, HasWonNeedsALetterAtLeastTheLevelsOne) {
   // Tap scores decide the letter: dispersions C 0.3, B 0.5, A 0.7, S 0.85 of the maximum.
   auto& manager = w.Build({MakeEvent(1, EventTypes::Tap, 2.0f)});
   const auto stat = manager.GetBattleStats()->GetStat("Player1");
@@ -141,7 +141,8 @@ TEST_F(BattleManagerTest, HasWonNeedsARealLetterAtLeastTheLevelsOne) {
   };
   for (const Case& c : {Case{0.0f, RatingLetters::C, false}, Case{0.31f, RatingLetters::C, true},
                         Case{0.31f, RatingLetters::B, false}, Case{0.51f, RatingLetters::B, true},
-                        Case{0.0f, RatingLetters{}, false}, Case{0.9f, RatingLetters::S, true}}) {
+                        Case{0.0f, RatingLetters{}, true}, Case{0.31f, RatingLetters{}, true},
+                        Case{0.9f, RatingLetters::S, true}}) {
     w.level->LetterToPass = c.toPass;
     stat->SetTotalScore(c.fraction * BattleStats::MaxScore());
     EXPECT_EQ(manager.HasWon("Player1"), c.won) << c.fraction << " against " << static_cast<int>(c.toPass);

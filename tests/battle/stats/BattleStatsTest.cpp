@@ -5,7 +5,11 @@
 #include "engine/assets/AssetRoot.h"
 #include "foundation/tables/EventResultsRecord.h"
 #include "foundation/tables/TDB.h"
+#include "progression/catalog/ItemsCatalog.h"
+#include "progression/dancers/Character.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/battle/manager/BattleTestWorld.h"
+#include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,45 @@ TEST(BattleStatsTest, ShippedRatingTableAgreesAcrossFamilies) {
         }
       }
     }
+  }
+}
+
+// The shipped multipliers divide an attribute level by 20. Two dancers with HipHop Bubble skill 6
+// and 4 (Tap) and endurance 10 and 20 (Hold); their Latino and Waterfall values must not count.
+TEST(BattleStatsTest, MaxScoreWithAttributesSumsTheDancersAttributesOfTheFamily) {
+  engine::AssetRoot::Set(engine::AssetRoot::Default());
+  const std::string common = R"("Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"Heal","DanceType":"HipHop",)";
+  ItemsCatalog::SetItems(std::vector<CatalogItem>{
+      Testing::Entry("910", "Character",
+                     "{" + common + R"("InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":6,"endurance":10}},)" +
+                         R"({"danceType":"Latino","bubbleAttributes":{"skill":90}}]})"),
+      Testing::Entry("911", "Character",
+                     "{" + common + R"("InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":4,"endurance":20},)" +
+                         R"("waterfallAttributes":{"skill":50}}]})")});
+  const auto first = std::make_shared<Character>("910", "first");
+  const auto second = std::make_shared<Character>("911", "second");
+  using FlowTesting::MakeEvent;
+  const std::vector<EventModelPtr> taps = {MakeEvent(1, EventTypes::Tap, 1.0f), MakeEvent(2, EventTypes::Tap, 2.0f),
+                                           MakeEvent(3, EventTypes::Showtime, 3.0f), MakeEvent(4, EventTypes::Tap, 4.0f)};
+  const std::vector<EventModelPtr> holds = {MakeEvent(1, EventTypes::Hold, 1.0f), MakeEvent(2, EventTypes::Hold, 2.0f)};
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<Character>> characters;
+    const std::vector<EventModelPtr>& events;
+    float multiplier;  // of the plain maximum
+  };
+  const std::vector<Case> cases = {
+      {"taps, both dancers: skill 10", {first, second}, taps, 0.5f},
+      {"taps, one dancer: skill 6", {first, nullptr}, taps, 0.3f},
+      {"holds, both dancers: endurance 30", {first, second}, holds, 1.5f},
+      {"no dancers: level 0", {}, taps, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float plain = BattleStats::GetMaxScore(c.events, QTEType::Bubble);
+    ASSERT_GT(plain, 0.0f);
+    EXPECT_NEAR(BattleStats::GetMaxScoreWithAttributes(QTEType::Bubble, DanceType::HipHop, c.characters, c.events),
+                plain * c.multiplier, plain * 1e-5f);
   }
 }
 

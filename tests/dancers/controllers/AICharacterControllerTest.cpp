@@ -113,7 +113,7 @@ TEST_F(AICharacterControllerTest, SameSeedSameAnswersAndTheBattleSharesTheSequen
   EXPECT_EQ(first->SeedRandom()->Next(0, 1000), twin.Next(0, 1000));
 }
 
-TEST_F(AICharacterControllerTest, StoppedRewoundOrDisposedBotsDropTheirPendingAnswers) {
+TEST_F(AICharacterControllerTest, StoppedBotsAnswerRewoundOrDisposedOnesDoNot) {
   enum class End { Stop, Rewind, Dispose, Destroy };
   for (const End end : {End::Stop, End::Rewind, End::Dispose, End::Destroy}) {
     SCOPED_TRACE(static_cast<int>(end));
@@ -132,8 +132,9 @@ TEST_F(AICharacterControllerTest, StoppedRewoundOrDisposedBotsDropTheirPendingAn
     case End::Destroy: bot.reset(); break;
     }
     RunSeconds(1.0f);
+    const bool answered = end == End::Stop;
     for (const Answer& answer : answers) {
-      EXPECT_FALSE(answer.result.has_value());
+      EXPECT_EQ(answer.result.has_value(), answered);
     }
     EXPECT_EQ(platform::rx::MainThreadScheduler::PendingCount(), 0);
   }

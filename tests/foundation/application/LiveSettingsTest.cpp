@@ -34,6 +34,7 @@ TEST(LiveSettings, AFreshInstallUsesTheFirstOptionOfEveryList) {
   ASSERT_NE(settings.ReflectMarkerSprites(), nullptr);
   EXPECT_EQ(settings.ReflectMarkerSprites()->icon, "Markers/Reflect/Classic/icon");
   ASSERT_NE(settings.BubbleEffects(), nullptr);
+  ASSERT_FALSE(settings.BubbleEffects()->effects.empty());
   EXPECT_EQ(settings.BubbleEffects()->effects.front().particles, "Effects/Classic/Bubble/Tap_Good");
   ASSERT_NE(settings.WaterfallSlot(), nullptr);
   EXPECT_EQ(settings.WaterfallSlot()->SlotTemplate, "Slots/Waterfall/Classic/Slot");
@@ -47,7 +48,10 @@ TEST(LiveSettings, StoredChoicesAreReadByTheirKeysAndMissingKeysStayZero) {
   LiveSettings settings = FromJson("{\"bubbleMarkerSpriteIndex\":1,\"reflectTapEffectIndex\":1}");
   settings.Init();
   EXPECT_EQ(settings.BubbleMarkerSpriteIndex(), 1);
+  ASSERT_NE(settings.BubbleMarkerSprites(), nullptr);
   EXPECT_EQ(settings.BubbleMarkerSprites()->tap, "Markers/Bubble/Neon/tap");
+  ASSERT_NE(settings.ReflectEffects(), nullptr);
+  ASSERT_FALSE(settings.ReflectEffects()->effects.empty());
   EXPECT_EQ(settings.ReflectEffects()->effects.front().particles, "Effects/Sparkle/Reflect/Tap_Good");
   EXPECT_EQ(settings.WaterfallMarkerSpriteIndex(), 0);
   EXPECT_EQ(settings.AudioIndex(), 0);
@@ -87,27 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
     AllNine, LiveSettingsStoredIndex,
     testing::Values(
         StoredIndexCase{"waterfallMarkerSpriteIndex", &LiveSettings::WaterfallMarkerSpriteIndex,
-                        [](const LiveSettings& s) { return s.WaterfallMarkerSprites()->icon == "Markers/Waterfall/Classic/icon"; }},
+                        [](const LiveSettings& s) { return s.WaterfallMarkerSprites() != nullptr && s.WaterfallMarkerSprites()->icon == "Markers/Waterfall/Classic/icon"; }},
         StoredIndexCase{"reflectMarkerSpriteIndex", &LiveSettings::ReflectMarkerSpriteIndex,
-                        [](const LiveSettings& s) { return s.ReflectMarkerSprites()->icon == "Markers/Reflect/Classic/icon"; }},
+                        [](const LiveSettings& s) { return s.ReflectMarkerSprites() != nullptr && s.ReflectMarkerSprites()->icon == "Markers/Reflect/Classic/icon"; }},
         StoredIndexCase{"bubbleMarkerSpriteIndex", &LiveSettings::BubbleMarkerSpriteIndex,
-                        [](const LiveSettings& s) { return s.BubbleMarkerSprites()->tap == "Markers/Bubble/Classic/tap"; }},
+                        [](const LiveSettings& s) { return s.BubbleMarkerSprites() != nullptr && s.BubbleMarkerSprites()->tap == "Markers/Bubble/Classic/tap"; }},
         StoredIndexCase{"waterfallTapEffectIndex", &LiveSettings::WaterfallTapEffectIndex,
                         [](const LiveSettings& s) {
-                          return s.WaterfallEffects()->effects.front().particles == "Effects/Classic/Waterfall/Tap_Good";
+                          return s.WaterfallEffects() != nullptr && !s.WaterfallEffects()->effects.empty() && s.WaterfallEffects()->effects.front().particles == "Effects/Classic/Waterfall/Tap_Good";
                         }},
         StoredIndexCase{"reflectTapEffectIndex", &LiveSettings::ReflectTapEffectIndex,
                         [](const LiveSettings& s) {
-                          return s.ReflectEffects()->effects.front().particles == "Effects/Classic/Reflect/Tap_Good";
+                          return s.ReflectEffects() != nullptr && !s.ReflectEffects()->effects.empty() && s.ReflectEffects()->effects.front().particles == "Effects/Classic/Reflect/Tap_Good";
                         }},
         StoredIndexCase{"bubbleTapEffectIndex", &LiveSettings::BubbleTapEffectIndex,
                         [](const LiveSettings& s) {
-                          return s.BubbleEffects()->effects.front().particles == "Effects/Classic/Bubble/Tap_Good";
+                          return s.BubbleEffects() != nullptr && !s.BubbleEffects()->effects.empty() && s.BubbleEffects()->effects.front().particles == "Effects/Classic/Bubble/Tap_Good";
                         }},
         StoredIndexCase{"waterfallSlotsDesignIndex", &LiveSettings::WaterfallSlotsDesignIndex,
-                        [](const LiveSettings& s) { return s.WaterfallSlot()->SlotTemplate == "Slots/Waterfall/Classic/Slot"; }},
+                        [](const LiveSettings& s) { return s.WaterfallSlot() != nullptr && s.WaterfallSlot()->SlotTemplate == "Slots/Waterfall/Classic/Slot"; }},
         StoredIndexCase{"reflectSlotsDesignIndex", &LiveSettings::ReflectSlotsDesignIndex,
-                        [](const LiveSettings& s) { return s.ReflectSlot()->targetSlot == "Slots/Reflect/Classic/TargetSlot"; }}),
+                        [](const LiveSettings& s) { return s.ReflectSlot() != nullptr && s.ReflectSlot()->targetSlot == "Slots/Reflect/Classic/TargetSlot"; }}),
     [](const testing::TestParamInfo<StoredIndexCase>& info) { return std::string(info.param.key); });
 
 TEST(LiveSettings, TheTapSoundSetIsChosenByRowIdAndReplacesTheWholeMap) {

@@ -111,7 +111,7 @@ TEST_F(DialogManagerTest, KeepsAForcedOrderAndStacksTheNextOneAboveIt) {
   EXPECT_EQ(manager->OpenWarningPopupView("T", "M", true, true)->Canvas()->SortingOrder(), 41);
 }
 
-TEST_F(DialogManagerTest, ClosingTwiceRaisesTheClosedEventsOnce) {
+TEST_F(DialogManagerTest, ClosingTwiceRaisesBothClosedEventsAgain) {
   auto* popup = manager->OpenWarningPopupView("T", "M", true, true);
   int own = 0;
   int managers = 0;
@@ -119,8 +119,11 @@ TEST_F(DialogManagerTest, ClosingTwiceRaisesTheClosedEventsOnce) {
   manager->OnDialogClosedEvent().Add([&managers] { ++managers; });
   manager->CloseAllOpenedDialogs();
   popup->Close();
-  EXPECT_EQ(own, 1);
-  EXPECT_EQ(managers, 1);
+  EXPECT_EQ(own, 2);
+  EXPECT_EQ(managers, 2);
+  EXPECT_EQ(manager->CountOpenDialogs(), 0);
+  HeadlessDriver::Frames(1);
+  EXPECT_EQ(HeadlessDriver::Find("WarningPopupView"), nullptr);
 }
 
 TEST_F(DialogManagerTest, ADialogWithoutATemplateIsNotOpenedAndLeavesNothingBehind) {

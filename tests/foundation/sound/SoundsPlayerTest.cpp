@@ -13,6 +13,11 @@ using Common::EventsSystem::EventHolder;
 
 namespace {
 
+// The name of the clip a source holds; a clip that did not load fails the comparison, not the run.
+std::string ClipName(const engine::AudioSource* source) {
+  return source != nullptr && source->Clip() != nullptr ? source->Clip()->Name() : "(no clip)";
+}
+
 class SoundsPlayerTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -82,13 +87,13 @@ TEST_F(SoundsPlayerTest, ABroadcastSoundPlaysItsClipOnAPooledSource) {
   ASSERT_EQ(sounds.EffectSources().size(), 1u);
   engine::AudioSource* source = sounds.EffectSources()[0].Get();
   EXPECT_TRUE(source->IsPlaying());
-  EXPECT_EQ(source->Clip()->Name(), "Click01");
+  EXPECT_EQ(ClipName(source), "Click01");
   EXPECT_EQ(source->gameObject()->GetName(), "AudioSource[Click01]");
   EXPECT_EQ(source->OutputAudioMixerGroup()->Name(), "Sounds");
 
   // A name without a row plays nothing, but a busy pool still grows.
   Broadcast(SoundsPlayerEvents::SoundEffectPlay, "click01");
-  EXPECT_EQ(sounds.EffectSources().size(), 2u);
+  ASSERT_EQ(sounds.EffectSources().size(), 2u);
   EXPECT_FALSE(sounds.EffectSources()[1]->IsPlaying());
 }
 
@@ -103,7 +108,7 @@ TEST_F(SoundsPlayerTest, OverlappingSoundsGrowThePoolAndLaterOnesReuseTheFirstSi
   EXPECT_EQ(Playing(), 0);
   sounds.PlaySound("Tap");
   sounds.PlaySound("Tap");
-  EXPECT_EQ(sounds.EffectSources().size(), 10u);
+  ASSERT_EQ(sounds.EffectSources().size(), 10u);
   EXPECT_TRUE(sounds.EffectSources()[0]->IsPlaying());
   EXPECT_TRUE(sounds.EffectSources()[1]->IsPlaying());
   EXPECT_FALSE(sounds.EffectSources()[2]->IsPlaying());
@@ -115,6 +120,7 @@ TEST_F(SoundsPlayerTest, StopSoundFadesMatchingClipsOfAnyCaseAndLetsThemRunOut) 
   sounds.PlaySound("Tap");
   Broadcast(SoundsPlayerEvents::SoundEffectStop, "WIN_APPLAUSE");
   engine::Engine::Advance(0.4f, 0.05f);
+  ASSERT_FALSE(sounds.EffectSources().empty());
   engine::AudioSource* applause = sounds.EffectSources()[0].Get();
   EXPECT_EQ(applause->Volume(), 0.0f);
   EXPECT_TRUE(applause->IsPlaying());
@@ -122,7 +128,7 @@ TEST_F(SoundsPlayerTest, StopSoundFadesMatchingClipsOfAnyCaseAndLetsThemRunOut) 
   // Once it has run out, the source serves the next sound at that sound's volume.
   engine::Engine::Advance(2.5f, 0.1f);
   sounds.PlaySound("Click01");
-  EXPECT_EQ(sounds.EffectSources()[0]->Clip()->Name(), "Click01");
+  EXPECT_EQ(ClipName(sounds.EffectSources()[0].Get()), "Click01");
   EXPECT_EQ(sounds.EffectSources()[0]->Volume(), 1.0f);
 }
 
@@ -132,8 +138,8 @@ TEST_F(SoundsPlayerTest, LabelSoundsUseTheChosenSetAndFallBackToTheLabelsName) {
   EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectLabelPlay, SoundLabel::Tap);
   EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectLabelPlay, SoundLabel::Miss);
   ASSERT_EQ(sounds.EffectSources().size(), 2u);
-  EXPECT_EQ(sounds.EffectSources()[0]->Clip()->Name(), "Clap_Tap");
-  EXPECT_EQ(sounds.EffectSources()[1]->Clip()->Name(), "Miss");
+  EXPECT_EQ(ClipName(sounds.EffectSources()[0].Get()), "Clap_Tap");
+  EXPECT_EQ(ClipName(sounds.EffectSources()[1].Get()), "Miss");
 }
 
 TEST_F(SoundsPlayerTest, TheSameMusicRestartsOnlyWhenAsked) {

@@ -128,14 +128,28 @@ TEST_F(EventFeedbackViewTest, InitAgainReplacesTheEffectCopies) {
   EXPECT_EQ(copies, 3);
 }
 
-TEST_F(EventFeedbackViewTest, WithoutAMatchingEffectTheWordStillShows) {
+TEST_F(EventFeedbackViewTest, WithoutAMatchingEffectNoWordShows) {
   engine::LogCapture log;
   view->Init(EffectType::HoldFinal, QTEType::Waterfall);
   ASSERT_TRUE(view->Effects().empty());
   view->Show(EventFeedbackViewData(EventRating::Perfect, 100.0f, {}, {}));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Effects not found"));
-  EXPECT_TRUE(view->FeedbackText()->gameObject()->ActiveSelf());
-  EXPECT_EQ(view->FeedbackText()->GetText(), "Perfect");
+  EXPECT_FALSE(view->FeedbackText()->gameObject()->ActiveSelf());
+}
+
+TEST_F(EventFeedbackViewTest, OfTwoEntriesForARatingTheLastListedPlays) {
+  auto& settings = Common::Container::ContainerManager::Get<Marivel::Application::ApplicationManager>()
+                       ->GetApplicationSettings()
+                       .LiveSettings;
+  // A set that lists a second Great effect after the shipped one.
+  auto* set = const_cast<Marivel::LiveSettings::Effects*>(settings.BubbleEffects());
+  ASSERT_NE(set, nullptr);
+  set->effects.push_back({EffectType::Tap, EventRating::Great, "Effects/Classic/Bubble/Tap_Perfect"});
+  view->Init(EffectType::Tap, QTEType::Bubble);
+  view->Show(EventFeedbackViewData(EventRating::Great, 80.0f, {}, {}));
+  engine::GameObject* effect = ActiveEffect();
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->GetName(), "Effects/Classic/Bubble/Tap_Perfect(Clone)");
 }
 
 TEST_F(EventFeedbackViewTest, APulsingReactionTakesTheRatingsOwnScaleAndAResultReplacesIt) {

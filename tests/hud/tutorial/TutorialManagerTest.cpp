@@ -1,6 +1,9 @@
 #include "hud/tutorial/TutorialManager.h"
 
 #include "engine/core/Debug.h"
+#include "foundation/analytics/AnalyticsSenderEvents.h"
+#include "foundation/analytics/BaseAnalyticsEvent.h"
+#include "foundation/events/EventHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +84,15 @@ TEST_F(TutorialManagerTest, UnknownStepsAreRefusedWithAWarning) {
 }
 
 TEST_F(TutorialManagerTest, CompletionNeedsTheShownStepUnlessForced) {
+  std::vector<Common::Serialization::Json> sent;
+  Common::EventsSystem::EventHolder<Marivel::Analytics::AnalyticsSenderEvents>::Dispatcher()
+      .AddListener<Marivel::Analytics::AnalyticsEventType, std::string, bool, Common::Serialization::Json>(
+          Marivel::Analytics::AnalyticsSenderEvents::SendEvent,
+          [&sent](Marivel::Analytics::AnalyticsEventType type, const std::string&, bool, const Common::Serialization::Json& data) {
+            if (type == Marivel::Analytics::AnalyticsEventType::TutorialStep) {
+              sent.push_back(data);
+            }
+          });
   EXPECT_FALSE(manager->CompleteTutorial(138, false));
   ASSERT_TRUE(manager->ShowTutorial(4));
   EXPECT_TRUE(manager->CompleteTutorial(138, true));
@@ -90,6 +102,8 @@ TEST_F(TutorialManagerTest, CompletionNeedsTheShownStepUnlessForced) {
   EXPECT_TRUE(manager->IsPending(138));
   EXPECT_FALSE(manager->CompleteTutorial(138, true));
   EXPECT_EQ(completedEvents, std::vector<int>{138});
+  // Each step that became pending is reported once.
+  EXPECT_EQ(sent, (std::vector<Common::Serialization::Json>{{{"completed_step_num", 138}}}));
 }
 
 TEST_F(TutorialManagerTest, CommitsMoveStepsIntoTheAccountAndDiscardForgetsThem) {

@@ -1,6 +1,7 @@
 #include "progression/quests/QuestsManager.h"
 
 #include "foundation/analytics/GameEvents.h"
+#include "foundation/application/install/ApplicationInstaller.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/serialization/JsonSerializer.h"
 #include "progression/chapters/LevelsDatabase.h"
@@ -93,6 +94,20 @@ TEST_F(QuestsManagerTest, DailiesNeedTheVisibleListAndTheAllDailiesGoalFollowsIt
   EXPECT_EQ(QuestsDatabase::GetQuestById(19)->GoalReports, 2);
   Bus().Broadcast(GameEvents::EquippedItem, std::string("200"));
   EXPECT_EQ(Reports("d_equip"), 1);
+}
+
+TEST_F(QuestsManagerTest, TutorialGateCountsPendingAndCommittedSteps) {
+  QuestConditions::Current().IsTutorialCompleted = QuestConditions::Defaults().IsTutorialCompleted;
+  const auto offered = [this] {
+    manager->GetQuestsProgressData()->FindQuestsForMainDailyQuest(true);
+    return *manager->GetQuestsProgressData()->VisibleDailyQuestsIds;
+  };
+  EXPECT_EQ(offered(), (std::vector<int>{10, 11, 19}));
+  // Step 7 completed in this run, not committed yet: the tutorial service answers for it.
+  Application::Install::StartupServices services;
+  services.IsTutorialCompleted = [](int id) { return id == 7; };
+  Application::Install::ApplicationInstaller::SetStartupServices(services);
+  EXPECT_EQ(offered(), (std::vector<int>{10, 11, 12, 19}));
 }
 
 TEST_F(QuestsManagerTest, LevelCompleteReportsTheChapterCountersInOrder) {
