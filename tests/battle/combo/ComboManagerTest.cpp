@@ -43,12 +43,14 @@ TEST_F(ComboManagerTest, TheRememberedRowAnswersOnlyForItsOwnLevel) {
   struct Step {
     int level;
     int rowLevel;  // -1: no row
+    float multiplier;
   };
   // Each lookup follows one for another level, so a row remembered for the wrong level shows.
-  for (const Step& s : {Step{3, 3}, Step{3, 3}, Step{5, 3}, Step{6, 6}, Step{0, 0}, Step{-1, -1}, Step{2, 0}}) {
+  for (const Step& s : {Step{3, 3, 1.5f}, Step{3, 3, 1.5f}, Step{5, 3, 1.5f}, Step{6, 6, 2.0f}, Step{0, 0, 1.0f},
+                        Step{-1, -1, 1.0f}, Step{2, 0, 1.0f}}) {
     const auto row = combo.GetComboRecord(s.level);
     EXPECT_EQ(row != nullptr ? row->ComboLevel() : -1, s.rowLevel) << "level " << s.level;
-    EXPECT_EQ(combo.GetComboMultiplier(s.level), row != nullptr ? row->ComboMultiplier() : 1.0f);
+    EXPECT_EQ(combo.GetComboMultiplier(s.level), s.multiplier) << "level " << s.level;
   }
   // A dancer's rise forgets the row of its old level.
   CharacterModel dancer("Player1");
