@@ -162,6 +162,28 @@ TEST_F(ShowtimeManagerTest, TheSlotRowAndTheStageFollowTheFamilyAndTheDancer) {
   }
 }
 
+// Without a black-room effect there is no fade-out to cancel the darkening: the end itself does,
+// so neither the slot row nor the black plane is left as Showtime had them.
+TEST_F(ShowtimeManagerTest, WithoutABlackRoomTheEndStillUndoesTheDarkening) {
+  struct Case {
+    float duration;
+    int hides;  // the row is hidden only when the darkening came before the end
+  };
+  for (const Case& c : {Case{2.0f, 0}, Case{5.0f, 1}}) {
+    SCOPED_TRACE(c.duration);
+    Make(QTEType::Waterfall, false);
+    const float start = now;
+    showtime->IncreaseProgress(player, 1, c.duration);
+    RunTo(start + c.duration + 0.1f);
+    EXPECT_FALSE(player.ShowtimeIsActive);
+    RunTo(start + 8.0f);
+    EXPECT_EQ(stage->slotHides, c.hides);
+    EXPECT_EQ(stage->slotShows, 1) << "the row is shown again at the end, and stays";
+    EXPECT_FALSE(plane->ActiveSelf());
+    EXPECT_FALSE(blackRoom->ActiveSelf());
+  }
+}
+
 TEST_F(ShowtimeManagerTest, DisposingCancelsTheEndAndTheDarkening) {
   Make(QTEType::Waterfall);
   showtime->IncreaseProgress(player, 1, 5.0f);
