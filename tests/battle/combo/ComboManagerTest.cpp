@@ -38,7 +38,7 @@ protected:
   int hidden = 0;
 };
 
-TEST_F(ComboManagerTest, TheRememberedRowAnswersOnlyForItsOwnLevel) {
+TEST_F(ComboManagerTest, RememberedRowIsPerLevel) {
   ComboManager combo;
   struct Step {
     int level;
@@ -64,7 +64,7 @@ TEST_F(ComboManagerTest, TheRememberedRowAnswersOnlyForItsOwnLevel) {
 
 // The local player and a bot dance alternately: each scores with its own level's multiplier, and
 // only the local player's combo reaches the counter.
-TEST_F(ComboManagerTest, DancersScoringInTurnKeepTheirOwnCombosAndOnlyTheLocalOneIsShown) {
+TEST_F(ComboManagerTest, EachDancerHasItsOwnCombo) {
   auto level = std::make_shared<GameLevel>();
   level->QTEType = QTEType::Bubble;
   auto player = std::make_shared<FakePlayer>("Player1");

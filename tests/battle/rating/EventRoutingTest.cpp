@@ -1,6 +1,7 @@
 #include "battle/rating/BattleEventRules.h"
 
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/battle/manager/BattleFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,6 @@ namespace {
 using Testing::FakePlayer;
 using Testing::ScriptedController;
 
-class RecordingView : public IEventView {
-public:
-  void Show(const EventModelPtr&) override { ++shows; }
-  void UpdateGraphics(int) override {}
-  void Link(IEventView* anotherView) override { linkedTo.push_back(anotherView); }
-  void Finish() override {}
-  void Hide() override { ++hides; }
-  void SecondPass() override { ++secondPasses; }
-  void ShowResultEffect(const EventResult& result) override { results.push_back(result); }
-  void ShowAbilityEffect(const std::string&) override {}
-  bool StoppedInteractingOnce() const override { return false; }
-  Common::Event<float>& Interact() override { return interact; }
-  Common::Event<EventTypes, IEventView*>& Hidden() override { return hidden; }
-
-  int shows = 0;
-  int hides = 0;
-  int secondPasses = 0;
-  std::vector<IEventView*> linkedTo;
-  std::vector<EventResult> results;
-  Common::Event<float> interact;
-  Common::Event<EventTypes, IEventView*> hidden;
-};
-
 // A HUD with a pool of every type (unless told otherwise) and an ability step that marks every event.
 class ViewHooks : public IBattleEventHooks {
 public:
@@ -47,12 +25,12 @@ public:
     if (!hasPools) {
       return nullptr;
     }
-    views.push_back(std::make_unique<RecordingView>());
+    views.push_back(std::make_unique<FlowTesting::FakeEventView>());
     return views.back().get();
   }
   bool hasPools = true;
   std::vector<EventTypes> requested;
-  std::vector<std::unique_ptr<RecordingView>> views;
+  std::vector<std::unique_ptr<FlowTesting::FakeEventView>> views;
 };
 
 EventModelPtr Event(EventTypes type, float spawnDelay, int lives = 1) {
@@ -86,7 +64,7 @@ protected:
   std::unique_ptr<BattleEventRules> rules;
 };
 
-TEST_F(EventRoutingTest, FamiliesSubstituteTapsAroundTheAbilityMark) {
+TEST_F(EventRoutingTest, FamilySubstitutions) {
   struct Case {
     QTEType family;
     EventTypes sent;
@@ -138,7 +116,7 @@ TEST_F(EventRoutingTest, FamiliesSubstituteTapsAroundTheAbilityMark) {
   }
 }
 
-TEST_F(EventRoutingTest, LocalMarkersSpawnedTogetherAreLinkedToThePreviousOne) {
+TEST_F(EventRoutingTest, SimultaneousMarkersLink) {
   Build(QTEType::Waterfall);
   rules->OnEventCreated(Event(EventTypes::Tap, 0.0f));       // view 0: nothing before it
   rules->OnEventCreated(Event(EventTypes::Tap, 0.00005f));   // view 1: linked to 0
@@ -167,7 +145,7 @@ TEST_F(EventRoutingTest, LocalMarkersSpawnedTogetherAreLinkedToThePreviousOne) {
 // Two lives on a Reflect level: a good first pass flies again on the same controller, which keeps
 // listening to its marker; the maximum score counts both passes, so two perfect passes of each
 // event score exactly the maximum.
-TEST_F(EventRoutingTest, AReflectMarkerWithALifeLeftFliesASecondPass) {
+TEST_F(EventRoutingTest, ReflectSecondPass) {
   Build(QTEType::Reflect);
   const std::vector<EventModelPtr> events = {Event(EventTypes::Tap, 1.0f, 2), Event(EventTypes::Break, 2.0f, 2),
                                              Event(EventTypes::Hold, 3.0f, 2)};
@@ -177,7 +155,7 @@ TEST_F(EventRoutingTest, AReflectMarkerWithALifeLeftFliesASecondPass) {
 
   for (const EventModelPtr& e : {events[0], events[2]}) {
     rules->OnEventCreated(e);
-    RecordingView& view = *hooks.views.back();
+    FlowTesting::FakeEventView& view = *hooks.views.back();
     ASSERT_EQ(rules->EventControllers().size(), 2u);  // the local player's and the bot's
     auto* mine = rules->EventControllers().front().get();
     auto* bots = rules->EventControllers().back().get();
@@ -201,7 +179,7 @@ TEST_F(EventRoutingTest, AReflectMarkerWithALifeLeftFliesASecondPass) {
   EXPECT_EQ(stats->GetStat("Player1")->PerfectCount, 4);
 }
 
-TEST_F(EventRoutingTest, OnlyAGoodLocalReflectPassWithALifeLeftFliesAgain) {
+TEST_F(EventRoutingTest, WhoFliesAgain) {
   struct Case {
     const char* name;
     QTEType family;
@@ -215,7 +193,7 @@ TEST_F(EventRoutingTest, OnlyAGoodLocalReflectPassWithALifeLeftFliesAgain) {
     SCOPED_TRACE(c.name);
     Build(c.family);
     rules->OnEventCreated(Event(EventTypes::Tap, 1.0f, c.lives));
-    RecordingView& view = *hooks.views.back();
+    FlowTesting::FakeEventView& view = *hooks.views.back();
     view.interact.Invoke(c.ratio);
     EXPECT_EQ(view.secondPasses, c.again ? 1 : 0);
     EXPECT_EQ(view.hides > 0, !c.again);
@@ -224,9 +202,9 @@ TEST_F(EventRoutingTest, OnlyAGoodLocalReflectPassWithALifeLeftFliesAgain) {
   }
 }
 
-TEST(EventControllerTest, AControllerWithTwoLivesListensForTwoPasses) {
+TEST(EventControllerTest, TwoLivesTwoPasses) {
   Testing::UseFixtureTables();
-  RecordingView view;
+  FlowTesting::FakeEventView view;
   EventController controller("Player1", Event(EventTypes::Tap, 1.0f, 2), &view, QTEType::Reflect, 0);
   std::vector<EventRating> finished;
   controller.Finished.Add([&](EventController*, EventResult result) { finished.push_back(result.EventRating); });

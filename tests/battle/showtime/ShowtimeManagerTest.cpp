@@ -64,7 +64,7 @@ protected:
   float now = 0.0f;
 };
 
-TEST_F(ShowtimeManagerTest, ALongShowtimeDarkensAfterThreeAndAHalfSecondsAndFadesOutAtItsEnd) {
+TEST_F(ShowtimeManagerTest, DarkensThenFadesOut) {
   Make(QTEType::Waterfall);
   showtime->IncreaseProgress(player, 1, 6.0f);
   EXPECT_TRUE(player.ShowtimeIsActive);
@@ -91,7 +91,7 @@ TEST_F(ShowtimeManagerTest, ALongShowtimeDarkensAfterThreeAndAHalfSecondsAndFade
   EXPECT_TRUE(Lit());
 }
 
-TEST_F(ShowtimeManagerTest, AShowtimeShorterThanTheDarkeningNeverDarkens) {
+TEST_F(ShowtimeManagerTest, ShortShowtimeNeverDarkens) {
   Make(QTEType::Reflect);
   showtime->IncreaseProgress(player, 1, 2.0f);
   RunTo(2.1f);
@@ -104,7 +104,7 @@ TEST_F(ShowtimeManagerTest, AShowtimeShorterThanTheDarkeningNeverDarkens) {
 
 // Progress 2: the first end lowers it to 1 and closes Showtime at once; the second event's own end
 // still comes, raises the event again and replays the fade-out.
-TEST_F(ShowtimeManagerTest, OverlappingShowtimesCloseAtTheFirstEndAndEndAgainLater) {
+TEST_F(ShowtimeManagerTest, OverlappingShowtimes) {
   Make(QTEType::Waterfall);
   showtime->IncreaseProgress(player, 1, 4.0f);
   RunTo(1.0f);
@@ -129,7 +129,7 @@ TEST_F(ShowtimeManagerTest, OverlappingShowtimesCloseAtTheFirstEndAndEndAgainLat
   EXPECT_TRUE(Lit()) << "nothing darkens after the last end";
 }
 
-TEST_F(ShowtimeManagerTest, TheSlotRowAndTheStageFollowTheFamilyAndTheDancer) {
+TEST_F(ShowtimeManagerTest, FamilyAndDancer) {
   struct Case {
     const char* name;
     QTEType family;
@@ -164,7 +164,7 @@ TEST_F(ShowtimeManagerTest, TheSlotRowAndTheStageFollowTheFamilyAndTheDancer) {
 
 // Without a black-room effect there is no fade-out to cancel the darkening: the end itself does,
 // so neither the slot row nor the black plane is left as Showtime had them.
-TEST_F(ShowtimeManagerTest, WithoutABlackRoomTheEndStillUndoesTheDarkening) {
+TEST_F(ShowtimeManagerTest, NoBlackRoom) {
   struct Case {
     float duration;
     int hides;  // the row is hidden only when the darkening came before the end
@@ -184,7 +184,7 @@ TEST_F(ShowtimeManagerTest, WithoutABlackRoomTheEndStillUndoesTheDarkening) {
   }
 }
 
-TEST_F(ShowtimeManagerTest, DisposingCancelsTheEndAndTheDarkening) {
+TEST_F(ShowtimeManagerTest, DisposeCancelsTimers) {
   Make(QTEType::Waterfall);
   showtime->IncreaseProgress(player, 1, 5.0f);
   showtime->Dispose();

@@ -92,7 +92,7 @@ protected:
   Pair* pair = nullptr;
 };
 
-TEST_F(InputRouterTest, TheSecondButtonPressesThePartnerOfWhatTheMouseHolds) {
+TEST_F(InputRouterTest, SecondButtonPressesPartner) {
   struct Case {
     const char* name;
     Uint8 heldWith;      // 0: Space, else a mouse button
@@ -124,7 +124,7 @@ TEST_F(InputRouterTest, TheSecondButtonPressesThePartnerOfWhatTheMouseHolds) {
   }
 }
 
-TEST_F(InputRouterTest, TheSecondButtonAloneOrOnAPlainTargetPressesNothing) {
+TEST_F(InputRouterTest, SecondButtonAlone) {
   Space(true);
   Frame();
   Space(false);
@@ -145,7 +145,7 @@ TEST_F(InputRouterTest, TheSecondButtonAloneOrOnAPlainTargetPressesNothing) {
   EXPECT_TRUE(pair->log.empty());
 }
 
-TEST_F(InputRouterTest, BothSecondButtonsAndKeyRepeatsMakeOnePress) {
+TEST_F(InputRouterTest, OneCompanionPress) {
   Button(SDL_BUTTON_LEFT, true, 240);
   Frame();
   Space(true);

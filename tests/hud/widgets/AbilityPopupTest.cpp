@@ -57,7 +57,7 @@ protected:
   float now = 0.0f;
 };
 
-TEST_F(AbilityPopupTest, TheNoticeSlidesInAndOutThenTheDescriptionDoes) {
+TEST_F(AbilityPopupTest, NoticeThenDescription) {
   popup->Show(&heal);
   RunTo(0.01f);
   EXPECT_EQ(message->GetText(), "GENERAL_ABILITY_ACTIVATED");
@@ -79,7 +79,7 @@ TEST_F(AbilityPopupTest, TheNoticeSlidesInAndOutThenTheDescriptionDoes) {
   EXPECT_NEAR(Y(), 200.0f, 0.5f);
 }
 
-TEST_F(AbilityPopupTest, ASecondActivationStartsOverFromTheTop) {
+TEST_F(AbilityPopupTest, SecondActivation) {
   popup->Show(&heal);
   RunTo(1.9f);  // the description is sliding in
   popup->Show(&shield);

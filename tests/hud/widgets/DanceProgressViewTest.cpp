@@ -84,7 +84,7 @@ protected:
   Dancer dancer;
 };
 
-TEST_F(DanceProgressViewTest, TheMarksAndTheSliderFollowTheFragments) {
+TEST_F(DanceProgressViewTest, FollowsFragments) {
   view->Show(&dancer);
   EXPECT_EQ(Marks(), "-----") << "every mark starts off";
   dancer.Play(0, 1.0f);
@@ -103,7 +103,7 @@ TEST_F(DanceProgressViewTest, TheMarksAndTheSliderFollowTheFragments) {
   EXPECT_EQ(Marks(), "-----");
 }
 
-TEST_F(DanceProgressViewTest, AHiddenViewNoLongerFollowsItsDancer) {
+TEST_F(DanceProgressViewTest, HiddenStopsFollowing) {
   view->Show(&dancer);
   dancer.Play(2, 1.0f);
   const float shown = slider->Value();
@@ -122,7 +122,7 @@ TEST_F(DanceProgressViewTest, AHiddenViewNoLongerFollowsItsDancer) {
 }
 
 // A fade caught half-way by the opposite call ends in the state of the last call.
-TEST_F(DanceProgressViewTest, AFragmentMarkEndsInTheStateOfItsLastCall) {
+TEST_F(DanceProgressViewTest, MarkEndsAtLastCall) {
   FragmentView* mark = actives[0]->gameObject()->Parent()->GetComponent<FragmentView>();
   mark->Deactivate();
   EXPECT_EQ(Marks().front(), '-');

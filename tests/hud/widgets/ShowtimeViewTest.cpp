@@ -51,7 +51,7 @@ protected:
   engine::ParticleSystem* effect = nullptr;
 };
 
-TEST_F(ShowtimeViewTest, EarnedStarsFlyInFromTheEventAndTheBarFills) {
+TEST_F(ShowtimeViewTest, StarsFlyIn) {
   const engine::Vector3 eventPosition{700.0f, 400.0f, 0.0f};
   view->Show(ShowtimeData{2, 0.5f, eventPosition});
   EXPECT_EQ(Lit(), (std::vector<bool>{false, true, true})) << "the last stars light first";
@@ -77,7 +77,7 @@ TEST_F(ShowtimeViewTest, EarnedStarsFlyInFromTheEventAndTheBarFills) {
   EXPECT_EQ(Lit(), (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(ShowtimeViewTest, StarsNoLongerEarnedFadeOutAndHidingChangesNothing) {
+TEST_F(ShowtimeViewTest, StarsFadeOut) {
   view->Show(ShowtimeData{3, 1.0f, engine::Vector3::Zero()});
   engine::Engine::Advance(1.0f, 0.02f);
   view->Show(ShowtimeData{1, 0.2f, engine::Vector3::Zero()});

@@ -70,7 +70,7 @@ protected:
   std::unique_ptr<QuestsManager> manager;
 };
 
-TEST_F(QuestsEventsHandlerTest, EachEventAdvancesItsCountersFromItsThreshold) {
+TEST_F(QuestsEventsHandlerTest, Thresholds) {
   struct Case {
     const char* name;
     std::function<void()> broadcast;

@@ -51,7 +51,7 @@ TEST_F(DoubleBubble, AnswersWhenBothIconsAreHeldAtOnce) {
 }
 
 // A mouse has one pointer: while it holds either icon, its second button presses the other.
-TEST_F(DoubleBubble, AMouseHoldingOneIconPressesTheOtherWithItsSecondButton) {
+TEST_F(DoubleBubble, MouseSecondButton) {
   for (const bool holdSecondIcon : {false, true}) {
     SCOPED_TRACE(holdSecondIcon ? "holding the second icon" : "holding the first icon");
     battle.ratios.clear();
