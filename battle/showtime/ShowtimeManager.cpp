@@ -100,6 +100,14 @@ void ShowtimeManager::ResetProgress(CharacterModel& characterModel, bool withCam
       SetDark(false);
       blackTimer = nullptr;
     });
+  } else if (!characterModel.ShowtimeIsActive) {
+    // No fade-out replaces the pending darkening here: once Showtime is over, cancel it and lift
+    // the black plane, or the slot row would vanish (and the plane stay) for the rest of the dance.
+    if (blackTimer != nullptr) {
+      blackTimer->Dispose();
+      blackTimer = nullptr;
+    }
+    SetDark(false);
   }
   if (stage != nullptr) {
     stage->ShowQTESlots();

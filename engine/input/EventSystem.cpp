@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/input/IBeginDragHandler.h"
+#include "engine/input/ICompanionPressHandler.h"
 #include "engine/input/IDragHandler.h"
 #include "engine/input/IEndDragHandler.h"
 #include "engine/input/IMouseDownHandler.h"
@@ -146,6 +147,55 @@ void EventSystem::QueuePointerMove(int pointerId, Vector2 screenPosition, double
 }
 void EventSystem::QueuePointerUp(int pointerId, Vector2 screenPosition, double timestamp) {
   QueuePointer(PointerAction::Up, pointerId, screenPosition, timestamp);
+}
+
+void EventSystem::QueueCompanionDown(int companionPointerId, int ownerPointerId, double timestamp) {
+  EnsureInstalled();
+  queue.push_back({PointerAction::Down, companionPointerId, {}, timestamp, Placement::CompanionOfOwner, ownerPointerId});
+}
+
+void EventSystem::QueueCompanionUp(int companionPointerId, double timestamp) {
+  EnsureInstalled();
+  queue.push_back({PointerAction::Up, companionPointerId, {}, timestamp, Placement::InPlace, -1});
+}
+
+bool EventSystem::Place(QueuedPointer& item) {
+  if (item.placement == Placement::AtPosition) {
+    return true;
+  }
+  if (item.placement == Placement::InPlace) {
+    const PointerEventData* self = GetPointer(item.pointerId);
+    if (self == nullptr || !self->pressed) {
+      return false;
+    }
+    item.position = self->position;
+    return true;
+  }
+  const PointerEventData* owner = GetPointer(item.ownerPointerId);
+  const PointerEventData* self = GetPointer(item.pointerId);
+  if (owner == nullptr || !owner->pressed || (self != nullptr && self->pressed)) {
+    return false;
+  }
+  GameObject* held = owner->rawPointerPress.Get();
+  for (GameObject* node = held; node != nullptr; node = node->Parent()) {
+    if (!HasHandler<ICompanionPressHandler>(node)) {
+      continue;
+    }
+    GameObject* partner = nullptr;
+    for (ICompanionPressHandler* handler : node->GetComponents<ICompanionPressHandler>()) {
+      if (partner == nullptr) {
+        partner = handler->CompanionOf(held);
+      }
+    }
+    auto* rect = partner != nullptr ? dynamic_cast<RectTransform*>(partner->transform()) : nullptr;
+    if (rect == nullptr || !partner->ActiveInHierarchy()) {
+      return false;
+    }
+    Canvas::RefreshAll();
+    item.position = RectTransformUtility::ScreenPointOfCentre(*rect);
+    return true;
+  }
+  return false;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
@@ -377,7 +427,10 @@ void EventSystem::Process() {
     working.clear();
     return;
   }
-  for (const QueuedPointer& item : working) {
+  for (QueuedPointer& item : working) {
+    if (!Place(item)) {
+      continue;
+    }
     RaycastResult hit = Raycast(item.position);
     {
       PointerEventData& data = Pointer(item.pointerId);

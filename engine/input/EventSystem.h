@@ -35,6 +35,12 @@ public:
   static void QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition,
                            double timestamp = NoTimestamp);
   static constexpr double NoTimestamp = -1.0;
+  // A second press for a single mouse: while `ownerPointerId` holds a press on an object whose
+  // nearest ICompanionPressHandler names a partner, `companionPointerId` goes down at the centre
+  // of that partner, as a finger would. Without such a press the action is dropped.
+  static void QueueCompanionDown(int companionPointerId, int ownerPointerId, double timestamp = NoTimestamp);
+  // Lifts the companion pointer where it went down; dropped when it is not down.
+  static void QueueCompanionUp(int companionPointerId, double timestamp = NoTimestamp);
 
   // Works through the queue now (the input hook calls this once per frame).
   static void Process();
@@ -59,11 +65,16 @@ public:
   static constexpr float DefaultDragThreshold = 10.0f;
 
 private:
+  // Where a queued action lands: at its position, at the partner of what another pointer holds,
+  // or where the pointer already is.
+  enum class Placement { AtPosition, CompanionOfOwner, InPlace };
   struct QueuedPointer {
     PointerAction action = PointerAction::Down;
     int pointerId = 0;
     Vector2 position{};
     double timestamp = NoTimestamp;
+    Placement placement = Placement::AtPosition;
+    int ownerPointerId = -1;
   };
 
   static PointerEventData& Pointer(int pointerId);
@@ -72,6 +83,8 @@ private:
   static void HandleUp(PointerEventData& data);
   static void UpdateHover(PointerEventData& data, GameObject* newEnter);
   static void PressColliders(Vector2 screenPosition);
+  // Fills in the position of a companion action; false when it has nowhere to land.
+  static bool Place(QueuedPointer& item);
 
   static inline std::vector<QueuedPointer> queue{};
   static inline std::vector<QueuedPointer> working{};

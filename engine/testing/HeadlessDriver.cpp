@@ -70,15 +70,7 @@ GameObject* HeadlessDriver::Find(std::string_view nameOrPath, IncludeInactive in
 Vector2 HeadlessDriver::ScreenPointOf(const GameObject& object) {
   Canvas::RefreshAll();
   if (auto* rect = dynamic_cast<RectTransform*>(object.transform())) {
-    Rect local = rect->GetRect();
-    Vector2 centre = local.Center();
-    Vector3 world = rect->TransformPoint({centre.x, centre.y, 0.0f});
-    const Camera* camera = nullptr;
-    if (Canvas* canvas = object.GetComponentInParent<Canvas>()) {
-      Canvas* root = canvas->RootCanvas();
-      camera = root->IsOverlay() ? nullptr : root->WorldCamera();
-    }
-    return RectTransformUtility::WorldToScreenPoint(camera, world);
+    return RectTransformUtility::ScreenPointOfCentre(*rect);
   }
   Camera* camera = Camera::Main();
   if (camera == nullptr) {

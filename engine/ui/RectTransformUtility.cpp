@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -44,6 +46,17 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 w
   }
   Vector3 screen = camera->WorldToScreenPoint(world);
   return {screen.x, screen.y};
+}
+
+Vector2 RectTransformUtility::ScreenPointOfCentre(const RectTransform& rect) {
+  const Vector2 centre = rect.GetRect().Center();
+  const Vector3 world = rect.TransformPoint({centre.x, centre.y, 0.0f});
+  const Camera* camera = nullptr;
+  if (Canvas* canvas = rect.gameObject()->GetComponentInParent<Canvas>()) {
+    Canvas* root = canvas->RootCanvas();
+    camera = root->IsOverlay() ? nullptr : root->WorldCamera();
+  }
+  return WorldToScreenPoint(camera, world);
 }
 
 } // namespace engine

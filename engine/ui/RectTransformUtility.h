@@ -23,6 +23,9 @@ public:
                                                                    const Camera* camera);
   static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera);
   static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
+  // The screen point of the rectangle's centre, through the camera of its root canvas (the
+  // canvases' layout must be up to date).
+  static Vector2 ScreenPointOfCentre(const RectTransform& rect);
 };
 
 } // namespace engine

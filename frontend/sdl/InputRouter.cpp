@@ -72,6 +72,10 @@ void InputRouter::Flush() {
 
 void InputRouter::ReleaseAll() {
   Flush();
+  if (companionButtons != 0) {
+    engine::EventSystem::QueueCompanionUp(CompanionPointerId);
+    companionButtons = 0;
+  }
   if (mousePressed) {
     engine::EventSystem::QueuePointerUp(MousePointerId, mousePosition);
     mousePressed = false;
@@ -100,7 +104,15 @@ bool InputRouter::Handle(const SDL_Event& event) {
     return true;
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP: {
-    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+    if (event.button.which == SDL_TOUCH_MOUSEID) {
+      return true;
+    }
+    if (event.button.button == SDL_BUTTON_RIGHT) {
+      Flush();
+      SetCompanionButton(RightButton, event.type == SDL_MOUSEBUTTONDOWN, event.button.timestamp);
+      return true;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) {
       return true;
     }
     Flush();
@@ -108,6 +120,10 @@ bool InputRouter::Handle(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN && !mousePressed && !fingers[MousePointerId].active) {
       mousePressed = true;
       engine::EventSystem::QueuePointerDown(MousePointerId, mousePosition, EngineTime(event.button.timestamp));
+      if (companionButtons != 0) {
+        // The second button was already down: both hands pressed together.
+        engine::EventSystem::QueueCompanionDown(CompanionPointerId, MousePointerId, EngineTime(event.button.timestamp));
+      }
     } else if (event.type == SDL_MOUSEBUTTONUP && mousePressed) {
       mousePressed = false;
       engine::EventSystem::QueuePointerUp(MousePointerId, mousePosition, EngineTime(event.button.timestamp));
@@ -147,10 +163,29 @@ bool InputRouter::Handle(const SDL_Event& event) {
     }
     return true;
   case SDL_KEYDOWN:
+  case SDL_KEYUP:
+    if (event.key.keysym.sym == SDLK_SPACE && event.key.repeat == 0 && FocusedInputField() == nullptr) {
+      Flush();
+      SetCompanionButton(SpaceKey, event.type == SDL_KEYDOWN, event.key.timestamp);
+      return true;
+    }
+    if (event.type == SDL_KEYUP) {
+      return false;
+    }
     HandleKey(event.key);
     return true;
   default:
     return false;
+  }
+}
+
+void InputRouter::SetCompanionButton(CompanionButton button, bool down, Uint32 timestamp) {
+  const unsigned before = companionButtons;
+  companionButtons = down ? (companionButtons | button) : (companionButtons & ~static_cast<unsigned>(button));
+  if (before == 0 && companionButtons != 0) {
+    engine::EventSystem::QueueCompanionDown(CompanionPointerId, MousePointerId, EngineTime(timestamp));
+  } else if (before != 0 && companionButtons == 0) {
+    engine::EventSystem::QueueCompanionUp(CompanionPointerId, EngineTime(timestamp));
   }
 }
 

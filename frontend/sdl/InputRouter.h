@@ -16,13 +16,17 @@ namespace frontend::sdl {
 
 // Turns SDL's pointer and keyboard events into the engine's input. The mouse is one touch
 // pointer (id 0, the left button presses it); each finger is a pointer of its own, taking the
-// lowest free id. Positions arrive in logical pixels (the renderer maps the window onto the
+// lowest free id. A mouse has one pointer where a Double marker wants two fingers: while the left
+// button holds one part of such a pair, the right button or Space presses its partner (pointer
+// CompanionPointerId, held until both are let go); held before the left press, it presses the
+// partner right after it. Positions arrive in logical pixels (the renderer maps the window onto the
 // reference resolution) and leave as engine screen pixels, y up. Mouse motions between two
 // presses are folded into the last one of the frame. Typed text goes to the focused input field.
 class InputRouter {
 public:
   static constexpr int MaxFingers = 10;
   static constexpr int MousePointerId = 0;
+  static constexpr int CompanionPointerId = MaxFingers;
 
   // The screen in logical pixels (fingers arrive as 0..1 of it).
   void SetScreenSize(float width, float height) {
@@ -55,6 +59,9 @@ private:
   int FingerSlot(SDL_FingerID finger) const;
   int FreeSlot() const;
   void HandleKey(const SDL_KeyboardEvent& key);
+  // The right button and Space, each a bit: the companion goes down with the first, up with the last.
+  enum CompanionButton : unsigned { RightButton = 1u, SpaceKey = 2u };
+  void SetCompanionButton(CompanionButton button, bool down, Uint32 timestamp);
 
   struct Finger {
     bool active = false;
@@ -68,6 +75,7 @@ private:
   float screenHeight = 1080.0f;
   float screenWidth = 1920.0f;
   bool mousePressed = false;
+  unsigned companionButtons = 0;
   bool mouseMovePending = false;
   engine::Vector2 mousePosition{};
   std::array<Finger, MaxFingers> fingers{};

@@ -155,6 +155,15 @@ void DoubleBubbleGraphicComponent::OnPointerUp(const TapData& eventData) {
   }
 }
 
+engine::GameObject* DoubleBubbleGraphicComponent::CompanionOf(engine::GameObject* pressed) {
+  engine::GameObject* first = interactable ? interactable->gameObject() : nullptr;
+  engine::GameObject* second = otherInteractable ? otherInteractable->gameObject() : nullptr;
+  if (pressed == nullptr || first == nullptr || second == nullptr) {
+    return nullptr;
+  }
+  return pressed == first ? second : pressed == second ? first : nullptr;
+}
+
 void DoubleBubbleGraphicComponent::TurnInteractable(bool value) {
   BaseBubbleGraphicComponent::TurnInteractable(value);
   if (otherInteractable) {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/input/ICompanionPressHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/markers/bubble/BaseBubbleGraphicComponent.h"
 
 namespace Marivel::GUI::QTEMarkers::Bubble {
 
 // Two icons joined by a bridge; answers once both are pressed. A release over an icon withdraws
-// its press; a finger that slides off before lifting keeps it.
-class DoubleBubbleGraphicComponent final : public BaseBubbleGraphicComponent {
+// its press; a finger that slides off before lifting keeps it. Each icon is the other's companion,
+// so a mouse holding one icon presses the other with its second button.
+class DoubleBubbleGraphicComponent final : public BaseBubbleGraphicComponent, public engine::ICompanionPressHandler {
 public:
   using BaseBubbleGraphicComponent::OnDrag;
   using BaseBubbleGraphicComponent::OnPointerDown;
@@ -39,6 +41,7 @@ public:
   void OnPointerUp(const TapData& eventData) override;
   void OnDrag(const TapData&) override {}
   void Dispose() override;
+  engine::GameObject* CompanionOf(engine::GameObject* pressed) override;
 
   bool IconTapped() const { return iconTapped; }
   bool OtherIconTapped() const { return otherIconTapped; }

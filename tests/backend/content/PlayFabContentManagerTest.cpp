@@ -57,7 +57,12 @@ protected:
 };
 
 TEST_F(PlayFabContentManagerTest, LoadsTheFileOfTheCurrentLanguage) {
-  EXPECT_EQ(PlayFabContentManager::LocalizationFolder(), engine::Application::IsDebugBuild() ? "QV_Localization_dev" : "QV_Localization");
+  const bool debugBuild = engine::Application::IsDebugBuild();
+  engine::Application::SetDebugBuild(true);
+  EXPECT_EQ(PlayFabContentManager::LocalizationFolder(), "QV_Localization_dev");
+  engine::Application::SetDebugBuild(false);
+  EXPECT_EQ(PlayFabContentManager::LocalizationFolder(), "QV_Localization");
+  engine::Application::SetDebugBuild(debugBuild);
   Write("Russian", "CONFIRMATION_POPUP_YES\tДа");
   Write("English", "CONFIRMATION_POPUP_YES\tYes");
   LocalizationManager::Initialize(engine::SystemLanguage::Russian, {});

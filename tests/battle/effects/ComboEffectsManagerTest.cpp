@@ -74,7 +74,10 @@ TEST_F(ComboEffectsManagerTest, HoldersOfAnUnloadedStageMakeRoomForNewOnes) {
 
   const Step fresh = MakeStep(2);
   EXPECT_EQ(manager->GetEffectHolder(2), fresh.holder);
-  manager->StopAllEffects(); // the gone holder is skipped
+  fresh.holder->Play();
+  ASSERT_TRUE(fresh.started->IsEmitting());
+  manager->StopAllEffects(); // the gone holder is skipped, the fresh one still stops
+  EXPECT_FALSE(fresh.started->IsEmitting());
 }
 
 } // namespace

@@ -85,22 +85,25 @@ public:
   platform::rx::CompositeDisposable timers;
 };
 
-// A marker that only counts what is asked of it.
+// A marker that only records what is asked of it.
 class FakeEventView : public IEventView {
 public:
   void Show(const EventModelPtr&) override { ++shows; }
   void UpdateGraphics(int) override {}
-  void Link(IEventView*) override {}
+  void Link(IEventView* anotherView) override { linkedTo.push_back(anotherView); }
   void Finish() override {}
   void Hide() override { ++hides; }
-  void SecondPass() override {}
-  void ShowResultEffect(const EventResult&) override {}
+  void SecondPass() override { ++secondPasses; }
+  void ShowResultEffect(const EventResult& result) override { results.push_back(result); }
   void ShowAbilityEffect(const std::string&) override {}
   bool StoppedInteractingOnce() const override { return false; }
   Common::Event<float>& Interact() override { return interact; }
   Common::Event<EventTypes, IEventView*>& Hidden() override { return hidden; }
   int shows = 0;
   int hides = 0;
+  int secondPasses = 0;
+  std::vector<IEventView*> linkedTo;
+  std::vector<EventResult> results;
   Common::Event<float> interact;
   Common::Event<EventTypes, IEventView*> hidden;
 };

@@ -167,6 +167,9 @@ TEST_F(BattleManagerTest, DisposingEndsEveryTimerAndSubscription) {
   EXPECT_TRUE(w.local->received.empty());
   EXPECT_EQ(w.local->preMatchReactions, 0);
   manager.Dispose();  // a second time does nothing
+  EXPECT_EQ(platform::rx::MainThreadScheduler::PendingCount(), before);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(w.app->IsDancing);
 }
 
 } // namespace

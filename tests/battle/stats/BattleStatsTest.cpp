@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace Marivel {
@@ -64,18 +66,15 @@ TEST(BattleStatsTest, ShippedRatingTableAgreesAcrossFamilies) {
   engine::AssetRoot::Set(engine::AssetRoot::Default());
   const auto table =
       Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<Data::TableDatabase::Records::EventResultsRecord>();
-  if (table == nullptr) {
-    GTEST_SKIP() << "no rating table shipped yet";
-  }
+  ASSERT_NE(table, nullptr) << "the game ships its rating table";
   ASSERT_FALSE(table->Records().empty());
   const auto& first = table->Records().front()->QTETypeResultsRecords();
   for (const auto& row : table->Records()) {
     for (const auto& record : row->QTETypeResultsRecords()) {
-      for (const auto& reference : first) {
-        if (reference.Rating() == record.Rating()) {
-          EXPECT_EQ(reference.Multiplier(), record.Multiplier()) << Common::EnumName(row->QTEType());
-        }
-      }
+      const auto reference = std::find_if(first.begin(), first.end(),
+                                          [&](const auto& r) { return r.Rating() == record.Rating(); });
+      ASSERT_NE(reference, first.end()) << "the first row has no " << Common::EnumName(record.Rating());
+      EXPECT_EQ(reference->Multiplier(), record.Multiplier()) << Common::EnumName(row->QTEType());
     }
   }
 }

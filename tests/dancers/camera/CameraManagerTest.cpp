@@ -198,10 +198,13 @@ TEST_F(CameraManagerTest, DisposalDestroysTheRigAndCancelsThePendingEnd) {
   Run(*camera, 3.0f);
   EXPECT_FALSE(rigRef.IsAlive());
   EXPECT_TRUE(trace.empty() || trace == std::vector<std::string>{"Start"});
-  // Nothing is left to drive, and nothing breaks.
+  // Nothing is left to drive: later requests start nothing.
+  const std::vector<std::string> traced = trace;
   camera->RestartSequence(Sequence::Next);
   camera->FinishSequence();
   Run(*camera, FRAME);
+  EXPECT_EQ(platform::rx::MainThreadScheduler::PendingCount(), 0);
+  EXPECT_EQ(trace, traced);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -99,12 +100,15 @@ TEST_F(AICharacterControllerTest, SameSeedSameAnswersAndTheBattleSharesTheSequen
     Send(*second);
   }
   RunSeconds(1.0f);
-  for (std::size_t i = 0; i < answers.size(); i += 2) {
-    EXPECT_EQ(answers[i].result.has_value(), answers[i + 1].result.has_value());
-    if (answers[i].result && answers[i + 1].result) {
-      EXPECT_EQ(answers[i].result->EventRating, answers[i + 1].result->EventRating);
-    }
+  // Each bot's ratings in order, no rating for a miss; they must agree and must not all be misses.
+  std::vector<std::optional<EventRating>> firstRatings, secondRatings;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    auto& ratings = i % 2 == 0 ? firstRatings : secondRatings;
+    ratings.push_back(answers[i].result ? std::optional(answers[i].result->EventRating) : std::nullopt);
   }
+  ASSERT_EQ(firstRatings.size(), 12u);
+  EXPECT_EQ(firstRatings, secondRatings);
+  EXPECT_GT(std::count_if(firstRatings.begin(), firstRatings.end(), [](const auto& r) { return r.has_value(); }), 0);
   // The battle's ability draws come from the bot's own generator, in line with its rolls.
   SubtractiveRandom twin(7);
   for (int i = 0; i < 12; ++i) {
@@ -178,6 +182,11 @@ TEST_F(AICharacterControllerTest, ConfigRowIsTheLastOfItsDifficultyAndABadSumIsR
   // It still dances on those thresholds.
   Send(*off);
   RunSeconds(1.0f);
+  const auto rolls = std::count_if(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+    return entry.text.rfind("Bot should score ", 0) == 0;
+  });
+  EXPECT_EQ(rolls, 1) << "one roll for the one event";
+  EXPECT_EQ(off->PendingAnswers(), 0);
 }
 
 TEST_F(AICharacterControllerTest, RollsAreLoggedWithTheRatingTheBotShouldScore) {
@@ -188,10 +197,10 @@ TEST_F(AICharacterControllerTest, RollsAreLoggedWithTheRatingTheBotShouldScore) 
   }
   RunSeconds(1.0f);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Bot should score bad"));
+  ASSERT_EQ(answers.size(), 3u);
   for (const Answer& answer : answers) {
-    if (answer.result) {
-      EXPECT_EQ(answer.result->EventRating, EventRating::Bad);
-    }
+    ASSERT_TRUE(answer.result.has_value()) << "a bad is an answer, only a miss is none";
+    EXPECT_EQ(answer.result->EventRating, EventRating::Bad);
   }
 }
 

@@ -158,8 +158,10 @@ TEST(ApplicationManager, MarkerFamilyComesFromTheLevelsLookupOfTheStagePlayed) {
 }
 
 TEST(ApplicationManager, DebugBuildsUseTheDebugFlavour) {
-  EXPECT_EQ(ApplicationManager::GetDownloadMode(), engine::Application::IsDebugBuild() ? Marivel::DownloadMode::Debug
-                                                                                       : Marivel::DownloadMode::Release);
+  engine::Application::SetDebugBuild(true);
+  EXPECT_EQ(ApplicationManager::GetDownloadMode(), Marivel::DownloadMode::Debug);
+  engine::Application::SetDebugBuild(false);
+  EXPECT_EQ(ApplicationManager::GetDownloadMode(), Marivel::DownloadMode::Release);
 }
 
 } // namespace

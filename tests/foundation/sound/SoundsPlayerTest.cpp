@@ -186,8 +186,18 @@ TEST_F(SoundsPlayerTest, AClipAddressWithoutARowPlaysOnceLoadedUnlessAnotherRequ
 }
 
 TEST_F(SoundsPlayerTest, DestroyingTheServiceTakesItsListenersOffTheBus) {
+  using Common::EventsSystem::Callback;
+  auto& bus = EventHolder<SoundsPlayerEvents>::Dispatcher();
+  const auto listening = [&bus] {
+    return std::vector<bool>{bus.HasListener(SoundsPlayerEvents::SoundEffectPlay, Callback<std::string>{}),
+                             bus.HasListener(SoundsPlayerEvents::SoundEffectStop, Callback<std::string>{}),
+                             bus.HasListener(SoundsPlayerEvents::SoundEffectLabelPlay, Callback<SoundLabel>{}),
+                             bus.HasListener(SoundsPlayerEvents::MusicPlay, Callback<std::string, bool>{}),
+                             bus.HasListener(SoundsPlayerEvents::MusicStop, Callback<>{})};
+  };
   Make();
+  EXPECT_EQ(listening(), std::vector<bool>(5, true));
   player.reset();
+  EXPECT_EQ(listening(), std::vector<bool>(5, false));
   Broadcast(SoundsPlayerEvents::SoundEffectPlay, "Click01"); // must not reach the gone service
-  SUCCEED();
 }

@@ -62,8 +62,11 @@ TEST(ViewersController, RoutesDisplayAndHideByStaticAndRuntimeType) {
   EXPECT_FALSE(battle.pause->IsShown());
   displayer->Display(std::type_index(typeid(PauseViewer)));
   EXPECT_TRUE(battle.pause->IsShown());
+  // A type no viewer takes, and an empty target, change nothing.
   displayer->Display<float>(1.0f);
   displayer->Hide(std::any());
+  EXPECT_TRUE(battle.pause->IsShown());
+  EXPECT_FALSE(battle.combo->IsShown());
 }
 
 TEST(ViewersController, ASecondInitReplacesTheDisplayerAndDestructionRemovesIt) {

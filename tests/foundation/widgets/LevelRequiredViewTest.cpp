@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/widgets/LevelRequiredView.h"
+#include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,14 @@ TEST_F(LevelRequiredViewTest, ASecondTouchRestartsTheWait) {
 }
 
 TEST_F(LevelRequiredViewTest, DestroyingMidTweenLeavesNoRunningWork) {
+  const int before = platform::tween::Tweens::ActiveCount();
   view->Show(3);
   HeadlessDriver::Step(0.2f);
+  ASSERT_GT(platform::tween::Tweens::ActiveCount(), before);
   engine::Object::Destroy(view->gameObject());
+  HeadlessDriver::Step(0.05f);
+  EXPECT_EQ(platform::tween::Tweens::ActiveCount(), before) << "the view's tweens end with it";
   HeadlessDriver::Step(2.0f);
-  SUCCEED();
 }
 
 } // namespace

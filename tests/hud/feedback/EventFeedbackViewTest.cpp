@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 
@@ -85,13 +87,11 @@ TEST_P(EventFeedbackViewRatings, ShowsTheWordInItsGradientAndTheEffectOfTheRatin
   auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance()
                    .GetTable<Marivel::Data::TableDatabase::Records::EventFeedbackRecord>();
   ASSERT_NE(table, nullptr);
-  for (const auto& row : table->Records()) {
-    if (row->EventRating() == rating.rating) {
-      EXPECT_EQ(word->ColorGradient().topLeft, row->Colors().to);
-      EXPECT_EQ(word->ColorGradient().bottomRight, row->Colors().from);
-      break;
-    }
-  }
+  const auto& rows = table->Records();
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->EventRating() == rating.rating; });
+  ASSERT_NE(row, rows.end()) << "no feedback colours for the rating";
+  EXPECT_EQ(word->ColorGradient().topLeft, (*row)->Colors().to);
+  EXPECT_EQ(word->ColorGradient().bottomRight, (*row)->Colors().from);
 }
 
 INSTANTIATE_TEST_SUITE_P(

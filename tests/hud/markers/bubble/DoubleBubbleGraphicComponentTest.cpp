@@ -50,6 +50,29 @@ TEST_F(DoubleBubble, AnswersWhenBothIconsAreHeldAtOnce) {
   EXPECT_NEAR(battle.ratios.front(), 0.55f, FRAME_SLACK);
 }
 
+// A mouse has one pointer: while it holds either icon, its second button presses the other.
+TEST_F(DoubleBubble, MouseSecondButton) {
+  for (const bool holdSecondIcon : {false, true}) {
+    SCOPED_TRACE(holdSecondIcon ? "holding the second icon" : "holding the first icon");
+    battle.ratios.clear();
+    ShowDouble();
+    EventSystem::QueueCompanionDown(1, 0);
+    HeadlessDriver::Frames(2);
+    EXPECT_TRUE(battle.ratios.empty()) << "nothing held yet";
+    EventSystem::QueuePointerDown(0, holdSecondIcon ? Second() : First());
+    HeadlessDriver::Frames(2);
+    EXPECT_TRUE(battle.ratios.empty());
+    EventSystem::QueueCompanionDown(1, 0);
+    HeadlessDriver::Frames(2);
+    ASSERT_EQ(battle.ratios.size(), 1u);
+    EXPECT_NEAR(battle.ratios.front(), 0.55f, FRAME_SLACK);
+    EventSystem::QueueCompanionUp(1);
+    EventSystem::QueuePointerUp(0, holdSecondIcon ? Second() : First());
+    HeadlessDriver::Step(2.0f);
+    ASSERT_EQ(battle.hiddenTypes.size(), holdSecondIcon ? 2u : 1u);
+  }
+}
+
 TEST_F(DoubleBubble, AReleaseOverAnIconWithdrawsItsPressButSlidingOffKeepsIt) {
   ShowDouble();
   // Pressed and released over the first icon: withdrawn.
