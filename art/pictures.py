@@ -127,7 +127,7 @@ def word_fitting(p, word, cx, cy, max_w, max_h, color, glow=1.0):
 
 def bubble_icon(kind, color):
     p = Picture(160, 160)
-    c, r = 80, 58
+    c, r = 80, 64
     glass(p, circle(c, c, r), color, 9)
     if kind == "hold":
         # a second, dashed ring: hold until the ring fills
@@ -135,7 +135,7 @@ def bubble_icon(kind, color):
                        f'stroke-dasharray="9 7" opacity="0.85"/>')
     elif kind == "double":
         for dx in (-1, 1):
-            p.tube(circle(c + dx * 47, c - 47, 7), color, 4, glow=0.6)
+            p.tube(circle(c + dx * 45, c - 45, 7), color, 4, glow=0.6)
     elif kind in ("swipeStart", "swipeEnd"):
         # chevrons on the right rim: the way to go
         for i in range(2):
@@ -147,8 +147,9 @@ def bubble_icon(kind, color):
 
 
 def bubble_frame(color):
+    # At its final size (a 160 px frame over a 128 px icon) the ring closes onto the icon's rim.
     p = Picture(256, 256)
-    p.tube(circle(128, 128, 112), color, 6, glow=1.2)
+    p.tube(circle(128, 128, 82), color, 5, glow=1.2)
     return p
 
 
@@ -503,7 +504,7 @@ def tip_scene(family, number):
             p.parts.append(f'<path d="{circle(250, 170, r)}" fill="none" stroke="{PINK}" stroke-width="2" opacity="0.35"/>')
         glass(p, circle(440, 150, 40), PINK, 6)
         p.text("2", 440, 150, 34, WHITE, glow=0.4)
-        finger(265, 190)
+        finger(300, 215)
     elif family == "Bubble":
         glass(p, circle(170, 180, 54), GOLD, 8)
         p.parts.append(f'<path d="{circle(170, 180, 40)}" fill="none" stroke="{GOLD}" stroke-width="4" stroke-dasharray="9 7"/>')
@@ -820,7 +821,7 @@ def draw_quest(key, m):
     # the number in the quest's name, if any, as a small tag
     digits = re.findall(r"\d+", name)
     if digits and sign != "S":
-        p.text(digits[-1], 150, 150, 24, WHITE, glow=0.5)
+        p.text(digits[-1], 192 - 16 - 12 * len(digits[-1]), 150, 24 if len(digits[-1]) < 3 else 18, WHITE, glow=0.5)
     return p
 
 
