@@ -148,8 +148,9 @@ def bubble_icon(kind, color):
 
 def bubble_frame(color):
     # At its final size (a 160 px frame over a 128 px icon) the ring closes onto the icon's rim.
-    p = Picture(256, 256)
-    p.tube(circle(128, 128, 82), color, 5, glow=1.2)
+    # Drawn up to 640 px wide as it closes in, so it is stored larger than the icon.
+    p = Picture(384, 384)
+    p.tube(circle(192, 192, 123), color, 7.5, glow=1.2)
     return p
 
 
@@ -253,10 +254,12 @@ def draw_effect(key, m):
 
 # --- Waterfall and Reflect markers ---------------------------------------------------------
 
-def lane_gem(kind, color, level, style):
+def lane_gem(family, kind, color, level, style):
     p = Picture(160, 160)
     c = 80
-    if kind == "Tap":
+    if kind == "Tap" and family == "Reflect":
+        d = circle(c, c, 54)
+    elif kind == "Tap":
         d = rounded_rect(28, 28, 104, 104, 26 if style == "Classic" else 8)
     elif kind == "Hold":
         d = rounded_rect(46, 14, 68, 132, 34)
@@ -280,7 +283,7 @@ def lane_gem(kind, color, level, style):
 
 def draw_lane_marker(key, m):
     family, style, kind, level = m.groups()
-    return lane_gem(kind, LEVEL_COLORS[int(level)] if style == "Classic" else [CYAN, GREEN, MAGENTA, GOLD][int(level)],
+    return lane_gem(family, kind, LEVEL_COLORS[int(level)] if style == "Classic" else [CYAN, GREEN, MAGENTA, GOLD][int(level)],
                     int(level), style)
 
 
@@ -480,7 +483,7 @@ def draw_ui(key, m):
     if part in ("Loading/ProgressTrack", "Loading/ProgressFill"):
         # tinted by the curtain: white
         p = Picture(512, 32)
-        p.shape(rounded_rect(2, 2, 508, 28, 14), WHITE, 1.0 if part.endswith("Fill") else 0.9)
+        p.shape(rounded_rect(2, 2, 508, 28, 14), WHITE)
         return p
     raise KeyError(key)
 
