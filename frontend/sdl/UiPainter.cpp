@@ -125,6 +125,7 @@ void UiPainter::Collect() {
 
 void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
   drawn = 0;
+  missingArt.clear();
   engine::Canvas::RefreshAll();
   Collect();
   for (const Entry* entry : order) {
@@ -207,6 +208,9 @@ void UiPainter::DrawImage(const engine::Image& image, const ScreenQuad& quad, en
   }
   SDL_Texture* texture = sprites.Find(image.Sprite());
   if (texture == nullptr) {
+    if (!image.Sprite().empty() && std::find(missingArt.begin(), missingArt.end(), image.Sprite()) == missingArt.end()) {
+      missingArt.push_back(image.Sprite());
+    }
     // No sprite yet: a plain box for an image without one, a round-cornered shape for a sprite
     // whose picture is still to come.
     const ScreenQuad part = SubQuad(quad, 0.0f, 0.0f, fill, 1.0f);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
 
   // Number of graphics drawn in the last frame (for tests and the debug overlay).
   std::size_t DrawnCount() const { return drawn; }
+  // Sprite keys the last frame drew as the stand-in shape because they have no picture (a key
+  // once per frame, in drawing order).
+  const std::vector<std::string>& MissingArt() const { return missingArt; }
 
 private:
   struct Entry {
@@ -67,6 +71,7 @@ private:
   std::array<SDL_Vertex, 16> vertices{};
   std::array<int, 54> indices{};
   std::size_t drawn = 0;
+  std::vector<std::string> missingArt;
 };
 
 } // namespace frontend::sdl
