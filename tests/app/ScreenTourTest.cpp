@@ -37,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -163,7 +164,11 @@ struct TourRun {
   int level;
   // Only the intro of the battle, or the whole tour.
   bool introOnly;
+  int windowWidth = 1280;
+  int windowHeight = 720;
 };
+
+void PrintTo(const TourRun& run, std::ostream* out) { *out << run.name; }
 
 class ScreenTour : public testing::TestWithParam<TourRun> {
 protected:
@@ -181,8 +186,8 @@ protected:
     fs::create_directories(folder);
 
     frontend::sdl::FrontendSettings settings;
-    settings.WindowWidth = 1280;
-    settings.WindowHeight = 720;
+    settings.WindowWidth = GetParam().windowWidth;
+    settings.WindowHeight = GetParam().windowHeight;
     settings.Audio = frontend::sdl::AudioMode::Silent;
     window = frontend::sdl::SdlFrontend::Open(settings);
     ASSERT_NE(window, nullptr);
@@ -343,7 +348,7 @@ TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenTour,
-                         testing::Values(TourRun{"BubbleEn", engine::SystemLanguage::English, 0, false},
+                         testing::Values(TourRun{"BubbleEn", engine::SystemLanguage::English, 0, false, 1920, 1080},
                                          TourRun{"BubbleRu", engine::SystemLanguage::Russian, 0, false},
                                          TourRun{"WaterfallEn", engine::SystemLanguage::English, 2, true},
                                          TourRun{"WaterfallRu", engine::SystemLanguage::Russian, 2, true},
