@@ -27,6 +27,8 @@
 #include "frontend/sdl/SdlFrontend.h"
 #include "game/startup/StartupComposition.h"
 #include "hud/markers/BaseEventView.h"
+#include "hud/widgets/AbilityPopup.h"
+#include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
 
@@ -104,6 +106,18 @@ bool LocalShowtime() {
 
 std::string L(const char* key) { return LocalizationManager::GetLocalizedString(key); }
 
+// The ability popup has slid in with the ability's own text (after its "activated" line).
+bool AbilityInfoShown() {
+  GameObject* popup = engine::HeadlessDriver::Find("AbilityPopup");
+  if (popup == nullptr || !popup->ActiveInHierarchy()) {
+    return false;
+  }
+  auto* rect = popup->GetComponent<engine::RectTransform>();
+  const std::string text = engine::HeadlessDriver::ReadLabel(popup);
+  return rect != nullptr && rect->AnchoredPosition().y == 0.0f && !text.empty() &&
+         text != L(Marivel::GUI::AbilityPopup::ACTIVATED_KEY);
+}
+
 struct Screen {
   const char* name;
   std::function<bool()> onScreen;
@@ -119,6 +133,7 @@ const std::vector<Screen> BattleScreens = {
     {"marker-double", [] { return MarkerShown(Marivel::EventTypes::Double); }},
     {"marker-swipe", [] { return MarkerShown(Marivel::EventTypes::Swipe); }},
     {"showtime", [] { return LocalShowtime(); }},
+    {"ability", [] { return AbilityInfoShown(); }},
     {"break", [] { return Shown("BreakAnnouncement", "Banner"); }},
 };
 
@@ -160,6 +175,8 @@ const std::vector<Popup> Popups = {
 
 struct TourRun {
   const char* name;
+  // Written before the battle's screens: "bubble-intro-song.png".
+  const char* family;
   engine::SystemLanguage language;
   int level;
   // Only the intro of the battle, or the whole tour.
@@ -218,7 +235,9 @@ protected:
 
   // Writes the screen and notes what it drew without art or out of its rectangle.
   void Capture(const std::string& screen) {
-    ASSERT_TRUE(window->SaveScreenshot(folder / (screen + ".png")));
+    const bool shared = screen == "title" || screen == "curtain";
+    const std::string file = shared ? screen : std::string(GetParam().family) + "-" + screen;
+    ASSERT_TRUE(window->SaveScreenshot(folder / (file + ".png")));
     captured.insert(screen);
     for (const std::string& key : window->MissingArt()) {
       findings.push_back(screen + ": picture \"" + key + "\" has no art");
@@ -336,7 +355,7 @@ TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
     RunOutOfHP();
   }
 
-  std::ofstream missing(folder / (std::string(run.name) + "-missing-art.txt"));
+  std::ofstream missing(folder / (std::string(run.family) + "-missing-art.txt"));
   for (const std::string& key : missingArt) {
     missing << key << "\n";
   }
@@ -348,12 +367,12 @@ TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenTour,
-                         testing::Values(TourRun{"BubbleEn", engine::SystemLanguage::English, 0, false, 1920, 1080},
-                                         TourRun{"BubbleRu", engine::SystemLanguage::Russian, 0, false},
-                                         TourRun{"WaterfallEn", engine::SystemLanguage::English, 2, true},
-                                         TourRun{"WaterfallRu", engine::SystemLanguage::Russian, 2, true},
-                                         TourRun{"ReflectEn", engine::SystemLanguage::English, 4, true},
-                                         TourRun{"ReflectRu", engine::SystemLanguage::Russian, 4, true}),
+                         testing::Values(TourRun{"BubbleEn", "bubble", engine::SystemLanguage::English, 0, false, 1920, 1080},
+                                         TourRun{"BubbleRu", "bubble", engine::SystemLanguage::Russian, 0, false},
+                                         TourRun{"WaterfallEn", "waterfall", engine::SystemLanguage::English, 2, true},
+                                         TourRun{"WaterfallRu", "waterfall", engine::SystemLanguage::Russian, 2, true},
+                                         TourRun{"ReflectEn", "reflect", engine::SystemLanguage::English, 4, true},
+                                         TourRun{"ReflectRu", "reflect", engine::SystemLanguage::Russian, 4, true}),
                          [](const testing::TestParamInfo<TourRun>& info) { return std::string(info.param.name); });
 
 } // namespace
