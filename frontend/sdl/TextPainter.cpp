@@ -5,6 +5,7 @@
 #include "frontend/sdl/SpriteCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -436,6 +437,23 @@ void TextPainter::Draw(const engine::Text& label, const SDL_FRect& box, float un
                         piece.rect.w / renderScale, piece.rect.h / renderScale};
     SDL_Texture* texture = piece.sprite ? sprites.Shape() : piece.texture;
     if (texture == nullptr) {
+      continue;
+    }
+    if (label.EnableVertexGradient() && !piece.color && !piece.sprite) {
+      // The label's corner colours over each piece, top to bottom and left to right, like glyphs.
+      const engine::VertexGradient& g = label.ColorGradient();
+      auto corner = [&](engine::Color c) {
+        return ToSdl(engine::Color{c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a}, alpha);
+      };
+      const std::array<SDL_Vertex, 4> quad{
+          SDL_Vertex{{dst.x, dst.y}, corner(g.topLeft), {0.0f, 0.0f}},
+          SDL_Vertex{{dst.x + dst.w, dst.y}, corner(g.topRight), {1.0f, 0.0f}},
+          SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, corner(g.bottomRight), {1.0f, 1.0f}},
+          SDL_Vertex{{dst.x, dst.y + dst.h}, corner(g.bottomLeft), {0.0f, 1.0f}}};
+      constexpr std::array<int, 6> order{0, 1, 2, 0, 2, 3};
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_RenderGeometry(renderer, texture, quad.data(), 4, order.data(), 6);
       continue;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
