@@ -58,6 +58,10 @@ private:
   void DrawShape(const ScreenQuad& quad, engine::Color color, float radius);
   // The texture's columns 0..u1 over the quad (u1 < 1 for a partly filled image).
   void DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, float u1);
+  // The part of the texture (texture coordinates, y down) over the quad.
+  void DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, const SDL_FRect& part);
+  // A sliced image: corners kept square, edges and middle stretched.
+  void DrawSliced(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color);
   // The scroll viewports above the graphic, intersected; false when it is clipped away entirely.
   bool ClipFor(const engine::Graphic& graphic, const engine::Camera* camera, float screenHeight, SDL_FRect& clip,
                bool& clipped) const;

@@ -154,7 +154,9 @@ engine::GameObject* BuildTutorialOverlay(engine::Camera* uiCamera) {
   engine::RectTransform* panel = AddRect("TutorialPanel", root);
   panel->SetSizeDelta({1400.0f, 200.0f});
   panel->SetAnchoredPosition({0.0f, -290.0f});
-  AddImage(panel, engine::Color::White(), "UI/PopupPanel")->SetRaycastTarget(false);
+  engine::Image* panelImage = AddImage(panel, engine::Color::White(), "UI/PopupPanel");
+  panelImage->SetType(engine::ImageType::Sliced);
+  panelImage->SetRaycastTarget(false);
   engine::RectTransform* messageRect = AddRect("TutorialMessage", panel->gameObject());
   messageRect->SetSizeDelta({1320.0f, 160.0f});
   auto* message = messageRect->gameObject()->AddComponent<engine::Text>();
