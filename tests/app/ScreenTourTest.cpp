@@ -18,6 +18,7 @@
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,7 +84,11 @@ bool Shown(std::string_view name, const char* child = nullptr) {
   if (object != nullptr && child != nullptr) {
     object = object->FindChild(child);
   }
-  return object != nullptr && object->ActiveInHierarchy() && engine::CanvasGroup::EffectiveAlpha(object) >= 0.99f;
+  if (object == nullptr || !object->ActiveInHierarchy() || engine::CanvasGroup::EffectiveAlpha(object) < 0.99f) {
+    return false;
+  }
+  const auto* image = object->GetComponent<engine::Image>();
+  return image == nullptr || image->GetColor().a >= 0.99f;
 }
 
 // A marker of this kind, faded in and waiting for the player.
@@ -105,6 +111,13 @@ bool LocalShowtime() {
 }
 
 std::string L(const char* key) { return LocalizationManager::GetLocalizedString(key); }
+
+// The break banner has slid in to the middle.
+bool BannerIn() {
+  GameObject* holder = engine::HeadlessDriver::Find("BreakAnnouncement");
+  GameObject* banner = holder != nullptr ? holder->FindChild("Banner") : nullptr;
+  return banner != nullptr && Shown("BreakAnnouncement", "Banner") && std::abs(banner->transform()->LocalPosition().x) < 1.0f;
+}
 
 // The ability popup has slid in with the ability's own text (after its "activated" line).
 bool AbilityInfoShown() {
@@ -134,7 +147,7 @@ const std::vector<Screen> BattleScreens = {
     {"marker-swipe", [] { return MarkerShown(Marivel::EventTypes::Swipe); }},
     {"showtime", [] { return LocalShowtime(); }},
     {"ability", [] { return AbilityInfoShown(); }},
-    {"break", [] { return Shown("BreakAnnouncement", "Banner"); }},
+    {"break", [] { return BannerIn(); }},
 };
 
 struct Popup {
