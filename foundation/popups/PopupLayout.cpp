@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <algorithm>
+
 namespace Marivel {
 
 using engine::GameObject;
@@ -62,6 +64,8 @@ engine::Button* PopupLayout::ButtonWithCaption(GameObject& parent, const std::st
   button->SetTargetGraphic(image);
   engine::Text* label = Label(*image->gameObject(), "Text", {0.0f, 0.0f}, size, 40.0f);
   label->GetRectTransform()->StretchToParent();
+  // Clear of the button's rim and round ends.
+  label->GetRectTransform()->SetSizeDelta({-std::min(48.0f, size.x / 4.0f), -std::min(16.0f, size.y / 4.0f)});
   if (caption != nullptr) {
     *caption = label;
   }

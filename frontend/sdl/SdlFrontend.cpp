@@ -132,6 +132,10 @@ SdlFrontend::~SdlFrontend() {
 
 std::size_t SdlFrontend::DrawnCount() const { return ui != nullptr ? ui->DrawnCount() : 0; }
 
+const std::vector<std::string>& SdlFrontend::MissingArt() const { return ui->MissingArt(); }
+
+const std::vector<TextOverflow>& SdlFrontend::TextOverflows() const { return text->Overflows(); }
+
 bool SdlFrontend::ShouldTick() const { return !background || engine::Engine::RunInBackground(); }
 
 void SdlFrontend::SetBackground(bool value) {
@@ -235,6 +239,7 @@ void SdlFrontend::DrawFrame() {
   float scaleX = 1.0f;
   float scaleY = 1.0f;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  text->BeginFrame();
   ui->Draw(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight), scaleX);
   text->EndFrame();
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace frontend::sdl {
 
@@ -72,6 +73,10 @@ public:
   bool HasAudio() const { return audio.IsOpen(); }
   const AudioOutput& Audio() const { return audio; }
   std::size_t DrawnCount() const;
+  // What the last frame drew without its picture (sprite keys) and the labels whose text did not
+  // fit their rectangle: the screen tour's checks.
+  const std::vector<std::string>& MissingArt() const;
+  const std::vector<TextOverflow>& TextOverflows() const;
 
 private:
   SdlFrontend() = default;

@@ -1,9 +1,11 @@
 #include "frontend/sdl/TextPainter.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "frontend/sdl/SpriteCache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -20,6 +22,8 @@ struct Style {
   bool underline = false;
   std::optional<engine::Color> color;
   float sizeDelta = 0.0f;
+  // Drawn in the fallback face (the display face lacks one of its glyphs).
+  bool fallback = false;
   bool operator==(const Style&) const = default;
 };
 
@@ -79,6 +83,43 @@ SDL_Color ToSdl(engine::Color color, float alpha) {
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
 }
 
+// The next code point of UTF-8 text at `i` (advanced past it); U+FFFD for a broken sequence.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  int extra = 0;
+  char32_t code = lead;
+  if (lead >= 0xF0) {
+    extra = 3;
+    code = lead & 0x07;
+  } else if (lead >= 0xE0) {
+    extra = 2;
+    code = lead & 0x0F;
+  } else if (lead >= 0xC0) {
+    extra = 1;
+    code = lead & 0x1F;
+  } else if (lead >= 0x80) {
+    return 0xFFFD;
+  }
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      return 0xFFFD;
+    }
+    code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+  }
+  return code;
+}
+
+// The longest start of the text of at most `bytes` bytes that does not cut a character.
+std::size_t CutAtCharacter(std::string_view text, std::size_t bytes) {
+  if (bytes >= text.size()) {
+    return text.size();
+  }
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+    --bytes;
+  }
+  return bytes;
+}
+
 } // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer_, SpriteCache& sprites_, FontFiles files_)
@@ -100,33 +141,58 @@ TextPainter::~TextPainter() {
   }
 }
 
-TTF_Font* TextPainter::Font(int pixels, bool bold) {
+TTF_Font* TextPainter::Font(int pixels, bool bold, Face face) {
   pixels = std::clamp(pixels, MinFontPixels, MaxFontPixels);
-  auto key = std::make_pair(pixels, bold);
+  if (displayMissing) {
+    face = Face::Fallback;
+  }
+  auto key = std::make_tuple(pixels, bold, face);
   auto found = fonts.find(key);
   if (found != fonts.end()) {
     return found->second;
   }
-  TTF_Font* font = TTF_OpenFont((bold ? files.Bold : files.Regular).c_str(), pixels);
+  const std::string& regular = face == Face::Display ? files.Regular : files.FallbackRegular;
+  const std::string& boldFile = face == Face::Display ? files.Bold : files.FallbackBold;
+  TTF_Font* font = TTF_OpenFont((bold ? boldFile : regular).c_str(), pixels);
   if (font == nullptr && bold) {
     // No bold face on this machine: the regular one, emboldened by SDL_ttf.
-    font = TTF_OpenFont(files.Regular.c_str(), pixels);
+    font = TTF_OpenFont(regular.c_str(), pixels);
     if (font != nullptr) {
       TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
   }
+  if (font == nullptr && face == Face::Display) {
+    engine::Debug::LogWarning("The display font is missing, text is drawn in the fallback font: " + regular + " (" +
+                              TTF_GetError() + ")");
+    displayMissing = true;
+    return Font(pixels, bold, Face::Fallback);
+  }
   if (font == nullptr) {
-    engine::Debug::LogError("Text cannot be drawn, font not found: " + files.Regular + " (" + TTF_GetError() + ")");
+    engine::Debug::LogError("Text cannot be drawn, font not found: " + regular + " (" + TTF_GetError() + ")");
     failed = true;
   }
   fonts.emplace(key, font);
   return font;
 }
 
+TextPainter::Face TextPainter::FaceFor(std::string_view text, int pixels, bool bold) {
+  TTF_Font* display = Font(pixels, bold, Face::Display);
+  if (display == nullptr || displayMissing) {
+    return Face::Fallback;
+  }
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t code = NextCodePoint(text, i);
+    if (code > 0x20 && TTF_GlyphIsProvided32(display, static_cast<Uint32>(code)) == 0) {
+      return Face::Fallback;
+    }
+  }
+  return Face::Display;
+}
+
 bool TextPainter::Matches(const Layout& layout, const engine::Text& label, float scale, const SDL_FRect& box) const {
-  return layout.text == label.GetText() && layout.fontSize == label.FontSize() &&
-         layout.richText == label.RichTextEnabled() && layout.scale == scale && layout.boxWidth == box.w &&
-         layout.boxHeight == box.h && layout.alignment == label.Alignment();
+  return layout.fontSize == label.FontSize() && layout.richText == label.RichTextEnabled() && layout.scale == scale &&
+         layout.boxWidth == box.w && layout.boxHeight == box.h && layout.alignment == label.Alignment() &&
+         layout.text == label.GetText();
 }
 
 void TextPainter::Release(Layout& layout) {
@@ -136,6 +202,11 @@ void TextPainter::Release(Layout& layout) {
     }
   }
   layout.pieces.clear();
+}
+
+std::size_t TextPainter::PieceCount(const engine::Text& label) const {
+  auto found = layouts.find(&label);
+  return found != layouts.end() ? found->second.pieces.size() : 0;
 }
 
 void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, const SDL_FRect& box,
@@ -150,24 +221,39 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
   layout.alignment = label.Alignment();
 
   const engine::RichText::Parsed& parsed = label.Parsed();
+  std::string_view plain = parsed.plainText;
+  if (plain.size() > MaxLaidOutBytes) {
+    engine::Debug::LogWarning("Label " + label.gameObject()->GetName() + " holds " + std::to_string(plain.size()) +
+                              " bytes of text, only the first " + std::to_string(MaxLaidOutBytes) + " are shown");
+    plain = plain.substr(0, CutAtCharacter(plain, MaxLaidOutBytes));
+  }
   const float maxWidth = box.w * renderScale;
+  const float boxWidth = box.w * renderScale;
+  const float boxHeight = box.h * renderScale;
+  // Slack for rounding: a glyph's overhang of a pixel or two is no overflow.
+  const float slack = 2.0f * renderScale;
+  float fitScale = scale;
+
   auto pixelsOf = [&](const Style& style) {
-    return std::clamp(static_cast<int>(std::lround((label.FontSize() + style.sizeDelta) * scale)), MinFontPixels,
+    return std::clamp(static_cast<int>(std::lround((label.FontSize() + style.sizeDelta) * fitScale)), MinFontPixels,
                       MaxFontPixels);
+  };
+  auto fontOf = [&](const Style& style, int pixels) {
+    return Font(pixels, style.bold, style.fallback ? Face::Fallback : Face::Display);
   };
   auto measure = [&](const std::string& text, const Style& style) {
     int w = 0;
     int h = 0;
-    TTF_Font* font = Font(pixelsOf(style), style.bold);
+    TTF_Font* font = fontOf(style, pixelsOf(style));
     if (font == nullptr || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
       return 0.0f;
     }
     return static_cast<float>(w);
   };
 
-  std::vector<Line> lines(1);
+  std::vector<Line> lines;
   auto lineMetrics = [&](Line& line, const Style& style) {
-    if (TTF_Font* font = Font(pixelsOf(style), style.bold)) {
+    if (TTF_Font* font = fontOf(style, pixelsOf(style))) {
       line.ascent = std::max(line.ascent, TTF_FontAscent(font));
       line.height = std::max(line.height, TTF_FontLineSkip(font));
     }
@@ -178,7 +264,8 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
   };
   // One word with the spaces before it. Joins the line's last piece when the style is the same;
   // wraps first when it would run past the box (a word alone on its line stays, however long).
-  auto addWord = [&](std::string token, const Style& style) {
+  auto addWord = [&](std::string token, Style style) {
+    style.fallback = FaceFor(token, pixelsOf(style), style.bold) == Face::Fallback;
     Line* line = &lines.back();
     Pending* last = line->pieces.empty() ? nullptr : &line->pieces.back();
     const bool joins = last != nullptr && !last->sprite && last->style == style;
@@ -232,52 +319,68 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
     lineMetrics(target, style);
   };
 
-  // Walk the shown text run by run, cutting at inline sprites.
-  const std::string& plain = parsed.plainText;
-  std::size_t spriteIndex = 0;
-  auto emit = [&](std::size_t from, std::size_t to, const Style& style) {
-    while (spriteIndex < parsed.sprites.size() && parsed.sprites[spriteIndex].position < to) {
-      const std::size_t at = std::max(from, parsed.sprites[spriteIndex].position);
-      addText(std::string_view(plain).substr(from, at - from), style);
-      addSprite(style);
-      from = at;
+  // Walks the shown text run by run, cutting at inline sprites; true when it fits the box.
+  auto arrange = [&] {
+    lines.assign(1, Line{});
+    std::size_t spriteIndex = 0;
+    auto emit = [&](std::size_t from, std::size_t to, const Style& style) {
+      while (spriteIndex < parsed.sprites.size() && parsed.sprites[spriteIndex].position < to) {
+        const std::size_t at = std::max(from, parsed.sprites[spriteIndex].position);
+        addText(plain.substr(from, at - from), style);
+        addSprite(style);
+        from = at;
+        ++spriteIndex;
+      }
+      addText(plain.substr(from, to - from), style);
+    };
+    std::size_t cursor = 0;
+    for (const engine::RichText::Run& run : parsed.runs) {
+      const std::size_t start = std::min(run.start, plain.size());
+      const std::size_t end = std::min(run.start + run.length, plain.size());
+      if (start > cursor) {
+        emit(cursor, start, Style{});
+      }
+      if (end > std::max(start, cursor)) {
+        emit(std::max(start, cursor), end, Style{run.bold, run.underline, run.color, run.sizeDelta});
+      }
+      cursor = std::max(cursor, end);
+    }
+    if (cursor < plain.size()) {
+      emit(cursor, plain.size(), Style{});
+    }
+    // Sprites at the very end of the text (none of a text that was cut).
+    while (spriteIndex < parsed.sprites.size() && parsed.sprites[spriteIndex].position <= plain.size() &&
+           plain.size() == parsed.plainText.size()) {
+      addSprite(Style{});
       ++spriteIndex;
     }
-    addText(std::string_view(plain).substr(from, to - from), style);
+    lineMetrics(lines.back(), Style{});
+    float total = 0.0f;
+    float widest = 0.0f;
+    for (const Line& line : lines) {
+      total += static_cast<float>(line.height);
+      widest = std::max(widest, line.width);
+    }
+    return box.w <= 0.0f || box.h <= 0.0f || (total <= boxHeight + slack && widest <= boxWidth + slack);
   };
-  std::size_t cursor = 0;
-  for (const engine::RichText::Run& run : parsed.runs) {
-    const std::size_t start = std::min(run.start, plain.size());
-    const std::size_t end = std::min(run.start + run.length, plain.size());
-    if (start > cursor) {
-      emit(cursor, start, Style{});
-    }
-    if (end > std::max(start, cursor)) {
-      emit(std::max(start, cursor), end, Style{run.bold, run.underline, run.color, run.sizeDelta});
-    }
-    cursor = std::max(cursor, end);
+
+  layout.fits = arrange();
+  // Too big for its box: smaller steps of the same text, down to the smallest share allowed.
+  for (int step = 1; !layout.fits && fitScale > scale * MinFitShare + 1e-4f; ++step) {
+    fitScale = std::max(scale * MinFitShare, scale * (1.0f - 0.08f * static_cast<float>(step)));
+    layout.fits = arrange();
   }
-  if (cursor < plain.size()) {
-    emit(cursor, plain.size(), Style{});
-  }
-  while (spriteIndex < parsed.sprites.size()) {
-    addSprite(Style{});
-    ++spriteIndex;
-  }
-  lineMetrics(lines.back(), Style{});
 
   float total = 0.0f;
   for (const Line& line : lines) {
     total += static_cast<float>(line.height);
   }
-  const float boxWidth = box.w * renderScale;
-  const float boxHeight = box.h * renderScale;
   float y = (boxHeight - total) * VerticalFactor(layout.alignment);
   const float hFactor = HorizontalFactor(layout.alignment);
   for (const Line& line : lines) {
     const float x0 = (boxWidth - line.width) * hFactor;
     for (const Pending& pending : line.pieces) {
-      TTF_Font* font = Font(pending.pixels, pending.style.bold);
+      TTF_Font* font = fontOf(pending.style, pending.pixels);
       if (font == nullptr) {
         continue;
       }
@@ -325,12 +428,32 @@ void TextPainter::Draw(const engine::Text& label, const SDL_FRect& box, float un
     Build(layout, label, scale, box, renderScale);
   }
   layout.lastDrawn = frame;
+  if (!layout.fits) {
+    overflows.push_back({label.gameObject()->GetName(), label.ShownText().substr(0, 200)});
+  }
   for (const Piece& piece : layout.pieces) {
     const SDL_Color tint = ToSdl(piece.color.value_or(color), alpha * (piece.color ? color.a : 1.0f));
     const SDL_FRect dst{box.x + piece.rect.x / renderScale, box.y + piece.rect.y / renderScale,
                         piece.rect.w / renderScale, piece.rect.h / renderScale};
     SDL_Texture* texture = piece.sprite ? sprites.Shape() : piece.texture;
     if (texture == nullptr) {
+      continue;
+    }
+    if (label.EnableVertexGradient() && !piece.color && !piece.sprite) {
+      // The label's corner colours over each piece, top to bottom and left to right, like glyphs.
+      const engine::VertexGradient& g = label.ColorGradient();
+      auto corner = [&](engine::Color c) {
+        return ToSdl(engine::Color{c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a}, alpha);
+      };
+      const std::array<SDL_Vertex, 4> quad{
+          SDL_Vertex{{dst.x, dst.y}, corner(g.topLeft), {0.0f, 0.0f}},
+          SDL_Vertex{{dst.x + dst.w, dst.y}, corner(g.topRight), {1.0f, 0.0f}},
+          SDL_Vertex{{dst.x + dst.w, dst.y + dst.h}, corner(g.bottomRight), {1.0f, 1.0f}},
+          SDL_Vertex{{dst.x, dst.y + dst.h}, corner(g.bottomLeft), {0.0f, 1.0f}}};
+      constexpr std::array<int, 6> order{0, 1, 2, 0, 2, 3};
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_RenderGeometry(renderer, texture, quad.data(), 4, order.data(), 6);
       continue;
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);

@@ -29,6 +29,8 @@ constexpr float ShapeRadiusShare = 0.2f;
 // Largest side, in logical pixels, of one textured cell, and the most cells along a side.
 constexpr float MaxTexturedCell = 256.0f;
 constexpr int MaxTexturedCells = 16;
+// Largest corner, in picture pixels, of a nine-sliced picture.
+constexpr float MaxSliceCorner = 128.0f;
 
 engine::Color Multiply(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -125,6 +127,7 @@ void UiPainter::Collect() {
 
 void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
   drawn = 0;
+  missingArt.clear();
   engine::Canvas::RefreshAll();
   Collect();
   for (const Entry* entry : order) {
@@ -207,6 +210,9 @@ void UiPainter::DrawImage(const engine::Image& image, const ScreenQuad& quad, en
   }
   SDL_Texture* texture = sprites.Find(image.Sprite());
   if (texture == nullptr) {
+    if (!image.Sprite().empty() && std::find(missingArt.begin(), missingArt.end(), image.Sprite()) == missingArt.end()) {
+      missingArt.push_back(image.Sprite());
+    }
     // No sprite yet: a plain box for an image without one, a round-cornered shape for a sprite
     // whose picture is still to come.
     const ScreenQuad part = SubQuad(quad, 0.0f, 0.0f, fill, 1.0f);
@@ -235,10 +241,19 @@ void UiPainter::DrawImage(const engine::Image& image, const ScreenQuad& quad, en
       }
     }
   }
+  if (image.Type() == engine::ImageType::Sliced && !image.PreserveAspect()) {
+    DrawSliced(texture, quad, color);
+    return;
+  }
   DrawTextured(texture, SubQuad(target, 0.0f, 0.0f, fill, 1.0f), color, fill);
 }
 
 void UiPainter::DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, float u1) {
+  DrawTexturedPart(texture, quad, color, {0.0f, 0.0f, u1, 1.0f});
+}
+
+void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color,
+                                 const SDL_FRect& part) {
   const SDL_Color tint = ToSdl(color);
   // SDL's software rasteriser overflows (and crashes) on a textured triangle that is large on
   // screen and samples a large texture, so big pictures go out in cells of at most this size.
@@ -250,18 +265,52 @@ void UiPainter::DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engin
   indices[3] = 0;
   indices[4] = 2;
   indices[5] = 3;
+  // `part` is in texture coordinates (x right, y down); the quad's v runs up.
+  auto texU = [&](float s) { return part.x + s * part.w; };
+  auto texV = [&](float v) { return part.y + part.h * (1.0f - v); };
   for (int row = 0; row < rows; ++row) {
     const float v0 = static_cast<float>(row) / static_cast<float>(rows);
     const float v1 = static_cast<float>(row + 1) / static_cast<float>(rows);
     for (int column = 0; column < columns; ++column) {
       const float s0 = static_cast<float>(column) / static_cast<float>(columns);
       const float s1 = static_cast<float>(column + 1) / static_cast<float>(columns);
-      // Corners bottom-left, top-left, top-right, bottom-right; texture rows run top to bottom.
-      vertices[0] = {quad.At(s0, v0), tint, {s0 * u1, 1.0f - v0}};
-      vertices[1] = {quad.At(s0, v1), tint, {s0 * u1, 1.0f - v1}};
-      vertices[2] = {quad.At(s1, v1), tint, {s1 * u1, 1.0f - v1}};
-      vertices[3] = {quad.At(s1, v0), tint, {s1 * u1, 1.0f - v0}};
+      // Corners bottom-left, top-left, top-right, bottom-right.
+      vertices[0] = {quad.At(s0, v0), tint, {texU(s0), texV(v0)}};
+      vertices[1] = {quad.At(s0, v1), tint, {texU(s0), texV(v1)}};
+      vertices[2] = {quad.At(s1, v1), tint, {texU(s1), texV(v1)}};
+      vertices[3] = {quad.At(s1, v0), tint, {texU(s1), texV(v0)}};
       SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
+    }
+  }
+}
+
+void UiPainter::DrawSliced(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color) {
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (w <= 0 || h <= 0) {
+    return;
+  }
+  // The corners are squares of half the picture's shorter side (a pill's round ends, a panel's
+  // rounded corners and rim), kept square on screen and made smaller only where the box is small.
+  const float corner = std::min(MaxSliceCorner, 0.5f * static_cast<float>(std::min(w, h)));
+  const float onScreen = std::min({corner, quad.Width() / 2.0f, quad.Height() / 2.0f});
+  const float bu = corner / static_cast<float>(w);
+  const float bv = corner / static_cast<float>(h);
+  const float su = onScreen / quad.Width();
+  const float sv = onScreen / quad.Height();
+  const std::array<float, 4> us{0.0f, su, 1.0f - su, 1.0f};
+  const std::array<float, 4> vs{0.0f, sv, 1.0f - sv, 1.0f};
+  const std::array<float, 4> tu{0.0f, bu, 1.0f - bu, 1.0f};
+  // Texture rows from the top: the quad's bottom slice is the picture's bottom.
+  const std::array<float, 4> tv{1.0f, 1.0f - bv, bv, 0.0f};
+  for (std::size_t j = 0; j < 3; ++j) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      if (us[i + 1] <= us[i] || vs[j + 1] <= vs[j]) {
+        continue;
+      }
+      const SDL_FRect part{tu[i], tv[j + 1], tu[i + 1] - tu[i], tv[j] - tv[j + 1]};
+      DrawTexturedPart(texture, SubQuad(quad, us[i], vs[j], us[i + 1], vs[j + 1]), color, part);
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
 
   // Number of graphics drawn in the last frame (for tests and the debug overlay).
   std::size_t DrawnCount() const { return drawn; }
+  // Sprite keys the last frame drew as the stand-in shape because they have no picture (a key
+  // once per frame, in drawing order).
+  const std::vector<std::string>& MissingArt() const { return missingArt; }
 
 private:
   struct Entry {
@@ -54,6 +58,10 @@ private:
   void DrawShape(const ScreenQuad& quad, engine::Color color, float radius);
   // The texture's columns 0..u1 over the quad (u1 < 1 for a partly filled image).
   void DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, float u1);
+  // The part of the texture (texture coordinates, y down) over the quad.
+  void DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, const SDL_FRect& part);
+  // A sliced image: corners kept square, edges and middle stretched.
+  void DrawSliced(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color);
   // The scroll viewports above the graphic, intersected; false when it is clipped away entirely.
   bool ClipFor(const engine::Graphic& graphic, const engine::Camera* camera, float screenHeight, SDL_FRect& clip,
                bool& clipped) const;
@@ -67,6 +75,7 @@ private:
   std::array<SDL_Vertex, 16> vertices{};
   std::array<int, 54> indices{};
   std::size_t drawn = 0;
+  std::vector<std::string> missingArt;
 };
 
 } // namespace frontend::sdl

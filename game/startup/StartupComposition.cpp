@@ -96,6 +96,8 @@ constexpr engine::Color ProgressTrackColor{0.20f, 0.13f, 0.32f, 1.0f};
 constexpr engine::Color ProgressFillColor{1.0f, 0.35f, 0.75f, 1.0f};
 constexpr engine::Color FemaleCharacterColor{0.55f, 0.40f, 0.85f, 0.85f};
 constexpr engine::Color TipColor{0.92f, 0.88f, 1.0f, 1.0f};
+// Above the battle HUD's canvases (10..40) and the tutorial overlay (50), below the title (100).
+constexpr int DialogSortingOrder = 60;
 
 engine::RectTransform* AddRect(const std::string& name, engine::GameObject* parent) {
   engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -147,10 +149,22 @@ engine::GameObject* BuildTutorialOverlay(engine::Camera* uiCamera) {
   engine::GameObject* root = AddRect("TutorialView", nullptr)->gameObject();
   auto* view = root->AddComponent<GUI::Tutorial::TutorialView>();
   view->SetCanvas(AddCanvas(root, 50, uiCamera));
-  engine::GameObject* panel = AddRect("TutorialPanel", root)->gameObject();
-  engine::GameObject* message = AddRect("TutorialMessage", panel)->gameObject();
-  view->SetMessageText(message->AddComponent<engine::Text>());
-  view->SetObjectToHide(panel);
+  // A dark panel across the lower part of the screen, clear of the markers in the middle and of
+  // the progress bar at the bottom; the message wraps inside it.
+  engine::RectTransform* panel = AddRect("TutorialPanel", root);
+  panel->SetSizeDelta({1400.0f, 200.0f});
+  panel->SetAnchoredPosition({0.0f, -290.0f});
+  engine::Image* panelImage = AddImage(panel, engine::Color::White(), "UI/PopupPanel");
+  panelImage->SetType(engine::ImageType::Sliced);
+  panelImage->SetRaycastTarget(false);
+  engine::RectTransform* messageRect = AddRect("TutorialMessage", panel->gameObject());
+  messageRect->SetSizeDelta({1320.0f, 160.0f});
+  auto* message = messageRect->gameObject()->AddComponent<engine::Text>();
+  message->SetFontSize(44.0f);
+  message->SetAlignment(engine::TextAlignment::Center);
+  message->SetRaycastTarget(false);
+  view->SetMessageText(message);
+  view->SetObjectToHide(panel->gameObject());
   return root;
 }
 
@@ -217,6 +231,9 @@ DialogManager* BuildDialogManager() {
   auto* manager = parent->gameObject()->AddComponent<DialogManager>();
   manager->SetCanvas(canvas);
   manager->SetDialogParent(parent);
+  // An open dialog (and the blocker behind it) stays above the battle's layers, its markers and the
+  // tutorial's message; only the loading curtain is above it.
+  manager->SetDefaultDialogSortingOrder(DialogSortingOrder);
   return manager;
 }
 

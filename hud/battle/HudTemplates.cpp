@@ -153,12 +153,14 @@ DanceHPView* BuildDanceHP(GameObject& regular) {
   RectTransform* fillArea = PopupLayout::Stretched(*rect->gameObject(), "FillArea");
   RectTransform* fill = PopupLayout::Stretched(*fillArea->gameObject(), "Fill");
   slider->SetFillRect(fill);
-  engine::Image* bottom = ImageOn(*fill, "HUD/HPFill");
-  engine::Image* top = ImageOn(*PopupLayout::Stretched(*fill->gameObject(), "TopFill"), "HUD/HPFillTop");
-  view->SetFillImages(top, bottom);
+  view->SetProgressBarSlider(slider);
   const Color low{0.86f, 0.18f, 0.16f, 1.0f};
   const Color mid{0.95f, 0.75f, 0.2f, 1.0f};
   const Color high{0.3f, 0.85f, 0.35f, 1.0f};
+  // Full at the start: the colours of a full bar until the first change.
+  engine::Image* bottom = ImageOn(*fill, "HUD/HPFill", high);
+  engine::Image* top = ImageOn(*PopupLayout::Stretched(*fill->gameObject(), "TopFill"), "HUD/HPFillTop", high.WithAlpha(0.8f));
+  view->SetFillImages(top, bottom);
   view->SetGradients(engine::Gradient({{low, 0.0f}, {mid, 0.5f}, {high, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}}),
                      engine::Gradient({{low.WithAlpha(1.0f), 0.0f}, {high, 1.0f}}, {{0.8f, 0.0f}, {0.8f, 1.0f}}));
   view->SetProgressText(PopupLayout::Label(*rect->gameObject(), "Progress", {0.0f, 0.0f}, {500.0f, 56.0f}, 36.0f));

@@ -1,0 +1,391 @@
+// The screen tour: the game as the binary starts it, on SDL's offscreen driver, through every scene
+// and dialog there is — the title, the curtain, a battle of each family at its intro, the markers
+// of every kind mid-song, Showtime, a break, the generic popups and the out-of-HP chain — in
+// English and in Russian. Each screen is written to <build>/tour/<language>/<screen>.png, and the
+// tour fails for every picture drawn without its art and every label whose text does not fit its
+// rectangle. A new screen joins with one line in `BattleScreens` or `Popups`.
+
+#include "app/Autoplay.h"
+#include "app/LevelRun.h"
+#include "battle/manager/BattleManager.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "foundation/application/ApplicationConstants.h"
+#include "foundation/application/ISceneLoadingView.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/popups/ConfirmationPopup.h"
+#include "frontend/sdl/SdlFrontend.h"
+#include "game/startup/StartupComposition.h"
+#include "hud/markers/BaseEventView.h"
+#include "hud/widgets/AbilityPopup.h"
+#include "engine/ui/RectTransform.h"
+#include "battle/hp/DanceHPManager.h"
+#include "battle/hp/RestoreHPPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Common::Container::ContainerManager;
+using engine::GameObject;
+using Marivel::BattleManager;
+using Marivel::DialogManager;
+using Marivel::Localization::LocalizationManager;
+
+constexpr float Step = 1.0f / 30.0f;
+// Game time a run may take to reach all its screens.
+constexpr float TimeLimit = 240.0f;
+
+// <build>/tour: the test binary is <build>/tests/tests_app.
+fs::path TourFolder() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return (error ? fs::temp_directory_path() : self.parent_path().parent_path()) / "tour";
+}
+
+std::shared_ptr<BattleManager> Battle() {
+  return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+}
+
+std::shared_ptr<DialogManager> Dialogs() {
+  return ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+}
+
+// The object (by name, then a child's name) is active and fully faded in.
+bool Shown(std::string_view name, const char* child = nullptr) {
+  GameObject* object = engine::HeadlessDriver::Find(name);
+  if (object != nullptr && child != nullptr) {
+    object = object->FindChild(child);
+  }
+  if (object == nullptr || !object->ActiveInHierarchy() || engine::CanvasGroup::EffectiveAlpha(object) < 0.99f) {
+    return false;
+  }
+  const auto* image = object->GetComponent<engine::Image>();
+  return image == nullptr || image->GetColor().a >= 0.99f;
+}
+
+// A marker of this kind, faded in and waiting for the player.
+bool MarkerShown(Marivel::EventTypes type) {
+  GameObject* pool = engine::HeadlessDriver::Find("EventViewsPool");
+  for (int i = 0; pool != nullptr && i < pool->ChildCount(); ++i) {
+    auto* view = pool->GetChild(i)->GetComponent<Marivel::GUI::QTEMarkers::BaseEventView>();
+    if (view != nullptr && view->IsActiveAndEnabled() && view->IsInteractable() && !view->IsHiding() &&
+        view->Target() != nullptr && view->Target()->EventType() == type) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LocalShowtime() {
+  auto battle = Battle();
+  return battle != nullptr && !battle->GetPlayers().empty() && battle->GetPlayers().front().Controller != nullptr &&
+         battle->GetPlayers().front().Controller->Model().ShowtimeIsActive;
+}
+
+std::string L(const char* key) { return LocalizationManager::GetLocalizedString(key); }
+
+// The break banner has slid in to the middle.
+bool BannerIn() {
+  GameObject* holder = engine::HeadlessDriver::Find("BreakAnnouncement");
+  GameObject* banner = holder != nullptr ? holder->FindChild("Banner") : nullptr;
+  return banner != nullptr && Shown("BreakAnnouncement", "Banner") && std::abs(banner->transform()->LocalPosition().x) < 1.0f;
+}
+
+// The ability popup has slid in with the ability's own text (after its "activated" line).
+bool AbilityInfoShown() {
+  GameObject* popup = engine::HeadlessDriver::Find("AbilityPopup");
+  if (popup == nullptr || !popup->ActiveInHierarchy()) {
+    return false;
+  }
+  auto* rect = popup->GetComponent<engine::RectTransform>();
+  const std::string text = engine::HeadlessDriver::ReadLabel(popup);
+  return rect != nullptr && rect->AnchoredPosition().y == 0.0f && !text.empty() &&
+         text != L(Marivel::GUI::AbilityPopup::ACTIVATED_KEY);
+}
+
+struct Screen {
+  const char* name;
+  std::function<bool()> onScreen;
+};
+
+// The moments of a battle, caught the first frame each is on screen.
+const std::vector<Screen> BattleScreens = {
+    {"intro-song", [] { return Shown("GameInfoView", "SongInfo"); }},
+    {"intro-goal", [] { return Shown("GameInfoView", "LevelInfo"); }},
+    {"tutorial", [] { return Shown("TutorialView", "TutorialPanel"); }},
+    {"marker-tap", [] { return MarkerShown(Marivel::EventTypes::Tap); }},
+    {"marker-hold", [] { return MarkerShown(Marivel::EventTypes::Hold); }},
+    {"marker-double", [] { return MarkerShown(Marivel::EventTypes::Double); }},
+    {"marker-swipe", [] { return MarkerShown(Marivel::EventTypes::Swipe); }},
+    {"showtime", [] { return LocalShowtime(); }},
+    {"ability", [] { return AbilityInfoShown(); }},
+    {"break", [] { return BannerIn(); }},
+};
+
+struct Popup {
+  const char* name;
+  std::function<void(DialogManager&)> open;
+};
+
+// The generic popups, opened over the running battle with the texts the game opens them with.
+const std::vector<Popup> Popups = {
+    {"popup-warning",
+     [](DialogManager& d) {
+       d.OpenWarningPopupView(L("BATTLE_LOAD_FAILED_TITLE"), L("BATTLE_LOAD_FAILED_MESSAGE"),
+                              L("BATTLE_LOAD_FAILED_RETRY"), L("BATTLE_LOAD_FAILED_LEAVE"), false, false, nullptr,
+                              nullptr);
+     }},
+    {"popup-update",
+     [](DialogManager& d) {
+       d.OpenWarningPopupView(L("GAME_IS_NOT_UP_TO_DATE_TITLE"), L("GAME_IS_NOT_UP_TO_DATE_ANDROID"),
+                              L("GAME_IS_NOT_UP_TO_DATE_UPDATE"), L("GAME_IS_NOT_UP_TO_DATE_QUIT"), false, false,
+                              nullptr, nullptr);
+     }},
+    {"popup-saving",
+     [](DialogManager& d) {
+       d.OpenWarningPopupView(L("LEVEL_RESULT_SAVING_TITLE"), L("LEVEL_RESULT_SAVING_MESSAGE"),
+                              L("LEVEL_RESULT_SAVING_RETRY"), L("LEVEL_RESULT_SAVING_LATER"), false, false, nullptr,
+                              nullptr);
+     }},
+    {"popup-confirmation", [](DialogManager& d) { d.OpenConfirmationPopup(L("HPDEPLETED_NOTEXT"), L("HPDEPLETED_MESSAGE2"), nullptr); }},
+    {"popup-input",
+     [](DialogManager& d) {
+       d.OpenInputFieldPopup(L("CHANGE_NAME_POPUP_TITLE"), L("CHANGE_NAME_POPUP_MESSAGE"), "Dancer", nullptr, nullptr,
+                             16, L("INPUT_FIELD_POPUP_CONFIRM"), L("INPUT_FIELD_POPUP_CANCEL"));
+     }},
+    {"popup-countdown", [](DialogManager& d) { d.OpenCountDownPopup(3, nullptr); }},
+    {"popup-no-internet", [](DialogManager& d) { d.OpenNoInternetConnectionPopup(nullptr); }},
+    {"popup-click-preventer", [](DialogManager& d) { d.OpenClickPreventerPopup(); }},
+};
+
+struct TourRun {
+  const char* name;
+  // Written before the battle's screens: "bubble-intro-song.png".
+  const char* family;
+  engine::SystemLanguage language;
+  int level;
+  // Only the intro of the battle, or the whole tour.
+  bool introOnly;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+};
+
+void PrintTo(const TourRun& run, std::ostream* out) { *out << run.name; }
+
+class ScreenTour : public testing::TestWithParam<TourRun> {
+protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    dataDir = fs::temp_directory_path() / ("marivel-tour-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    engine::PlayerPrefs::SetDataFolder(dataDir);
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
+    engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
+    engine::Application::SetSystemLanguage(GetParam().language);
+    folder = TourFolder() / (GetParam().language == engine::SystemLanguage::Russian ? "ru" : "en");
+    fs::create_directories(folder);
+
+    frontend::sdl::FrontendSettings settings;
+    settings.WindowWidth = GetParam().windowWidth;
+    settings.WindowHeight = GetParam().windowHeight;
+    settings.Audio = frontend::sdl::AudioMode::Silent;
+    window = frontend::sdl::SdlFrontend::Open(settings);
+    ASSERT_NE(window, nullptr);
+    Marivel::Game::StartupComposition::Register();
+    Marivel::App::LevelRunSettings run;
+    run.LevelId = GetParam().level;
+    run.Report = Marivel::App::ResultReport::KeepScoreScreen;
+    Marivel::App::LevelRun::Install(run);
+    engine::SceneManager::LoadScene("ApplicationInstaller");
+  }
+
+  void TearDown() override {
+    window.reset();
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
+
+  // One frame of the game; the tour draws only the frames it keeps.
+  void Frame() {
+    window->PumpEvents();
+    engine::Engine::Tick(Step);
+    window->AfterTick(Step);
+    if (!Battle()) {
+      // Files and the backend answer on worker threads while start-up runs.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  // Writes the screen and notes what it drew without art or out of its rectangle.
+  void Capture(const std::string& screen) {
+    const bool shared = screen == "title" || screen == "curtain";
+    const std::string file = shared ? screen : std::string(GetParam().family) + "-" + screen;
+    ASSERT_TRUE(window->SaveScreenshot(folder / (file + ".png")));
+    captured.insert(screen);
+    for (const std::string& key : window->MissingArt()) {
+      findings.push_back(screen + ": picture \"" + key + "\" has no art");
+      missingArt.insert(key);
+    }
+    for (const frontend::sdl::TextOverflow& label : window->TextOverflows()) {
+      findings.push_back(screen + ": label " + label.label + " does not fit its rectangle: \"" + label.text + "\"");
+    }
+  }
+
+  // Runs frames until `done`, catching `screens` on the way; false when the time ran out.
+  bool RunUntil(const std::vector<Screen>& screens, const std::function<bool()>& done) {
+    while (engine::Time::TimeSinceStart() < TimeLimit) {
+      for (const Screen& screen : screens) {
+        if (!captured.contains(screen.name) && screen.onScreen()) {
+          Capture(screen.name);
+        }
+      }
+      if (done()) {
+        return true;
+      }
+      Frame();
+      // The player: every marker is answered on time once it has been on screen for a while.
+      if (auto battle = Battle(); battle != nullptr && ++framesSinceAnswer >= 30) {
+        framesSinceAnswer = 0;
+        autoplay.Answer(*battle);
+      }
+    }
+    return false;
+  }
+
+  bool AllCaught(const std::vector<Screen>& screens) const {
+    return std::all_of(screens.begin(), screens.end(), [&](const Screen& s) { return captured.contains(s.name); });
+  }
+
+  void OpenPopups() {
+    auto dialogs = Dialogs();
+    ASSERT_NE(dialogs, nullptr);
+    BattleManager::Pause();
+    for (const Popup& popup : Popups) {
+      popup.open(*dialogs);
+      engine::HeadlessDriver::Frames(2, Step);
+      Capture(popup.name);
+      dialogs->CloseAllOpenedDialogs();
+      engine::HeadlessDriver::Frames(1, Step);
+    }
+    BattleManager::Unpause();
+  }
+
+  // Runs the dancer out of HP: the out-of-HP popup, the restore offer, back, then the give-up check.
+  void RunOutOfHP() {
+    auto battle = Battle();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(battle->HPManager(), nullptr);
+    ASSERT_NE(battle->LocalPlayerStats(), nullptr);
+    for (int i = 0; i < 200 && Dialogs()->GetDialog<Marivel::ConfirmationPopup>() == nullptr; ++i) {
+      battle->HPManager()->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
+      engine::HeadlessDriver::Frames(1, Step);
+    }
+    auto* outOfHP = Dialogs()->GetDialog<Marivel::ConfirmationPopup>();
+    ASSERT_NE(outOfHP, nullptr) << "no out-of-HP popup";
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("hp-out");
+    // Above the HUD and the markers: the press lands on the button itself.
+    EXPECT_TRUE(engine::HeadlessDriver::Click(outOfHP->YesButton()->gameObject()));
+    engine::HeadlessDriver::Frames(2, Step);
+    auto* restore = Dialogs()->GetDialog<Marivel::RestoreHPPopup>();
+    ASSERT_NE(restore, nullptr) << "no restore popup";
+    Capture("hp-restore");
+    EXPECT_TRUE(engine::HeadlessDriver::Click(restore->NoButton()->gameObject()));
+    engine::HeadlessDriver::Frames(2, Step);
+    auto* again = Dialogs()->GetDialog<Marivel::ConfirmationPopup>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(engine::HeadlessDriver::Click(again->NoButton()->gameObject()));
+    engine::HeadlessDriver::Frames(2, Step);
+    ASSERT_NE(Dialogs()->GetDialog<Marivel::ConfirmationPopup>(), nullptr) << "no give-up popup";
+    Capture("hp-give-up");
+  }
+
+  fs::path dataDir;
+  fs::path folder;
+  std::unique_ptr<frontend::sdl::SdlFrontend> window;
+  Marivel::App::Autoplay autoplay;
+  int framesSinceAnswer = 0;
+  std::set<std::string> captured;
+  std::set<std::string> missingArt;
+  std::vector<std::string> findings;
+};
+
+TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
+  const TourRun& run = GetParam();
+  engine::Engine::Tick(Step);
+  Capture("title");
+  auto curtainShown = [] {
+    return ContainerManager::Contains<Marivel::Application::ISceneLoadingView>() &&
+           ContainerManager::Get<Marivel::Application::ISceneLoadingView>()->IsShown() && !Shown("TitleCanvas", "TitleImage");
+  };
+  const std::vector<Screen> curtain = {{"curtain", curtainShown}};
+
+  if (run.introOnly) {
+    const std::vector<Screen> intro(BattleScreens.begin(), BattleScreens.begin() + 2);
+    std::vector<Screen> screens = curtain;
+    screens.insert(screens.end(), intro.begin(), intro.end());
+    EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); })) << "the intro was not reached";
+  } else {
+    std::vector<Screen> screens = curtain;
+    screens.insert(screens.end(), BattleScreens.begin(), BattleScreens.end());
+    // The popups come mid-song, once every marker kind has been seen.
+    EXPECT_TRUE(RunUntil(screens, [&] { return captured.contains("marker-swipe"); }));
+    OpenPopups();
+    EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); }));
+    for (const Screen& screen : screens) {
+      EXPECT_TRUE(captured.contains(screen.name)) << screen.name << " never came on screen";
+    }
+    RunOutOfHP();
+  }
+
+  std::ofstream missing(folder / (std::string(run.family) + "-missing-art.txt"));
+  for (const std::string& key : missingArt) {
+    missing << key << "\n";
+  }
+  std::string all;
+  for (const std::string& finding : findings) {
+    all += "\n  " + finding;
+  }
+  EXPECT_TRUE(findings.empty()) << "pictures in " << folder.string() << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreenTour,
+                         testing::Values(TourRun{"BubbleEn", "bubble", engine::SystemLanguage::English, 0, false, 1920, 1080},
+                                         TourRun{"BubbleRu", "bubble", engine::SystemLanguage::Russian, 0, false},
+                                         TourRun{"WaterfallEn", "waterfall", engine::SystemLanguage::English, 2, true},
+                                         TourRun{"WaterfallRu", "waterfall", engine::SystemLanguage::Russian, 2, true},
+                                         TourRun{"ReflectEn", "reflect", engine::SystemLanguage::English, 4, true},
+                                         TourRun{"ReflectRu", "reflect", engine::SystemLanguage::Russian, 4, true}),
+                         [](const testing::TestParamInfo<TourRun>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "frontend/sdl/TextPainter.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/sdl/SpriteCache.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+using engine::Text;
+using frontend::sdl::TextPainter;
+
+// Labels drawn into a software renderer on a plain surface: no window, no display.
+class TextPainterTest : public testing::Test {
+protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    sprites = std::make_unique<frontend::sdl::SpriteCache>(renderer);
+    painter = std::make_unique<TextPainter>(renderer, *sprites, frontend::sdl::FontFiles{});
+    ASSERT_TRUE(painter->HasFont());
+  }
+
+  void TearDown() override {
+    painter.reset();
+    sprites.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    if (TTF_WasInit() != 0) {
+      TTF_Quit();
+    }
+  }
+
+  Text* MakeLabel(const std::string& name, const std::string& text, float fontSize) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<engine::RectTransform>();
+    Text* label = object->AddComponent<Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    return label;
+  }
+
+  // One frame with the label in a box of this size (logical pixels, one unit a pixel).
+  void Draw(const Text& label, float width, float height) {
+    painter->BeginFrame();
+    painter->Draw(label, SDL_FRect{0.0f, 0.0f, width, height}, 1.0f, 1.0f, engine::Color::White(), 1.0f);
+    painter->EndFrame();
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<frontend::sdl::SpriteCache> sprites;
+  std::unique_ptr<TextPainter> painter;
+};
+
+TEST_F(TextPainterTest, WrapsAtTheBoxWidthAndShrinksWhatWouldSpill) {
+  struct Case {
+    const char* text;
+    float width;
+    float height;
+    std::size_t maxLines;
+  };
+  const Case cases[] = {
+      // The level intro's goal: a few lines across its panel, not one word a line.
+      {"This is your goal: reach the rating shown to pass the level.", 1320.0f, 160.0f, 2},
+      // Russian words are longer; the text shrinks into the box instead of running out of it.
+      {"Ваши танцоры выдохлись. Восстановите их здоровье за 5 кристаллов и продолжайте танцевать?", 560.0f,
+       130.0f, 4},
+      {"Непревзойдённо", 240.0f, 60.0f, 1},
+  };
+  for (const Case& c : cases) {
+    Text* label = MakeLabel("Label", c.text, 44.0f);
+    Draw(*label, c.width, c.height);
+    EXPECT_GE(painter->PieceCount(*label), 1u) << c.text;
+    EXPECT_LE(painter->PieceCount(*label), c.maxLines) << c.text;
+    EXPECT_TRUE(painter->Overflows().empty()) << c.text;
+  }
+}
+
+TEST_F(TextPainterTest, TextThatCannotFitIsReportedByLabel) {
+  Text* label = MakeLabel("ComboCount", "Сверхъестественно замечательно", 96.0f);
+  Draw(*label, 120.0f, 50.0f);
+  ASSERT_EQ(painter->Overflows().size(), 1u);
+  EXPECT_EQ(painter->Overflows()[0].label, "ComboCount");
+  // Drawn again unchanged: still reported, from the cached layout.
+  Draw(*label, 120.0f, 50.0f);
+  EXPECT_EQ(painter->Overflows().size(), 1u);
+}
+
+TEST_F(TextPainterTest, AMillionWordsAreCutToOneBoundedLayout) {
+  std::string text;
+  text.reserve(6'000'000);
+  for (int i = 0; i < 1'000'000; ++i) {
+    text += "word ";
+  }
+  Text* label = MakeLabel("Tip", text, 36.0f);
+  engine::LogCapture log;
+  Draw(*label, 1000.0f, 200.0f);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "Label Tip holds 5000000 bytes of text, only the first 8192 are shown"));
+  const std::size_t pieces = painter->PieceCount(*label);
+  EXPECT_GT(pieces, 0u);
+  EXPECT_LT(pieces, 400u);
+  // Later frames draw the same layout: no second warning.
+  log.Clear();
+  Draw(*label, 1000.0f, 200.0f);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_EQ(painter->PieceCount(*label), pieces);
+}
+
+} // namespace
