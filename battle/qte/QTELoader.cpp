@@ -9,6 +9,7 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/UrlEncoding.h"
 
 #include <map>
 
@@ -47,7 +48,10 @@ void Fail(const QTELoader::FailureCallback& onFailed, const std::string& error) 
 
 } // namespace
 
-std::string QTELoader::GetAddress(const std::string& path) { return QTERoot() + "/" + path + ".json"; }
+// Every byte of the path stands for itself: "%2e%2e" is a folder of that name, never "..".
+std::string QTELoader::GetAddress(const std::string& path) {
+  return QTERoot() + "/" + platform::http::UrlEncoding::EncodePath(path) + ".json";
+}
 
 bool QTELoader::IsCached(const std::string& path) { return State().cache.contains(path); }
 

@@ -9,7 +9,8 @@
 namespace Marivel {
 
 // Fetches a level's QTE file from the content server once per run and keeps its events. The
-// address is the level-download settings' QTERootUrl + "/" + path + ".json" (without settings:
+// address is the level-download settings' QTERootUrl + "/" + path + ".json", the path
+// percent-encoded so that it names exactly the file it spells (without settings:
 // the content root's "QV_Title_Data" folder). Main thread only; callbacks never run inside
 // LoadQTE except for a path already cached.
 class QTELoader {
