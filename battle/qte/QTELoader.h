@@ -21,7 +21,7 @@ public:
 
   // Cached: `callback` runs at once, before returning. Otherwise the file is fetched; on success
   // the events are cached (the first finished download of a path wins) and `callback` runs. A
-  // failed fetch or a refused file is logged, nothing is cached (a later load tries again) and
+  // failed fetch, a refused file or one without a playable event is logged, nothing is cached (a later load tries again) and
   // `onFailed` runs with the reason, so the caller is never left waiting. Null callbacks are skipped.
   static void LoadQTE(const std::string& path, Callback callback, FailureCallback onFailed = nullptr);
 

@@ -50,7 +50,7 @@ TEST_F(AutoplayTest, DancesALevelPrintsTheResultAndTheNextRunFindsItCompleted) {
 
   const GameRun first = Start("--headless --autoplay --level 0");
   ASSERT_EQ(first.exitCode, 0) << first.ErrTail();
-  const std::regex resultLine(R"((^|\n)Result: level 0, letter ([CBAS]), score (\d+), max combo (\d+)\n)");
+  const std::regex resultLine(R"((^|\n)Result: level 0, letter ([CBAS]), score (\d+), max combo (\d+), passed\n)");
   std::smatch result;
   ASSERT_TRUE(std::regex_search(first.out, result, resultLine)) << first.out;
   const std::string letter = result[2];

@@ -143,6 +143,52 @@ TEST_F(HostileRunTest, ARefusedQTEFileEndsTheLevelRunWithItsReason) {
   EXPECT_EQ(run.out.find("Result:"), std::string::npos) << run.out;
 }
 
+// A level run that could not count is refused before the battle, with its reason: it would end
+// without a letter, or the backend would record nothing while the result was printed as saved.
+TEST_F(HostileRunTest, ALevelThatCannotCountIsRefusedBeforeTheBattle) {
+  struct Case {
+    std::string name;
+    int level;
+    std::function<void(const fs::path& content)> breakIt;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {"missing Chapters", 0,
+       [](const fs::path& content) {
+         for (const char* folder : TitleFolders) fs::remove(content / folder / "Chapters.json");
+       },
+       "the title file Chapters"},
+      {"no playable event", 0,
+       [](const fs::path& content) {
+         for (const char* folder : TitleFolders) {
+           std::ofstream(content / folder / "QTE" / "Levels" / "HipHop_Bubble_Easy_0.json", std::ios::trunc)
+               << R"({"Events":[{"EventType":"Break","SpawnDelay":1},{"EventType":"Showtime","SpawnDelay":2}]})";
+         }
+       },
+       "no playable event"},
+      {"empty catalog", 0,
+       [](const fs::path& content) {
+         std::ofstream(content / "backend" / "catalog.json", std::ios::trunc) << R"({"CatalogVersion":"Items","Catalog":[]})";
+       },
+       "no dancer"},
+  };
+#ifdef NDEBUG
+  // A debug build's backend records any level; a release build's records no locked one.
+  cases.push_back({"locked level", 1, [](const fs::path&) {}, "level 1 is locked"});
+#endif
+  const fs::path shipped = CopyContent();
+  for (const Case& c : cases) {
+    fs::remove_all(Profile());
+    const fs::path content = workDir / ("content-" + std::to_string(&c - cases.data()));
+    fs::copy(shipped, content, fs::copy_options::recursive);
+    c.breakIt(content);
+    const GameRun run = StartOn(content, "--headless --autoplay --level " + std::to_string(c.level));
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.name << "\n" << run.ErrTail();
+    EXPECT_EQ(run.out.find("Result:"), std::string::npos) << c.name << "\n" << run.out;
+  }
+}
+
 // A QTEPath that spells ".." in percent-encoding stays a name below the QTE folder: the file
 // outside the content folder is never read, and the run ends on the missing file.
 TEST_F(HostileRunTest, APercentEncodedQTEPathCannotLeaveTheContentFolder) {
