@@ -18,8 +18,10 @@
 #include "foundation/container/ContainerManager.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
+#include "progression/chapters/LevelsUtils.h"
 #include "progression/dancers/Character.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -79,22 +81,21 @@ std::shared_ptr<Application::ApplicationManager> AppState() {
 }
 
 // The team selection (a menu) has never run for a new account: its first dancer dances, as the
-// selection offers first.
-void ChooseTeamWhenNone(PlayerAccount& account) {
+// selection offers first. False when the account has no dancer at all.
+bool ChooseTeamWhenNone(PlayerAccount& account) {
   for (const auto& character : account.GetCurrentCharacters()) {
     if (character != nullptr) {
-      return;
+      return true;
     }
   }
   for (const auto& character : account.Characters) {
     if (character != nullptr && !character->InstanceId.empty()) {
       engine::Debug::Log("LevelRun: no team chosen yet; " + character->InstanceId + " dances");
       account.SetCurrentCharacters({character->InstanceId});
-      return;
+      return true;
     }
   }
-  engine::Debug::LogWarning("LevelRun: the account has no dancer to choose (" + std::to_string(account.Characters.size()) +
-                            " owned, " + std::to_string(account.CurrentCharacters.size()) + " chosen)");
+  return false;
 }
 
 // Start-up has ended: the level's battle instead of the first menu, once the dancers are in.
@@ -129,8 +130,22 @@ void LaunchLevel() {
     Fail("start-up left no player account to dance with");
     return;
   }
+  // The backend records no completion of a locked level (a debug build's backend records any):
+  // the dance would be for nothing.
+  if (!engine::Application::IsDebugBuild() && !LevelsUtils::IsUnlocked(levelId)) {
+    Fail(LevelsDatabase::GetChapterByLevelId(levelId) == nullptr
+             ? "level " + std::to_string(levelId) + " is in no story chapter (were the chapters loaded?), so it is locked"
+             : "level " + std::to_string(levelId) + " is locked: pass the level before it first");
+    return;
+  }
   engine::Debug::Log("LevelRun: " + ProgressReport::Line(*account));
-  ChooseTeamWhenNone(*account);
+  if (!ChooseTeamWhenNone(*account)) {
+    // A battle without a dancer ends at once without a letter.
+    Fail("the account has no dancer to dance level " + std::to_string(levelId) + " with (" +
+         std::to_string(account->Characters.size()) + " owned, " + std::to_string(account->CurrentCharacters.size()) +
+         " chosen; is the catalog empty?)");
+    return;
+  }
   app->StageId = levelId;
   app->SelectedStageId = levelId;
   app->CurrentGameMode = GameMode::Story;
@@ -159,9 +174,13 @@ void Report(BattleManager& battle) {
   const RatingLetters letter = battle.LocalLetter();
   const int value = static_cast<int>(letter);
   const bool isLetter = value >= static_cast<int>(RatingLetters::C) && value <= static_cast<int>(RatingLetters::S);
+  const auto level = LevelsDatabase::GetLevelById(state.settings.LevelId);
+  const bool passed = isLetter && level != nullptr && value >= std::max(static_cast<int>(level->LetterToPass),
+                                                                        static_cast<int>(RatingLetters::C));
   state.resultLine = LevelRun::FormatResult(state.settings.LevelId, isLetter ? Common::EnumName(letter) : "-",
                                             stats != nullptr ? stats->TotalScore() : 0.0f,
-                                            stats != nullptr ? stats->MaxCombo : 0);
+                                            stats != nullptr ? stats->MaxCombo : 0,
+                                            passed ? LevelOutcome::Passed : LevelOutcome::NotPassed);
   engine::Debug::Log("LevelRun: " + state.resultLine);
   if (state.settings.Report == ResultReport::KeepScoreScreen) {
     if (state.onScoreScreen) {
@@ -243,9 +262,10 @@ std::string LevelRun::ResultLine() { return State().resultLine; }
 std::string LevelRun::FailureMessage() { return State().failure; }
 int LevelRun::AnsweredMarkers() { return State().autoplay.AnsweredCount(); }
 
-std::string LevelRun::FormatResult(int levelId, std::string_view letter, float score, int maxCombo) {
+std::string LevelRun::FormatResult(int levelId, std::string_view letter, float score, int maxCombo, LevelOutcome outcome) {
   return "Result: level " + std::to_string(levelId) + ", letter " + std::string(letter) + ", score " +
-         std::to_string(std::lround(score)) + ", max combo " + std::to_string(maxCombo);
+         std::to_string(std::lround(score)) + ", max combo " + std::to_string(maxCombo) + ", " +
+         (outcome == LevelOutcome::Passed ? "passed" : "not passed");
 }
 
 } // namespace Marivel::App

@@ -13,6 +13,9 @@ enum class ResultReport {
   KeepScoreScreen
 };
 
+// Whether the letter reached the level's letter to pass (only a passed level opens the next).
+enum class LevelOutcome { Passed, NotPassed };
+
 struct LevelRunSettings {
   int LevelId = 0;
   bool Autoplay = false;
@@ -40,8 +43,9 @@ public:
   static std::string FailureMessage();
   static int AnsweredMarkers();
 
-  // "Result: level N, letter X, score S, max combo C"; letter "-" when the battle gave none.
-  static std::string FormatResult(int levelId, std::string_view letter, float score, int maxCombo);
+  // "Result: level N, letter X, score S, max combo C, passed" (or "not passed"); letter "-" when
+  // the battle gave none.
+  static std::string FormatResult(int levelId, std::string_view letter, float score, int maxCombo, LevelOutcome outcome);
 
   static constexpr const char* FRAME_HOOK = "app.LevelRun";
 };

@@ -9,13 +9,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticResets.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ApplicationScenes.h"
+#include "foundation/application/install/LoadingFailure.h"
 #include "foundation/common/EnumNames.h"
 #include "frontend/sdl/FrameLoop.h"
 #include "frontend/sdl/LaunchOptions.h"
 #include "frontend/sdl/SdlFrontend.h"
+#include "platform/http/UrlEncoding.h"
 #include "game/startup/StartupComposition.h"
 
 #include <atomic>
@@ -121,8 +124,8 @@ int main(int argc, char** argv) {
       return 2;
     }
     const fs::path absolute = fs::absolute(content, error);
-    Marivel::Application::ApplicationConstants::SetVintaroRoot("file://" +
-                                                              (error ? content : absolute).generic_string());
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(
+        platform::http::UrlEncoding::FileUrl((error ? content : absolute).lexically_normal()));
   }
   {
     std::error_code error;
@@ -167,6 +170,17 @@ int main(int argc, char** argv) {
   } else if (options.PrintProgress) {
     Marivel::App::ProgressReport::Install();
   }
+  // Without a window, or on a scripted run, nobody answers the popup of a load that failed: the
+  // run ends on it, with its reason on stderr (the game's log is off in release builds).
+  std::optional<std::string> loadFailure;
+  if (headless || endsWithResult || options.PrintProgress) {
+    Marivel::Application::Install::LoadingFailure::OnReported().Add([&loadFailure](const std::string& reason) {
+      if (!loadFailure) {
+        loadFailure = reason;
+        engine::Application::Quit();
+      }
+    });
+  }
   engine::SceneManager::LoadScene(Common::EnumName(Marivel::Application::ApplicationScenes::ApplicationInstaller));
 
   frontend::sdl::FrameLoopSettings loop;
@@ -186,7 +200,10 @@ int main(int argc, char** argv) {
   int exitCode = frontend::sdl::FrameLoop::Run(window.get(), loop);
   window.reset();
 
-  if (endsWithResult && exitCode == 0) {
+  if (loadFailure && exitCode == 0) {
+    std::cerr << "marivel: " << *loadFailure << "\n";
+    exitCode = 1;
+  } else if (endsWithResult && exitCode == 0) {
     if (const std::optional<int> outcome = Marivel::App::LevelRun::ExitCode()) {
       exitCode = *outcome;
       if (exitCode != 0) {

@@ -8,6 +8,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/UrlEncoding.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/levels/GameLevel.h"
 
@@ -98,16 +99,26 @@ std::string PlayFabContentManager::TitleDataFolder() { return WithFlavour(TITLE_
 std::string PlayFabContentManager::CatalogCustomDataFolder() { return WithFlavour(CATALOG_CUSTOM_DATA_FOLDER); }
 std::string PlayFabContentManager::LocalizationFolder() { return WithFlavour(LOCALIZATION_FOLDER); }
 
+std::string PlayFabContentManager::ContentFileUrl(const std::string& folder, const std::string& name,
+                                                  const std::string& extension) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+    engine::Debug::LogError("Content file name \"" + name + "\" refused: it must name one file of " + folder);
+    return {};
+  }
+  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + platform::http::UrlEncoding::EncodePath(folder) +
+         "/" + platform::http::UrlEncoding::EncodePath(name) + extension;
+}
+
 std::string PlayFabContentManager::TitleFileUrl(const std::string& key) {
-  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + TitleDataFolder() + "/" + key + ".json";
+  return ContentFileUrl(TitleDataFolder(), key, ".json");
 }
 
 std::string PlayFabContentManager::CatalogCustomDataUrl(const std::string& itemId) {
-  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + CatalogCustomDataFolder() + "/" + itemId + ".json";
+  return ContentFileUrl(CatalogCustomDataFolder(), itemId, ".json");
 }
 
 std::string PlayFabContentManager::LocalizationFileUrl(const std::string& languageName) {
-  return Application::ApplicationConstants::VINTARO_ROOT() + "/" + LocalizationFolder() + "/" + languageName + ".tsv";
+  return ContentFileUrl(LocalizationFolder(), languageName, ".tsv");
 }
 
 void PlayFabContentManager::DownloadDataByUrl(const std::string& url, DownloadCallback callback) {
@@ -119,13 +130,16 @@ void PlayFabContentManager::DownloadDataByUrl(const std::string& url, DownloadCa
 }
 
 void PlayFabContentManager::DownloadTitleFile(const std::string& key, std::function<void(const std::string&)> callback,
-                                              std::function<void()> onFailure) {
+                                              std::function<void(const std::string&)> onFailure) {
   const std::string url = TitleFileUrl(key);
   DownloadDataByUrl(url, [key, url, callback = std::move(callback), onFailure = std::move(onFailure)](
                              const HttpResponse& response) {
     if (!response.IsSuccess()) {
-      engine::Debug::LogError("Title file " + key + " could not be loaded from " + url + ": " + FailureText(response));
-      Run("DownloadTitleFile failure", onFailure);
+      const std::string reason = url + ": " + FailureText(response);
+      engine::Debug::LogError("Title file " + key + " could not be loaded from " + reason);
+      if (onFailure) {
+        engine::SafeInvoke("DownloadTitleFile failure", onFailure, reason);
+      }
       return;
     }
     if (callback) {

@@ -69,6 +69,10 @@ public:
   static std::string TitleDataFolder();
   static std::string CatalogCustomDataFolder();
   static std::string LocalizationFolder();
+  // VINTARO_ROOT + "/" + folder + "/" + name + extension, folder and name percent-encoded. A name
+  // that is not one plain file name (a '/', "..") is logged and gives an empty address, which
+  // every download refuses.
+  static std::string ContentFileUrl(const std::string& folder, const std::string& name, const std::string& extension);
   static std::string TitleFileUrl(const std::string& key);
   static std::string CatalogCustomDataUrl(const std::string& itemId);
   static std::string LocalizationFileUrl(const std::string& languageName);
@@ -77,9 +81,10 @@ public:
   static void DownloadDataByUrl(const std::string& url, DownloadCallback callback);
 
   // A title file's text, only from a successful answer. A failure is logged with the key and
-  // answers onFailure (when given) instead of the callback.
+  // answers onFailure (when given) with where it was asked for and why it failed, instead of the
+  // callback.
   static void DownloadTitleFile(const std::string& key, std::function<void(const std::string& text)> callback,
-                                std::function<void()> onFailure = nullptr);
+                                std::function<void(const std::string& reason)> onFailure = nullptr);
 
   // Fetches the file of LocalizationManager's current language and loads it into the table; when
   // that fails, tries the English file once. The callback runs in every case, after the table

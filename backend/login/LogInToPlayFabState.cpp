@@ -15,6 +15,7 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/GameSettings.h"
 #include "foundation/application/ISceneLoadingView.h"
+#include "foundation/application/install/LoadingFailure.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/extensions/StringExtensions.h"
@@ -165,7 +166,9 @@ void LogInToPlayFabState::ReadGameSettings() {
         PlayFabCloudScriptManager::Initialize(option, settings.SpecificRevision());
         self.LoadGameData();
       }),
-      Guarded([retry](LogInToPlayFabState& self) { self.OnStepFailed("the title file GameSettings", retry); }));
+      Guarded([retry](LogInToPlayFabState& self, const std::string& reason) {
+        self.OnStepFailed("the title file GameSettings from " + reason, retry);
+      }));
 }
 
 bool LogInToPlayFabState::IsVersionCorrect(const std::string& installedVersion, const std::string& requiredVersion) {
@@ -227,7 +230,7 @@ void LogInToPlayFabState::LoadGameData() {
     ReadPlayerData();
   } catch (const JsonException& error) {
     // The payload is the backend's own record of this player; without it nothing can be shown.
-    OnStepFailed(std::string("the player data could not be read: ") + error.what(),
+    OnStepFailed(std::string("the player data: ") + error.what(),
                  Guarded([](LogInToPlayFabState& self) { self.LogIn(); }));
     return;
   }
@@ -244,8 +247,8 @@ void LogInToPlayFabState::LoadTitleFile(const std::string& key, std::function<vo
           engine::Debug::LogError("Title file " + key + " could not be read: " + error.what());
         }
       },
-      Guarded([key, receiver](LogInToPlayFabState& self) {
-        self.OnStepFailed("the title file " + key, self.Guarded([key, receiver](LogInToPlayFabState& again) {
+      Guarded([key, receiver](LogInToPlayFabState& self, const std::string& reason) {
+        self.OnStepFailed("the title file " + key + " from " + reason, self.Guarded([key, receiver](LogInToPlayFabState& again) {
           again.LoadTitleFile(key, receiver);
         }));
       }));
@@ -620,13 +623,10 @@ std::function<void(const pf::PlayFabError&)> LogInToPlayFabState::FailureOf(cons
 }
 
 void LogInToPlayFabState::OnStepFailed(const std::string& step, Retry retry) {
-  engine::Debug::LogError("Start-up could not load " + step);
   pendingRetries.push_back(std::move(retry));
+  const std::string reason = "start-up could not load " + step;
   if (retryPopupOpen) {
-    return;
-  }
-  if (!ContainerManager::Contains<DialogManager>()) {
-    engine::Debug::LogError("Start-up: no DialogManager to offer a retry");
+    engine::Debug::LogError("Start-up could not load " + step);
     return;
   }
   const auto runRetries = Guarded([](LogInToPlayFabState& self) {
@@ -639,12 +639,13 @@ void LogInToPlayFabState::OnStepFailed(const std::string& step, Retry retry) {
       }
     }
   });
-  WarningPopupView* popup = ContainerManager::Get<DialogManager>()->OpenWarningPopupView(
-      LocalizationManager::GetLocalizedString("STARTUP_LOAD_FAILED_TITLE"),
-      LocalizationManager::GetLocalizedString("STARTUP_LOAD_FAILED_MESSAGE"),
-      LocalizationManager::GetLocalizedString("STARTUP_LOAD_RETRY"),
-      LocalizationManager::GetLocalizedString("STARTUP_LOAD_QUIT"), false, false, runRetries,
-      [] { engine::Application::Quit(); });
+  using Application::Install::LoadingFailure;
+  const auto* popup = LoadingFailure::ReportWithPopup(
+      reason, {"STARTUP_LOAD_FAILED_TITLE", "STARTUP_LOAD_FAILED_MESSAGE", "STARTUP_LOAD_RETRY", "STARTUP_LOAD_QUIT"},
+      runRetries, Guarded([](LogInToPlayFabState& self) {
+        self.retryPopupOpen = false;
+        engine::Application::Quit();
+      }));
   retryPopupOpen = popup != nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "foundation/application/ApplicationManager.h"
+#include "foundation/application/install/LoadingFailure.h"
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -97,20 +98,10 @@ void BattleInstaller::OnQTEInstalled(std::shared_ptr<EventsDispatcher> dispatche
 }
 
 void BattleInstaller::OnQTELoadFailed(const std::string& error) {
-  engine::Debug::LogError("BattleInstaller: the QTE file of level " + std::to_string(stageInfo->Id) +
-                          " could not be loaded: " + error);
-  const auto dialogs = Registered<DialogManager>();
-  if (dialogs == nullptr) {
-    LeaveBattle("No dialog to offer a retry of the QTE download; leaving the battle");
-    return;
-  }
-  using Localization::LocalizationManager;
+  const std::string reason = "the QTE file of level " + std::to_string(stageInfo->Id) + " could not be loaded: " + error;
   engine::Ref<BattleInstaller> self(this);
-  const auto* popup = dialogs->OpenWarningPopupView(
-      LocalizationManager::GetLocalizedString(LOAD_FAILED_TITLE_KEY),
-      LocalizationManager::GetLocalizedString(LOAD_FAILED_MESSAGE_KEY),
-      LocalizationManager::GetLocalizedString(LOAD_FAILED_RETRY_KEY),
-      LocalizationManager::GetLocalizedString(LOAD_FAILED_LEAVE_KEY), false, true,
+  const auto* popup = Application::Install::LoadingFailure::ReportWithPopup(
+      reason, {LOAD_FAILED_TITLE_KEY, LOAD_FAILED_MESSAGE_KEY, LOAD_FAILED_RETRY_KEY, LOAD_FAILED_LEAVE_KEY},
       [self] {
         if (self.IsAlive() && self->qteState != nullptr) {
           self->qteState->Retry();
@@ -122,7 +113,7 @@ void BattleInstaller::OnQTELoadFailed(const std::string& error) {
         }
       });
   if (popup == nullptr) {
-    LeaveBattle("The retry offer for the QTE download could not be opened; leaving the battle");
+    LeaveBattle("No retry could be offered for the QTE download; leaving the battle");
   }
 }
 

@@ -243,6 +243,10 @@ std::string CheckEvent(const EventModel& e) {
       !std::isfinite(e.PositionYFirst()) || !std::isfinite(e.PositionXSecond()) || !std::isfinite(e.PositionYSecond())) {
     return "a value is not a finite number";
   }
+  if (!(e.Score() >= 0.0f && e.Score() <= QTEFileReader::MAX_SCORE)) {
+    return "Score " + std::to_string(e.Score()) + " is not between 0 and " +
+           std::to_string(static_cast<int>(QTEFileReader::MAX_SCORE));
+  }
   if (e.Lives() > QTEFileReader::MAX_LIVES) {
     return "Lives " + std::to_string(e.Lives()) + " is above " + std::to_string(QTEFileReader::MAX_LIVES);
   }

@@ -12,8 +12,9 @@ namespace Marivel {
 
 // Turns the text of a QTE file into events. The file comes from the content server, so it is
 // checked before anything uses it: a size and nesting limit before parsing, then the shape, the
-// event types, finite non-negative times and sane counts. A refused file yields no events at all
-// and one error line naming the file and the reason; nothing here throws.
+// event types, finite non-negative times, scores from 0 to MAX_SCORE and sane counts. A refused
+// file yields no events at all and one error line naming the file and the reason; nothing here
+// throws.
 class QTEFileReader {
 public:
   static constexpr std::size_t MAX_FILE_BYTES = 8u * 1024u * 1024u;
@@ -22,6 +23,9 @@ public:
   static constexpr int MAX_LIVES = 100;
   // Seconds; longer than any song.
   static constexpr float MAX_TIME = 3600.0f;
+  // Points of one event; the shipped levels give 150 at most. With the largest event count and
+  // any multiplier the total stays far inside what a score can hold.
+  static constexpr float MAX_SCORE = 10000.0f;
 
   struct Result {
     std::vector<EventModelPtr> Events;

@@ -9,7 +9,9 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/UrlEncoding.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Marivel {
@@ -47,7 +49,10 @@ void Fail(const QTELoader::FailureCallback& onFailed, const std::string& error) 
 
 } // namespace
 
-std::string QTELoader::GetAddress(const std::string& path) { return QTERoot() + "/" + path + ".json"; }
+// Every byte of the path stands for itself: "%2e%2e" is a folder of that name, never "..".
+std::string QTELoader::GetAddress(const std::string& path) {
+  return QTERoot() + "/" + platform::http::UrlEncoding::EncodePath(path) + ".json";
+}
 
 bool QTELoader::IsCached(const std::string& path) { return State().cache.contains(path); }
 
@@ -88,6 +93,15 @@ void QTELoader::LoadQTE(const std::string& path, Callback callback, FailureCallb
         QTEFileReader::Result read = QTEFileReader::Read(response.text, address);
         if (!read.Ok()) {
           Fail(onFailed, read.Error);
+          return;
+        }
+        // Breaks and Showtimes alone are no dance: the battle would end at once without a letter.
+        if (std::none_of(read.Events.begin(), read.Events.end(), [](const EventModelPtr& e) {
+              return e->EventType() != EventTypes::Break && e->EventType() != EventTypes::Showtime;
+            })) {
+          const std::string error = "QTE file " + address + " refused: no playable event (Tap, Hold, Double or Swipe)";
+          engine::Debug::LogError(error);
+          Fail(onFailed, error);
           return;
         }
         const auto stored = current.cache.emplace(path, read.Events);

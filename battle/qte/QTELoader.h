@@ -9,7 +9,8 @@
 namespace Marivel {
 
 // Fetches a level's QTE file from the content server once per run and keeps its events. The
-// address is the level-download settings' QTERootUrl + "/" + path + ".json" (without settings:
+// address is the level-download settings' QTERootUrl + "/" + path + ".json", the path
+// percent-encoded so that it names exactly the file it spells (without settings:
 // the content root's "QV_Title_Data" folder). Main thread only; callbacks never run inside
 // LoadQTE except for a path already cached.
 class QTELoader {
@@ -20,7 +21,7 @@ public:
 
   // Cached: `callback` runs at once, before returning. Otherwise the file is fetched; on success
   // the events are cached (the first finished download of a path wins) and `callback` runs. A
-  // failed fetch or a refused file is logged, nothing is cached (a later load tries again) and
+  // failed fetch, a refused file or one without a playable event is logged, nothing is cached (a later load tries again) and
   // `onFailed` runs with the reason, so the caller is never left waiting. Null callbacks are skipped.
   static void LoadQTE(const std::string& path, Callback callback, FailureCallback onFailed = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/StaticResets.h"
+#include "platform/http/UrlEncoding.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,7 @@ std::string DefaultRoot() {
   std::error_code ignored;
   std::filesystem::path content = engine::AssetRoot::Get().parent_path() / "content";
   std::filesystem::path absolute = std::filesystem::weakly_canonical(content, ignored);
-  return "file://" + (absolute.empty() ? content : absolute).generic_string();
+  return platform::http::UrlEncoding::FileUrl(absolute.empty() ? content : absolute);
 }
 
 } // namespace

@@ -126,7 +126,9 @@ void LocalizationManager::SetLocalizationFileData(const std::string& localizatio
   LocalizationState& state = State();
   state.localizationDictionary.clear();
   std::size_t lineIndex = 0;
-  std::size_t start = 0;
+  // A sheet saved by a spreadsheet may start with a UTF-8 byte-order mark; it belongs to no key.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t start = std::string_view(localizationFileData).starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
   while (true) {
     const std::size_t end = localizationFileData.find(LINE_SPLIT_CHAR, start);
     const std::string_view line = std::string_view(localizationFileData)

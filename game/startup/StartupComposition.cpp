@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/startup/AccountBackend.h"
+#include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "platform/store/StoreSignIn.h"
@@ -74,10 +75,8 @@ const bool registeredBackend = engine::StaticResets::Register("StartupCompositio
 // The seed folder of the local backend: content/backend of the content root when that is a
 // folder on this machine, else beside the shipped assets.
 std::string SeedFolder() {
-  const std::string& root = Application::ApplicationConstants::VINTARO_ROOT();
-  constexpr std::string_view file = "file://";
-  if (root.rfind(file, 0) == 0) {
-    return root.substr(file.size()) + "/backend";
+  if (const auto folder = platform::http::UrlEncoding::LocalPathOf(Application::ApplicationConstants::VINTARO_ROOT())) {
+    return (*folder / "backend").string();
   }
   return (engine::AssetRoot::Get().parent_path() / "content" / "backend").string();
 }
@@ -334,6 +333,10 @@ platform::playfab::LocalServerSettings StartupComposition::DefaultBackendSetting
   platform::playfab::LocalServerSettings settings;
   settings.DatabasePath = (engine::PlayerPrefs::DataFolder() / "backend.sqlite").string();
   settings.ContentDirectory = SeedFolder();
+  // The levels the server points at lie below the same root the game reads its files from.
+  if (platform::http::UrlEncoding::LocalPathOf(Application::ApplicationConstants::VINTARO_ROOT())) {
+    settings.ContentRootUrl = Application::ApplicationConstants::VINTARO_ROOT();
+  }
   settings.Build = engine::Application::IsDebugBuild() ? platform::playfab::ServerBuild::Debug
                                                        : platform::playfab::ServerBuild::Release;
   // The hosted backend asks the store whether a server auth code is real; here the store is the

@@ -2,43 +2,22 @@
 // autoplay against the local backend in a fresh data folder; then again on the same folder, which
 // must find the level completed and the same account.
 
+#include "tests/app/support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The game binary of the same build: <build>/app/marivel beside <build>/tests/tests_app.
-fs::path GameBinary() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return self.parent_path().parent_path() / "app" / "marivel";
-}
-
-struct GameRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using Marivel::Testing::GameProcess;
+using Marivel::Testing::GameRun;
 
 class AutoplayTest : public testing::Test {
 protected:
@@ -46,7 +25,7 @@ protected:
     dataDir = fs::temp_directory_path() / ("marivel-autoplay-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
-    ASSERT_TRUE(fs::exists(GameBinary())) << "build the marivel target first: " << GameBinary();
+    ASSERT_TRUE(fs::exists(GameProcess::Binary())) << "build the marivel target first: " << GameProcess::Binary();
   }
 
   void TearDown() override {
@@ -54,27 +33,7 @@ protected:
     fs::remove_all(dataDir, ignored);
   }
 
-  // Runs the game with these options (and the test's data folder); the paths are the test's own.
-  GameRun Start(const std::string& options) const {
-    const fs::path errFile = dataDir / "stderr.txt";
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + GameBinary().string() + "' " +
-                                options + " --data-dir '" + (dataDir / "profile").string() + "' 2>'" +
-                                errFile.string() + "'";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-      return run;
-    }
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-      run.out.append(buffer, read);
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.err = ReadFile(errFile);
-    return run;
-  }
+  GameRun Start(const std::string& options) const { return GameProcess::Start(dataDir, options); }
 
   fs::path dataDir;
 };
@@ -90,8 +49,8 @@ TEST_F(AutoplayTest, DancesALevelPrintsTheResultAndTheNextRunFindsItCompleted) {
   EXPECT_EQ(progress[3], "none");
 
   const GameRun first = Start("--headless --autoplay --level 0");
-  ASSERT_EQ(first.exitCode, 0) << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
-  const std::regex resultLine(R"((^|\n)Result: level 0, letter ([CBAS]), score (\d+), max combo (\d+)\n)");
+  ASSERT_EQ(first.exitCode, 0) << first.ErrTail();
+  const std::regex resultLine(R"((^|\n)Result: level 0, letter ([CBAS]), score (\d+), max combo (\d+), passed\n)");
   std::smatch result;
   ASSERT_TRUE(std::regex_search(first.out, result, resultLine)) << first.out;
   const std::string letter = result[2];

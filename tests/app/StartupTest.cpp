@@ -18,6 +18,7 @@
 #include "foundation/popups/NoInternetConnectionPopup.h"
 #include "foundation/sound/SoundsPlayer.h"
 #include "game/startup/StartupComposition.h"
+#include "platform/http/UrlEncoding.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/ItemsCatalog.h"
@@ -27,10 +28,12 @@
 #include "progression/quests/QuestsManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -60,10 +63,10 @@ protected:
   }
 
   // One start of the game on the test's data folder, as app/main does it.
-  void StartGame() {
+  void StartGame(const fs::path& content = fs::path(MARIVEL_SOURCE_DIR) / "content") {
     engine::PlayerPrefs::SetDataFolder(dataDir);
     engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
-    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(platform::http::UrlEncoding::FileUrl(content));
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     Marivel::Game::StartupComposition::Register();
     engine::SceneManager::LoadScene("ApplicationInstaller");
@@ -137,6 +140,32 @@ TEST_F(StartupTest, ReachesTheFirstSceneWithEverythingLoadedAndKeepsProgressAcro
   EXPECT_EQ(account->Sex(), Marivel::Sexes::Female);
   EXPECT_EQ(account->Characters.size(), dancers) << "the dancers saved to the player document";
   EXPECT_FALSE(secondLog.Contains(engine::LogLevel::Warning, "LoadScene CharacterCreationMenu"));
+}
+
+// A level file missing from the middle of the list is left out by name; the levels after it stay.
+TEST_F(StartupTest, AMissingLevelFileIsNamedAndHidesNoOtherLevel) {
+  const fs::path content = dataDir / "content";
+  fs::copy(fs::path(MARIVEL_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  int missingId = -1;
+  for (const char* folder : {"QV_Title_Data", "QV_Title_Data_dev"}) {
+    const fs::path file = content / folder / "Levels" / "Level_3.json";
+    std::ifstream in(file);
+    missingId = nlohmann::json::parse(in).at("Id").get<int>();
+    in.close();
+    fs::remove(file);
+  }
+  engine::LogCapture log;
+  StartGame(content);
+  ASSERT_TRUE(RunUntil(HandedOver));
+  EXPECT_EQ(Marivel::LevelsDatabase::GetLevelById(missingId), nullptr);
+  EXPECT_EQ(Marivel::LevelsDatabase::GameLevels().size(), 30u) << "every level but the missing one";
+  EXPECT_NE(Marivel::LevelsDatabase::GetLevelById(108), nullptr) << "the last level is still there";
+  bool named = false;
+  for (const auto& entry : log.Entries()) {
+    named = named || (entry.level == engine::LogLevel::Error && entry.text.find("Level_3.json") != std::string::npos &&
+                      entry.text.find("LocalServer") == std::string::npos);
+  }
+  EXPECT_TRUE(named) << "the game's own message names the missing file";
 }
 
 TEST_F(StartupTest, WithoutServiceTheNoInternetPopupsReconnectFinishesTheStartUp) {

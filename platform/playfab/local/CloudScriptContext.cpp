@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
+#include "platform/http/UrlEncoding.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,7 +81,7 @@ std::string CloudScriptContext::ContentRootUrl() const {
     // The content folder beside the seed folder, read as files.
     std::error_code error;
     auto folder = std::filesystem::absolute(std::filesystem::path(settings.ContentDirectory).parent_path(), error);
-    root = "file://" + folder.lexically_normal().generic_string();
+    root = platform::http::UrlEncoding::FileUrl(folder.lexically_normal());
   }
   if (root.empty() || root.back() != '/') root += '/';
   return root;

@@ -4,11 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -104,8 +106,9 @@ constexpr SharedContent SharedFiles[] = {
     {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},
 };
 
-// The level files the game downloads: <pattern><index>.json for index 0, 1, ... up to the first
-// one missing (the game asks for exactly that many, by index; ids are inside the files).
+// The level files the game downloads: <pattern><index>.json for index 0 up to the highest one
+// present (the game asks for exactly that many, by index; ids are inside the files). A file
+// missing in between is a gap the game reports by its name; it does not end the list.
 constexpr const char* ReleaseLevelPattern = "QV_Title_Data/Levels/Level_";
 
 std::filesystem::path LevelFile(const std::filesystem::path& root, const std::string& pattern, int index) {
@@ -113,9 +116,24 @@ std::filesystem::path LevelFile(const std::filesystem::path& root, const std::st
 }
 
 int CountLevelFiles(const std::filesystem::path& root, const std::string& pattern) {
+  const std::filesystem::path prefix = root / pattern;
+  const std::string stem = prefix.filename().string();
+  constexpr std::string_view extension = ".json";
   int count = 0;
   std::error_code error;
-  while (std::filesystem::exists(LevelFile(root, pattern, count), error)) ++count;
+  for (std::filesystem::directory_iterator it(prefix.parent_path(), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= stem.size() + extension.size() || name.compare(0, stem.size(), stem) != 0 ||
+        !name.ends_with(extension)) {
+      continue;
+    }
+    const std::string digits = name.substr(stem.size(), name.size() - stem.size() - extension.size());
+    // Six digits are far more levels than a game has; a longer number is no level index.
+    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      continue;
+    }
+    count = std::max(count, std::stoi(digits) + 1);
+  }
   return count;
 }
 
@@ -125,6 +143,11 @@ nlohmann::json ReadLevelFiles(const std::filesystem::path& root) {
   const int count = CountLevelFiles(root, ReleaseLevelPattern);
   for (int index = 0; index < count; ++index) {
     const auto path = LevelFile(root, ReleaseLevelPattern, index);
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+      engine::Debug::LogError("[LocalServer] Level file missing: " + path.string());
+      continue;
+    }
     auto level = ReadSeedFile(path);
     if (!level || !level->is_object() || !level->contains("Id") || !(*level)["Id"].is_number_integer()) {
       engine::Debug::LogError("[LocalServer] Level file without an id skipped: " + path.string());

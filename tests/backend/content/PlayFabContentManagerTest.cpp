@@ -145,7 +145,7 @@ TEST_F(PlayFabContentManagerTest, TitleFilesAreDataOnlyFromASuccessfulAnswer) {
     bool answered = false;
     bool failed = false;
     PlayFabContentManager::DownloadTitleFile(c.key, [&](const std::string& body) { text = body, answered = true; },
-                                             [&] { failed = true, answered = true; });
+                                             [&](const std::string&) { failed = true, answered = true; });
     ASSERT_TRUE(Wait([&] { return answered; })) << c.key;
     EXPECT_EQ(failed, !c.arrives) << c.key;
     EXPECT_EQ(!text.empty(), c.arrives) << c.key;
@@ -173,7 +173,7 @@ TEST_F(PlayFabContentManagerTest, OverHttpAnErrorStatusOrNoAnswerIsAFailure) {
     bool answered = false;
     bool failed = false;
     PlayFabContentManager::DownloadTitleFile(c.key, [&](const std::string& body) { text = body, answered = true; },
-                                             [&] { failed = true, answered = true; });
+                                             [&](const std::string&) { failed = true, answered = true; });
     ASSERT_TRUE(Wait([&] { return answered; })) << c.root << " " << c.key;
     EXPECT_EQ(failed, !c.arrives) << c.root << " " << c.key;
     if (c.arrives) {

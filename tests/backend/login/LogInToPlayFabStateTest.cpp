@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/platform/Application.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/popups/GenericPopupTemplates.h"
-#include "foundation/popups/WarningPopupView.h"
+#include "foundation/popups/ConfirmationPopup.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
@@ -121,7 +123,8 @@ TEST(LogInToPlayFabState, HandsBackOnceWhenTheTwelfthStepReports) {
   EXPECT_EQ(view->reports, 13);
 }
 
-// A failed login is no hang: it is logged and offered on a warning popup whose retry logs in again.
+// A failed login is no hang: it is logged and offered, with its reason, on a popup above the
+// loading curtain whose retry logs in again and whose other button quits.
 TEST(LogInToPlayFabState, AFailedLoginOffersARetry) {
   Marivel::GenericPopupTemplates::Register();
   engine::GameObject* root = engine::GameObject::Create("DialogCanvas");
@@ -141,16 +144,29 @@ TEST(LogInToPlayFabState, AFailedLoginOffersARetry) {
   auto state = std::make_shared<LogInToPlayFabState>(installer);
   engine::LogCapture log;
   state->OnEnterState(); // no backend client yet: the login fails at once
-  EXPECT_TRUE(HasLineWith(log, "Start-up could not load login"));
-  auto* popup = dialogs->GetDialog<Marivel::WarningPopupView>();
+  EXPECT_TRUE(HasLineWith(log, "start-up could not load login"));
+  auto* popup = dialogs->GetDialog<Marivel::ConfirmationPopup>();
   ASSERT_NE(popup, nullptr);
+  std::string shown;
+  for (const auto* text : popup->gameObject()->GetComponentsInChildren<engine::Text>()) {
+    shown += text->GetText() + "\n";
+  }
+  EXPECT_NE(shown.find("could not load login"), std::string::npos) << shown;
+  // The curtain and the title picture lie at 90 and 100.
+  EXPECT_GT(popup->Canvas()->SortingOrder(), 100);
+  const int quits = engine::Application::QuitRequestCount();
+  popup->NoButton()->OnClick().Invoke();
+  EXPECT_EQ(engine::Application::QuitRequestCount(), quits + 1) << "the way out quits";
+  engine::HeadlessDriver::Frames(1);
+  state->OnEnterState();
+  popup = dialogs->GetDialog<Marivel::ConfirmationPopup>();
+  ASSERT_NE(popup, nullptr) << "a second failure is offered again";
 
   platform::playfab::LocalServerSettings settings;
   settings.ContentDirectory = std::string(MARIVEL_SOURCE_DIR) + "/content/backend";
   Marivel::PlayFabApi::SetClient(
       std::make_shared<platform::playfab::PlayFabClient>(std::make_shared<platform::playfab::LocalServer>(settings)));
-  ASSERT_NE(popup->OkButton(), nullptr);
-  popup->OkButton()->OnClick().Invoke();
+  popup->YesButton()->OnClick().Invoke();
   for (int i = 0; i < 20 && account->PlayFabId().empty(); ++i) {
     engine::HeadlessDriver::Frames(1);
   }

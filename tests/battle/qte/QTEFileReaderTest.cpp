@@ -51,6 +51,10 @@ TEST(QTEFileReaderTest, RefusesBadFilesWithALogLine) {
       {R"({"Events":[{"EventType":"Tap","LifeTime":-0.5}]})", "LifeTime"},
       {R"({"Events":[{"EventType":"Tap","SpawnDelay":1e39}]})", "SpawnDelay"},
       {R"({"Events":[{"EventType":"Tap","Lives":1000000}]})", "Lives"},
+      // Scores that overflow the total or earn a letter by losing points.
+      {R"({"Events":[{"EventType":"Tap","Score":3e38}]})", "Score"},
+      {R"({"Events":[{"EventType":"Tap","Score":-1e30}]})", "Score"},
+      {R"({"Events":[{"EventType":"Tap","Score":100},{"EventType":"Hold","Score":-1}]})", "event 1: Score"},
       {R"({"Events":[null]})", "null"},
       {R"({"Events":{}})", "no Events array"},
       {R"([1,2])", "root"},

@@ -43,6 +43,15 @@ TEST(LocalizationManager, LoadsLinesSkipsBadOnesAndDropsTheHeader) {
   EXPECT_TRUE(LocalizationManager::HasLocalizationFile());
 }
 
+TEST(LocalizationManager, AByteOrderMarkIsNotPartOfTheFirstKey) {
+  for (const std::string& sheet : {std::string("\xEF\xBB\xBFTITLE\tDance\nOTHER\tOn"),
+                                   std::string("\xEF\xBB\xBFKEYS\tEnglish\nTITLE\tDance\nOTHER\tOn")}) {
+    LocalizationManager::SetLocalizationFileData(sheet);
+    EXPECT_EQ(LocalizationManager::GetLocalizedString("TITLE"), "Dance") << sheet;
+    EXPECT_EQ(LocalizationManager::EntryCount(), 2u) << "the header is dropped: " << sheet;
+  }
+}
+
 TEST(LocalizationManager, MissingKeyShowsTheKeyAsWrittenWithAWarning) {
   LogCapture log;
   EXPECT_EQ(LocalizationManager::GetLocalizedString("Absent_Key"), "Absent_Key");

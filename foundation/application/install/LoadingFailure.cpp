@@ -1,0 +1,68 @@
+#include "foundation/application/install/LoadingFailure.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/StaticResets.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/popups/ConfirmationPopup.h"
+
+namespace Marivel::Application::Install {
+namespace {
+
+Common::Event<const std::string&>& Reported() {
+  static Common::Event<const std::string&> event;
+  return event;
+}
+
+const bool registered = engine::StaticResets::Register("LoadingFailure", [] { Reported().Clear(); });
+
+} // namespace
+
+void LoadingFailure::Report(const std::string& reason) {
+  (void)registered;
+  engine::Debug::LogError("Loading failed: " + reason);
+  Reported().Invoke(reason);
+}
+
+ConfirmationPopup* LoadingFailure::ReportWithPopup(const std::string& reason, const PopupTexts& texts,
+                                                  std::function<void()> retry, std::function<void()> leave) {
+  Report(reason);
+  using Common::Container::ContainerManager;
+  if (!ContainerManager::Contains<DialogManager>()) {
+    engine::Debug::LogError("Loading failed with no dialog manager to tell the player");
+    return nullptr;
+  }
+  using Localization::LocalizationManager;
+  ConfirmationPopup* popup = ContainerManager::Get<DialogManager>()->OpenConfirmationPopup(
+      LocalizationManager::GetLocalizedString(texts.TitleKey),
+      LocalizationManager::GetLocalizedString(texts.MessageKey) + "\n" + ForPopup(reason),
+      LocalizationManager::GetLocalizedString(texts.RetryKey), LocalizationManager::GetLocalizedString(texts.LeaveKey),
+      std::move(retry), std::move(leave));
+  if (popup != nullptr && popup->Canvas() != nullptr) {
+    popup->Canvas()->SetSortingOrder(POPUP_SORTING_ORDER);
+  }
+  return popup;
+}
+
+Common::Event<const std::string&>& LoadingFailure::OnReported() { return Reported(); }
+
+std::string LoadingFailure::ForPopup(const std::string& reason) {
+  std::string text;
+  for (const char c : reason) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += byte < 0x20 || byte == 0x7f ? ' ' : c;
+  }
+  if (text.size() <= POPUP_REASON_LENGTH) {
+    return text;
+  }
+  // Cut at a character's start, never inside a UTF-8 sequence.
+  std::size_t cut = POPUP_REASON_LENGTH;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+    --cut;
+  }
+  return text.substr(0, cut) + "...";
+}
+
+} // namespace Marivel::Application::Install
