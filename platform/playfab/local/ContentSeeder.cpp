@@ -152,14 +152,19 @@ nlohmann::json WithLevelCounts(nlohmann::json settings, const std::filesystem::p
 
 bool ContentSeeder::CreateSchema(SqliteDatabase& db) { return db.ExecuteScript(Schema); }
 
-void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDirectory) {
+bool ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDirectory) {
+  // The write lock is taken first: another process may be seeding this very moment.
+  if (!db.Begin()) return false;
   {
     auto seeded = db.Prepare("SELECT value FROM meta WHERE key = 'seeded'");
-    if (seeded.Step()) return;
+    const bool done = seeded.Step();
+    if (done || seeded.Failed()) {
+      db.Rollback();
+      return done;
+    }
   }
   const std::filesystem::path folder(contentDirectory);
   const auto root = ContentRootOf(folder);
-  if (!db.Begin()) return;
   try {
     if (auto catalog = ReadSeedFile(folder / "catalog.json"); catalog && catalog->is_object()) {
       const std::string version = catalog->value("CatalogVersion", std::string("Items"));
@@ -228,11 +233,17 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
       }
     }
     db.Prepare("INSERT INTO meta(key, value) VALUES ('seeded', '1')").Run();
-    db.Commit();
+    if (!db.Commit()) {
+      engine::Debug::LogError("[LocalServer] The seed could not be written");
+      db.Rollback();
+      return false;
+    }
     engine::Debug::Log("[LocalServer] Seeded from " + contentDirectory);
+    return true;
   } catch (const nlohmann::json::exception& e) {
     engine::Debug::LogError(std::string("[LocalServer] Seed rejected: ") + e.what());
     db.Rollback();
+    return false;
   }
 }
 
