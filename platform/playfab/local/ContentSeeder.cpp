@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -136,6 +137,28 @@ nlohmann::json ReadLevelFiles(const std::filesystem::path& root) {
   return levels;
 }
 
+// How long each level is danced at the least, in whole seconds: the moment of its QTE file's last
+// event (a battle cannot end before it). Levels whose file is missing or unreadable are left out.
+constexpr const char* ReleaseQteFolder = "QV_Title_Data/QTE/";
+
+nlohmann::json DanceSeconds(const nlohmann::json& levels, const std::filesystem::path& root) {
+  nlohmann::json seconds = nlohmann::json::object();
+  for (const auto& level : levels) {
+    const auto path = level.value("QTEPath", std::string());
+    if (path.empty() || path.find("..") != std::string::npos) continue;
+    const auto file = ReadSeedFile(root / (ReleaseQteFolder + path + ".json"));
+    if (!file || !file->is_object() || !file->contains("Events") || !(*file)["Events"].is_array()) continue;
+    double last = 0.0;
+    for (const auto& event : (*file)["Events"]) {
+      if (event.is_object() && event.contains("SpawnDelay") && event["SpawnDelay"].is_number()) {
+        last = std::max(last, event["SpawnDelay"].get<double>());
+      }
+    }
+    seconds[std::to_string(level["Id"].get<int>())] = static_cast<std::int64_t>(std::min(last, 3600.0));
+  }
+  return seconds;
+}
+
 // Each download mode answers as many levels as its folder holds, so the count cannot go stale.
 nlohmann::json WithLevelCounts(nlohmann::json settings, const std::filesystem::path& root) {
   if (!settings.is_object()) return settings;
@@ -217,7 +240,9 @@ bool ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
     auto putServer = [&db](const std::string& key, const nlohmann::json& value) {
       db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, value.dump()).Run();
     };
-    putServer("Levels", ReadLevelFiles(root));
+    const auto levels = ReadLevelFiles(root);
+    putServer("Levels", levels);
+    putServer("LevelDanceSeconds", DanceSeconds(levels, root));
     if (auto server = ReadSeedFile(folder / "server_data.json"); server && server->is_object()) {
       for (const auto& [key, value] : server->items()) {
         putServer(key, key == "DownloadSettings" ? WithLevelCounts(value, root) : value);

@@ -15,6 +15,7 @@
 #include "platform/playfab/local/RewardRules.h"
 #include "platform/playfab/local/LevelRules.h"
 #include "platform/playfab/local/ProgressRules.h"
+#include "platform/playfab/local/QuestCounters.h"
 #include "platform/playfab/local/SessionRules.h"
 
 #include <algorithm>
@@ -480,6 +481,9 @@ BackendAnswer LocalServer::PurchaseItem(const std::string& playerId, const nlohm
   }
   auto items = player.GrantItem(request.ItemId, 1, request.VirtualCurrency, static_cast<unsigned>(price));
   if (items.empty()) return Fail(PlayFabErrorCode::ItemNotFound, "The item is not in the catalog");
+  std::vector<std::string> counters = {"BuySomething", "DailyBuySomething2"};
+  if (price >= 1000 && request.VirtualCurrency == "SC") counters.push_back("BuySomething1000");
+  QuestCounters(player).Count(counters);
   return Ok({{"Items", items}});
 }
 

@@ -23,28 +23,10 @@
 namespace platform::playfab {
 namespace {
 
+using servertest::DataFolder;
 using servertest::Session;
 using servertest::Settings;
-
-// A fresh folder for one test's database file, removed afterwards.
-struct DataFolder {
-  std::filesystem::path folder;
-  explicit DataFolder(const std::string& name)
-      : folder(std::filesystem::temp_directory_path() / ("marivel-" + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  ~DataFolder() { std::filesystem::remove_all(folder); }
-  std::string Database() const { return (folder / "backend.sqlite").string(); }
-};
-
-// Runs SQL of the test's own on the file, from outside the server.
-void Sql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
+using servertest::Sql;
 
 // Error lines logged while alive.
 struct ErrorLines {
@@ -68,7 +50,7 @@ TEST(LocalServerStorage, AFailedWriteFailsItsRequestAndKeepsNothing) {
   const auto before = me.Balances();
   // From here on, no user data can be written (as with a full disk): the rules never look at
   // the result of that write.
-  Sql(data.Database(), "CREATE TRIGGER no_writes BEFORE INSERT ON user_data BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  ASSERT_TRUE(Sql(data.Database(), "CREATE TRIGGER no_writes BEFORE INSERT ON user_data BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
 
   std::optional<PlayFabError> error;
   me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}, &error);
@@ -125,7 +107,7 @@ TEST(LocalServerStorage, TwoServersStartingOnANewFolderSeedItOnce) {
   }
   // Empty the seed again and hold the write lock from outside, as a second process seeding would,
   // while this server starts: it must wait and then find the seed in, never seed a second time.
-  Sql(data.Database(), "DELETE FROM meta;");
+  ASSERT_TRUE(Sql(data.Database(), "DELETE FROM meta;"));
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(data.Database().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
