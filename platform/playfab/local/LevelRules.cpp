@@ -173,7 +173,7 @@ struct Pairing {
 Pairing PairCompletion(CloudScriptContext& context, int levelId, const nlohmann::json& level, bool story) {
   if (context.IsDebugServer()) return {true, true, {}};
   const std::string name = "Level " + std::to_string(levelId);
-  if (const auto last = context.Player().ReadOnly(LastCompletionKey)) {
+  if (const auto last = context.ChecksDanceTime() ? context.Player().ReadOnly(LastCompletionKey) : std::nullopt) {
     const auto seconds = context.ServerJson("LevelDanceSeconds", nlohmann::json::object()).value(std::to_string(levelId), std::int64_t{0});
     std::int64_t at = 0;
     try {

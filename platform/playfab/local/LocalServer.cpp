@@ -144,6 +144,11 @@ void LocalServer::SetAnswerDelay(std::chrono::milliseconds value) {
   delay = std::max(std::chrono::milliseconds(0), value);
 }
 
+void LocalServer::SetDanceTimeCheck(DanceTimeCheck check) {
+  std::lock_guard lock(mutex);
+  settings.DanceTime = check;
+}
+
 void LocalServer::Send(BackendRequest request, std::function<void(BackendAnswer)> deliver) {
   auto answer = std::make_shared<BackendAnswer>(Handle(request));
   int frames = 0;

@@ -39,6 +39,9 @@ public:
   void FailNextCalls(int count);
   void SetAnswerDelayFrames(int frames);
   void SetAnswerDelay(std::chrono::milliseconds delay);
+  // For a game whose clock runs faster than the server's (a headless run dancing as fast as the
+  // machine allows): the minimum time between completions cannot be checked there.
+  void SetDanceTimeCheck(DanceTimeCheck check);
 
 private:
   using Handler = BackendAnswer (LocalServer::*)(const std::string& playerId, const nlohmann::json& body);
