@@ -181,7 +181,10 @@ Pairing PairCompletion(CloudScriptContext& context, int levelId, const nlohmann:
     } catch (const std::exception&) {
       at = 0;
     }
-    if (context.Now() - at < seconds * 1000) return {false, false, name + " cannot be danced since the previous completion"};
+    // A server clock set back since then proves nothing either way.
+    if (context.Now() >= at && context.Now() - at < seconds * 1000) {
+      return {false, false, name + " cannot be danced since the previous completion"};
+    }
   }
   if (!story) return {true, true, {}};
   if (const auto run = context.OpenRun("level")) {

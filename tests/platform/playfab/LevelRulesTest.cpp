@@ -119,6 +119,20 @@ TEST(LevelRules, OnlyTheGamesOwnFlowsCompleteLevels) {
   }
 }
 
+TEST(LevelRules, ACompletionTheServerCannotRecordFails) {
+  // Without the "Chapters" file every story level is locked: nothing can be recorded, and the
+  // game must hear so rather than a success with nothing saved.
+  servertest::DataFolder data("backend-chapters");
+  auto server = std::make_shared<LocalServer>(servertest::Settings(ServerBuild::Release, data.Database()));
+  ASSERT_TRUE(servertest::Sql(data.Database(), "DELETE FROM title_data WHERE key = 'Chapters';"));
+  Session me(server);
+  std::optional<PlayFabError> error;
+  me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "S"}, {"GameMode", "Story"}}, &error);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->ErrorMessage.find("not recorded"), std::string::npos) << error->ErrorMessage;
+  EXPECT_TRUE(me.ReadOnly("CompletedLevels").is_null());
+}
+
 TEST(LevelRules, RestoringHpNeedsAStartedLevelAndPaysOncePerReplay) {
   std::int64_t now = servertest::Start;
   auto server = std::make_shared<LocalServer>(ClockedSettings(now));
