@@ -165,8 +165,8 @@ struct Pairing {
 };
 
 // Which completions the server records: after the start of the same level (paid; also after a
-// restart, which sends no new start), after a tutorial start that stands in for the level (paid
-// the first time that tutorial stands in), the first story level with no start while it was never
+// restart, which sends no new start), after a tutorial start that stands in for the level (once
+// for each tutorial level), the first story level with no start while it was never
 // completed (first-pass rewards only), and Diror Udezez levels, which are never started. None
 // comes sooner after the previous completion than the level is danced. Debug servers let every
 // completion through (the debug panel completes levels with no start).
@@ -193,16 +193,16 @@ Pairing PairCompletion(CloudScriptContext& context, int levelId, const nlohmann:
       context.CloseRun("level");
       return {true, true, {}};
     }
-    if (context.IsTutorialLevel(started) && StandInFor(context, level) == started) {
+    // Tutorial mode ends with the family's tutorial marked done, so a tutorial level stands in
+    // for one completion only.
+    auto used = context.Player().ReadOnlyJson(StandInsKey, nlohmann::json::array());
+    if (!used.is_array()) used = nlohmann::json::array();
+    if (context.IsTutorialLevel(started) && StandInFor(context, level) == started &&
+        std::find(used.begin(), used.end(), nlohmann::json(started)) == used.end()) {
       context.CloseRun("level");
-      auto used = context.Player().ReadOnlyJson(StandInsKey, nlohmann::json::array());
-      if (!used.is_array()) used = nlohmann::json::array();
-      const bool first = std::find(used.begin(), used.end(), nlohmann::json(started)) == used.end();
-      if (first) {
-        used.push_back(started);
-        context.Player().SetReadOnly(StandInsKey, used.dump());
-      }
-      return {true, first, {}};
+      used.push_back(started);
+      context.Player().SetReadOnly(StandInsKey, used.dump());
+      return {true, true, {}};
     }
   }
   if (levelId == FirstStoryLevel(context) && !EverCompleted(context, levelId)) return {true, false, {}};
