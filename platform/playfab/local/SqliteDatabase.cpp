@@ -68,8 +68,10 @@ std::string SqliteDatabase::WriteProblem() {
   // A write shows what a look at the flags cannot (a folder that may not hold the journal).
   char* message = nullptr;
   std::string problem;
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS write_probe(x); DROP TABLE write_probe;", nullptr,
-                   nullptr, &message) != SQLITE_OK) {
+  const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS write_probe(x); DROP TABLE write_probe;",
+                              nullptr, nullptr, &message);
+  // Busy: another process is writing it this moment, so it can be written.
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY && rc != SQLITE_LOCKED) {
     problem = message ? message : sqlite3_errmsg(db);
   }
   sqlite3_free(message);
