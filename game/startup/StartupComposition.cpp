@@ -357,7 +357,7 @@ void StartupComposition::RegisterBackend() {
   if (slot.server == nullptr) {
     slot.server = std::make_shared<platform::playfab::LocalServer>(slot.settings ? *slot.settings : DefaultBackendSettings());
     if (!slot.server->IsReady()) {
-      engine::Debug::LogError("StartupComposition: the local backend's database could not be opened");
+      engine::Debug::LogError("StartupComposition: the local backend cannot serve: " + slot.server->StartupProblem());
     }
   }
   PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(slot.server));

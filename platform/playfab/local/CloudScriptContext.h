@@ -40,6 +40,7 @@ public:
   PlayerStore& Player() { return player; }
   std::mt19937& Random() { return random; }
   bool IsDebugServer() const { return settings.Build == ServerBuild::Debug; }
+  bool ChecksDanceTime() const { return settings.DanceTime == DanceTimeCheck::On; }
   // Root URL of the content server's files, ending in "/".
   std::string ContentRootUrl() const;
   std::int64_t Now() const { return player.Now(); }

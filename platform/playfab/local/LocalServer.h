@@ -25,7 +25,10 @@ public:
   // The same work without the delivery: answers at once, on the calling thread.
   BackendAnswer Handle(const BackendRequest& request);
 
-  bool IsReady() const { return db.IsOpen(); }
+  bool IsReady() const { return startupProblem.empty(); }
+  // Why the server cannot serve (a database that cannot be opened, written or seeded); every
+  // request is answered with it. Empty when ready.
+  const std::string& StartupProblem() const { return startupProblem; }
 
   // Keeps a reward for a player until collected (prizes and compensations given outside the
   // game); `source` is a reward source number 0..7. False for an unknown player or a bad reward.
@@ -36,6 +39,9 @@ public:
   void FailNextCalls(int count);
   void SetAnswerDelayFrames(int frames);
   void SetAnswerDelay(std::chrono::milliseconds delay);
+  // For a game whose clock runs faster than the server's (a headless run dancing as fast as the
+  // machine allows): the minimum time between completions cannot be checked there.
+  void SetDanceTimeCheck(DanceTimeCheck check);
 
 private:
   using Handler = BackendAnswer (LocalServer::*)(const std::string& playerId, const nlohmann::json& body);
@@ -83,6 +89,7 @@ private:
   std::unordered_map<std::string, std::string> sessions; // ticket -> player id
   std::unordered_map<std::string, Handler> handlers;
   CloudScriptTable functions;
+  std::string startupProblem;
   int failNext = 0;
   int delayFrames = 0;
   std::chrono::milliseconds delay{0};

@@ -19,35 +19,73 @@ protected:
   Session me{server};
 };
 
-TEST_F(RewardRulesTest, QuestsGrantTheirRewardsOncePerPeriod) {
+// Quests of every kind the server tells apart, in place of the shipped table.
+const nlohmann::json FixtureQuests = nlohmann::json::parse(R"([
+  {"Id": 1, "QuestId": "FirstLevel", "QuestType": "Regular", "QuestName": "CompleteLevel1", "MinLevel": 1, "MaxLevel": 100,
+   "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 100}, {"Id": "Exp", "Amount": 20}]},
+  {"Id": 2, "QuestId": "LaterFirstLevel", "QuestType": "Regular", "QuestName": "CompleteLevel1", "MinLevel": 3, "MaxLevel": 100,
+   "GoalReports": 1, "Rewards": [{"Id": "HC", "Amount": 20}]},
+  {"Id": 3, "QuestId": "ThreeStoryLevels", "QuestType": "Regular", "QuestName": "DailyCompleteStoryLevel", "MinLevel": 1,
+   "MaxLevel": 100, "GoalReports": 3, "Rewards": [{"Id": "HC", "Amount": 7}]},
+  {"Id": 101, "QuestId": "DailyStory", "QuestType": "Daily", "QuestName": "DailyCompleteStoryLevel", "MinLevel": 1,
+   "MaxLevel": 100, "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 50}]},
+  {"Id": 102, "QuestId": "DailyAll", "QuestType": "Daily", "QuestName": "DailyFinishAllDaily", "MinLevel": 1, "MaxLevel": 100,
+   "GoalReports": 1, "Rewards": [{"Id": "HC", "Amount": 5}]},
+  {"Id": 103, "QuestId": "DailyExp", "QuestType": "Daily", "QuestName": "CollectExp25", "MinLevel": 1, "MaxLevel": 100,
+   "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 1}]},
+  {"Id": 104, "QuestId": "DailyNothing", "QuestType": "Daily", "QuestName": "NoSuchCounter", "MinLevel": 1, "MaxLevel": 100,
+   "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 2}]}
+])");
+
+TEST(RewardRulesQuests, ClaimsNeedWhatTheServerSawAndCountOncePerPeriod) {
+  servertest::DataFolder data("backend-quests");
+  std::int64_t now = servertest::Start;
+  auto server = std::make_shared<LocalServer>(ClockedSettings(now, ServerBuild::Release, data.Database()));
+  ASSERT_TRUE(servertest::SetTitleData(data.Database(), "Quests", FixtureQuests));
+  Session me{server};
+  enum class Before { Nothing, DanceFirstLevel, Refresh, NextDay };
   struct Case {
+    const char* what;
+    Before before;
     nlohmann::json quests;
-    int sc;  // SC granted
+    int sc; // SC granted by the claim
     int hc;
-    std::int64_t advance = 0; // time moved before the claim
   };
   const Case cases[] = {
-      {{1}, 100, 0},         // regular: SC 100 and 20 experience
-      {{1}, 0, 0},           // rewarded already
-      {{2}, 0, 0},           // from player level 3 on
-      {{999}, 0, 0},         // no such quest
-      {{101, 101, 102}, 50, 5}, // dailies, a repeat inside one claim counts once
-      {{101}, 0, 0},         // same day
-      {{101, 1}, 50, 0, Day}, // a new day: the daily again, the regular never
+      {"a new account has done nothing", Before::Nothing, {1, 3, 101, 102}, 0, 0},
+      {"a counter no quest event has", Before::Nothing, {104}, 0, 0},
+      {"a counter only the game sees", Before::Nothing, {103}, 1, 0},
+      {"a chapter's first level danced", Before::DanceFirstLevel, {1}, 100, 0},
+      {"rewarded already", Before::Nothing, {1}, 0, 0},
+      {"from player level 3 on", Before::Nothing, {2}, 0, 0},
+      {"one story level of three", Before::Nothing, {3}, 0, 0},
+      {"the daily and all dailies, a repeat counted once", Before::Nothing, {102, 101, 101}, 50, 5},
+      {"the day's renewal does not free a claimed daily", Before::Refresh, {101, 102}, 0, 0},
+      {"a new day with nothing danced", Before::NextDay, {101, 1}, 0, 0},
+      {"danced on the new day", Before::DanceFirstLevel, {101}, 50, 0},
+      {"three story levels in all", Before::DanceFirstLevel, {3}, 0, 7},
   };
   for (const auto& c : cases) {
-    now += c.advance;
+    switch (c.before) {
+      case Before::Nothing: break;
+      case Before::DanceFirstLevel:
+        now += 60'000;
+        ASSERT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}))["CanStart"], true) << c.what;
+        now += 60'000;
+        ASSERT_TRUE(me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}})) << c.what;
+        break;
+      case Before::Refresh: me.Script("tryRefreshDailyQuests"); break;
+      case Before::NextDay: now += Day; break;
+    }
     const auto before = me.Balances();
-    ASSERT_TRUE(me.Script("completeQuests", c.quests)) << c.quests;
+    ASSERT_TRUE(me.Script("completeQuests", c.quests)) << c.what;
     const auto after = me.Balances();
-    EXPECT_EQ(after.at("SC") - before.at("SC"), c.sc) << c.quests;
-    EXPECT_EQ(after.at("HC") - before.at("HC"), c.hc) << c.quests;
+    EXPECT_EQ(after.at("SC") - before.at("SC"), c.sc) << c.what;
+    EXPECT_EQ(after.at("HC") - before.at("HC"), c.hc) << c.what;
   }
-  auto data = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{{}, {"E"}}).first->Data;
-  EXPECT_EQ(data.at("E").Value, "20");
   std::optional<PlayFabError> error;
   me.Script("completeQuests", nlohmann::json{{"Id", 1}}, &error);
-  ASSERT_TRUE(error);
+  EXPECT_TRUE(error);
 }
 
 TEST_F(RewardRulesTest, DailyQuestsRefreshOncePerDayAtMidnight) {
