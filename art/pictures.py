@@ -495,9 +495,11 @@ def tip_scene(family, number):
     p.tube(rounded_rect(6, 6, 628, 348, 24), MAGENTA, 3, glow=0.6, core=False)
 
     def finger(x, y):
-        p.halo(circle(x, y, 30), WHITE, 10, 0.35)
-        p.tube(f"M{x} {y} V{y + 70}", SILVER, 22, glow=0.0, core=False)
-        p.shape(circle(x, y, 11), WHITE)
+        # where the finger lands: a bright dot in two ripples
+        p.halo(circle(x, y, 22), WHITE, 8, 0.5)
+        p.shape(circle(x, y, 10), WHITE)
+        for r, alpha in ((22, 0.8), (34, 0.45)):
+            p.parts.append(f'<path d="{circle(x, y, r)}" fill="none" stroke="{WHITE}" stroke-width="3" opacity="{alpha}"/>')
 
     if family == "Bubble" and number == "1":
         glass(p, circle(250, 170, 58), PINK, 8)
@@ -507,7 +509,7 @@ def tip_scene(family, number):
             p.parts.append(f'<path d="{circle(250, 170, r)}" fill="none" stroke="{PINK}" stroke-width="2" opacity="0.35"/>')
         glass(p, circle(440, 150, 40), PINK, 6)
         p.text("2", 440, 150, 34, WHITE, glow=0.4)
-        finger(300, 215)
+        finger(290, 205)
     elif family == "Bubble":
         glass(p, circle(170, 180, 54), GOLD, 8)
         p.parts.append(f'<path d="{circle(170, 180, 40)}" fill="none" stroke="{GOLD}" stroke-width="4" stroke-dasharray="9 7"/>')
