@@ -15,6 +15,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "frontend/sdl/SdlFrontend.h"
 #include "game/startup/StartupComposition.h"
+#include "tests/app/support/OffscreenGame.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -51,22 +52,9 @@ constexpr Rgb ProgressTrack{51, 33, 82};
 class FirstSceneScreenshotTest : public testing::Test {
 protected:
   void SetUp() override {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string unique = std::to_string(::getpid());
-    dataDir = fs::temp_directory_path() / ("marivel-app-" + unique);
-    fs::create_directories(dataDir);
-    engine::PlayerPrefs::SetDataFolder(dataDir);
+    dataDir = fs::temp_directory_path() / ("marivel-app-" + std::to_string(::getpid()));
     shot = dataDir / "shot.png";
-    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
-    engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
-    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
-
-    frontend::sdl::FrontendSettings settings;
-    settings.WindowWidth = WindowWidth;
-    settings.WindowHeight = WindowHeight;
-    settings.Audio = frontend::sdl::AudioMode::Silent;
-    window = frontend::sdl::SdlFrontend::Open(settings);
+    window = Marivel::Testing::OpenOffscreenGame(dataDir, WindowWidth, WindowHeight, engine::SystemLanguage::English);
     ASSERT_NE(window, nullptr);
     Marivel::Game::StartupComposition::Register();
     engine::SceneManager::LoadScene("ApplicationInstaller");
@@ -81,9 +69,7 @@ protected:
 
   // One frame as the game's frame loop runs it: events, the game, the frame drawn.
   void Frame() {
-    window->PumpEvents();
-    engine::Engine::Tick(Step);
-    window->AfterTick(Step);
+    Marivel::Testing::RunGameFrame(*window, Step);
     window->Render();
   }
 

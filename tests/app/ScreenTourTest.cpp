@@ -29,6 +29,7 @@
 #include "game/startup/StartupComposition.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/widgets/AbilityPopup.h"
+#include "tests/app/support/OffscreenGame.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
@@ -201,23 +202,10 @@ class ScreenTour : public testing::Test {
 protected:
   void Start(const TourRun& tour) {
     run = tour;
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     dataDir = fs::temp_directory_path() / ("marivel-tour-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    engine::PlayerPrefs::SetDataFolder(dataDir);
-    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
-    engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
-    engine::Application::SetSystemLanguage(run.language);
+    window = Marivel::Testing::OpenOffscreenGame(dataDir, run.windowWidth, run.windowHeight, run.language);
     folder = TourFolder() / (run.language == engine::SystemLanguage::Russian ? "ru" : "en");
     fs::create_directories(folder);
-
-    frontend::sdl::FrontendSettings settings;
-    settings.WindowWidth = run.windowWidth;
-    settings.WindowHeight = run.windowHeight;
-    settings.Audio = frontend::sdl::AudioMode::Silent;
-    window = frontend::sdl::SdlFrontend::Open(settings);
     ASSERT_NE(window, nullptr);
     Marivel::Game::StartupComposition::Register();
     Marivel::App::LevelRunSettings level;
@@ -235,9 +223,7 @@ protected:
 
   // One frame of the game; the tour draws only the frames it keeps.
   void Frame() {
-    window->PumpEvents();
-    engine::Engine::Tick(Step);
-    window->AfterTick(Step);
+    Marivel::Testing::RunGameFrame(*window, Step);
     if (!Battle()) {
       // Files and the backend answer on worker threads while start-up runs.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
