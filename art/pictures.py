@@ -127,7 +127,7 @@ def word_fitting(p, word, cx, cy, max_w, max_h, color, glow=1.0):
 
 def bubble_icon(kind, color):
     p = Picture(160, 160)
-    c, r = 80, 58
+    c, r = 80, 64
     glass(p, circle(c, c, r), color, 9)
     if kind == "hold":
         # a second, dashed ring: hold until the ring fills
@@ -135,7 +135,7 @@ def bubble_icon(kind, color):
                        f'stroke-dasharray="9 7" opacity="0.85"/>')
     elif kind == "double":
         for dx in (-1, 1):
-            p.tube(circle(c + dx * 47, c - 47, 7), color, 4, glow=0.6)
+            p.tube(circle(c + dx * 45, c - 45, 7), color, 4, glow=0.6)
     elif kind in ("swipeStart", "swipeEnd"):
         # chevrons on the right rim: the way to go
         for i in range(2):
@@ -147,8 +147,10 @@ def bubble_icon(kind, color):
 
 
 def bubble_frame(color):
-    p = Picture(256, 256)
-    p.tube(circle(128, 128, 112), color, 6, glow=1.2)
+    # At its final size (a 160 px frame over a 128 px icon) the ring closes onto the icon's rim.
+    # Drawn up to 640 px wide as it closes in, so it is stored larger than the icon.
+    p = Picture(384, 384)
+    p.tube(circle(192, 192, 123), color, 7.5, glow=1.2)
     return p
 
 
@@ -252,10 +254,12 @@ def draw_effect(key, m):
 
 # --- Waterfall and Reflect markers ---------------------------------------------------------
 
-def lane_gem(kind, color, level, style):
+def lane_gem(family, kind, color, level, style):
     p = Picture(160, 160)
     c = 80
-    if kind == "Tap":
+    if kind == "Tap" and family == "Reflect":
+        d = circle(c, c, 54)
+    elif kind == "Tap":
         d = rounded_rect(28, 28, 104, 104, 26 if style == "Classic" else 8)
     elif kind == "Hold":
         d = rounded_rect(46, 14, 68, 132, 34)
@@ -279,7 +283,7 @@ def lane_gem(kind, color, level, style):
 
 def draw_lane_marker(key, m):
     family, style, kind, level = m.groups()
-    return lane_gem(kind, LEVEL_COLORS[int(level)] if style == "Classic" else [CYAN, GREEN, MAGENTA, GOLD][int(level)],
+    return lane_gem(family, kind, LEVEL_COLORS[int(level)] if style == "Classic" else [CYAN, GREEN, MAGENTA, GOLD][int(level)],
                     int(level), style)
 
 
@@ -479,7 +483,7 @@ def draw_ui(key, m):
     if part in ("Loading/ProgressTrack", "Loading/ProgressFill"):
         # tinted by the curtain: white
         p = Picture(512, 32)
-        p.shape(rounded_rect(2, 2, 508, 28, 14), WHITE, 1.0 if part.endswith("Fill") else 0.9)
+        p.shape(rounded_rect(2, 2, 508, 28, 14), WHITE)
         return p
     raise KeyError(key)
 
@@ -491,9 +495,11 @@ def tip_scene(family, number):
     p.tube(rounded_rect(6, 6, 628, 348, 24), MAGENTA, 3, glow=0.6, core=False)
 
     def finger(x, y):
-        p.halo(circle(x, y, 30), WHITE, 10, 0.35)
-        p.tube(f"M{x} {y} V{y + 70}", SILVER, 22, glow=0.0, core=False)
-        p.shape(circle(x, y, 11), WHITE)
+        # where the finger lands: a bright dot in two ripples
+        p.halo(circle(x, y, 22), WHITE, 8, 0.5)
+        p.shape(circle(x, y, 10), WHITE)
+        for r, alpha in ((22, 0.8), (34, 0.45)):
+            p.parts.append(f'<path d="{circle(x, y, r)}" fill="none" stroke="{WHITE}" stroke-width="3" opacity="{alpha}"/>')
 
     if family == "Bubble" and number == "1":
         glass(p, circle(250, 170, 58), PINK, 8)
@@ -503,7 +509,7 @@ def tip_scene(family, number):
             p.parts.append(f'<path d="{circle(250, 170, r)}" fill="none" stroke="{PINK}" stroke-width="2" opacity="0.35"/>')
         glass(p, circle(440, 150, 40), PINK, 6)
         p.text("2", 440, 150, 34, WHITE, glow=0.4)
-        finger(265, 190)
+        finger(290, 205)
     elif family == "Bubble":
         glass(p, circle(170, 180, 54), GOLD, 8)
         p.parts.append(f'<path d="{circle(170, 180, 40)}" fill="none" stroke="{GOLD}" stroke-width="4" stroke-dasharray="9 7"/>')
@@ -820,7 +826,7 @@ def draw_quest(key, m):
     # the number in the quest's name, if any, as a small tag
     digits = re.findall(r"\d+", name)
     if digits and sign != "S":
-        p.text(digits[-1], 150, 150, 24, WHITE, glow=0.5)
+        p.text(digits[-1], 192 - 16 - 12 * len(digits[-1]), 150, 24 if len(digits[-1]) < 3 else 18, WHITE, glow=0.5)
     return p
 
 
@@ -917,6 +923,42 @@ def draw_difficulty(key, m):
     return p
 
 
+# --- battle backdrops ---------------------------------------------------------------------
+
+def draw_backdrop(key, m):
+    """The club behind a battle, one per dance: dark enough that markers and words stay on top.
+    Stored at half the screen's size; it is drawn stretched and has no fine detail to lose."""
+    dance = m.group(1)
+    color = DANCE_COLORS[dance]
+    w, h = 960, 540
+    p = Picture(w, h)
+    p.shape(f"M0 0 H{w} V{h} H0 Z", p.linear([(0, "#0b0416"), (0.55, "#1c0a33"), (1, "#0b0416")]))
+    p.shape(f"M0 0 H{w} V{h} H0 Z", p.radial([(0, color, 0.18), (1, color, 0.0)], 0.5, 0.35, 0.6))
+    # spotlights from the ceiling
+    for x, tilt in ((160, 90), (480, 0), (800, -90)):
+        p.shape(poly([(x - 14, 0), (x + 14, 0), (x + tilt + 120, h * 0.8), (x + tilt - 120, h * 0.8)], True),
+                p.linear([(0, WHITE, 0.1), (1, WHITE, 0.0)]))
+    # the dance floor: lines running to the horizon
+    horizon = h * 0.62
+    floor = []
+    for i in range(-8, 9):
+        floor.append(poly([(w / 2 + i * 14, horizon), (w / 2 + i * 150, h)]))
+    for j in range(1, 6):
+        y = horizon + (h - horizon) * (j / 6) ** 1.6
+        floor.append(f"M0 {f(y)} H{w}")
+    p.parts.append(f'<path d="{" ".join(floor)}" fill="none" stroke="{color}" stroke-width="1.5" opacity="0.35"/>')
+    p.tube(f"M0 {f(horizon)} H{w}", MAGENTA, 2, glow=1.0, core=False, opacity=0.7)
+    # an equaliser along the back wall, as on the title
+    bars = []
+    for i in range(40):
+        x = 12 + i * 24
+        top = horizon - 30 - 60 * abs(math.sin(i * 0.7)) * (0.5 + 0.5 * abs(math.cos(i * 0.23)))
+        bars.append(f"M{f(x)} {f(horizon - 6)} V{f(top)}")
+    p.parts.append(f'<path d="{" ".join(bars)}" fill="none" stroke="{color}" stroke-width="10" '
+                   f'stroke-linecap="round" opacity="0.22"/>')
+    return p
+
+
 # --- the rules -----------------------------------------------------------------------------
 
 RULES = [
@@ -949,6 +991,7 @@ RULES = [
     (r"Wardrobe/(\w+)", draw_wardrobe),
     (r"QTE/(Bubble|Waterfall|Reflect)", draw_family),
     (r"Difficulty/(Easy|Medium|Hard)", draw_difficulty),
+    (r"Backgrounds/(HipHop|Latino|RockNRoll)", draw_backdrop),
 ]
 
 
