@@ -197,9 +197,10 @@ MainMenu::SceneLoadingView* BuildLoadingView() {
   view->SetTipMessage(tip);
 
   engine::RectTransform* bar = AddBottomBand("ProgressSlider", content, 0.2f, 0.8f, 80.0f, 28.0f);
-  AddImage(bar, ProgressTrackColor, "UI/Loading/ProgressTrack");
+  // Sliced: the bar's round ends stay round however long it is.
+  AddImage(bar, ProgressTrackColor, "UI/Loading/ProgressTrack")->SetType(engine::ImageType::Sliced);
   engine::RectTransform* fill = AddStretchedRect("Fill", bar->gameObject());
-  AddImage(fill, ProgressFillColor, "UI/Loading/ProgressFill");
+  AddImage(fill, ProgressFillColor, "UI/Loading/ProgressFill")->SetType(engine::ImageType::Sliced);
   auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->SetFillRect(fill);
