@@ -1,5 +1,7 @@
 #include "backend/content/PlayFabContentManager.h"
 
+#include "backend/login/LogInToPlayFabState.h"
+#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/platform/SystemLanguage.h"
@@ -9,7 +11,10 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/UrlEncoding.h"
+#include "progression/chapters/ChaptersObject.h"
 #include "progression/chapters/LevelsDatabase.h"
+#include "progression/currencies/CurrencyRechargeRate.h"
+#include "progression/quests/QuestsDatabase.h"
 #include "progression/levels/GameLevel.h"
 
 #include <algorithm>
@@ -91,6 +96,67 @@ void FinishLevels(const LevelDownloads& downloads) {
 
 void LogTitleDataError(const platform::playfab::PlayFabError& error) {
   CustomPlayFabLogger::LogError("Couldn't get title data.", error);
+}
+
+std::shared_ptr<Application::ApplicationManager> AppManager() {
+  return ContainerManager::Contains<Application::ApplicationManager>()
+             ? ContainerManager::Get<Application::ApplicationManager>()
+             : nullptr;
+}
+
+// One record of the title data as T handed to `apply`, then `callback`; a missing or unreadable
+// record answers onError instead (GetContent has logged it).
+template <typename T>
+void Refresh(const char* key, std::function<void(T)> apply, std::function<void()> callback,
+             PlayFabContentManager::ErrorCallback onError) {
+  PlayFabContentManager::GetContent<T>(
+      key,
+      [key, apply = std::move(apply), callback = std::move(callback), onError](std::optional<T> record) {
+        if (!record) {
+          if (onError) {
+            engine::SafeInvoke("Refresh error", onError,
+                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
+                                                                     std::string("Title data ") + key +
+                                                                         " is missing or unreadable"));
+          }
+          return;
+        }
+        engine::SafeInvoke("Refresh receiver", apply, std::move(*record));
+        Run("Refresh callback", callback);
+      },
+      onError);
+}
+
+// Records kept as their JSON text by their receivers: handed on only when the text is JSON.
+void RefreshText(const char* key, std::function<void(const std::string&)> apply, std::function<void()> callback,
+                 PlayFabContentManager::ErrorCallback onError) {
+  PlayFabContentManager::GetTitleDataKeys(
+      {key},
+      [key, apply = std::move(apply), callback = std::move(callback), onError](const std::map<std::string, std::string>& data) {
+        std::string problem;
+        const auto found = data.find(key);
+        if (found == data.end()) {
+          problem = std::string("Key ") + key + " is not present in the data dictionary!";
+        } else {
+          try {
+            JsonSerializer::Parse(found->second);
+          } catch (const JsonException& error) {
+            problem = std::string("Title data ") + key + " could not be read: " + error.what();
+          }
+        }
+        if (!problem.empty()) {
+          CustomPlayFabLogger::LogError(problem);
+          if (onError) {
+            engine::SafeInvoke("Refresh error", onError,
+                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
+                                                                     problem));
+          }
+          return;
+        }
+        engine::SafeInvoke("Refresh receiver", apply, found->second);
+        Run("Refresh callback", callback);
+      },
+      onError);
 }
 
 } // namespace
@@ -258,6 +324,71 @@ void PlayFabContentManager::GetTitleDataKeys(const std::vector<std::string>& key
         }
       });
   PlayFabCallManager::Call(handle, [keys, callback, onError] { GetTitleDataKeys(keys, callback, onError); });
+}
+
+void PlayFabContentManager::GetProgressiveRewardTable(
+    std::function<void(std::optional<std::vector<DailyRewardData>>)> callback, ErrorCallback onError) {
+  GetContent<std::vector<DailyRewardData>>(PROGRESSIVE_REWARD_TABLE, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshMultiplayerSettings(std::function<void()> callback, ErrorCallback onError) {
+  RefreshText(MULTIPLAYER_SETTINGS, [](const std::string& text) {
+    const auto& receiver = LogInToPlayFabState::CurrentReceivers().MultiplayerSettings;
+    if (receiver) {
+      receiver(text);
+    } else {
+      engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshChapters(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<ChaptersObject>(CHAPTERS, [](ChaptersObject chapters) { LevelsDatabase::SetChapters(std::move(chapters)); },
+                          std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshQuests(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<std::vector<QuestModel>>(QUESTS, [](std::vector<QuestModel> models) {
+    std::vector<std::shared_ptr<QuestModel>> quests;
+    for (auto& quest : models) {
+      quests.push_back(std::make_shared<QuestModel>(std::move(quest)));
+    }
+    QuestsDatabase::SetQuests(std::move(quests));
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshHPSettings(std::function<void()> callback, ErrorCallback onError) {
+  RefreshText(HP_SETTINGS, [](const std::string& text) {
+    if (auto manager = AppManager()) {
+      manager->SetHPSettings(text);
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshLocalNotificationSettings(std::function<void()> callback, ErrorCallback onError) {
+  RefreshText(LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
+    if (auto manager = AppManager()) {
+      manager->SetLocalNotificationSettings(text);
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshCurrencyRechargeRates(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<std::vector<CurrencyRechargeRate>>(CURRENCY_RECHARGE_RATES, [](std::vector<CurrencyRechargeRate> rates) {
+    if (auto manager = AppManager()) {
+      manager->SetCurrencyRechargeRate(std::make_shared<const std::vector<CurrencyRechargeRate>>(std::move(rates)));
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::DownloadAllTutorialLevels(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<std::vector<TutorialGameLevel>>(TUTORIAL_LEVELS, [](std::vector<TutorialGameLevel> levels) {
+    std::vector<std::shared_ptr<TutorialGameLevel>> stored;
+    for (auto& level : levels) {
+      stored.push_back(std::make_shared<TutorialGameLevel>(std::move(level)));
+    }
+    TutorialLevelsDatabase::SetLevels(std::move(stored));
+  }, std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::GetAdditionalLevelRewards(std::function<void(std::optional<LevelProgress>)> callback,
