@@ -44,7 +44,7 @@ protected:
   backendtest::PlayerBackendSession session;
 };
 
-TEST_F(TitleDataDownloadsTest, EachRecordReachesItsReceiver) {
+TEST_F(TitleDataDownloadsTest, RecordsReachReceivers) {
   struct Case {
     std::string name;
     Refresh refresh;
@@ -70,7 +70,7 @@ TEST_F(TitleDataDownloadsTest, EachRecordReachesItsReceiver) {
 }
 
 // Seven days of rewards, every one a positive amount of a currency or a catalog item.
-TEST_F(TitleDataDownloadsTest, TheProgressiveRewardTableIsAFullWeek) {
+TEST_F(TitleDataDownloadsTest, RewardTableIsAWeek) {
   std::optional<std::vector<Marivel::DailyRewardData>> table;
   bool answered = false;
   PlayFabContentManager::GetProgressiveRewardTable([&](auto days) { table = std::move(days), answered = true; });
@@ -83,7 +83,7 @@ TEST_F(TitleDataDownloadsTest, TheProgressiveRewardTableIsAFullWeek) {
   }
 }
 
-TEST_F(TitleDataDownloadsTest, AMissingRecordFailsAndKeepsWhatTheReceiverHad) {
+TEST_F(TitleDataDownloadsTest, MissingRecordFails) {
   ASSERT_TRUE(Finish(PlayFabContentManager::RefreshChapters));
   const std::size_t chapters = Marivel::LevelsDatabase::StoryChapters().size();
   ASSERT_GT(chapters, 0u);
