@@ -104,6 +104,26 @@ std::shared_ptr<Application::ApplicationManager> AppManager() {
              : nullptr;
 }
 
+// The records as the databases keep them.
+template <typename T>
+std::vector<std::shared_ptr<T>> Shared(std::vector<T> records) {
+  std::vector<std::shared_ptr<T>> shared;
+  shared.reserve(records.size());
+  for (auto& record : records) {
+    shared.push_back(std::make_shared<T>(std::move(record)));
+  }
+  return shared;
+}
+
+// A title-data answer that holds no usable record: logged, and answered as a refused request.
+void ReportUnusable(const char* where, const std::string& problem, const PlayFabContentManager::ErrorCallback& onError) {
+  CustomPlayFabLogger::LogError(problem);
+  if (onError) {
+    engine::SafeInvoke(where, onError,
+                       platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams, problem));
+  }
+}
+
 // One record of the title data as T handed to `apply`, then `callback`; a missing or unreadable
 // record answers onError instead (GetContent has logged it).
 template <typename T>
@@ -113,12 +133,7 @@ void Refresh(const char* key, std::function<void(T)> apply, std::function<void()
       key,
       [key, apply = std::move(apply), callback = std::move(callback), onError](std::optional<T> record) {
         if (!record) {
-          if (onError) {
-            engine::SafeInvoke("Refresh error", onError,
-                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
-                                                                     std::string("Title data ") + key +
-                                                                         " is missing or unreadable"));
-          }
+          ReportUnusable("Refresh error", std::string("Title data ") + key + " is missing or unreadable", onError);
           return;
         }
         engine::SafeInvoke("Refresh receiver", apply, std::move(*record));
@@ -145,12 +160,7 @@ void RefreshText(const char* key, std::function<void(const std::string&)> apply,
           }
         }
         if (!problem.empty()) {
-          CustomPlayFabLogger::LogError(problem);
-          if (onError) {
-            engine::SafeInvoke("Refresh error", onError,
-                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
-                                                                     problem));
-          }
+          ReportUnusable("Refresh error", problem, onError);
           return;
         }
         engine::SafeInvoke("Refresh receiver", apply, found->second);
@@ -348,13 +358,9 @@ void PlayFabContentManager::RefreshChapters(std::function<void()> callback, Erro
 }
 
 void PlayFabContentManager::RefreshQuests(std::function<void()> callback, ErrorCallback onError) {
-  Refresh<std::vector<QuestModel>>(QUESTS, [](std::vector<QuestModel> models) {
-    std::vector<std::shared_ptr<QuestModel>> quests;
-    for (auto& quest : models) {
-      quests.push_back(std::make_shared<QuestModel>(std::move(quest)));
-    }
-    QuestsDatabase::SetQuests(std::move(quests));
-  }, std::move(callback), std::move(onError));
+  Refresh<std::vector<QuestModel>>(
+      QUESTS, [](std::vector<QuestModel> quests) { QuestsDatabase::SetQuests(Shared(std::move(quests))); },
+      std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::RefreshHPSettings(std::function<void()> callback, ErrorCallback onError) {
@@ -382,13 +388,9 @@ void PlayFabContentManager::RefreshCurrencyRechargeRates(std::function<void()> c
 }
 
 void PlayFabContentManager::DownloadAllTutorialLevels(std::function<void()> callback, ErrorCallback onError) {
-  Refresh<std::vector<TutorialGameLevel>>(TUTORIAL_LEVELS, [](std::vector<TutorialGameLevel> levels) {
-    std::vector<std::shared_ptr<TutorialGameLevel>> stored;
-    for (auto& level : levels) {
-      stored.push_back(std::make_shared<TutorialGameLevel>(std::move(level)));
-    }
-    TutorialLevelsDatabase::SetLevels(std::move(stored));
-  }, std::move(callback), std::move(onError));
+  Refresh<std::vector<TutorialGameLevel>>(
+      TUTORIAL_LEVELS, [](std::vector<TutorialGameLevel> levels) { TutorialLevelsDatabase::SetLevels(Shared(std::move(levels))); },
+      std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::GetAdditionalLevelRewards(std::function<void(std::optional<LevelProgress>)> callback,
@@ -428,12 +430,7 @@ void PlayFabContentManager::GetLevelingData(
           }
         }
         if (!problem.empty()) {
-          CustomPlayFabLogger::LogError(problem);
-          if (onError) {
-            engine::SafeInvoke("GetLevelingData error", onError,
-                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
-                                                                     problem));
-          }
+          ReportUnusable("GetLevelingData error", problem, onError);
           return;
         }
         if (callback) {
