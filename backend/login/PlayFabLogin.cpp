@@ -3,6 +3,7 @@
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/login/GooglePlayServicesManager.h"
 #include "backend/requests/CustomPlayFabLogger.h"
+#include "backend/requests/PlayFabApi.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "backend/user/TrackedSend.h"
 #include "engine/core/Debug.h"
@@ -60,6 +61,9 @@ pf::GetPlayerCombinedInfoRequestParams PlayFabLogin::InfoRequestParameters() {
 
 void PlayFabLogin::Login(LoginCallback callback, Failure onFailure) {
   engine::Debug::Log("PlayFab title " + TITLE_ID());
+  if (PlayFabApi::HasClient()) {
+    PlayFabApi::Client()->SetTitleId(TITLE_ID());
+  }
   if (Application::ApplicationManager::GetDownloadMode() == DownloadMode::Release) {
     GooglePlayServicesManager::Login(true, [callback, onFailure](bool hasLoggedIn) {
       OnLoggedInToGooglePlayServices(hasLoggedIn, callback, onFailure);

@@ -101,6 +101,7 @@ constexpr SharedContent SharedFiles[] = {
     {Store::TitleData, "RandomResultDropTables", "QV_Title_Data/RandomResultDropTables.json"},
     {Store::TitleData, "Chapters", "QV_Title_Data/Chapters.json"},
     {Store::TitleData, "HPSettings", "QV_Title_Data/HPSettings.json"},
+    {Store::TitleData, "LocalNotificationSettings", "QV_Title_Data/LocalNotificationSettings.json"},
     {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},
     {Store::ServerData, "PersonnelLevelingTable", "leveling/PersonnelLevelingData.json"},
     {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},
