@@ -163,6 +163,8 @@ void SdlFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlFrontend::PumpEvents() {
+  // The frame about to run places the music by what the device has played by now.
+  audio.UpdateClock();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (quitOnEscape && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
