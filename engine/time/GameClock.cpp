@@ -38,6 +38,9 @@ GameClock::Instant::~Instant() {
 }
 
 void GameClock::Follow(const AudioSource* source, double gameTimeAtZero) {
+  if (source != followed) {
+    rate = 1.0;
+  }
   followed = source;
   anchor = gameTimeAtZero;
 }
@@ -66,22 +69,29 @@ double GameClock::Drift() {
 float GameClock::Steer(float scaledDelta) {
   double gap = 0.0;
   const double step = scaledDelta;
-  if (step <= 0.0 || !Steers(Time::TimeSinceStart() + step, gap)) {
+  if (step <= 0.0 || !Steers(Time::TimeSinceStart() + step * rate, gap)) {
     return scaledDelta;
   }
   if (std::abs(gap) >= JumpSeconds) {
     Debug::LogWarning("Game clock: " + std::to_string(static_cast<int>(std::lround(gap * 1000.0))) +
                       " ms off the music; it is set to the music at once");
-    return static_cast<float>(std::max(step - gap, 0.0));
+    return static_cast<float>(std::max(step * rate - gap, 0.0));
   }
+  // A proportional pull on the gap, and the song's pace against the frame clock learnt from what
+  // is left over (a device whose clock runs fast or slow leaves no lasting gap). The pace only
+  // learns while the pull is not at its limit, so a stall does not wind it up.
   const double limit = MaxSlew * step;
-  const double correction = std::clamp(gap * std::min(1.0, step / SettleSeconds), -limit, limit);
-  return static_cast<float>(step - correction);
+  const double pull = gap * std::min(1.0, step / SettleSeconds);
+  if (std::abs(pull) < limit) {
+    rate = std::clamp(rate - gap * step / (4.0 * SettleSeconds * SettleSeconds), 1.0 - MaxSlew, 1.0 + MaxSlew);
+  }
+  return static_cast<float>(std::max(step * rate - std::clamp(pull, -limit, limit), 0.0));
 }
 
 void GameClock::Reset() {
   followed = nullptr;
   anchor = 0.0;
+  rate = 1.0;
   hasInstant = false;
   instant = 0.0;
 }

@@ -50,7 +50,8 @@ public:
   // The frame loop's step: the frame's scaled delta, bent towards the song when it steers.
   static float Steer(float scaledDelta);
 
-  // Slew limit: the clock runs at most this much faster or slower than the frame clock.
+  // Slew limit: the pull on a gap, and the learnt pace of the song, stay within this share of the
+  // frame clock.
   static constexpr double MaxSlew = 0.1;
   // Seconds over which a gap is taken out (the slew limit permitting).
   static constexpr double SettleSeconds = 0.1;
@@ -66,6 +67,8 @@ private:
 
   static inline const AudioSource* followed = nullptr;
   static inline double anchor = 0.0;
+  // The song's pace against the frame clock, as learnt while following it.
+  static inline double rate = 1.0;
   static inline bool hasInstant = false;
   static inline double instant = 0.0;
 };

@@ -87,7 +87,7 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   text = std::make_unique<TextPainter>(renderer, *sprites, settings.Fonts);
   ui = std::make_unique<UiPainter>(renderer, *sprites, *text);
   if (settings.Audio == AudioMode::Device) {
-    audio.Open();
+    audio.Open(settings.AudioDeviceRate);
   }
   // A window nobody sees (tests, screenshots) must not start a browser.
   opensPages = !invisible;

@@ -29,6 +29,9 @@ struct FrontendSettings {
   int ReferenceHeight = 1080;
   FontFiles Fonts;
   AudioMode Audio = AudioMode::Device;
+  // The rate asked of the audio device; the mix stays at AudioOutput::SampleRate (another value
+  // stands for a device whose clock runs fast or slow).
+  int AudioDeviceRate = AudioOutput::SampleRate;
 };
 
 // The window: draws what the engine holds, feeds it the player's input and the audio device,
