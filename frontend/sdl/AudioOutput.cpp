@@ -13,9 +13,10 @@ namespace {
 constexpr float MaxMixSeconds = 0.25f;
 // A frame counts at most this long when guessing the next one (a stall says nothing about it).
 constexpr float LongestExpectedFrame = 0.05f;
-// Device buffers kept queued beyond the next frame's need: the device takes whole buffers, so
-// one must always be there, and one more rides out a frame that ends late.
-constexpr int SpareBuffers = 2;
+// Kept queued beyond the next frame's need: the device takes whole buffers, so one must always be
+// there, and a little more rides out a frame that ends late.
+constexpr int SpareBuffers = 1;
+constexpr float SpareSeconds = 0.002f;
 
 constexpr int BytesPerFrame = AudioOutput::Channels * static_cast<int>(sizeof(float));
 
@@ -102,7 +103,7 @@ void AudioOutput::Feed(float deltaSeconds) {
   }
   const float step = std::clamp(deltaSeconds, 0.0f, LongestExpectedFrame);
   frameSeconds += 0.1f * (step - frameSeconds);
-  const int lead = static_cast<int>(frameSeconds * SampleRate) + SpareBuffers * bufferFrames;
+  const int lead = static_cast<int>((frameSeconds + SpareSeconds) * SampleRate) + SpareBuffers * bufferFrames;
   const int maxFrames = static_cast<int>(buffer.size()) / Channels;
   const int frames = std::min(lead - queued, maxFrames);
   if (frames > 0) {
