@@ -111,7 +111,16 @@ struct Scenario {
   double seconds = 0.0;
 };
 
-class MusicClockTest : public testing::TestWithParam<Scenario> {
+// At the true rate every disturbance in turn, each given three seconds to settle; a device 1%
+// fast or slow runs undisturbed.
+Scenario ScenarioFor(int deviceRate) {
+  if (deviceRate == frontend::sdl::AudioOutput::SampleRate) {
+    return {deviceRate, {{2.0, 50}, {5.0, 80}, {8.0, 200}, {11.0, 500}, {14.0, 500, true}}, 17.0};
+  }
+  return {deviceRate, {}, 6.0};
+}
+
+class MusicClock : public testing::TestWithParam<int> {
 protected:
   void SetUp() override {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -119,8 +128,8 @@ protected:
   }
 };
 
-TEST_P(MusicClockTest, GameTimeSettlesOnTheHeardSong) {
-  const Scenario& run = GetParam();
+TEST_P(MusicClock, SettlesOnTheHeardSong) {
+  const Scenario run = ScenarioFor(GetParam());
   frontend::sdl::FrontendSettings settings;
   settings.WindowWidth = 320;
   settings.WindowHeight = 180;
@@ -168,10 +177,7 @@ TEST_P(MusicClockTest, GameTimeSettlesOnTheHeardSong) {
   engine::Object::Destroy(stage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Device, MusicClockTest,
-    testing::Values(Scenario{48000, {{2.0, 50}, {5.0, 80}, {8.0, 200}, {11.0, 500}, {14.0, 500, true}}, 17.0},
-                    Scenario{48480, {}, 6.0}, Scenario{47520, {}, 6.0}),
-    [](const auto& info) { return std::to_string(info.param.deviceRate) + "Hz"; });
+INSTANTIATE_TEST_SUITE_P(Device, MusicClock, testing::Values(48000, 48480, 47520),
+                         [](const auto& info) { return std::to_string(info.param) + "Hz"; });
 
 } // namespace

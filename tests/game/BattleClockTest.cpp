@@ -13,7 +13,7 @@
 namespace Marivel {
 namespace {
 
-class BattleClockTest : public ::testing::TestWithParam<int> {
+class BattleClock : public ::testing::TestWithParam<int> {
 protected:
   void TearDown() override {
     if (game.battle != nullptr) {
@@ -24,7 +24,7 @@ protected:
   Soak::HeadlessBattle game;
 };
 
-TEST_P(BattleClockTest, PressesAreRatedAtTheirOwnTime) {
+TEST_P(BattleClock, PressesRatedAtTheirOwnTime) {
   const int fps = GetParam();
   game.Prepare(Soak::ShippedLevel0(), Soak::ShippedQTERoot(), 1);
   ASSERT_TRUE(game.Start());
@@ -49,7 +49,7 @@ TEST_P(BattleClockTest, PressesAreRatedAtTheirOwnTime) {
   EXPECT_GT(misses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, BattleClockTest, ::testing::Values(30, 60, 144),
+INSTANTIATE_TEST_SUITE_P(Rates, BattleClock, ::testing::Values(30, 60, 144),
                          [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 } // namespace
