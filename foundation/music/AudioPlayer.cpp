@@ -1,7 +1,7 @@
 #include "foundation/music/AudioPlayer.h"
 
-#include "engine/core/Debug.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/GameClock.h"
 #include "foundation/events/EventHolder.h"
