@@ -18,6 +18,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Marivel::GUI::QTEMarkers::Bubble {
@@ -149,7 +150,17 @@ void BaseBubbleGraphicComponent::Shown(const EventModelPtr&, BaseEventView& owne
   if (frame && target != nullptr) {
     MarkerTweens::Fade(frame.Get(), 1.0f, 0.2f);
     frame->transform()->SetLocalScale({4.0f, 4.0f, 4.0f});
-    TransformTweens::Scale(frame->transform(), targetScale, target->LifeTime())->SetEase(Ease::Linear);
+    const platform::tween::TweenPtr ring = TransformTweens::Scale(frame->transform(), targetScale, target->LifeTime());
+    ring->SetEase(Ease::Linear);
+    CatchUpWithClock(*ring);
+  }
+}
+
+void BaseBubbleGraphicComponent::CatchUpWithClock(platform::tween::Tween& ring) const {
+  // The fade-in ends on a frame, after the ratio clock has started: the ring closes with the clock.
+  const float lateBy = target != nullptr ? std::min(TimeSpentAt(engine::GameClock::Now()), target->LifeTime()) : 0.0f;
+  if (lateBy > 0.0f) {
+    ring.Goto(lateBy, platform::tween::AndPlay::Yes);
   }
 }
 

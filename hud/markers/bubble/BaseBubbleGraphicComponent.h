@@ -12,6 +12,7 @@
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/IGraphicComponent.h"
 #include "platform/rx/IDisposable.h"
+#include "platform/tween/Tween.h"
 
 #include <optional>
 
@@ -88,6 +89,8 @@ protected:
   virtual void ResetAnimations();
 
   void ChangeIndexColor();
+  // Moves a ring tween that starts now to where the ratio clock already is.
+  void CatchUpWithClock(platform::tween::Tween& ring) const;
   void StopTimer();
   void ShowMainEffect(bool continuous);
   // Sprite of the chosen set, or the template's own when the set is missing.
