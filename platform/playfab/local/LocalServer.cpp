@@ -11,6 +11,7 @@
 #include "platform/playfab/local/DocumentRules.h"
 #include "platform/playfab/local/FriendRules.h"
 #include "platform/playfab/local/LevelingRules.h"
+#include "platform/playfab/local/PendingRewardRules.h"
 #include "platform/playfab/local/PlayerDocument.h"
 #include "platform/playfab/local/RewardRules.h"
 #include "platform/playfab/local/LevelRules.h"
@@ -87,6 +88,7 @@ LocalServer::LocalServer(LocalServerSettings settingsIn) : settings(std::move(se
   FriendRules::Register(functions);
   LevelingRules::Register(functions);
   RewardRules::Register(functions);
+  PendingRewardRules::Register(functions);
 }
 
 std::int64_t LocalServer::Now() const { return settings.Clock ? settings.Clock() : NowUnixMilliseconds(); }
@@ -113,7 +115,8 @@ bool LocalServer::AddPendingReward(const std::string& playerId, const std::strin
   PlayerDocument document(db, player);
   auto pending = document.Read(PlayerDocument::PendingRewards);
   static const char* Sources[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
-  pending.push_back({{"Id", id}, {"Amount", amount}, {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
+  pending.push_back({{"RewardId", PendingRewardRules::NewRewardId(random, pending)}, {"Id", id}, {"Amount", amount},
+                     {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
   document.Write(PlayerDocument::PendingRewards, pending);
   if (!db.Commit()) {
     db.Rollback();
