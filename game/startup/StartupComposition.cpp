@@ -14,6 +14,8 @@
 #include "game/startup/AccountBackend.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "platform/store/ReceiptSigner.h"
+#include "platform/store/StorePurchasing.h"
 #include "platform/store/StoreSignIn.h"
 #include "battle/abilities/AbilityLoader.h"
 #include "engine/audio/AudioMixer.h"
@@ -327,6 +329,13 @@ platform::playfab::LocalServerSettings StartupComposition::DefaultBackendSetting
     }
     return platform::store::StoreSignIn::LocalUserId();
   };
+  // The store stand-in signs its receipts and the backend checks them with the key of this data
+  // folder; without a key every receipt is refused.
+  if (auto key = platform::store::ReceiptSigner::LoadOrCreateKey(engine::PlayerPrefs::DataFolder() / "store-receipt.key")) {
+    platform::store::StorePurchasing::SetReceiptSigner(platform::store::ReceiptSigner::Signer(*key));
+    settings.VerifyReceipt = platform::store::ReceiptSigner::Verifier(*key);
+  }
+  platform::store::StorePurchasing::LoadStoreProducts(std::filesystem::path(SeedFolder()).parent_path() / "store" / "products.json");
   return settings;
 }
 
