@@ -48,6 +48,7 @@
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
 #include "menus/loading/SceneLoadingView.h"
+#include "menus/notifications/ReceivedNotificationPopupSetup.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/levels/GameLevel.h"
@@ -247,6 +248,7 @@ void BuildApplicationInstallerScene(engine::Scene&) {
 
 void StartupComposition::Register() {
   GenericPopupTemplates::Register();
+  ReceivedNotificationPopupSetup::Register();
   CharacterAbilities::SetLoader(&AbilityLoader::Load);
   RegisterBackend();
   RegisterStartupServices();

@@ -16,6 +16,7 @@
 #include "platform/playfab/local/RewardRules.h"
 #include "platform/playfab/local/LevelRules.h"
 #include "platform/playfab/local/ProgressRules.h"
+#include "platform/playfab/local/PushRules.h"
 #include "platform/playfab/local/SessionRules.h"
 
 #include <algorithm>
@@ -183,11 +184,15 @@ BackendAnswer LocalServer::Handle(const BackendRequest& request) {
     engine::Debug::LogError(std::string("[LocalServer] ") + request.Endpoint + " failed: " + e.what());
     answer = Fail(PlayFabErrorCode::InternalServerError, "Internal server error", 500);
   }
+  auto pushes = PushRules::Address(db, pushOutbox);
+  pushOutbox.clear();
   if (answer.Error) {
     db.Rollback();
   } else if (!db.Commit()) {
     db.Rollback();
     answer = Fail(PlayFabErrorCode::InternalServerError, "Could not save the change", 500);
+  } else {
+    PushRules::Deliver(std::move(pushes));
   }
   return answer;
 }
@@ -644,6 +649,7 @@ BackendAnswer LocalServer::ExecuteCloudScript(const std::string& playerId, const
     engine::Debug::LogWarning("[LocalServer] " + request.FunctionName + " refused: " + outcome.Refusal->ErrorMessage);
     return BackendAnswer{nullptr, outcome.Refusal};
   }
+  pushOutbox = context.Pushes();
   if (outcome.HasResult) result.FunctionResult = std::move(outcome.Result);
   for (const auto& line : context.Logs()) result.Logs.push_back(LogStatement{"Info", line});
   return Ok(result);
