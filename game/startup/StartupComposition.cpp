@@ -14,6 +14,7 @@
 #include "game/startup/AccountBackend.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "platform/push/LocalNotifications.h"
 #include "platform/store/ReceiptSigner.h"
 #include "platform/store/StorePurchasing.h"
 #include "platform/store/StoreSignIn.h"
@@ -47,6 +48,7 @@
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
+#include "backend/notifications/PushNotificationsManager.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/notifications/ReceivedNotificationPopupSetup.h"
 #include "progression/account/PlayerAccount.h"
@@ -249,6 +251,9 @@ void BuildApplicationInstallerScene(engine::Scene&) {
 void StartupComposition::Register() {
   GenericPopupTemplates::Register();
   ReceivedNotificationPopupSetup::Register();
+  // The local notifications of this profile are kept in its data folder and shown while the game runs.
+  platform::push::LocalNotifications::SetStorageFile(engine::PlayerPrefs::DataFolder() / "notifications.json");
+  platform::push::LocalNotifications::StartDelivery();
   CharacterAbilities::SetLoader(&AbilityLoader::Load);
   RegisterBackend();
   RegisterStartupServices();
@@ -303,6 +308,7 @@ void StartupComposition::RegisterStartupServices() {
     PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
   };
   services.LoadFirstLevel = [] { LoadFirstLevel(); };
+  services.CreateLocalNotificationPlanner = [] { return std::make_shared<PushNotificationsManager>(); };
   services.LevelQTEType = [](int levelId) {
     if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
       return level->QTEType;
