@@ -1,5 +1,6 @@
 #include "backend/leaderboards/PlayFabLeaderboardManager.h"
 
+#include "backend/user/PlayFabUserManager.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "tests/backend/requests/BackendTestSupport.h"
 #include "tests/backend/user/PlayerBackendSession.h"
@@ -19,16 +20,8 @@ using Marivel::PlayFabLeaderboardManager;
 namespace pf = platform::playfab;
 
 // Another account of the same server that posts a multiplayer value.
-struct Rival {
-  pf::PlayFabClient client;
-  std::string playFabId;
-
-  Rival(const std::shared_ptr<pf::LocalServer>& server, const std::string& customId, int value) : client(server) {
-    pf::LoginWithCustomIDRequest login;
-    login.CustomId = customId;
-    login.CreateAccount = true;
-    client.LoginWithCustomID(login, [this](const pf::LoginResult& r) { playFabId = r.PlayFabId; }, nullptr);
-    EXPECT_TRUE(RunUntil([this] { return !playFabId.empty(); }));
+struct Rival : backendtest::OtherPlayer {
+  Rival(const std::shared_ptr<pf::LocalServer>& server, const std::string& customId, int value) : OtherPlayer(server, customId) {
     bool done = false;
     client.UpdatePlayerStatistics({{{"Multiplayer", value}}}, [&](const pf::EmptyResult&) { done = true; }, nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
@@ -92,6 +85,10 @@ TEST(PlayFabLeaderboardManager, PagesAndPositionsFollowTheWrittenValues) {
   ASSERT_TRUE(RunUntil([&] { return position && score >= 0 && present; }));
   EXPECT_EQ(*position, 1);
   EXPECT_EQ(score, 500);
+  int own = -1;
+  Marivel::PlayFabUserManager::GetStatistic(PlayFabLeaderboard::Multiplayer, [&](int value) { own = value; });
+  ASSERT_TRUE(RunUntil([&] { return own >= 0; }));
+  EXPECT_EQ(own, 700);
 }
 
 TEST(PlayFabLeaderboardManager, APlayerWithoutAValueIsAnsweredAsAbsent) {
@@ -112,6 +109,10 @@ TEST(PlayFabLeaderboardManager, APlayerWithoutAValueIsAnsweredAsAbsent) {
   ASSERT_TRUE(RunUntil([&] { return positionAnswered && score >= 0 && mePresent && rivalPresent; }));
   EXPECT_FALSE(position.has_value());
   EXPECT_EQ(score, 0);
+  int own = -1;
+  Marivel::PlayFabUserManager::GetStatistic(PlayFabLeaderboard::Multiplayer, [&](int value) { own = value; });
+  ASSERT_TRUE(RunUntil([&] { return own >= 0; }));
+  EXPECT_EQ(own, 0);
   EXPECT_FALSE(*mePresent);
   EXPECT_TRUE(*rivalPresent);
 }

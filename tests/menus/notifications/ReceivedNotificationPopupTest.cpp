@@ -34,26 +34,8 @@ struct FirstGame : backendtest::PlayerBackendSession {
 };
 
 // A second account on another device of the same backend.
-struct SecondAccount {
-  pf::PlayFabClient client;
-  std::string playFabId;
-
-  explicit SecondAccount(const std::shared_ptr<pf::LocalServer>& server) : client(server) {
-    pf::LoginWithCustomIDRequest request;
-    request.CustomId = "second-account";
-    request.CreateAccount = true;
-    client.LoginWithCustomID(request, [this](const pf::LoginResult& r) { playFabId = r.PlayFabId; }, nullptr);
-    EXPECT_TRUE(RunUntil([this] { return !playFabId.empty(); }));
-  }
-
-  void Run(const std::string& function, const nlohmann::json& argument) {
-    pf::ExecuteCloudScriptRequest request;
-    request.FunctionName = function;
-    request.FunctionParameter = argument;
-    bool done = false;
-    client.ExecuteCloudScript(request, [&](const pf::ExecuteCloudScriptResult&) { done = true; }, nullptr);
-    EXPECT_TRUE(RunUntil([&] { return done; }));
-  }
+struct SecondAccount : backendtest::OtherPlayer {
+  explicit SecondAccount(const std::shared_ptr<pf::LocalServer>& server) : OtherPlayer(server, "second-account") {}
 
   std::vector<pf::FriendInfo> Friends() {
     std::vector<pf::FriendInfo> friends;
