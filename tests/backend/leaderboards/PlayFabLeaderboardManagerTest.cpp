@@ -58,7 +58,7 @@ struct Board : PlayerBackendSession {
   }
 };
 
-TEST(PlayFabLeaderboardManager, PagesAndPositionsFollowTheWrittenValues) {
+TEST(Leaderboards, PagesFollowValues) {
   Board board(700);
   const std::string me = board.login.PlayFabId;
   EXPECT_EQ(board.Page(0), (std::vector<std::string>{board.first->playFabId + "@0", me + "@1",
@@ -91,7 +91,7 @@ TEST(PlayFabLeaderboardManager, PagesAndPositionsFollowTheWrittenValues) {
   EXPECT_EQ(own, 700);
 }
 
-TEST(PlayFabLeaderboardManager, APlayerWithoutAValueIsAnsweredAsAbsent) {
+TEST(Leaderboards, AbsentPlayer) {
   Board board(std::nullopt);
   bool positionAnswered = false;
   std::optional<int> position = 42;
@@ -117,7 +117,7 @@ TEST(PlayFabLeaderboardManager, APlayerWithoutAValueIsAnsweredAsAbsent) {
   EXPECT_TRUE(*rivalPresent);
 }
 
-TEST(PlayFabLeaderboardManager, ShippedPrizeTablesCoverTheTopPlacesWithoutGaps) {
+TEST(Leaderboards, PrizeTables) {
   PlayerBackendSession session;
   for (auto prizes : {Marivel::PlayFabLeaderboardPrizes::MultiplayerPrizes, Marivel::PlayFabLeaderboardPrizes::ArenaPrizes}) {
     std::optional<Marivel::LeaderboardPrizesModel> table;
@@ -134,7 +134,7 @@ TEST(PlayFabLeaderboardManager, ShippedPrizeTablesCoverTheTopPlacesWithoutGaps) 
   }
 }
 
-TEST(PlayFabLeaderboardManager, AReplayedPageCallsNoFailureCallback) {
+TEST(Leaderboards, ReplayNoFailure) {
   backendtest::LocalBackend backend;
   int failures = 0;
   int pages = 0;

@@ -35,7 +35,7 @@ LocalNotificationModel Note(LocalNotificationType type, double offset, bool igno
   return model;
 }
 
-TEST(LocalNotificationSettings, DelaysFollowTheWorkedExamples) {
+TEST(NotificationDelays, Delays) {
   const std::vector<CurrencyRechargeRate> rates{{ResourceType::PE, 48}, {ResourceType::BE, 120}}; // 720 s a unit
   const std::vector<CurrencyRechargeRate> noBlue{{ResourceType::PE, 48}};
   struct Case {
@@ -87,7 +87,7 @@ struct Planner : testing::Test {
   }
 };
 
-TEST_F(Planner, AGroupSchedulesItsFirstMemberByPriorityThatHasADelay) {
+TEST_F(Planner, PriorityGroups) {
   LocalNotificationSettings settings;
   LocalNotificationsChannelModel channel;
   channel.Id = "main";
@@ -119,7 +119,7 @@ TEST_F(Planner, AGroupSchedulesItsFirstMemberByPriorityThatHasADelay) {
   EXPECT_EQ(Titles(), (std::vector<std::string>{"THREE"}));
 }
 
-TEST_F(Planner, TheShippedSettingsScheduleOneSetPerPause) {
+TEST_F(Planner, OneSetPerPause) {
   std::ifstream in(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Title_Data/LocalNotificationSettings.json");
   manager.SetSettings(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
   ASSERT_TRUE(manager.HasSettings());
@@ -134,7 +134,7 @@ TEST_F(Planner, TheShippedSettingsScheduleOneSetPerPause) {
   }
 }
 
-TEST_F(Planner, UnreadableSettingsScheduleNothing) {
+TEST_F(Planner, Unreadable) {
   for (const char* text : {"", "[1]", R"({"Notifications": [{"Type": "Sometimes"}]})", R"({"Channels": [{"Title": "no id"}]})"}) {
     manager.SetSettings(text);
     EXPECT_FALSE(manager.HasSettings()) << text;

@@ -73,7 +73,7 @@ struct Purchases : backendtest::Scene {
   }
 };
 
-TEST(InAppProductManager, TheShippedProductsAreListedWithTheStorePrices) {
+TEST(InAppProductManager, ListsProducts) {
   Purchases purchases;
   ASSERT_NE(purchases.manager, nullptr);
   std::optional<InAppProductManager::Products> listed;
@@ -88,7 +88,7 @@ TEST(InAppProductManager, TheShippedProductsAreListedWithTheStorePrices) {
   }
 }
 
-TEST(InAppProductManager, APurchaseGrantsOnceAndSendsTheRevenueInCents) {
+TEST(InAppProductManager, GrantsOnce) {
   Purchases purchases;
   purchases.Ready();
   const int before = purchases.Gems();
@@ -118,7 +118,7 @@ TEST(InAppProductManager, APurchaseGrantsOnceAndSendsTheRevenueInCents) {
   EXPECT_EQ(purchases.Gems(), once);
 }
 
-TEST(InAppProductManager, AFailedValidationKeepsThePurchasePendingUntilALaterOneCompletesIt) {
+TEST(InAppProductManager, FailedStaysPending) {
   Purchases purchases;
   purchases.Ready();
   const int before = purchases.Gems();
@@ -133,7 +133,7 @@ TEST(InAppProductManager, AFailedValidationKeepsThePurchasePendingUntilALaterOne
   EXPECT_TRUE(store::StorePurchasing::PendingPurchases().empty());
 }
 
-TEST(InAppProductManager, ForgedOrUnreadableReceiptsGrantNothing) {
+TEST(InAppProductManager, BadReceipts) {
   Purchases purchases;
   purchases.Ready();
   const int before = purchases.Gems();
@@ -149,7 +149,7 @@ TEST(InAppProductManager, ForgedOrUnreadableReceiptsGrantNothing) {
   EXPECT_EQ(purchases.Gems(), before);
 }
 
-TEST(InAppProductManager, BuyingBeforeTheStoreIsReadyOrAnUnknownProductOnlyLogs) {
+TEST(InAppProductManager, BuyOnlyLogs) {
   Purchases purchases;
   engine::LogCapture log;
   purchases.manager->BuyProductID("7202");
@@ -161,7 +161,7 @@ TEST(InAppProductManager, BuyingBeforeTheStoreIsReadyOrAnUnknownProductOnlyLogs)
   EXPECT_TRUE(platform::attribution::AttributionClient::Events().empty());
 }
 
-TEST(InAppProductManager, PricesBecomeWholeCents) {
+TEST(InAppProductManager, Cents) {
   EXPECT_EQ(InAppProductManager::MinorUnits(2.99), 299u);
   EXPECT_EQ(InAppProductManager::MinorUnits(4.99), 499u);
   EXPECT_EQ(InAppProductManager::MinorUnits(0.1 + 0.2), 30u);

@@ -14,10 +14,10 @@ using backendtest::LocalBackend;
 using backendtest::RunFrames;
 using Manager = Marivel::PlayFabPendingRewardsManager;
 
-struct PendingRewards : LocalBackend {
+struct RewardsBackend : LocalBackend {
   int refreshes = 0;
 
-  PendingRewards() {
+  RewardsBackend() {
     Marivel::CloudScriptFollowUps followUps;
     followUps.RefreshInventoryAndCurrencies = [this](std::function<void()> done) {
       ++refreshes;
@@ -42,8 +42,8 @@ struct PendingRewards : LocalBackend {
   }
 };
 
-TEST(PlayFabPendingRewardsManager, EachRewardIsGrantedOnceWhetherCollectedOneByOneOrAll) {
-  PendingRewards backend;
+TEST(PendingRewards, GrantedOnce) {
+  RewardsBackend backend;
   ASSERT_TRUE(backend.List().empty());
   ASSERT_TRUE(backend.server->AddPendingReward(backend.playFabId, "SC", 100, 3));
   ASSERT_TRUE(backend.server->AddPendingReward(backend.playFabId, "HC", 7, 3));
@@ -73,8 +73,8 @@ TEST(PlayFabPendingRewardsManager, EachRewardIsGrantedOnceWhetherCollectedOneByO
   EXPECT_EQ(backend.refreshes, 3);
 }
 
-TEST(PlayFabPendingRewardsManager, AStaleIdIsRefusedAndGrantsNothing) {
-  PendingRewards backend;
+TEST(PendingRewards, StaleIdRefused) {
+  RewardsBackend backend;
   ASSERT_TRUE(backend.server->AddPendingReward(backend.playFabId, "SC", 250, 3));
   const auto shown = backend.List();
   ASSERT_EQ(shown.size(), 1u);
@@ -87,8 +87,8 @@ TEST(PlayFabPendingRewardsManager, AStaleIdIsRefusedAndGrantsNothing) {
   EXPECT_EQ(backend.Balances(), after);
 }
 
-TEST(PlayFabPendingRewardsManager, AReplayedCollectionNamesTheSameRewardAndGrantsItOnce) {
-  PendingRewards backend;
+TEST(PendingRewards, ReplaySameId) {
+  RewardsBackend backend;
   ASSERT_TRUE(backend.server->AddPendingReward(backend.playFabId, "HC", 5, 3));
   ASSERT_TRUE(backend.server->AddPendingReward(backend.playFabId, "HC", 50, 3));
   const auto shown = backend.List();
@@ -110,7 +110,7 @@ TEST(PlayFabPendingRewardsManager, AReplayedCollectionNamesTheSameRewardAndGrant
   EXPECT_EQ(arguments, (std::vector<nlohmann::json>{shown[1].RewardId, shown[1].RewardId}));
 }
 
-TEST(PlayFabPendingRewardsManager, NoResultGivesAnEmptyList) {
+TEST(PendingRewards, NoResultEmpty) {
   backendtest::ScriptedBackend backend;
   backend.server->Script(Manager::GET_PENDING_REWARDS, std::nullopt);
   std::optional<Manager::Rewards> list;

@@ -49,7 +49,7 @@ struct SecondAccount : backendtest::OtherPlayer {
   }
 };
 
-TEST(ReceivedNotificationPopup, AFriendRequestFromAnotherAccountArrivesAndAcceptingMakesFriends) {
+TEST(NotificationPopup, FriendRequest) {
   FirstGame game;
   EXPECT_EQ(platform::push::PushMessaging::MessageHandlerCount(), 1);
   FirebaseMessagesCatcher::SubscribeToFirebaseMessaging(); // a second call adds nothing
@@ -72,7 +72,7 @@ TEST(ReceivedNotificationPopup, AFriendRequestFromAnotherAccountArrivesAndAccept
   EXPECT_EQ(game.Popup(), nullptr);
 }
 
-TEST(ReceivedNotificationPopup, TheOverlayOnlyClosesAndEmptyCaptionsStayEmpty) {
+TEST(NotificationPopup, OverlayCloses) {
   FirstGame game;
   SecondAccount second(game.server);
   platform::push::PushMessage message;
@@ -89,7 +89,7 @@ TEST(ReceivedNotificationPopup, TheOverlayOnlyClosesAndEmptyCaptionsStayEmpty) {
   EXPECT_TRUE(second.Friends().empty());
 }
 
-TEST(ReceivedNotificationPopup, MessagesThatDoNotParseAreDroppedWithALogLine) {
+TEST(NotificationPopup, BadPayloads) {
   FirstGame game;
   using Data = std::map<std::string, std::string>;
   const Data good{{"NOTT", FirebaseMessagesCatcher::ROOM_INVITE}, {"NSI", "ABC"}, {"CD", R"({"CDR": "room-1"})"}, {"YT", "Y"}, {"NT", "N"}};

@@ -11,14 +11,14 @@ namespace {
 using servertest::ClockedSettings;
 using servertest::Session;
 
-class PendingRewardRulesTest : public ::testing::Test {
+class PendingRules : public ::testing::Test {
 protected:
   std::int64_t now = servertest::Start;
   std::shared_ptr<LocalServer> server = std::make_shared<LocalServer>(ClockedSettings(now));
   Session me{server};
 };
 
-TEST_F(PendingRewardRulesTest, RewardsAreCollectedByTheirOwnIdOnce) {
+TEST_F(PendingRules, CollectById) {
   ASSERT_TRUE(server->AddPendingReward(me.Id(), "SC", 10, 2));
   ASSERT_TRUE(server->AddPendingReward(me.Id(), "SC", 20, 2));
   ASSERT_TRUE(server->AddPendingReward(me.Id(), "HC", 3, 3));

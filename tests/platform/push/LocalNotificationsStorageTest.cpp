@@ -25,7 +25,7 @@ struct Storage : testing::Test {
   }
 };
 
-TEST_F(Storage, TheScheduleSurvivesARestartAndDueOnesAreShownOnce) {
+TEST_F(Storage, Survives) {
   const auto now = std::chrono::system_clock::now();
   LocalNotifications::SetStorageFile(file);
   LocalNotifications::CreateChannel({"main", "Game news"});
@@ -52,7 +52,7 @@ TEST_F(Storage, TheScheduleSurvivesARestartAndDueOnesAreShownOnce) {
   EXPECT_TRUE(LocalNotifications::Scheduled().empty());
 }
 
-TEST_F(Storage, AnUnreadableFileStartsEmpty) {
+TEST_F(Storage, Unreadable) {
   for (const char* text : {"{not json", R"({"scheduled": [{"title": "no id or time"}]})"}) {
     std::ofstream(file) << text;
     LocalNotifications::SetStorageFile(file);

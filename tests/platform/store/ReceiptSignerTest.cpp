@@ -9,7 +9,7 @@
 namespace platform::store {
 namespace {
 
-TEST(ReceiptSigner, OnlyTheSameKeyAndTheSameDataVerify) {
+TEST(ReceiptSigner, Verify) {
   const std::string data = R"({"orderId":"A","productId":"7201"})";
   const std::string signature = ReceiptSigner::Sign("key-1", data);
   EXPECT_EQ(signature.size(), 64u);
@@ -22,7 +22,7 @@ TEST(ReceiptSigner, OnlyTheSameKeyAndTheSameDataVerify) {
   }
 }
 
-TEST(ReceiptSigner, TheKeyIsMadeOnceAndKeptPrivate) {
+TEST(ReceiptSigner, KeyFile) {
   const auto folder = std::filesystem::temp_directory_path() / ("marivel-receipt-key-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const auto file = folder / "store-receipt.key";

@@ -117,7 +117,7 @@ TEST(StorePurchasingNotReadyTest, BuyingBeforeInitialisationOnlyLogs) {
   EXPECT_FALSE(StorePurchasing::IsInitialized());
 }
 
-TEST(StorePurchasingListTest, TheStoreListKeepsWellFormedProductsOnly) {
+TEST(StoreList, LoadList) {
   const auto file = std::filesystem::temp_directory_path() / ("marivel-store-" + std::to_string(::getpid()) + ".json");
   {
     std::ofstream out(file);
