@@ -628,6 +628,8 @@ BackendAnswer LocalServer::RegisterPushToken(const std::string& playerId, const 
   if (request.DeviceToken.empty() || request.DeviceToken.size() > 4096) {
     return Fail(PlayFabErrorCode::InvalidParams, "Invalid device token");
   }
+  // A device belongs to the account that registered it last: the one before gets no more pushes there.
+  db.Prepare("DELETE FROM push_tokens WHERE token = ?1").Bind(1, request.DeviceToken).Run();
   db.Prepare("INSERT OR REPLACE INTO push_tokens(player_id, token) VALUES (?1, ?2)").Bind(1, playerId).Bind(2, request.DeviceToken).Run();
   return Ok(nlohmann::json::object());
 }
