@@ -28,7 +28,10 @@ struct Storage : testing::Test {
 TEST_F(Storage, Survives) {
   const auto now = std::chrono::system_clock::now();
   LocalNotifications::SetStorageFile(file);
-  LocalNotifications::CreateChannel({"main", "Game news"});
+  NotificationChannel channel;
+  channel.id = "main";
+  channel.name = "Game news";
+  LocalNotifications::CreateChannel(channel);
   LocalNotifications::Schedule({"Soon", "due", "", "", now + std::chrono::seconds(5), "main"});
   LocalNotifications::Schedule({"Later", "tomorrow", "", "", now + std::chrono::hours(24), "main"});
 
