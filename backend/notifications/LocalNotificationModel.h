@@ -22,6 +22,9 @@ struct LocalNotificationModel {
   std::string SmallIcon = "notify_icon_small";
   std::string LargeIcon = "notify_icon_small";
   std::string TargetChannel = "rondelia_channel";
+
+  // Its members but the type as "name: value", joined by ", ".
+  std::string ToString() const;
 };
 
 // Missing members keep their defaults; the type is read by member name or number.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <type_traits>
 
 namespace Marivel {
 
@@ -45,7 +47,48 @@ bool InPeriod(const TimePeriod& period, std::int64_t fireLocal) {
   return !(period.Start == period.End) && period.Contains(TimePeriod::LocalTimePoint{} + seconds(fireLocal));
 }
 
+const char* Flag(bool value) { return value ? "True" : "False"; }
+
+std::string Number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+template <typename T>
+std::string Joined(const std::vector<T>& items) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += ' ';
+    if constexpr (std::is_arithmetic_v<T>) {
+      text += std::to_string(item);
+    } else {
+      text += item.ToString();
+    }
+  }
+  return text;
+}
+
 } // namespace
+
+std::string LocalNotificationModel::ToString() const {
+  return "Title: " + Title + ", Text: " + Text + ", IgnoreBannedTimePeriods: " + Flag(IgnoreBannedTimePeriods) +
+         ", PriorityGroup: " + PriorityGroup + ", Priority: " + std::to_string(Priority) +
+         ", TimeOffsetSec: " + Number(TimeOffsetSec) + ", SmallIcon: " + SmallIcon + ", LargeIcon: " + LargeIcon +
+         ", TargetChannel: " + TargetChannel;
+}
+
+std::string LocalNotificationsChannelModel::ToString() const {
+  return "Id: " + Id + ", Title: " + Title + ", Description: " + Description + ", Importance: " + std::to_string(Importance) +
+         ", CanBypassDnd: " + Flag(CanBypassDnd) + ", CanShowBadge: " + Flag(CanShowBadge) +
+         ", EnableLights: " + Flag(EnableLights) + ", EnableVibration: " + Flag(EnableVibration) +
+         ", LockScreenVisibility: " + std::to_string(LockScreenVisibility) + ", VibrationPattern: " + Joined(VibrationPattern);
+}
+
+std::string LocalNotificationSettings::ToString() const {
+  return "NightBannedPeriod: " + NightBannedPeriod.ToString() + ", MorningBannedPeriod: " + MorningBannedPeriod.ToString() +
+         ", Channels: " + Joined(Channels) + ", Notifications: " + Joined(Notifications);
+}
 
 void from_json(const nlohmann::json& json, LocalNotificationModel& model) {
   if (json.contains("Type")) {

@@ -32,6 +32,8 @@ struct LocalNotificationSettings {
 
   // Nothing (logged) when the text is not the record.
   static std::optional<LocalNotificationSettings> Read(const std::string& json);
+  // The periods, then the channels and the notifications, each list's texts joined by a blank.
+  std::string ToString() const;
 
   // Seconds from now until the notification is to fire; negative: not to be scheduled. A fire
   // time in the night period moves to the night's end, then one in the morning period to the

@@ -25,6 +25,8 @@ struct LocalNotificationsChannelModel {
   std::vector<std::int64_t> VibrationPattern;
 
   platform::push::NotificationChannel ToPlatformChannel() const;
+  // Its members as "name: value", joined by ", "; the pattern's numbers joined by a blank.
+  std::string ToString() const;
 };
 
 void from_json(const nlohmann::json& json, LocalNotificationsChannelModel& model);

@@ -18,6 +18,9 @@ using Localization::LocalizationManager;
 
 void PushNotificationsManager::SetSettings(const std::string& settingsJson) {
   localNotificationSettings = LocalNotificationSettings::Read(settingsJson);
+  if (localNotificationSettings) {
+    engine::Debug::Log("PushNotificationsManager: " + localNotificationSettings->ToString());
+  }
 }
 
 void PushNotificationsManager::ScheduleNotifications() {
