@@ -13,6 +13,7 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/connectivity/IPManager.h"
 #include "foundation/serialization/SaverAndLoader.h"
+#include "backend/push/FirebaseMessagesCatcher.h"
 #include "platform/store/StoreSignIn.h"
 #include "progression/account/PlayerAccount.h"
 
@@ -145,6 +146,7 @@ void PlayFabLogin::OnPlayerLoggedIn(const pf::LoginResult& loginResult, LoginCal
     account->SetPlayFabId(loginResult.PlayFabId);
   }
   CustomPlayFabLogger::Log("Login success [Id: " + loginResult.PlayFabId + "]");
+  FirebaseMessagesCatcher::SubscribeToFirebaseMessaging();
   PlayFabCloudScriptManager::GetServerTime([loginResult, callback, onFailure](std::chrono::system_clock::time_point now) {
     PlayFabCloudScriptManager::GenerateSessionId(
         [loginResult, callback, now] {

@@ -15,6 +15,9 @@
 #include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "platform/push/LocalNotifications.h"
+#include "platform/store/ReceiptSigner.h"
+#include "platform/store/StorePurchasing.h"
 #include "platform/store/StoreSignIn.h"
 #include "battle/abilities/AbilityLoader.h"
 #include "engine/audio/AudioMixer.h"
@@ -46,7 +49,9 @@
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
+#include "backend/notifications/PushNotificationsManager.h"
 #include "menus/loading/SceneLoadingView.h"
+#include "menus/notifications/ReceivedNotificationPopupSetup.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/levels/GameLevel.h"
@@ -262,6 +267,10 @@ void BuildApplicationInstallerScene(engine::Scene&) {
 
 void StartupComposition::Register() {
   GenericPopupTemplates::Register();
+  ReceivedNotificationPopupSetup::Register();
+  // The local notifications of this profile are kept in its data folder and shown while the game runs.
+  platform::push::LocalNotifications::SetStorageFile(engine::PlayerPrefs::DataFolder() / "notifications.json");
+  platform::push::LocalNotifications::StartDelivery();
   CharacterAbilities::SetLoader(&AbilityLoader::Load);
   RegisterBackend();
   RegisterStartupServices();
@@ -316,6 +325,7 @@ void StartupComposition::RegisterStartupServices() {
     PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
   };
   services.LoadFirstLevel = [] { LoadFirstLevel(); };
+  services.CreateLocalNotificationPlanner = [] { return std::make_shared<PushNotificationsManager>(); };
   services.LevelQTEType = [](int levelId) {
     if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
       return level->QTEType;
@@ -348,6 +358,13 @@ platform::playfab::LocalServerSettings StartupComposition::DefaultBackendSetting
     }
     return platform::store::StoreSignIn::LocalUserId();
   };
+  // The store stand-in signs its receipts and the backend checks them with the key of this data
+  // folder; without a key every receipt is refused.
+  if (auto key = platform::store::ReceiptSigner::LoadOrCreateKey(engine::PlayerPrefs::DataFolder() / "store-receipt.key")) {
+    platform::store::StorePurchasing::SetReceiptSigner(platform::store::ReceiptSigner::Signer(*key));
+    settings.VerifyReceipt = platform::store::ReceiptSigner::Verifier(*key);
+  }
+  platform::store::StorePurchasing::LoadStoreProducts(std::filesystem::path(SeedFolder()).parent_path() / "store" / "products.json");
   return settings;
 }
 

@@ -11,11 +11,13 @@
 #include "platform/playfab/local/DocumentRules.h"
 #include "platform/playfab/local/FriendRules.h"
 #include "platform/playfab/local/LevelingRules.h"
+#include "platform/playfab/local/PendingRewardRules.h"
 #include "platform/playfab/local/PlayerDocument.h"
 #include "platform/playfab/local/RewardRules.h"
 #include "platform/playfab/local/LevelRules.h"
 #include "platform/playfab/local/ProgressRules.h"
 #include "platform/playfab/local/QuestCounters.h"
+#include "platform/playfab/local/PushRules.h"
 #include "platform/playfab/local/SessionRules.h"
 
 #include <algorithm>
@@ -94,6 +96,7 @@ LocalServer::LocalServer(LocalServerSettings settingsIn) : settings(std::move(se
   FriendRules::Register(functions);
   LevelingRules::Register(functions);
   RewardRules::Register(functions);
+  PendingRewardRules::Register(functions);
 }
 
 std::int64_t LocalServer::Now() const { return settings.Clock ? settings.Clock() : NowUnixMilliseconds(); }
@@ -120,7 +123,8 @@ bool LocalServer::AddPendingReward(const std::string& playerId, const std::strin
   PlayerDocument document(db, player);
   auto pending = document.Read(PlayerDocument::PendingRewards);
   static const char* Sources[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
-  pending.push_back({{"Id", id}, {"Amount", amount}, {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
+  pending.push_back({{"RewardId", PendingRewardRules::NewRewardId(random, pending)}, {"Id", id}, {"Amount", amount},
+                     {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
   document.Write(PlayerDocument::PendingRewards, pending);
   if (!db.Commit()) {
     db.Rollback();
@@ -195,11 +199,15 @@ BackendAnswer LocalServer::Handle(const BackendRequest& request) {
     // A statement failed, whether or not the rule looked: nothing of the request is kept.
     answer = Fail(PlayFabErrorCode::InternalServerError, "The server could not save the change", 500);
   }
+  auto pushes = PushRules::Address(db, pushOutbox);
+  pushOutbox.clear();
   if (answer.Error) {
     db.Rollback();
   } else if (!db.Commit()) {
     db.Rollback();
     answer = Fail(PlayFabErrorCode::InternalServerError, "Could not save the change", 500);
+  } else {
+    PushRules::Deliver(std::move(pushes));
   }
   return answer;
 }
@@ -638,6 +646,8 @@ BackendAnswer LocalServer::RegisterPushToken(const std::string& playerId, const 
   if (request.DeviceToken.empty() || request.DeviceToken.size() > 4096) {
     return Fail(PlayFabErrorCode::InvalidParams, "Invalid device token");
   }
+  // A device belongs to the account that registered it last: the one before gets no more pushes there.
+  db.Prepare("DELETE FROM push_tokens WHERE token = ?1").Bind(1, request.DeviceToken).Run();
   db.Prepare("INSERT OR REPLACE INTO push_tokens(player_id, token) VALUES (?1, ?2)").Bind(1, playerId).Bind(2, request.DeviceToken).Run();
   return Ok(nlohmann::json::object());
 }
@@ -659,6 +669,7 @@ BackendAnswer LocalServer::ExecuteCloudScript(const std::string& playerId, const
     engine::Debug::LogWarning("[LocalServer] " + request.FunctionName + " refused: " + outcome.Refusal->ErrorMessage);
     return BackendAnswer{nullptr, outcome.Refusal};
   }
+  pushOutbox = context.Pushes();
   if (outcome.HasResult) result.FunctionResult = std::move(outcome.Result);
   for (const auto& line : context.Logs()) result.Logs.push_back(LogStatement{"Info", line});
   return Ok(result);

@@ -4,6 +4,7 @@
 #include "platform/playfab/local/CloudScriptContext.h"
 #include "platform/playfab/local/LocalServerSettings.h"
 #include "platform/playfab/local/SqliteDatabase.h"
+#include "platform/push/PushMessage.h"
 
 #include <chrono>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform::playfab {
 
@@ -90,6 +93,8 @@ private:
   std::unordered_map<std::string, Handler> handlers;
   CloudScriptTable functions;
   std::string startupProblem;
+  // Push messages of the request in progress, sent once it is saved.
+  std::vector<std::pair<std::string, push::PushMessage>> pushOutbox;
   int failNext = 0;
   int delayFrames = 0;
   std::chrono::milliseconds delay{0};

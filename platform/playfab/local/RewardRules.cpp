@@ -236,57 +236,6 @@ CloudScriptOutcome TryGetTimedReward(CloudScriptContext& context, const std::opt
   return CloudScriptOutcome::Answer({{"NextRewardIndex", next}, {"GetReward", true}, {"Rewards", rewards}, {"TimeOfNextReward", nextTime}});
 }
 
-int SourceOf(const nlohmann::json& source) {
-  static const char* Names[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
-  if (source.is_number_integer()) return source.get<int>();
-  for (int i = 0; i < 8; ++i) {
-    if (source == Names[i]) return i;
-  }
-  return wire::Market;
-}
-
-// Grants the pending reward at `index`; false (and it stays pending) when it cannot be granted.
-bool CollectAt(CloudScriptContext& context, nlohmann::json& pending, std::size_t index) {
-  const auto& reward = pending[index];
-  if (context.GrantReward(reward, SourceOf(reward.value("Source", nlohmann::json()))).is_null()) {
-    context.Log("Pending reward " + std::to_string(index) + " could not be granted; kept");
-    return false;
-  }
-  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
-  return true;
-}
-
-CloudScriptOutcome GetPendingRewards(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  // A new list: the next collection by index is a new choice, not a replay of the last one.
-  context.ForgetAnswer("collectPendingReward");
-  return CloudScriptOutcome::Answer(PlayerDocument(context.Db(), context.Player()).Read(PlayerDocument::PendingRewards));
-}
-
-CloudScriptOutcome CollectPendingReward(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
-  if (!argument || !argument->is_number_integer()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An index is expected");
-  if (const auto recent = context.RecentAnswer("collectPendingReward", *argument)) return CloudScriptOutcome::Answer(*recent);
-  PlayerDocument document(context.Db(), context.Player());
-  auto pending = document.Read(PlayerDocument::PendingRewards);
-  const auto index = argument->get<std::int64_t>();
-  if (index < 0 || static_cast<std::size_t>(index) >= pending.size()) {
-    context.Log("No pending reward at " + std::to_string(index));
-    return CloudScriptOutcome::Answer(pending);
-  }
-  if (CollectAt(context, pending, static_cast<std::size_t>(index))) document.Write(PlayerDocument::PendingRewards, pending);
-  context.RememberAnswer("collectPendingReward", *argument, pending);
-  return CloudScriptOutcome::Answer(pending);
-}
-
-CloudScriptOutcome CollectAllPendingRewards(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  PlayerDocument document(context.Db(), context.Player());
-  auto pending = document.Read(PlayerDocument::PendingRewards);
-  for (std::size_t index = 0; index < pending.size();) {
-    if (!CollectAt(context, pending, index)) ++index;
-  }
-  document.Write(PlayerDocument::PendingRewards, pending);
-  return CloudScriptOutcome::Answer(pending);
-}
-
 } // namespace
 
 void RewardRules::Register(CloudScriptTable& table) {
@@ -296,9 +245,6 @@ void RewardRules::Register(CloudScriptTable& table) {
   table["tryGetDailyReward"] = TryGetDailyReward;
   table["setZeroTracker"] = SetZeroTracker;
   table["tryGetTimedReward"] = TryGetTimedReward;
-  table["getPendingRewards"] = GetPendingRewards;
-  table["collectPendingReward"] = CollectPendingReward;
-  table["collectAllPendingRewards"] = CollectAllPendingRewards;
 }
 
 } // namespace platform::playfab

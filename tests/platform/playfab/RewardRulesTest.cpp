@@ -159,31 +159,5 @@ TEST_F(RewardRulesTest, TimedRewardsWalkTheChainAndWrap) {
   EXPECT_EQ(me.ReadOnly("TimedRewards")["Index"], 0);
 }
 
-TEST_F(RewardRulesTest, PendingRewardsAreCollectedByPositionOnce) {
-  ASSERT_TRUE(server->AddPendingReward(me.Id(), "SC", 10, 2));
-  ASSERT_TRUE(server->AddPendingReward(me.Id(), "SC", 20, 2));
-  ASSERT_TRUE(server->AddPendingReward(me.Id(), "HC", 3, 3));
-  EXPECT_FALSE(server->AddPendingReward("nobody", "SC", 1, 2));
-  EXPECT_FALSE(server->AddPendingReward(me.Id(), "SC", 0, 2));
-  const auto list = *me.Script("getPendingRewards");
-  ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[1]["Amount"], 20);
-  EXPECT_EQ(list[1]["Source"], "SocialHub");
-  EXPECT_EQ(list[1]["ReceivedTime"], now / 1000);
-
-  EXPECT_EQ(me.Script("collectPendingReward", nlohmann::json(1))->size(), 2u);
-  EXPECT_EQ(me.Balances().at("SC"), 520);
-  // The same index again without a new list is a replay: nothing more.
-  EXPECT_EQ(me.Script("collectPendingReward", nlohmann::json(1))->size(), 2u);
-  EXPECT_EQ(me.Balances().at("SC"), 520);
-  me.Script("getPendingRewards");
-  EXPECT_EQ(me.Script("collectPendingReward", nlohmann::json(1))->size(), 1u);
-  EXPECT_EQ(me.Balances().at("HC"), 53);
-  EXPECT_EQ(me.Script("collectPendingReward", nlohmann::json(7))->size(), 1u); // out of range
-  EXPECT_TRUE(me.Script("collectAllPendingRewards")->empty());
-  EXPECT_EQ(me.Balances().at("SC"), 530);
-  EXPECT_TRUE(me.Document()["PendingRewards"].empty());
-}
-
 } // namespace
 } // namespace platform::playfab
