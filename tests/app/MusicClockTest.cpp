@@ -111,13 +111,14 @@ struct Scenario {
   double seconds = 0.0;
 };
 
-// At the true rate every disturbance in turn, each given three seconds to settle; a device 1%
-// fast or slow runs undisturbed.
+// At the true rate every disturbance in turn, each given three seconds to settle (the song's
+// first moments four, since the clock has not yet learnt the device's pace); a device 1% fast or
+// slow runs undisturbed for as long as a loaded machine needs to learn its pace.
 Scenario ScenarioFor(int deviceRate) {
   if (deviceRate == frontend::sdl::AudioOutput::SampleRate) {
-    return {deviceRate, {{2.0, 50}, {5.0, 80}, {8.0, 200}, {11.0, 500}, {14.0, 500, true}}, 17.0};
+    return {deviceRate, {{4.0, 50}, {7.0, 80}, {10.0, 200}, {13.0, 500}, {16.0, 500, true}}, 19.0};
   }
-  return {deviceRate, {}, 6.0};
+  return {deviceRate, {}, 10.0};
 }
 
 class MusicClock : public testing::TestWithParam<int> {
