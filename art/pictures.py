@@ -660,6 +660,19 @@ def draw_item_icon(key, m):
         if name == "DancerChest":
             p.shape(star(128, 196, 16, 7), WHITE)
         return p
+    if group == "Bundles" and name.startswith("Gems"):
+        # packs of gems: more of them as the pack grows
+        p = badge(256, PINK)
+        if name == "GemsChest":
+            body, lid = chest(128, 160, 72)
+            glass(p, body, GOLD, 6, fill=NIGHT)
+            glass(p, lid, GOLD, 6, fill=GRAPE)
+        places = {"GemsHandful": [(100, 140, 34), (156, 150, 30)],
+                  "GemsPouch": [(128, 110, 38), (88, 160, 30), (168, 160, 30)],
+                  "GemsChest": [(128, 78, 34), (84, 100, 26), (172, 100, 26)]}.get(name, [(128, 128, 44)])
+        for x, y, size in places:
+            currency_symbol(p, "HC", x, y, size)
+        return p
     if group == "Bundles":
         return gift_icon(MAGENTA)
     if group == "Equipment":
