@@ -287,22 +287,30 @@ def draw_lane_marker(key, m):
                     int(level), style)
 
 
+def lanes_sketch(p, family, color, scale):
+    """Waterfall's three lanes with two gems, or Reflect's mirror line with two targets, on a
+    256 px canvas, shrunk by `scale` about its middle."""
+    def at(v):
+        return 128 + (v - 128) * scale
+    if family == "Waterfall":
+        for x in (64, 128, 192):
+            p.tube(f"M{f(at(x))} {f(at(30))} V{f(at(226))}", color, 3, glow=0.5, core=False, opacity=0.6)
+        for x, y in ((40, 70), (168, 140)):
+            glass(p, rounded_rect(at(x), at(y), 48 * scale, 48 * scale, 12 * scale), color, 6 * scale)
+    else:
+        p.tube(f"M128 {f(at(30))} V{f(at(226))}", color, 3, glow=0.5, core=False, opacity=0.6)
+        for x in (76, 180):
+            glass(p, circle(at(x), 128, 34 * scale), color, 6 * scale)
+    return p
+
+
 def draw_lane_extra(key, m):
     family, style, part = m.groups()
     base = PINK if style == "Classic" else CYAN
     if part == "icon":
         p = Picture(256, 256)
         p.shape(rounded_rect(10, 10, 236, 236, 36), NIGHT, 0.95)
-        if family == "Waterfall":
-            for x in (64, 128, 192):
-                p.tube(f"M{x} 30 V226", base, 3, glow=0.5, core=False, opacity=0.6)
-            glass(p, rounded_rect(40, 70, 48, 48, 12), base, 6)
-            glass(p, rounded_rect(168, 140, 48, 48, 12), base, 6)
-        else:
-            p.tube("M128 30 V226", base, 3, glow=0.5, core=False, opacity=0.6)
-            glass(p, circle(76, 128, 34), base, 6)
-            glass(p, circle(180, 128, 34), base, 6)
-        return p
+        return lanes_sketch(p, family, base, 1.0)
     p = Picture(160, 160)
     if part == "x2":
         glass(p, circle(80, 80, 56), GOLD, 7)
@@ -660,6 +668,19 @@ def draw_item_icon(key, m):
         if name == "DancerChest":
             p.shape(star(128, 196, 16, 7), WHITE)
         return p
+    if group == "Bundles" and name.startswith("Gems"):
+        # packs of gems: more of them as the pack grows
+        p = badge(256, PINK)
+        if name == "GemsChest":
+            body, lid = chest(128, 160, 72)
+            glass(p, body, GOLD, 6, fill=NIGHT)
+            glass(p, lid, GOLD, 6, fill=GRAPE)
+        places = {"GemsHandful": [(100, 140, 34), (156, 150, 30)],
+                  "GemsPouch": [(128, 110, 38), (88, 160, 30), (168, 160, 30)],
+                  "GemsChest": [(128, 78, 34), (84, 100, 26), (172, 100, 26)]}.get(name, [(128, 128, 44)])
+        for x, y, size in places:
+            currency_symbol(p, "HC", x, y, size)
+        return p
     if group == "Bundles":
         return gift_icon(MAGENTA)
     if group == "Equipment":
@@ -896,15 +917,8 @@ def draw_family(key, m):
         glass(p, circle(100, 110, 36), PINK, 6)
         glass(p, circle(166, 160, 28), PINK, 5)
         p.tube(circle(100, 110, 56), PINK, 3, glow=0.6, core=False)
-    elif family == "Waterfall":
-        for x in (86, 128, 170):
-            p.tube(f"M{x} 46 V210", CYAN, 3, glow=0.5, core=False, opacity=0.6)
-        glass(p, rounded_rect(68, 80, 36, 30, 8), CYAN, 5)
-        glass(p, rounded_rect(152, 140, 36, 30, 8), CYAN, 5)
     else:
-        p.tube("M128 40 V216", VIOLET, 3, glow=0.5, core=False, opacity=0.6)
-        glass(p, circle(88, 128, 28), VIOLET, 5)
-        glass(p, circle(168, 128, 28), VIOLET, 5)
+        lanes_sketch(p, family, color, 0.8)
     return p
 
 
