@@ -100,6 +100,7 @@ constexpr SharedContent SharedFiles[] = {
     {Store::TitleData, "CharactersQualifications", "QV_Title_Data/CharactersQualifications.json"},
     {Store::TitleData, "RandomResultDropTables", "QV_Title_Data/RandomResultDropTables.json"},
     {Store::TitleData, "Chapters", "QV_Title_Data/Chapters.json"},
+    {Store::TitleData, "Quests", "QV_Title_Data/Quests.json"},
     {Store::TitleData, "HPSettings", "QV_Title_Data/HPSettings.json"},
     {Store::TitleData, "LocalNotificationSettings", "QV_Title_Data/LocalNotificationSettings.json"},
     {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},

@@ -345,16 +345,38 @@ CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optiona
   return CloudScriptOutcome::Answer(answer);
 }
 
-// Only inside a started level; the same call again inside the replay window of a paid one, with
-// the same level still open, is a replay after a lost answer and is not charged again.
-CloudScriptOutcome TryRestoreHP(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  const auto run = context.OpenRun("level");
-  if (!run) {
-    context.Log("No level is open; nothing to restore");
-    return CloudScriptOutcome::Answer(false);
+constexpr const char* LastRestoreKey = "LastHPRestore";
+// Time the game spends around a Diror Udezez dance that its song does not count: choosing and
+// loading the level, the out-of-HP dialogs and a visit to the market to afford the price.
+constexpr std::int64_t DanceValleyAllowanceSeconds = 300;
+
+std::optional<std::int64_t> StoredTime(CloudScriptContext& context, const char* key) {
+  const auto text = context.Player().ReadOnly(key);
+  if (!text) return std::nullopt;
+  try {
+    return std::stoll(*text);
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
-  const nlohmann::json key = {{"Started", run->second}};
-  if (const auto recent = context.RecentAnswer("tryRestoreHP", key)) return CloudScriptOutcome::Answer(*recent);
+}
+
+// How long a dance of the Diror Udezez chapters the player can enter may last, in seconds (the
+// longest of their levels); nothing when no such chapter is open.
+std::optional<std::int64_t> LongestOpenDanceValleyLevel(CloudScriptContext& context) {
+  const auto seconds = context.ServerJson("LevelDanceSeconds", nlohmann::json::object());
+  std::optional<std::int64_t> longest;
+  for (const auto& chapter : context.TitleJson("Chapters", nlohmann::json::object()).value("DanceValleyChapters", nlohmann::json::array())) {
+    for (const char* list : {"LevelsIds", "HeroicLevelsIds"}) {
+      for (const auto& id : chapter.value(list, nlohmann::json::array())) {
+        if (!id.is_number_integer() || !DanceValleyChapterOpen(context, id.get<int>())) continue;
+        longest = std::max(longest.value_or(0), seconds.is_object() ? seconds.value(std::to_string(id.get<int>()), std::int64_t{0}) : 0);
+      }
+    }
+  }
+  return longest;
+}
+
+CloudScriptOutcome PayRestore(CloudScriptContext& context, const nlohmann::json& key) {
   const auto price = context.TitleJson("HPSettings", nlohmann::json::object()).value("RestorePrice", nlohmann::json::object());
   const auto amount = wire::IntIn(price, "Amount", 1, PlayerStore::MaxAmount);
   if (!price.contains("Name") || !price["Name"].is_string() || !amount) {
@@ -363,7 +385,41 @@ CloudScriptOutcome TryRestoreHP(CloudScriptContext& context, const std::optional
   }
   if (!context.Player().Spend(price["Name"].get<std::string>(), *amount)) return CloudScriptOutcome::Answer(false);
   context.RememberAnswer("tryRestoreHP", key, true);
+  context.Player().SetReadOnly(LastRestoreKey, std::to_string(context.Now()));
   return CloudScriptOutcome::Answer(true);
+}
+
+// Inside a started level (story or tutorial). Diror Udezez levels send no start: outside one, a
+// restore is charged only inside a dance the server can place, after the player's last level
+// call it answered (a recorded completion or a paid restore) and within the longest open Diror
+// Udezez level plus the game's time around it. The same call again inside the replay window of a
+// paid restore, with the same start open (or no completion since), is a replay after a lost answer
+// and is not charged again.
+CloudScriptOutcome TryRestoreHP(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
+  if (const auto run = context.OpenRun("level")) {
+    const nlohmann::json key = {{"Started", run->second}};
+    if (const auto recent = context.RecentAnswer("tryRestoreHP", key)) return CloudScriptOutcome::Answer(*recent);
+    return PayRestore(context, key);
+  }
+  const auto completed = StoredTime(context, LastCompletionKey);
+  const nlohmann::json key = {{"DanceValleyAfter", completed.value_or(0)}};
+  if (const auto recent = context.RecentAnswer("tryRestoreHP", key)) return CloudScriptOutcome::Answer(*recent);
+  const auto longest = LongestOpenDanceValleyLevel(context);
+  if (!longest) {
+    context.Log("No level is open and no Diror Udezez chapter; nothing to restore");
+    return CloudScriptOutcome::Answer(false);
+  }
+  const auto restored = StoredTime(context, LastRestoreKey);
+  if (!completed && !restored) {
+    context.Log("Nothing was danced; nothing to restore");
+    return CloudScriptOutcome::Answer(false);
+  }
+  const std::int64_t since = completed && restored ? std::max(*completed, *restored) : completed ? *completed : *restored;
+  if (context.Now() <= since || context.Now() - since > (*longest + DanceValleyAllowanceSeconds) * 1000) {
+    context.Log("No dance since the last level call; nothing to restore");
+    return CloudScriptOutcome::Answer(false);
+  }
+  return PayRestore(context, key);
 }
 
 CloudScriptOutcome ConsumeItems(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {

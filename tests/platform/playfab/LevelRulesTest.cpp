@@ -152,6 +152,41 @@ TEST(LevelRules, RestoringHpNeedsAStartedLevelAndPaysOncePerReplay) {
   EXPECT_EQ(me.Balances().at("HC"), hc - 10);
 }
 
+// Diror Udezez levels send no start: a restore is charged only inside a dance the server can
+// place after the last level call it answered, and once for a replayed request.
+TEST(LevelRules, DirorUdezezRestoresNeedADanceTheServerCanPlace) {
+  std::int64_t now = servertest::Start;
+  auto server = std::make_shared<LocalServer>(ClockedSettings(now));
+  Session me(server);
+  const int hc = me.Balances().at("HC"); // the restore costs 5 HC
+  struct Step {
+    const char* what;
+    std::int64_t wait; // seconds
+    bool completeFirst; // a Diror Udezez completion before the restore
+    bool restored;
+    int charged; // HC in all
+  };
+  const Step steps[] = {
+      {"nothing danced yet", 600, false, false, 0},
+      {"at the moment of a completion", 0, true, false, 0},
+      {"during the next level", 60, false, true, 5},
+      {"a replay after a lost answer", 5, false, true, 5},
+      {"out of HP again in the same level", 60, false, true, 10},
+      {"long after the last level call", 3600 + 301, false, false, 10},
+      {"right at the next completion", 60, true, false, 10},
+      {"during the level after it", 30, false, true, 15},
+  };
+  for (const auto& step : steps) {
+    now += step.wait * 1000;
+    if (step.completeFirst) {
+      ASSERT_TRUE(me.Script("completeLevel", nlohmann::json{{"LevelId", 100}, {"Rating", "C"}, {"GameMode", "DanceValley"}}))
+          << step.what;
+    }
+    EXPECT_EQ(me.Script("tryRestoreHP"), nlohmann::json(step.restored)) << step.what;
+    EXPECT_EQ(hc - me.Balances().at("HC"), step.charged) << step.what;
+  }
+}
+
 TEST(LevelRules, BoostersThatAreNotHeldAreRefused) {
   auto server = std::make_shared<LocalServer>(servertest::Settings());
   Session me(server);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 namespace platform::playfab {
 namespace {
 
@@ -19,31 +22,37 @@ protected:
   Session me{server};
 };
 
-// Quests of every kind the server tells apart, in place of the shipped table.
-const nlohmann::json FixtureQuests = nlohmann::json::parse(R"([
-  {"Id": 1, "QuestId": "FirstLevel", "QuestType": "Regular", "QuestName": "CompleteLevel1", "MinLevel": 1, "MaxLevel": 100,
-   "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 100}, {"Id": "Exp", "Amount": 20}]},
-  {"Id": 2, "QuestId": "LaterFirstLevel", "QuestType": "Regular", "QuestName": "CompleteLevel1", "MinLevel": 3, "MaxLevel": 100,
-   "GoalReports": 1, "Rewards": [{"Id": "HC", "Amount": 20}]},
-  {"Id": 3, "QuestId": "ThreeStoryLevels", "QuestType": "Regular", "QuestName": "DailyCompleteStoryLevel", "MinLevel": 1,
-   "MaxLevel": 100, "GoalReports": 3, "Rewards": [{"Id": "HC", "Amount": 7}]},
-  {"Id": 101, "QuestId": "DailyStory", "QuestType": "Daily", "QuestName": "DailyCompleteStoryLevel", "MinLevel": 1,
-   "MaxLevel": 100, "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 50}]},
-  {"Id": 102, "QuestId": "DailyAll", "QuestType": "Daily", "QuestName": "DailyFinishAllDaily", "MinLevel": 1, "MaxLevel": 100,
-   "GoalReports": 1, "Rewards": [{"Id": "HC", "Amount": 5}]},
-  {"Id": 103, "QuestId": "DailyExp", "QuestType": "Daily", "QuestName": "CollectExp25", "MinLevel": 1, "MaxLevel": 100,
-   "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 1}]},
-  {"Id": 104, "QuestId": "DailyNothing", "QuestType": "Daily", "QuestName": "NoSuchCounter", "MinLevel": 1, "MaxLevel": 100,
-   "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 2}]}
-])");
+// The shipped quests, as the seeder gives them to the server.
+nlohmann::json ShippedQuests() {
+  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Title_Data/Quests.json");
+  return nlohmann::json::parse(file, nullptr, false);
+}
+
+int Experience(Session& me) {
+  auto data = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{{}, {"E"}}).first->Data;
+  return data.count("E") ? std::stoi(data.at("E").Value) : 0;
+}
 
 TEST(RewardRulesQuests, ClaimsNeedWhatTheServerSawAndCountOncePerPeriod) {
   servertest::DataFolder data("backend-quests");
   std::int64_t now = servertest::Start;
   auto server = std::make_shared<LocalServer>(ClockedSettings(now, ServerBuild::Release, data.Database()));
-  ASSERT_TRUE(servertest::SetTitleData(data.Database(), "Quests", FixtureQuests));
+  // The shipped quests (1 CompleteLevel1, 4 BuySomething from level 2, 102 DailyCompleteStoryLevel,
+  // 199 DailyFinishAllDaily), and three counters they do not use.
+  auto quests = ShippedQuests();
+  ASSERT_TRUE(quests.is_array());
+  for (const auto& extra : nlohmann::json::parse(R"([
+    {"Id": 901, "QuestId": "ThreeStoryLevels", "QuestType": "Regular", "QuestName": "DailyCompleteStoryLevel", "MinLevel": 1,
+     "MaxLevel": 99, "GoalReports": 3, "Rewards": [{"Id": "HC", "Amount": 7}]},
+    {"Id": 902, "QuestId": "DailyExp", "QuestType": "Daily", "QuestName": "CollectExp25", "MinLevel": 1, "MaxLevel": 99,
+     "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 1}]},
+    {"Id": 903, "QuestId": "DailyNothing", "QuestType": "Daily", "QuestName": "NoSuchCounter", "MinLevel": 1, "MaxLevel": 99,
+     "GoalReports": 1, "Rewards": [{"Id": "SC", "Amount": 2}]}])")) {
+    quests.push_back(extra);
+  }
+  ASSERT_TRUE(servertest::SetTitleData(data.Database(), "Quests", quests));
   Session me{server};
-  enum class Before { Nothing, DanceFirstLevel, Refresh, NextDay };
+  enum class Before { Nothing, DanceFirstLevel, Buy, Refresh, NextDay };
   struct Case {
     const char* what;
     Before before;
@@ -52,18 +61,19 @@ TEST(RewardRulesQuests, ClaimsNeedWhatTheServerSawAndCountOncePerPeriod) {
     int hc;
   };
   const Case cases[] = {
-      {"a new account has done nothing", Before::Nothing, {1, 3, 101, 102}, 0, 0},
-      {"a counter no quest event has", Before::Nothing, {104}, 0, 0},
-      {"a counter only the game sees", Before::Nothing, {103}, 1, 0},
+      {"a new account has done nothing", Before::Nothing, {1, 4, 102, 199, 901}, 0, 0},
+      {"a counter no quest event has", Before::Nothing, {903}, 0, 0},
+      {"a counter only the game sees", Before::Nothing, {902}, 1, 0},
       {"a chapter's first level danced", Before::DanceFirstLevel, {1}, 100, 0},
       {"rewarded already", Before::Nothing, {1}, 0, 0},
-      {"from player level 3 on", Before::Nothing, {2}, 0, 0},
-      {"one story level of three", Before::Nothing, {3}, 0, 0},
-      {"the daily and all dailies, a repeat counted once", Before::Nothing, {102, 101, 101}, 50, 5},
-      {"the day's renewal does not free a claimed daily", Before::Refresh, {101, 102}, 0, 0},
-      {"a new day with nothing danced", Before::NextDay, {101, 1}, 0, 0},
-      {"danced on the new day", Before::DanceFirstLevel, {101}, 50, 0},
-      {"three story levels in all", Before::DanceFirstLevel, {3}, 0, 7},
+      {"bought, but only from player level 2 on", Before::Buy, {4}, 0, 0},
+      {"one story level of three", Before::Nothing, {901}, 0, 0},
+      {"the daily and all dailies, a repeat counted once", Before::Nothing, {199, 102, 102}, 60, 10},
+      {"level 2 reached by the all-dailies experience", Before::Nothing, {4}, 100, 0},
+      {"the day's renewal does not free a claimed daily", Before::Refresh, {102, 199}, 0, 0},
+      {"a new day with nothing danced", Before::NextDay, {102, 1}, 0, 0},
+      {"danced on the new day", Before::DanceFirstLevel, {102}, 60, 0},
+      {"three story levels in all", Before::DanceFirstLevel, {901}, 0, 7},
   };
   for (const auto& c : cases) {
     switch (c.before) {
@@ -73,6 +83,10 @@ TEST(RewardRulesQuests, ClaimsNeedWhatTheServerSawAndCountOncePerPeriod) {
         ASSERT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}))["CanStart"], true) << c.what;
         now += 60'000;
         ASSERT_TRUE(me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}})) << c.what;
+        break;
+      case Before::Buy:
+        ASSERT_LT(Experience(me), 100) << c.what; // still level 1
+        ASSERT_TRUE(me.Buy("Market", "3001", "SC", 100)) << c.what;
         break;
       case Before::Refresh: me.Script("tryRefreshDailyQuests"); break;
       case Before::NextDay: now += Day; break;
@@ -86,6 +100,63 @@ TEST(RewardRulesQuests, ClaimsNeedWhatTheServerSawAndCountOncePerPeriod) {
   std::optional<PlayFabError> error;
   me.Script("completeQuests", nlohmann::json{{"Id", 1}}, &error);
   EXPECT_TRUE(error);
+}
+
+// Shipped quests, each claimed before its deed (nothing), after it (its rewards) and once more
+// (nothing).
+TEST(RewardRulesQuests, ShippedQuestsAreGrantedOnceAfterTheirDeed) {
+  std::int64_t now = servertest::Start;
+  const auto quests = ShippedQuests();
+  ASSERT_TRUE(quests.is_array());
+  using Deed = std::function<void(Session&)>;
+  const Deed danceFirstLevel = [&now](Session& me) {
+    now += 300'000;
+    me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}});
+    now += 300'000;
+    me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "S"}, {"GameMode", "Story"}});
+  };
+  // The second level of its chapter, so it is no chapter's first.
+  const Deed danceValley = [&now](Session& me) {
+    now += 300'000;
+    me.Script("completeLevel", nlohmann::json{{"LevelId", 101}, {"Rating", "C"}, {"GameMode", "DanceValley"}});
+  };
+  const Deed winMatch = [](Session& me) {
+    me.Script("startMultiplayerMatch");
+    me.Script("finishMultiplayerMatch", nlohmann::json{{"PlayerPlace", 1}, {"AmountOfPlayers", 2}});
+  };
+  const Deed loseMatch = [](Session& me) {
+    me.Script("startMultiplayerMatch");
+    me.Script("finishMultiplayerMatch", nlohmann::json{{"PlayerPlace", 2}, {"AmountOfPlayers", 2}});
+  };
+  const Deed buy = [](Session& me) { ASSERT_TRUE(me.Buy("Market", "3001", "SC", 100)); };
+  struct Case {
+    int id;
+    Deed half; // not enough for the quest
+    Deed deed;
+  };
+  const Case cases[] = {
+      {1, danceValley, danceFirstLevel},      // CompleteLevel1: a story chapter's first level
+      {3, nullptr, danceFirstLevel},          // ScoreSMarks: a letter S
+      {102, danceValley, danceFirstLevel},    // DailyCompleteStoryLevel
+      {104, danceFirstLevel, danceValley},    // DailyCompleteDVLevel
+      {9, nullptr, loseMatch},                // FirstMultiplayerDance
+      {10, loseMatch, winMatch},              // MultiplayerFirstPlace
+      {108, buy, buy},                        // DailyBuySomething2: two purchases today
+  };
+  for (const auto& c : cases) {
+    const auto quest = std::find_if(quests.begin(), quests.end(), [&c](const nlohmann::json& q) { return q["Id"] == c.id; });
+    ASSERT_NE(quest, quests.end()) << c.id;
+    auto server = std::make_shared<LocalServer>(ClockedSettings(now));
+    Session me{server};
+    const nlohmann::json claim = {c.id};
+    if (c.half) c.half(me);
+    EXPECT_EQ(me.Script("completeQuests", claim), nlohmann::json::array()) << c.id;
+    c.deed(me);
+    const auto granted = me.Script("completeQuests", claim);
+    ASSERT_TRUE(granted && granted->is_array()) << c.id;
+    EXPECT_EQ(granted->size(), (*quest)["Rewards"].size()) << c.id;
+    EXPECT_EQ(me.Script("completeQuests", claim), nlohmann::json::array()) << c.id;
+  }
 }
 
 TEST_F(RewardRulesTest, DailyQuestsRefreshOncePerDayAtMidnight) {
