@@ -838,7 +838,8 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
   const CurrencyModel* energy = account != nullptr ? account->GetCurrencyByItemType(ResourceType::BE) : nullptr;
   const auto dialogs = Dialogs();
-  if (energy == nullptr || energy->Value < nextStage->Energy) {
+  const int held = energy != nullptr ? energy->Value : 0;
+  if (held < nextStage->Energy) {
     if (dialogs != nullptr) {
       dialogs->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, nextStage->Energy);
     }

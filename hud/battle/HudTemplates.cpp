@@ -18,6 +18,8 @@
 #include "hud/result/ScoreScreenView.h"
 #include "hud/rewards/StageInfoRewardView.h"
 #include "hud/widgets/AbilityPopup.h"
+#include "hud/widgets/ScoreProgressView.h"
+#include "hud/widgets/SinglePlayerScoreView.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "hud/widgets/BreakAnnouncementView.h"
 #include "hud/widgets/DanceHPView.h"
@@ -224,10 +226,10 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
   screen.chapterNameText = PopupLayout::Label(*chapter->gameObject(), "Text", {0.0f, 0.0f}, {1200.0f, 60.0f}, 40.0f);
   screen.multiplayerPositionText = PopupLayout::Label(*rect->gameObject(), "Place", {0.0f, 350.0f}, {600.0f, 60.0f}, 48.0f);
 
-  RectTransform* panel = PopupLayout::Rect(*rect->gameObject(), "ScorePanel", {-420.0f, -20.0f}, {900.0f, 640.0f});
+  RectTransform* panel = PopupLayout::Rect(*rect->gameObject(), "ScorePanel", {-420.0f, 60.0f}, {900.0f, 500.0f});
   ImageOn(*panel, "HUD/ScorePanel");
   screen.scorePanel = panel;
-  RectTransform* letterHolder = PopupLayout::Rect(*panel->gameObject(), "Letter", {-240.0f, 170.0f}, {240.0f, 240.0f});
+  RectTransform* letterHolder = PopupLayout::Rect(*panel->gameObject(), "Letter", {-250.0f, 100.0f}, {220.0f, 220.0f});
   screen.ratingEffect = PopupLayout::Stretched(*letterHolder->gameObject(), "RatingEffect")->gameObject();
   ImageOn(*screen.ratingEffect->GetComponent<RectTransform>(), "HUD/RatingGlow");
   // Index n is the letter of value n: no letter (0), then C, B, A and S.
@@ -237,9 +239,9 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
     ImageOn(*image, std::string("Ratings/") + letter);
     screen.ratingLetters.push_back(image->gameObject());
   }
-  engine::Text* scoreCaption = PopupLayout::Label(*panel->gameObject(), "ScoreCaption", {170.0f, 240.0f}, {460.0f, 50.0f}, 36.0f);
+  engine::Text* scoreCaption = PopupLayout::Label(*panel->gameObject(), "ScoreCaption", {170.0f, 170.0f}, {460.0f, 50.0f}, 36.0f);
   scoreCaption->SetText(Localization::LocalizationManager::GetLocalizedString("SCORE_SCREEN_VIEW_SCORE"));
-  screen.scoreText = PopupLayout::Label(*panel->gameObject(), "Score", {170.0f, 150.0f}, {460.0f, 120.0f}, 96.0f);
+  screen.scoreText = PopupLayout::Label(*panel->gameObject(), "Score", {170.0f, 80.0f}, {460.0f, 120.0f}, 96.0f);
 
   auto* accuracy = panel->gameObject()->AddComponent<AccuracyResultsView>();
   screen.accuracyResultsView = accuracy;
@@ -249,12 +251,14 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
                           Color{1.0f, 0.4f, 0.4f, 1.0f},   Color{0.78f, 0.78f, 0.85f, 1.0f}, Color{1.0f, 0.55f, 0.9f, 1.0f}};
   std::vector<engine::Text*> scores;
   for (int i = 0; i < 6; ++i) {
-    const float y = 20.0f - 52.0f * static_cast<float>(i);
+    // Two columns of three rows under the letter and the score.
+    const float column = i < 3 ? -220.0f : 220.0f;
+    const float y = -50.0f - 56.0f * static_cast<float>(i % 3);
     engine::Text* label = PopupLayout::Label(*panel->gameObject(), std::string("AccuracyLabel") + std::to_string(i),
-                                             {-140.0f, y}, {420.0f, 48.0f}, 34.0f);
+                                             {column - 70.0f, y}, {260.0f, 48.0f}, 32.0f);
     label->SetText(Localization::LocalizationManager::GetLocalizedString(keys[i]));
     engine::Text* score = PopupLayout::Label(*panel->gameObject(), std::string("AccuracyScore") + std::to_string(i),
-                                             {230.0f, y}, {220.0f, 48.0f}, 34.0f);
+                                             {column + 130.0f, y}, {120.0f, 48.0f}, 32.0f);
     screen.accuracyLabels.push_back(label);
     screen.accuracyScores.push_back(score);
     screen.accuracyColors.push_back(colors[i]);
@@ -278,6 +282,33 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
   view->SetParts(screen);
   parts.scoreScreenView = view;
   rect->gameObject()->SetActive(false);
+}
+
+// The score bar along the top with its letter dividers, and the score under the pause button.
+void BuildScoreWidgets(GameObject& regular, BattleUIManager::SceneParts& parts) {
+  RectTransform* bar = Anchored(regular, "ScoreProgressView", {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 36.0f});
+  auto* view = bar->gameObject()->AddComponent<ScoreProgressView>();
+  auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  ImageOn(*PopupLayout::Stretched(*bar->gameObject(), "Background"), "HUD/ScoreBarBack");
+  RectTransform* fillArea = PopupLayout::Stretched(*bar->gameObject(), "FillArea");
+  RectTransform* fill = PopupLayout::Stretched(*fillArea->gameObject(), "Fill");
+  ImageOn(*fill, "HUD/ScoreBarFill");
+  slider->SetFillRect(fill);
+  RectTransform* dividers = PopupLayout::Stretched(*bar->gameObject(), "Dividers");
+  dividers->SetSizeDelta({700.0f, 36.0f});
+  dividers->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  dividers->SetPivot({0.0f, 0.5f});
+  dividers->SetAnchoredPosition({0.0f, 0.0f});
+  view->SetParts(slider, dividers);
+  parts.scoreProgressView = view;
+  parts.postMatchAnimationHandler = view;
+  bar->gameObject()->SetActive(false);
+
+  RectTransform* score = Anchored(regular, "SinglePlayerScoreView", {1.0f, 1.0f}, {-30.0f, -150.0f}, {420.0f, 70.0f});
+  auto* scoreView = score->gameObject()->AddComponent<SinglePlayerScoreView>();
+  scoreView->SetScoreText(PopupLayout::Label(*score->gameObject(), "Score", {0.0f, 0.0f}, {420.0f, 70.0f}, 56.0f));
+  parts.singlePlayerScoreView = scoreView;
 }
 
 void BuildBattleUI(GameObject& root) {
@@ -332,6 +363,7 @@ void BuildBattleUI(GameObject& root) {
   parts.gameInfoView = BuildGameInfo(*regular);
   parts.danceHPView = BuildDanceHP(*regular);
   BuildDanceProgress(*regular);
+  BuildScoreWidgets(*regular, parts);
 
   // The end of the song: the pair of dancers, the reaction effects and the result screen's layer.
   GameObject* gameEnd = CanvasLayer(root, "GameEndCanvas", 30);

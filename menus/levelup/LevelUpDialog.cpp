@@ -41,13 +41,16 @@ LevelUpDialog* LevelUpDialog::Create() {
   auto* dialog = root->AddComponent<LevelUpDialog>();
   dialog->canvas = canvas;
   engine::RectTransform* content = PopupLayout::Stretched(*root, "Content");
-  engine::RectTransform* effect = PopupLayout::Rect(*content->gameObject(), "Effect", {0.0f, 60.0f}, {900.0f, 560.0f});
+  auto* dim = PopupLayout::Stretched(*content->gameObject(), "Dim")->gameObject()->AddComponent<engine::Image>();
+  dim->SetSprite("UI/Overlay");
+  dim->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.55f});
+  dim->SetRaycastTarget(false);
+  engine::RectTransform* effect = PopupLayout::Rect(*content->gameObject(), "Effect", {0.0f, 0.0f}, {1200.0f, 640.0f});
   Picture(*effect, "HUD/LevelUpBurst");
-  engine::RectTransform* leftovers = PopupLayout::Rect(*content->gameObject(), "Leftovers", {0.0f, 60.0f}, {900.0f, 560.0f});
+  engine::RectTransform* leftovers = PopupLayout::Rect(*content->gameObject(), "Leftovers", {0.0f, 0.0f}, {1200.0f, 640.0f});
   leftovers->gameObject()->SetActive(false);
-  engine::Text* title = PopupLayout::Label(*content->gameObject(), "Title", {0.0f, 150.0f}, {800.0f, 110.0f}, 72.0f);
-  title->SetText(Localization::LocalizationManager::GetLocalizedString("LEVEL_UP_DIALOG_TITLE"));
-  dialog->currentLevelText = PopupLayout::Label(*content->gameObject(), "CurrentLevel", {0.0f, 10.0f}, {800.0f, 150.0f}, 110.0f);
+  dialog->titleText = PopupLayout::Label(*content->gameObject(), "Title", {0.0f, 190.0f}, {900.0f, 100.0f}, 72.0f);
+  dialog->currentLevelText = PopupLayout::Label(*content->gameObject(), "CurrentLevel", {0.0f, 0.0f}, {720.0f, 150.0f}, 100.0f);
   dialog->effectObject = effect->gameObject();
   dialog->leftovers = leftovers->gameObject();
   dialog->content = content->gameObject();
@@ -80,6 +83,10 @@ engine::Routine LevelUpDialog::Display(int level) {
   }
   if (engine::GameObject* effect = effectObject.Get()) {
     effect->SetActive(true);
+  }
+  // Written when shown: the overlay is made before the texts are downloaded.
+  if (engine::Text* title = titleText.Get()) {
+    title->SetText(Localization::LocalizationManager::GetLocalizedString("LEVEL_UP_DIALOG_TITLE"));
   }
   if (engine::Text* text = currentLevelText.Get()) {
     text->SetText(Localization::LocalizationManager::GetFormatLocalizedString("LEVEL_UP_DIALOG_LEVEL_TEMPLATE",

@@ -48,6 +48,7 @@ private:
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::GameObject> content;
   engine::Ref<engine::Text> currentLevelText;
+  engine::Ref<engine::Text> titleText;
   engine::Ref<engine::GameObject> effectObject;
   engine::Ref<engine::GameObject> leftovers;
   float effectDurationDelay = 2.0f;

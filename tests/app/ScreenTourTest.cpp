@@ -32,6 +32,13 @@
 #include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
+#include "foundation/analytics/GameEvents.h"
+#include "foundation/events/EventHolder.h"
+#include "hud/battle/BattleUIManager.h"
+#include "hud/result/ScoreScreenView.h"
+#include "menus/levelup/LevelUpDialog.h"
+#include "menus/rewards/PostMatchRewardsPopup.h"
+#include "menus/rewards/ReceivedItemsPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +191,14 @@ const std::vector<Popup> Popups = {
     {"popup-countdown", [](DialogManager& d) { d.OpenCountDownPopup(3, nullptr); }},
     {"popup-no-internet", [](DialogManager& d) { d.OpenNoInternetConnectionPopup(nullptr); }},
     {"popup-click-preventer", [](DialogManager& d) { d.OpenClickPreventerPopup(); }},
+    {"received-items",
+     [](DialogManager& d) {
+       d.OpenReceivedItemsPopup("ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE",
+                                std::vector<Marivel::RewardData>{{L("RESOURCE_TYPE_SC"), "SC", 150},
+                                                                 {L("RESOURCE_TYPE_BE"), "BE", 5},
+                                                                 {L("RESOURCE_TYPE_EXP"), "Exp", 40},
+                                                                 {L("RESOURCE_TYPE_TC"), "TC", 2}});
+     }},
 };
 
 struct TourRun {
@@ -196,6 +211,8 @@ struct TourRun {
   bool introOnly;
   int windowWidth = 1280;
   int windowHeight = 720;
+  // Dances the level to its end for the screens after the song instead.
+  bool endScreens = false;
 };
 
 void PrintTo(const TourRun& run, std::ostream* out) { *out << run.name; }
@@ -297,8 +314,81 @@ protected:
       dialogs->CloseAllOpenedDialogs();
       engine::HeadlessDriver::Frames(1, Step);
     }
+    // The pause menu through the HUD's own button, then the countdown its resume starts.
+    auto* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    hud->OnPauseButtonClicked();
+    engine::HeadlessDriver::Frames(2, Step);
+    ASSERT_NE(hud->PauseMenu(), nullptr);
+    Capture("pause-menu");
+    EXPECT_TRUE(engine::HeadlessDriver::Click(hud->PauseMenu()->ResumeButton()->gameObject()));
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("pause-countdown");
+    dialogs->CloseAllOpenedDialogs();
+    engine::HeadlessDriver::Frames(1, Step);
     BattleManager::Unpause();
   }
+
+  static Marivel::GUI::BattleUIManager* Hud() {
+    auto battle = Battle();
+    return battle != nullptr ? dynamic_cast<Marivel::GUI::BattleUIManager*>(battle->BattleUI()) : nullptr;
+  }
+
+  // The song to its end: the rewards cards, the result of a won level, a level-up over it, and the
+  // result screen of a lost level.
+  void RunToTheEnd() {
+    auto rewardsShown = [this] {
+      auto dialogs = Dialogs();
+      auto* popup = dialogs != nullptr ? dialogs->GetDialog<Marivel::PostMatchRewardsPopup>() : nullptr;
+      return popup != nullptr && popup->NextButton() != nullptr &&
+             engine::CanvasGroup::EffectiveAlpha(popup->NextButton()->gameObject()) >= 0.99f &&
+             engine::Time::TimeSinceStart() > rewardsSince + 2.5f;
+    };
+    auto rewardsOpen = [this] {
+      auto dialogs = Dialogs();
+      if (dialogs != nullptr && dialogs->GetDialog<Marivel::PostMatchRewardsPopup>() != nullptr) {
+        if (rewardsSince == 0.0f) {
+          rewardsSince = engine::Time::TimeSinceStart();
+        }
+        return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(RunUntil({}, rewardsOpen)) << "the rewards popup never opened";
+    ASSERT_TRUE(RunUntil({}, rewardsShown)) << "the rewards cards never turned";
+    Capture("rewards-cards");
+    auto* popup = Dialogs()->GetDialog<Marivel::PostMatchRewardsPopup>();
+    EXPECT_TRUE(engine::HeadlessDriver::Click(popup->NextButton()->gameObject()));
+    auto* screen = dynamic_cast<Marivel::GUI::ScoreScreenView*>(Hud() != nullptr ? Hud()->ScoreScreenView() : nullptr);
+    ASSERT_NE(screen, nullptr);
+    auto resultDone = [screen] { return screen->IsActiveAndEnabled() && !screen->IsInputBlocked(); };
+    ASSERT_TRUE(RunUntil({}, resultDone)) << "the result screen never finished";
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("score-won");
+
+    Common::EventsSystem::EventHolder<Marivel::GameEvents>::Dispatcher().Broadcast(Marivel::GameEvents::LevelUp, 7);
+    engine::HeadlessDriver::Frames(10, Step);
+    Capture("level-up");
+    engine::HeadlessDriver::Frames(90, Step);
+
+    // The same screen for a dance that scored nothing.
+    auto battle = Battle();
+    ASSERT_NE(battle, nullptr);
+    auto lost = std::make_shared<Marivel::BattleStats>(*battle->GetBattleStats());
+    for (auto& stat : lost->Stats) {
+      stat = std::make_shared<Marivel::BattleStatsInfo>(*stat);
+      stat->SetTotalScore(0.0f);
+      stat->PerfectCount = stat->GreatCount = stat->GoodCount = 0;
+      stat->MissesCount = 35;
+      stat->MaxCombo = 0;
+    }
+    screen->Show(lost, {});
+    ASSERT_TRUE(RunUntil({}, resultDone));
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("score-lost");
+  }
+
+  float rewardsSince = 0.0f;
 
   // Runs the dancer out of HP: the out-of-HP popup, the restore offer, back, then the give-up check.
   void RunOutOfHP() {
@@ -350,7 +440,9 @@ TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
   };
   const std::vector<Screen> curtain = {{"curtain", curtainShown}};
 
-  if (run.introOnly) {
+  if (run.endScreens) {
+    RunToTheEnd();
+  } else if (run.introOnly) {
     const std::vector<Screen> intro(BattleScreens.begin(), BattleScreens.begin() + 2);
     std::vector<Screen> screens = curtain;
     screens.insert(screens.end(), intro.begin(), intro.end());
@@ -382,6 +474,8 @@ TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
 INSTANTIATE_TEST_SUITE_P(, ScreenTour,
                          testing::Values(TourRun{"BubbleEn", "bubble", engine::SystemLanguage::English, 0, false, 1920, 1080},
                                          TourRun{"BubbleRu", "bubble", engine::SystemLanguage::Russian, 0, false},
+                                         TourRun{"EndEn", "bubble", engine::SystemLanguage::English, 0, false, 1920, 1080, true},
+                                         TourRun{"EndRu", "bubble", engine::SystemLanguage::Russian, 0, false, 1280, 720, true},
                                          TourRun{"WaterfallEn", "waterfall", engine::SystemLanguage::English, 2, true},
                                          TourRun{"WaterfallRu", "waterfall", engine::SystemLanguage::Russian, 2, true},
                                          TourRun{"ReflectEn", "reflect", engine::SystemLanguage::English, 4, true},
