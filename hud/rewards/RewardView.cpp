@@ -42,7 +42,8 @@ void RewardView::Show(const RewardData& reward) {
     icon->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     if (hasIcon) {
       icon->SetSprite(reward.SpriteAddressable);
-      GUI::WidgetTweens::Fade(icon, 1.0f, appearDuration);
+      // On real time: rewards also show over a frozen game (a paused battle's dialogs).
+      GUI::WidgetTweens::Fade(icon, 1.0f, appearDuration)->SetUpdate(platform::tween::UpdateType::Unscaled);
     }
   }
   if (engine::GameObject* particles = particleEffect.Get()) {
