@@ -17,6 +17,10 @@
 #include "hud/battle/BattleUIManager.h"
 #include "hud/result/ScoreScreenView.h"
 #include "hud/rewards/StageInfoRewardView.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/InputField.h"
+#include "hud/debug/MarkerOffsetDebugInputField.h"
+#include "hud/debug/MeshDisablingButtons.h"
 #include "hud/widgets/AbilityPopup.h"
 #include "hud/widgets/ScoreProgressView.h"
 #include "hud/widgets/SinglePlayerScoreView.h"
@@ -311,6 +315,20 @@ void BuildScoreWidgets(GameObject& regular, BattleUIManager::SceneParts& parts) 
   parts.singlePlayerScoreView = scoreView;
 }
 
+// Debug builds only: the marker-offset field and switches for the stage's parts, bottom left.
+void BuildDebugPanels(GameObject& regular) {
+  RectTransform* panel = Anchored(regular, "DebugPanels", {0.0f, 0.0f}, {30.0f, 30.0f}, {340.0f, 260.0f});
+  RectTransform* fieldRect = PopupLayout::Rect(*panel->gameObject(), "MarkerOffset", {0.0f, 95.0f}, {320.0f, 60.0f});
+  ImageOn(*fieldRect, "UI/InputField");
+  auto* field = fieldRect->gameObject()->AddComponent<engine::InputField>();
+  field->SetTextComponent(PopupLayout::Label(*fieldRect->gameObject(), "Text", {0.0f, 0.0f}, {300.0f, 56.0f}, 30.0f));
+  panel->gameObject()->AddComponent<MarkerOffsetDebugInputField>()->SetInputField(field);
+  RectTransform* toggles = PopupLayout::Rect(*panel->gameObject(), "MeshToggles", {0.0f, 20.0f}, {320.0f, 60.0f});
+  auto* buttons = toggles->gameObject()->AddComponent<MeshDisablingButtons>();
+  buttons->AddEntry("Environment", "stage");
+  buttons->AddEntry("Characters", "dancers");
+}
+
 void BuildBattleUI(GameObject& root) {
   RectTransform* rootRect = root.AddComponent<RectTransform>();
   rootRect->SetSizeDelta(REFERENCE);
@@ -364,6 +382,9 @@ void BuildBattleUI(GameObject& root) {
   parts.danceHPView = BuildDanceHP(*regular);
   BuildDanceProgress(*regular);
   BuildScoreWidgets(*regular, parts);
+  if (engine::Application::IsDebugBuild()) {
+    BuildDebugPanels(*regular);
+  }
 
   // The end of the song: the pair of dancers, the reaction effects and the result screen's layer.
   GameObject* gameEnd = CanvasLayer(root, "GameEndCanvas", 30);
