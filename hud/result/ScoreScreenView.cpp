@@ -233,16 +233,8 @@ void ScoreScreenView::BuildSequence(float totalScore, engine::GameObject* letter
   if (engine::RectTransform* panel = scorePanel.Get()) {
     const engine::Vector2 rest = panel->AnchoredPosition();
     panel->SetAnchoredPosition({rest.x + 960.0f, rest.y});
-    engine::Ref<engine::RectTransform> ref(panel);
-    auto slide = tw::Tweens::To<float>([ref] { return ref.Get() != nullptr ? ref.Get()->AnchoredPosition().x : 0.0f; },
-                                       [ref, rest](float x) {
-                                         if (engine::RectTransform* r = ref.Get()) {
-                                           r->SetAnchoredPosition({x, rest.y});
-                                         }
-                                       },
-                                       rest.x, slideAnimationTime);
+    auto slide = WidgetTweens::AnchorPosX(panel, rest.x, slideAnimationTime);
     slide->SetEase(tw::Ease::InQuad);
-    slide->SetTarget(panel);
     sequence->Append(slide);
   } else {
     sequence->AppendInterval(slideAnimationTime);

@@ -92,15 +92,7 @@ engine::Routine PostMatchRewardsPopup::SlideIn() {
   if (engine::RectTransform* rect = row.Get()) {
     const engine::Vector2 rest = rect->AnchoredPosition();
     rect->SetAnchoredPosition({rest.x + SLIDE_DISTANCE, rest.y});
-    engine::Ref<engine::RectTransform> ref(rect);
-    auto slide = tw::Tweens::To<float>([ref] { return ref.Get() != nullptr ? ref.Get()->AnchoredPosition().x : 0.0f; },
-                                       [ref, rest](float x) {
-                                         if (engine::RectTransform* r = ref.Get()) {
-                                           r->SetAnchoredPosition({x, rest.y});
-                                         }
-                                       },
-                                       rest.x, moveCardAnimationDuration);
-    slide->SetTarget(rect);
+    GUI::WidgetTweens::AnchorPosX(rect, rest.x, moveCardAnimationDuration);
   }
   if (engine::CanvasGroup* group = contentGroup.Get()) {
     group->SetAlpha(1.0f);
