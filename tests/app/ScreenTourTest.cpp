@@ -382,6 +382,10 @@ protected:
       stat->MissesCount = 35;
       stat->MaxCombo = 0;
     }
+    // The won level's end tutorial belongs to the won result, not to this one.
+    if (GameObject* tutorial = engine::HeadlessDriver::Find("TutorialView")) {
+      tutorial->SetActive(false);
+    }
     screen->Show(lost, {});
     ASSERT_TRUE(RunUntil({}, resultDone));
     engine::HeadlessDriver::Frames(2, Step);
