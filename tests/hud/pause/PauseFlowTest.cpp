@@ -232,4 +232,22 @@ TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(PauseFlowTest, AStartedNextLevelTearsDownAndInstallsThatLevel) {
+  AddScene("GameInstaller");
+  BattleHudLinks::Get().StartStoryLevel = [](int, std::function<void(bool, bool)> done) { done(true, false); };
+  auto level = std::make_shared<Marivel::GameLevel>();
+  level->Id = 5;
+  level->Scene = Marivel::Application::ApplicationScenes::RockNRoll;
+  app->IsTutorialMode = true;
+  hud->OnNextLevelButtonClicked(level);
+  Settle();
+  EXPECT_EQ(calls, (std::vector<std::string>{"unpause", "tear-down"}));
+  EXPECT_EQ(app->SelectedStageId, 5);
+  EXPECT_EQ(app->StageId, 5);
+  EXPECT_EQ(app->DanceScene, Marivel::Application::ApplicationScenes::RockNRoll);
+  EXPECT_FALSE(app->IsTutorialMode);
+  EXPECT_EQ(Marivel::Application::Services::ScenesLoader::CurrentSceneName(), "GameInstaller");
+  EXPECT_EQ(dialogs->GetDialog<Marivel::ClickPreventerPopup>(), nullptr);
+}
+
 } // namespace
