@@ -19,6 +19,8 @@
 #include "foundation/container/ContainerManager.h"
 #include "game/startup/StartupComposition.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "menus/rewards/PostMatchRewardsPopup.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
@@ -209,6 +211,17 @@ void Report(BattleManager& battle) {
   engine::Application::Quit();
 }
 
+// The autoplayer goes on past the rewards cards as a player would, with their Next button.
+void PressNextOnTheRewards() {
+  if (!ContainerManager::Contains<DialogManager>()) {
+    return;
+  }
+  auto* popup = ContainerManager::Get<DialogManager>()->GetDialog<PostMatchRewardsPopup>();
+  if (popup != nullptr && !popup->IsClosed() && popup->NextButton() != nullptr) {
+    popup->NextButton()->OnClick().Invoke();
+  }
+}
+
 void OnFrame() {
   RunState& state = State();
   if (state.exitCode || state.reported) {
@@ -231,6 +244,7 @@ void OnFrame() {
   }
   if (state.settings.Autoplay) {
     state.autoplay.Answer(*battle);
+    PressNextOnTheRewards();
   }
   if (!state.completionError.empty() && state.settings.Report == ResultReport::PrintAndExit) {
     // Nobody is there to answer the retry popup.

@@ -421,6 +421,67 @@ def draw_hud(key, m):
         p = Picture(900, 200)
         glass(p, rounded_rect(20, 30, 860, 140, 70), MAGENTA, 6, fill=NIGHT, fill_opacity=0.85)
         return word_fitting(p, "SHOWTIME!", 450, 100, 760, 90, GOLD)
+    if part == "PausePanel":
+        # the pause menu's card: dark glass with a cyan rim, drawn stretched
+        p = Picture(720, 640)
+        glass(p, rounded_rect(10, 10, 700, 620, 40), CYAN, 5, fill=p.linear([(0, PLUM), (1, NIGHT)]), fill_opacity=0.97)
+        p.tube("M260 120 H460", CYAN, 4, glow=0.6)
+        return p
+    if part == "ResultBackground":
+        # the result screen's backdrop: the club at night, a glow behind the panel and the rewards
+        p = Picture(960, 540)
+        p.shape("M0 0 H960 V540 H0 Z", p.linear([(0, "#1c0833"), (1, NIGHT)]))
+        p.shape("M0 0 H960 V540 H0 Z", p.radial([(0, MAGENTA, 0.35), (1, MAGENTA, 0.0)], 0.3, 0.5, 0.5))
+        p.shape("M0 0 H960 V540 H0 Z", p.radial([(0, CYAN, 0.25), (1, CYAN, 0.0)], 0.75, 0.5, 0.4))
+        for i in range(9):
+            x = 40 + i * 110
+            p.tube(f"M{x} 540 L{x + 60} 470", VIOLET, 2, glow=0.3, opacity=0.35)
+        return p
+    if part == "ScorePanel":
+        p = Picture(900, 640)
+        glass(p, rounded_rect(10, 10, 880, 620, 44), PINK, 5, fill=p.linear([(0, PLUM), (1, NIGHT)]), fill_opacity=0.95)
+        return p
+    if part in ("RatingGlow", "RewardGlow"):
+        color = GOLD if part == "RatingGlow" else CYAN
+        p = Picture(256, 256)
+        p.shape(circle(128, 128, 124), p.radial([(0, color, 0.55), (0.6, color, 0.18), (1, color, 0.0)]))
+        p.halo(star(128, 128, 110, 40, 8), color, 6, 0.35)
+        return p
+    if part in ("CardBack", "CardFront"):
+        p = Picture(300, 420)
+        d = rounded_rect(10, 10, 280, 400, 28)
+        if part == "CardBack":
+            glass(p, d, MAGENTA, 5, fill=p.linear([(0, GRAPE), (1, NIGHT)]), fill_opacity=0.98)
+            for i in range(6):
+                y = 60 + i * 60
+                p.tube(f"M40 {y} L150 {y + 40} L260 {y}", VIOLET, 2, glow=0.3, opacity=0.45)
+        else:
+            glass(p, d, GOLD, 5, fill=p.linear([(0, PLUM), (1, NIGHT)]), fill_opacity=0.98)
+            p.shape(circle(150, 190, 110), p.radial([(0, GOLD, 0.3), (1, GOLD, 0.0)]))
+        return p
+    if part == "LevelUpBurst":
+        # a gold pill on a soft burst, with stars thrown around it; the level is written on the pill
+        p = Picture(1200, 640)
+        p.shape(rounded_rect(40, 120, 1120, 400, 200), p.radial([(0, GOLD, 0.4), (1, MAGENTA, 0.0)]))
+        glass(p, rounded_rect(200, 200, 800, 240, 120), GOLD, 7, fill=NIGHT, fill_opacity=0.9)
+        for cx, cy, s in ((130, 170, 40), (1070, 180, 34), (150, 480, 28), (1060, 470, 42), (600, 110, 30),
+                          (330, 560, 22), (880, 560, 26)):
+            p.halo(star(cx, cy, s, s * 0.42), GOLD, 3, 0.9)
+            p.shape(star(cx, cy, s, s * 0.42), GOLD)
+        return p
+    if part in ("ScoreBarBack", "ScoreBarFill"):
+        p = Picture(700, 36)
+        if part == "ScoreBarBack":
+            p.shape(rounded_rect(2, 2, 696, 32, 16), NIGHT, 0.85)
+            p.tube(rounded_rect(3, 3, 694, 30, 15), VIOLET, 2, glow=0.4)
+        else:
+            p.shape(rounded_rect(4, 6, 692, 24, 12), p.linear([(0, CYAN), (0.6, PINK), (1, GOLD)], 0, 0, 1, 0))
+            p.shape(rounded_rect(14, 9, 672, 5, 2.5), WHITE, 0.5)
+        return p
+    if part == "ScoreDivider":
+        p = Picture(12, 48)
+        p.shape(rounded_rect(3, 2, 6, 44, 3), WHITE, 0.9)
+        return p
     if part.startswith("Feedback/"):
         rating = part.split("/")[1]
         p = Picture(360, 100)

@@ -16,10 +16,15 @@ class GameObject;
 
 namespace Marivel {
 
-// One card of the rewards popup: its back is the rating row's sprite, its face the reward.
+// One card of the rewards popup: its back shows a picture (the rating row's sprite) and/or a text
+// (a multiplayer place), its face the reward.
 struct CardRewardData {
   std::string BackSprite;
   RewardData Content;
+  std::string BackText;
+
+  bool HasText() const { return !BackText.empty(); }
+  bool HasSprite() const { return !BackSprite.empty(); }
 };
 
 // The rewards popup after a battle, as the battle follows it.

@@ -153,7 +153,7 @@ std::shared_ptr<IPostMatchRewardsPopup> SinglePlayerBattleManager::OpenPostMatch
   std::vector<CardRewardData> cards;
   cards.reserve(rewards.size());
   for (const GameLevelReward& reward : rewards) {
-    cards.push_back(CardRewardData{backSprite, reward.ToRewardData()});
+    cards.push_back(CardRewardData{backSprite, reward.ToRewardData(), std::string()});
   }
   const auto& open = BattleDialogs::Get().OpenPostMatchRewardsPopup;
   return open ? open(cards) : nullptr;

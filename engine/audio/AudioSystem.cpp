@@ -46,6 +46,28 @@ void AudioSystem::Step() {
   });
 }
 
+namespace {
+// The tap of the first output channel: a ring of the newest frames (main thread only, as Mix is).
+struct OutputTap {
+  float frames[AudioSystem::OUTPUT_TAP_FRAMES] = {};
+  int next = 0;
+};
+OutputTap& Tap() {
+  static OutputTap tap;
+  return tap;
+}
+} // namespace
+
+void AudioSystem::ReadOutputTap(float* into) {
+  if (into == nullptr) {
+    return;
+  }
+  const OutputTap& tap = Tap();
+  for (int i = 0; i < OUTPUT_TAP_FRAMES; ++i) {
+    into[i] = tap.frames[(tap.next + i) % OUTPUT_TAP_FRAMES];
+  }
+}
+
 void AudioSystem::Mix(float* out, int frames, int channels, int sampleRate) {
   if (out == nullptr || frames <= 0 || channels <= 0) {
     return;
@@ -55,6 +77,12 @@ void AudioSystem::Mix(float* out, int frames, int channels, int sampleRate) {
     return;
   }
   Sources().ForEach([&](AudioSource& source) { source.MixInto(out, frames, channels, sampleRate); });
+  OutputTap& tap = Tap();
+  for (int frame = 0; frame < frames; ++frame) {
+    tap.frames[tap.next] = out[static_cast<std::ptrdiff_t>(frame) * channels];
+    tap.next = (tap.next + 1) % OUTPUT_TAP_FRAMES;
+  }
+  ++mixCount;
   if (clock == AudioClock::Device) {
     const double seconds = static_cast<double>(frames) / sampleRate;
     Sources().ForEach([&](AudioSource& source) { source.Advance(seconds); });

@@ -31,6 +31,13 @@ public:
 
   static std::size_t SourceCount();
 
+  // The last OUTPUT_TAP_FRAMES frames of the first channel that Mix produced, oldest first, for
+  // spectrum views. Zeros before the first mix.
+  static constexpr int OUTPUT_TAP_FRAMES = 2048;
+  static void ReadOutputTap(float* into);
+  // How many mixes there have been; a view can tell whether anything was mixed since it looked.
+  static unsigned long long MixCount() { return mixCount; }
+
   // Called by AudioSource.
   static void Register(AudioSource* source);
   static void Unregister(AudioSource* source);
@@ -42,6 +49,7 @@ private:
 
   static inline AudioClock clock = AudioClock::FrameLoop;
   static inline double outputLatency = 0.0;
+  static inline unsigned long long mixCount = 0;
 };
 
 } // namespace engine

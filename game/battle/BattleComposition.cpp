@@ -24,12 +24,56 @@
 #include "hud/battle/HudTemplates.h"
 #include "hud/markers/MarkerTemplates.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "hud/pause/PauseMenuPopup.h"
+#include "battle/manager/BattleDialogs.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "menus/levelup/LevelUpDialog.h"
+#include "menus/rewards/PostMatchRewardsPopup.h"
+#include "menus/rewards/ReceivedItemsPopup.h"
+#include "backend/cloudscript/PlayFabCloudScriptManager.h"
+#include "engine/core/Debug.h"
+
+#include <utility>
 
 namespace Marivel::Game {
 namespace {
 
 using Application::ApplicationScenes;
 using Common::Container::ContainerManager;
+
+std::shared_ptr<MainMenu::LevelUpDialog> LevelUps() {
+  return ContainerManager::Contains<MainMenu::LevelUpDialog>() ? ContainerManager::Get<MainMenu::LevelUpDialog>() : nullptr;
+}
+
+// The rewards popup as the battle follows it: its closing and the end of its animations.
+class RewardsPopupHandle : public IPostMatchRewardsPopup {
+public:
+  explicit RewardsPopupHandle(PostMatchRewardsPopup& popup) {
+    // The battle holds the handle; the dialog's events reach it only while it lives.
+    std::weak_ptr<bool> weak = alive;
+    popup.OnAnimationsFinishedEvent.Add([this, weak] {
+      if (!weak.expired()) {
+        OnAnimationsFinishedEvent.Invoke();
+      }
+    });
+    popup.OnDialogClosedEvent().Add([this, weak] {
+      if (!weak.expired()) {
+        OnClosedEvent.Invoke();
+      }
+    });
+  }
+
+private:
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+std::shared_ptr<IPostMatchRewardsPopup> OpenRewardsPopup(const std::vector<CardRewardData>& cards) {
+  if (!ContainerManager::Contains<DialogManager>()) {
+    return nullptr;
+  }
+  PostMatchRewardsPopup* popup = ContainerManager::Get<DialogManager>()->OpenPostMatchRewardsPopup(cards);
+  return popup != nullptr ? std::make_shared<RewardsPopupHandle>(*popup) : nullptr;
+}
 
 std::shared_ptr<BattleManager> RunningBattle() {
   return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
@@ -48,6 +92,9 @@ void BattleComposition::Register() {
   GUI::HudTemplates::RegisterBattleHudTemplates();
   MarkerTemplates::RegisterMarkerTemplates();
   RestoreHPPopup::RegisterTemplate();
+  PauseMenuPopup::RegisterTemplate();
+  PostMatchRewardsPopup::RegisterTemplate();
+  ReceivedItemsPopup::RegisterTemplate();
   RegisterDancerViews();
   RegisterAbilityEffects();
 }
@@ -113,6 +160,35 @@ void BattleComposition::RegisterServices() {
   };
   hooks.Backend = [] { return std::make_shared<BattleBackend>(); };
   hooks.AccountRefresh = [] { return std::make_shared<PlayFabAccountRefresh>(); };
+  hooks.SetLevelUpDialogSuppressed = [](bool suppressed) {
+    if (const auto dialog = LevelUps()) {
+      dialog->SetIsSuppressed(suppressed);
+    }
+  };
+  hooks.LevelUpDialogLastShowLevel = [] {
+    const auto dialog = LevelUps();
+    return dialog != nullptr ? dialog->LastShowLevel() : -1;
+  };
+  hooks.OnLevelUpDialogHiddenOnce = [](std::function<void()> action) {
+    const auto dialog = LevelUps();
+    if (dialog == nullptr) {
+      return false;
+    }
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<MainMenu::LevelUpDialog> weak = dialog;
+    *token = dialog->OnHideEvent.Add([weak, token, action = std::move(action)] {
+      if (const auto shown = weak.lock()) {
+        shown->OnHideEvent.Remove(*token);
+      }
+      if (action) {
+        action();
+      }
+    });
+    return true;
+  };
+  BattleDialogs::Hooks dialogs = BattleDialogs::Get();
+  dialogs.OpenPostMatchRewardsPopup = &OpenRewardsPopup;
+  BattleDialogs::Set(std::move(dialogs));
   hooks.TutorialSteps = []() -> ITutorialSteps* {
     return ContainerManager::Contains<Tutorial::TutorialManager>() ? ContainerManager::Get<Tutorial::TutorialManager>().get()
                                                                    : nullptr;
@@ -151,6 +227,24 @@ void BattleComposition::RegisterServices() {
   };
   links.Unpause = [] { BattleManager::Unpause(); };
   links.DeinstallBattle = [] { BattleDeinstaller::Run(); };
+  links.Pause = [] { BattleManager::Pause(); };
+  links.IsHpRestorationSequenceActive = [] { return BattleManager::IsHpRestorationSequenceActive(); };
+  links.StartStoryLevel = [](int levelId, std::function<void(bool, bool)> done) {
+    auto answered = std::make_shared<std::function<void(bool, bool)>>(std::move(done));
+    PlayFabCloudScriptManager::StartStoryLevel(
+        levelId, std::string(),
+        [answered](const StartLevelResult& result) {
+          if (auto callback = std::exchange(*answered, nullptr)) {
+            callback(result.CanStart, result.ErrorCode == CanStartLevelError::NotEnoughEnergy);
+          }
+        },
+        [answered](const auto&) {
+          engine::Debug::LogWarning("BattleComposition: the next level could not be started on the backend");
+          if (auto callback = std::exchange(*answered, nullptr)) {
+            callback(false, false);
+          }
+        });
+  };
   GUI::BattleHudLinks::Set(std::move(links));
 }
 

@@ -1,5 +1,9 @@
 #include "game/battle/DanceScene.h"
 
+#include "engine/animation/LineRenderer.h"
+#include "hud/equalizers/AudioSpectrumSampler.h"
+#include "hud/equalizers/DynamicLineEqualizer.h"
+
 #include "battle/installer/BattleInstaller.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -68,6 +72,15 @@ void DanceScene::Build(engine::Scene& scene) {
   engine::GameObject* environment = engine::GameObject::Create("Environment", root);
   engine::GameObject::Create("Floor", environment);
   engine::GameObject::Create("Lights", environment);
+  // The stage's equalizer: 40 bars along the back wall following the music that plays.
+  namespace eq = Assets::InternalAssets::Scripts::LineEqualizers;
+  engine::GameObject* equalizerObject = engine::GameObject::Create("LineEqualizer", environment);
+  equalizerObject->AddComponent<eq::AudioSpectrumSampler>();
+  auto* lineTemplate = engine::GameObject::Create("LineTemplate", equalizerObject)->AddComponent<engine::LineRenderer>();
+  auto* equalizer = equalizerObject->AddComponent<eq::DynamicLineEqualizer>();
+  equalizer->firstPointPosition = {-8.0f, 0.0f, 6.0f};
+  equalizer->secondPointPosition = {8.0f, 0.0f, 6.0f};
+  equalizer->SetLineTemplate(lineTemplate);
 
   engine::GameObject* dancers = engine::GameObject::Create("Characters", root);
 

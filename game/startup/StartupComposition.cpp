@@ -44,6 +44,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/popups/GenericPopupTemplates.h"
+#include "menus/levelup/LevelUpDialog.h"
 #include "foundation/tables/TDB.h"
 #include "foundation/tables/TipImageRecord.h"
 #include "game/startup/ChatViewPlaceholder.h"
@@ -252,6 +253,7 @@ void BuildApplicationInstallerScene(engine::Scene&) {
   TitleImage* titleImage = BuildTitleImage(uiCamera);
   DialogManager* dialogManager = BuildDialogManager();
   auto* chatView = engine::GameObject::Create("ChatView")->AddComponent<ChatViewPlaceholder>();
+  MainMenu::LevelUpDialog::Create();
 
   auto* installer = engine::GameObject::Create("ApplicationInstaller")->AddComponent<ApplicationInstaller>();
   installer->SetUICamera(uiCamera);
@@ -438,6 +440,14 @@ void StartupComposition::RegisterBackend() {
 
   LogInToPlayFabState::Receivers receivers;
   receivers.QuestsBackend = [] { return std::static_pointer_cast<IQuestsBackend>(Backend().accountBackend); };
+  // Levels loaded from the backend are not celebrated.
+  receivers.HideLevelUpDialog = [] {
+    if (ContainerManager::Contains<MainMenu::LevelUpDialog>()) {
+      const auto dialog = ContainerManager::Get<MainMenu::LevelUpDialog>();
+      dialog->RefreshLastShownLevel();
+      dialog->Hide();
+    }
+  };
   LogInToPlayFabState::SetReceivers(std::move(receivers));
 }
 

@@ -29,6 +29,13 @@ public:
     std::function<void()> Unpause;
     // Makes the battle tear-down (BattleDeinstaller), runs its StartWork and disposes it.
     std::function<void()> DeinstallBattle;
+    // BattleManager::Pause: pauses the music and freezes game time (nothing when already frozen).
+    std::function<void()> Pause;
+    // BattleManager::IsHpRestorationSequenceActive.
+    std::function<bool()> IsHpRestorationSequenceActive;
+    // Asks the backend to start a story level; `done` gets whether it may start and whether the
+    // refusal was for lack of energy. Called back exactly once, also on failure (refused).
+    std::function<void(int levelId, std::function<void(bool canStart, bool notEnoughEnergy)> done)> StartStoryLevel;
   };
 
   BattleHudLinks() = delete;

@@ -8,7 +8,16 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/common/EnumNames.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/popups/ClickPreventerPopup.h"
+#include "foundation/popups/CountDownPopup.h"
+#include "platform/rx/ApplicationEvents.h"
+#include "progression/account/PlayerAccount.h"
+#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/pool/PoolHelper.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
@@ -23,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Marivel::GUI {
 namespace {
@@ -92,6 +102,7 @@ void BattleUIManager::SetSceneParts(const SceneParts& parts) {
   pauseButton = parts.pauseButton;
   Assign(mainMenuButtons, parts.mainMenuButtons);
   Assign(backButtons, parts.backButtons);
+  Assign(restartButtons, parts.restartButtons);
   regularUICanvas = parts.regularUICanvas;
   endSongObject = parts.endSongObject;
   regularCanvas = parts.regularCanvas;
@@ -138,6 +149,15 @@ void BattleUIManager::OnDestroy() {
       ContainerManager::Get<IBattleUIManager>().get() == static_cast<IBattleUIManager*>(this)) {
     ContainerManager::Remove<IBattleUIManager>();
   }
+  for (auto& subscription : applicationSubscriptions) {
+    subscription->Dispose();
+  }
+  applicationSubscriptions.clear();
+  if (IScoreScreenView* screen = scoreScreenView.Get(); screen != nullptr && nextLevelToken != 0) {
+    screen->OnNextLevelButtonClickedEvent.Remove(nextLevelToken);
+  }
+  nextLevelToken = 0;
+  *alive = false;
   pools.clear();
   abilityFXpools.clear();
   // Destroyed without the tear-down: the battle must not outlive its screen.
@@ -186,6 +206,16 @@ void BattleUIManager::Init() {
     }
   }
 
+  for (const auto& entry : restartButtons) {
+    if (engine::Button* button = entry.Get()) {
+      button->OnClick().AddListener([self] {
+        if (BattleUIManager* hud = self.Get()) {
+          hud->OnRestartButtonClicked();
+        }
+      });
+    }
+  }
+
   gameMode = app != nullptr ? app->CurrentGameMode : GameMode::None;
   isMultiplayer = gameMode == GameMode::Multiplayer;
   if (engine::Button* button = pauseButton.Get()) {
@@ -210,6 +240,41 @@ void BattleUIManager::Init() {
   if (Common::GUI::ViewersController* controller = viewersController.Get()) {
     controller->Init();
   }
+  SubscribeNextLevelButton();
+  SubscribeApplicationEvents();
+}
+
+void BattleUIManager::SubscribeNextLevelButton() {
+  IScoreScreenView* screen = scoreScreenView.Get();
+  if (screen == nullptr || nextLevelToken != 0) {
+    return;
+  }
+  engine::Ref<BattleUIManager> self(this);
+  nextLevelToken = screen->OnNextLevelButtonClickedEvent.Add([self](std::shared_ptr<const GameLevel> next) {
+    if (BattleUIManager* hud = self.Get()) {
+      hud->OnNextLevelButtonClicked(std::move(next));
+    }
+  });
+}
+
+void BattleUIManager::SubscribeApplicationEvents() {
+  for (auto& subscription : applicationSubscriptions) {
+    subscription->Dispose();
+  }
+  applicationSubscriptions.clear();
+  engine::Ref<BattleUIManager> self(this);
+  applicationSubscriptions.push_back(platform::rx::ApplicationEvents::OnApplicationFocus([self](bool focused) {
+    BattleUIManager* hud = self.Get();
+    if (hud != nullptr && !focused) {
+      hud->OnApplicationPausedOrUnfocused();
+    }
+  }));
+  applicationSubscriptions.push_back(platform::rx::ApplicationEvents::OnApplicationPause([self](bool paused) {
+    BattleUIManager* hud = self.Get();
+    if (hud != nullptr && paused) {
+      hud->OnApplicationPausedOrUnfocused();
+    }
+  }));
 }
 
 void BattleUIManager::PlaceComboCounter() {
@@ -635,26 +700,251 @@ engine::Vector2 BattleUIManager::ScaledScreenSize() const {
 
 // ---- Leaving the battle --------------------------------------------------------------------
 
+namespace {
+
+std::shared_ptr<DialogManager> Dialogs() {
+  return ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+}
+
+bool SceneExists(Application::ApplicationScenes scene) { return engine::SceneManager::HasScene(Common::EnumName(scene)); }
+
+void LoadScene(Application::ApplicationScenes scene) {
+  Application::Services::ScenesLoader::LoadScene(scene, 0, true, false);
+}
+
+// The menu a flow returns to, or the main menu when that one is not part of the game yet; none
+// when neither is.
+std::optional<Application::ApplicationScenes> ReachableMenu(Application::ApplicationScenes scene) {
+  using Application::ApplicationScenes;
+  if (SceneExists(scene)) {
+    return scene;
+  }
+  engine::Debug::LogWarning("BattleUIManager: there is no scene " + Common::EnumName(scene) + "; going to " +
+                            Common::EnumName(ApplicationScenes::MainMenu) + " instead");
+  if (SceneExists(ApplicationScenes::MainMenu)) {
+    return ApplicationScenes::MainMenu;
+  }
+  engine::Debug::LogWarning("BattleUIManager: there is no scene " + Common::EnumName(ApplicationScenes::MainMenu) +
+                            " either");
+  return std::nullopt;
+}
+
+// The scene the battle returns to for a game mode: the mode's menu, the main menu for any other.
+Application::ApplicationScenes MenuOfMode(GameMode mode) {
+  using Application::ApplicationScenes;
+  switch (mode) {
+  case GameMode::DanceValley:
+    return ApplicationScenes::DanceValley;
+  case GameMode::Multiplayer:
+    return ApplicationScenes::MultiplayerLobby;
+  case GameMode::Story:
+    return ApplicationScenes::ChaptersMenu;
+  default:
+    return ApplicationScenes::MainMenu;
+  }
+}
+
+} // namespace
+
 void BattleUIManager::OnPauseButtonClicked() {
-  engine::Debug::LogWarning("BattleUIManager: the pause menu is not part of this HUD yet", this);
+  if (PauseMenuPopup* open = pauseMenuPopup.Get(); open != nullptr && !open->IsClosed()) {
+    return;
+  }
+  // A pause while the resume countdown runs cancels the countdown: it must not unpause later.
+  if (CountDownPopup* countdown = resumeCountdown.Get(); countdown != nullptr && !countdown->IsClosed()) {
+    countdown->Initialize(RESUME_COUNTDOWN_SECONDS, nullptr);
+    countdown->Close();
+  }
+  resumeCountdown = nullptr;
+  const auto dialogs = Dialogs();
+  if (dialogs == nullptr) {
+    engine::Debug::LogError("BattleUIManager: no dialog manager; the battle is not paused", this);
+    return;
+  }
+  engine::Ref<BattleUIManager> self(this);
+  auto call = [self](void (BattleUIManager::*flow)()) {
+    return [self, flow] {
+      if (BattleUIManager* hud = self.Get()) {
+        (hud->*flow)();
+      }
+    };
+  };
+  PauseMenuPopup* popup = dialogs->OpenPauseMenuPopup(call(&BattleUIManager::OnUnpauseButtonClicked),
+                                                      call(&BattleUIManager::OnRestartButtonClicked),
+                                                      call(&BattleUIManager::OnQuitButtonClicked));
+  if (popup == nullptr) {
+    // Without a menu nobody could resume: the battle runs on.
+    engine::Debug::LogError("BattleUIManager: the pause menu could not be opened; the battle goes on", this);
+    return;
+  }
+  pauseMenuPopup = popup;
+  if (const auto& pause = BattleHudLinks::Get().Pause) {
+    engine::SafeInvoke("BattleUIManager pause", pause);
+  }
+}
+
+void BattleUIManager::OnApplicationPausedOrUnfocused() {
+  if (isGameFinished || gameMode == GameMode::Multiplayer) {
+    return;
+  }
+  if (ContainerManager::Contains<Application::ISceneLoadingView>() &&
+      ContainerManager::Get<Application::ISceneLoadingView>()->IsShown()) {
+    return;
+  }
+  if (const auto& restoring = BattleHudLinks::Get().IsHpRestorationSequenceActive; restoring && restoring()) {
+    return;
+  }
+  OnPauseButtonClicked();
+}
+
+void BattleUIManager::OnUnpauseButtonClicked() {
+  pauseMenuPopup = nullptr;
+  auto unpause = [] {
+    if (const auto& link = BattleHudLinks::Get().Unpause) {
+      engine::SafeInvoke("BattleUIManager unpause", link);
+    }
+  };
+  const auto dialogs = Dialogs();
+  CountDownPopup* countdown = dialogs != nullptr ? dialogs->OpenCountDownPopup(RESUME_COUNTDOWN_SECONDS, unpause) : nullptr;
+  if (countdown == nullptr) {
+    engine::Debug::LogWarning("BattleUIManager: no countdown could be opened; the battle goes on at once", this);
+    unpause();
+    return;
+  }
+  resumeCountdown = countdown;
+}
+
+void BattleUIManager::OnRestartButtonClicked() {
+  pauseMenuPopup = nullptr;
+  OnRestartButtonClickedEvent.Invoke();
+  if (ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
+    ContainerManager::Get<Marivel::Tutorial::TutorialManager>()->CompleteTutorial(22, false);
+  }
+  if (const auto& unpause = BattleHudLinks::Get().Unpause) {
+    engine::SafeInvoke("BattleUIManager unpause", unpause);
+  }
+  DeinstallBattle();
+  LoadScene(Application::ApplicationScenes::GameInstaller);
+}
+
+void BattleUIManager::LoadMainMenu() { LoadScene(Application::ApplicationScenes::MainMenu); }
+
+void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> nextStage) {
+  if (nextStage == nullptr) {
+    engine::Debug::LogWarning("BattleUIManager: the next-level button came without a level", this);
+    return;
+  }
+  const auto app = App();
+  const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
+  const CurrencyModel* energy = account != nullptr ? account->GetCurrencyByItemType(ResourceType::BE) : nullptr;
+  const auto dialogs = Dialogs();
+  const int held = energy != nullptr ? energy->Value : 0;
+  if (held < nextStage->Energy) {
+    if (dialogs != nullptr) {
+      dialogs->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, nextStage->Energy);
+    }
+    return;
+  }
+  const auto& start = BattleHudLinks::Get().StartStoryLevel;
+  if (!start) {
+    engine::Debug::LogError("BattleUIManager: no level start is linked; the next level cannot start", this);
+    return;
+  }
+  std::weak_ptr<bool> weak = alive;
+  // The blocker opens right after the request and closes with the answer, whatever it says.
+  struct Waiting {
+    bool answered = false;
+    engine::Ref<ClickPreventerPopup> blocker;
+  };
+  auto waiting = std::make_shared<Waiting>();
+  start(nextStage->Id, [this, weak, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
+    waiting->answered = true;
+    if (ClickPreventerPopup* open = waiting->blocker.Get()) {
+      open->Close();
+    }
+    waiting->blocker = nullptr;
+    if (weak.expired()) {
+      return;
+    }
+    if (canStart) {
+      LoadNextLevel(*nextStage);
+    } else if (notEnoughEnergy && dialogs != nullptr) {
+      dialogs->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, nextStage->Energy);
+    } else {
+      engine::Debug::LogWarning("BattleUIManager: the backend did not start level " + std::to_string(nextStage->Id), this);
+    }
+  });
+  if (!waiting->answered && dialogs != nullptr) {
+    waiting->blocker = dialogs->OpenClickPreventerPopup();
+  }
+}
+
+void BattleUIManager::LoadNextLevel(const GameLevel& nextStage) {
+  if (const auto& unpause = BattleHudLinks::Get().Unpause) {
+    engine::SafeInvoke("BattleUIManager unpause", unpause);
+  }
+  CompleteLevelTutorials();
+  DeinstallBattle();
+  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
+                                                                                 std::string("Enter_Sound"));
+  const auto app = App();
+  if (app == nullptr) {
+    return;
+  }
+  app->IsTutorialMode = false;
+  // A family not yet danced in tutorial mode starts with its first tutorial level.
+  std::shared_ptr<const GameLevel> toLoad;
+  const auto account = app->PlayerAccountAs<PlayerAccount>();
+  const auto family = static_cast<std::size_t>(nextStage.QTEType);
+  if (app->GetApplicationSettings().EventTutorialEnabled && account != nullptr &&
+      family < account->TutorialModeFinished.size() && !account->TutorialModeFinished[family]) {
+    for (const auto& tutorialLevel : TutorialLevelsDatabase::Levels()) {
+      if (tutorialLevel != nullptr && tutorialLevel->QTEType == nextStage.QTEType) {
+        toLoad = tutorialLevel;
+        app->IsTutorialMode = true;
+        break;
+      }
+    }
+  }
+  if (toLoad == nullptr) {
+    toLoad = LevelsDatabase::GetLevelById(nextStage.Id);
+  }
+  app->SelectedStageId = nextStage.Id;
+  app->StageId = toLoad != nullptr ? toLoad->Id : nextStage.Id;
+  app->DanceScene = toLoad != nullptr ? toLoad->Scene : nextStage.Scene;
+  LoadScene(Application::ApplicationScenes::GameInstaller);
 }
 
 void BattleUIManager::OnQuitButtonClicked() {
+  pauseMenuPopup = nullptr;
   OnQuitButtonClickedEvent.Invoke();
   EndBattle();
-  LoadPreviousScene();
+  if (!ReachableMenu(MenuOfMode(App() != nullptr ? App()->CurrentGameMode : GameMode::None))) {
+    // Nowhere to go back to: the level starts again rather than leaving an empty screen.
+    engine::Debug::LogWarning("BattleUIManager: no menu to go back to; the level starts again", this);
+    LoadScene(Application::ApplicationScenes::GameInstaller);
+  } else {
+    LoadPreviousScene();
+  }
   if (ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
     ContainerManager::Get<Marivel::Tutorial::TutorialManager>()->DiscardPending();
   }
 }
 
 void BattleUIManager::OnMainMenuButtonClicked() {
+  if (!ReachableMenu(Application::ApplicationScenes::MainMenu)) {
+    // The result screen stays, with its other buttons.
+    return;
+  }
   CompleteLevelTutorials();
   EndBattle();
-  Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::MainMenu, 0, true, false);
+  LoadScene(Application::ApplicationScenes::MainMenu);
 }
 
 void BattleUIManager::OnBackButtonClicked() {
+  if (!ReachableMenu(MenuOfMode(App() != nullptr ? App()->CurrentGameMode : GameMode::None))) {
+    return;
+  }
   CompleteLevelTutorials();
   EndBattle();
   LoadPreviousScene();
@@ -685,19 +975,10 @@ void BattleUIManager::LoadPreviousScene() {
   }
   const GameMode mode = app->CurrentGameMode;
   app->CurrentGameMode = GameMode::None;
-  using Application::ApplicationScenes;
-  switch (mode) {
-  case GameMode::DanceValley:
-    Application::Services::ScenesLoader::LoadScene(ApplicationScenes::DanceValley, 0, true, false);
-    break;
-  case GameMode::Multiplayer:
-    Application::Services::ScenesLoader::LoadScene(ApplicationScenes::MultiplayerLobby, 0, true, false);
-    break;
-  case GameMode::Story:
-    Application::Services::ScenesLoader::LoadScene(ApplicationScenes::ChaptersMenu, 0, true, false);
-    break;
-  default:
-    break;
+  // Any other mode goes to the main menu: the battle is gone by now, and loading nothing would
+  // leave the player on an empty screen.
+  if (const auto scene = ReachableMenu(MenuOfMode(mode))) {
+    LoadScene(*scene);
   }
 }
 

@@ -28,6 +28,10 @@
 #include "hud/widgets/BreakAnnouncementView.h"
 #include "hud/widgets/DanceHPView.h"
 #include "hud/widgets/GameInfoView.h"
+#include "foundation/popups/CountDownPopup.h"
+#include "hud/pause/PauseMenuPopup.h"
+#include "platform/rx/IDisposable.h"
+#include "progression/levels/GameLevel.h"
 
 #include <map>
 #include <memory>
@@ -135,8 +139,19 @@ public:
   void OnQuitButtonClicked() override;
   void OnMainMenuButtonClicked();
   void OnBackButtonClicked();
-  // The pause menu comes with the pause flow; until then the button only logs.
+  // Pausing: the pause menu over a frozen battle; ignored while a menu is open.
   void OnPauseButtonClicked();
+  // Resume: a 3 s countdown on real time, then the battle runs again.
+  void OnUnpauseButtonClicked();
+  // Restart: the same level is installed again.
+  void OnRestartButtonClicked();
+  // The result screen's next story level: energy check, the backend's start, then the level.
+  void OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> nextStage);
+  // No code calls it; a control of a scene may.
+  static void LoadMainMenu();
+  // The open pause menu; null when none is open.
+  PauseMenuPopup* PauseMenu() const { return pauseMenuPopup.Get(); }
+  static constexpr int RESUME_COUNTDOWN_SECONDS = 3;
 
   // Scene references, set by the HUD's builder (or a test) before Init.
   struct SceneParts {
@@ -147,6 +162,8 @@ public:
     engine::Button* pauseButton = nullptr;
     std::vector<engine::Button*> mainMenuButtons;
     std::vector<engine::Button*> backButtons;
+    // Buttons that dance the same level again (the result screen's retry).
+    std::vector<engine::Button*> restartButtons;
     engine::CanvasGroup* regularUICanvas = nullptr;
     engine::GameObject* endSongObject = nullptr;
     engine::GameObject* regularCanvas = nullptr;
@@ -197,6 +214,11 @@ private:
   static void DeinstallBattle();
   static void LoadPreviousScene();
   static void CompleteLevelTutorials();
+  // The application lost focus or went to the background.
+  void OnApplicationPausedOrUnfocused();
+  void LoadNextLevel(const GameLevel& nextStage);
+  void SubscribeApplicationEvents();
+  void SubscribeNextLevelButton();
 
   std::map<EventTypes, std::unique_ptr<EventViewPool>> pools;
   std::map<std::string, std::unique_ptr<AbilityFXPool>> abilityFXpools;
@@ -209,6 +231,12 @@ private:
   float screenBottomEdgeY = 0.0f;
   bool isGameFinished = false;
   std::vector<int> pauseButtonTokens;
+  engine::Ref<PauseMenuPopup> pauseMenuPopup;
+  engine::Ref<CountDownPopup> resumeCountdown;
+  std::vector<platform::rx::DisposablePtr> applicationSubscriptions;
+  int nextLevelToken = 0;
+  // Backend answers hold this weakly: one that arrives after the HUD is gone does nothing.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
   engine::Ref<engine::GameObject> eventViewsPoolContainer;
   engine::Ref<engine::GameObject> eventAbilityVisualEffectsPoolContainer;
@@ -217,6 +245,7 @@ private:
   engine::Ref<engine::Button> pauseButton;
   std::vector<engine::Ref<engine::Button>> mainMenuButtons;
   std::vector<engine::Ref<engine::Button>> backButtons;
+  std::vector<engine::Ref<engine::Button>> restartButtons;
   engine::Ref<engine::CanvasGroup> regularUICanvas;
   engine::Ref<engine::GameObject> endSongObject;
   engine::Ref<engine::GameObject> regularCanvas;

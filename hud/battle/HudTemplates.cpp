@@ -15,7 +15,16 @@
 #include "foundation/ui/ViewSpawner.h"
 #include "foundation/ui/ViewersController.h"
 #include "hud/battle/BattleUIManager.h"
+#include "hud/result/ScoreScreenView.h"
+#include "hud/rewards/StageInfoRewardView.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/InputField.h"
+#include "hud/debug/MarkerOffsetDebugInputField.h"
+#include "hud/debug/MeshDisablingButtons.h"
 #include "hud/widgets/AbilityPopup.h"
+#include "hud/widgets/ScoreProgressView.h"
+#include "hud/widgets/SinglePlayerScoreView.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "hud/widgets/BreakAnnouncementView.h"
 #include "hud/widgets/DanceHPView.h"
 #include "hud/widgets/DanceProgressView.h"
@@ -196,6 +205,131 @@ void BuildDanceProgress(GameObject& regular) {
   }
 }
 
+engine::Button* ResultButton(GameObject& parent, const std::string& name, Vector2 position, float width, const char* key,
+                             engine::Text** captionOut = nullptr) {
+  engine::Text* caption = nullptr;
+  engine::Button* button = PopupLayout::ButtonWithCaption(parent, name, position, {width, 110.0f}, &caption);
+  if (caption != nullptr && key != nullptr) {
+    caption->SetText(Localization::LocalizationManager::GetLocalizedString(key));
+  }
+  if (captionOut != nullptr) {
+    *captionOut = caption;
+  }
+  return button;
+}
+
+// The result screen on the end-of-game layer: the panel with the letter, the score and the
+// accuracy rows on the left, the rewards on the right, the leave buttons along the bottom.
+void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
+  RectTransform* rect = PopupLayout::Stretched(gameEnd, "ScoreScreenView");
+  auto* view = rect->gameObject()->AddComponent<ScoreScreenView>();
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Background"), "HUD/ResultBackground");
+  ScoreScreenView::Parts screen;
+  screen.titleText = PopupLayout::Label(*rect->gameObject(), "Title", {0.0f, 440.0f}, {1200.0f, 110.0f}, 80.0f);
+  RectTransform* chapter = PopupLayout::Rect(*rect->gameObject(), "ChapterName", {0.0f, 350.0f}, {1200.0f, 60.0f});
+  screen.chapterNameTextParent = chapter->gameObject();
+  screen.chapterNameText = PopupLayout::Label(*chapter->gameObject(), "Text", {0.0f, 0.0f}, {1200.0f, 60.0f}, 40.0f);
+  screen.multiplayerPositionText = PopupLayout::Label(*rect->gameObject(), "Place", {0.0f, 350.0f}, {600.0f, 60.0f}, 48.0f);
+
+  RectTransform* panel = PopupLayout::Rect(*rect->gameObject(), "ScorePanel", {-420.0f, 60.0f}, {900.0f, 500.0f});
+  ImageOn(*panel, "HUD/ScorePanel");
+  screen.scorePanel = panel;
+  RectTransform* letterHolder = PopupLayout::Rect(*panel->gameObject(), "Letter", {-250.0f, 100.0f}, {220.0f, 220.0f});
+  screen.ratingEffect = PopupLayout::Stretched(*letterHolder->gameObject(), "RatingEffect")->gameObject();
+  ImageOn(*screen.ratingEffect->GetComponent<RectTransform>(), "HUD/RatingGlow");
+  // Index n is the letter of value n: no letter (0), then C, B, A and S.
+  screen.ratingLetters.push_back(nullptr);
+  for (const char* letter : {"C", "B", "A", "S"}) {
+    RectTransform* image = PopupLayout::Stretched(*letterHolder->gameObject(), std::string("Letter") + letter);
+    ImageOn(*image, std::string("Ratings/") + letter);
+    screen.ratingLetters.push_back(image->gameObject());
+  }
+  engine::Text* scoreCaption = PopupLayout::Label(*panel->gameObject(), "ScoreCaption", {170.0f, 170.0f}, {460.0f, 50.0f}, 36.0f);
+  scoreCaption->SetText(Localization::LocalizationManager::GetLocalizedString("SCORE_SCREEN_VIEW_SCORE"));
+  screen.scoreText = PopupLayout::Label(*panel->gameObject(), "Score", {170.0f, 80.0f}, {460.0f, 120.0f}, 96.0f);
+
+  auto* accuracy = panel->gameObject()->AddComponent<AccuracyResultsView>();
+  screen.accuracyResultsView = accuracy;
+  const char* keys[] = {"SCORE_SCREEN_VIEW_PERFECT", "SCORE_SCREEN_VIEW_GREAT", "SCORE_SCREEN_VIEW_GOOD",
+                        "SCORE_SCREEN_VIEW_BAD", "SCORE_SCREEN_VIEW_MISS", "SCORE_SCREEN_VIEW_MAX_COMBO"};
+  const Color colors[] = {Color{1.0f, 0.84f, 0.3f, 1.0f},  Color{0.45f, 0.95f, 0.5f, 1.0f}, Color{0.4f, 0.9f, 1.0f, 1.0f},
+                          Color{1.0f, 0.4f, 0.4f, 1.0f},   Color{0.78f, 0.78f, 0.85f, 1.0f}, Color{1.0f, 0.55f, 0.9f, 1.0f}};
+  std::vector<engine::Text*> scores;
+  for (int i = 0; i < 6; ++i) {
+    // Two columns of three rows under the letter and the score.
+    const float column = i < 3 ? -220.0f : 220.0f;
+    const float y = -50.0f - 56.0f * static_cast<float>(i % 3);
+    engine::Text* label = PopupLayout::Label(*panel->gameObject(), std::string("AccuracyLabel") + std::to_string(i),
+                                             {column - 70.0f, y}, {260.0f, 48.0f}, 32.0f);
+    label->SetText(Localization::LocalizationManager::GetLocalizedString(keys[i]));
+    engine::Text* score = PopupLayout::Label(*panel->gameObject(), std::string("AccuracyScore") + std::to_string(i),
+                                             {column + 130.0f, y}, {120.0f, 48.0f}, 32.0f);
+    screen.accuracyLabels.push_back(label);
+    screen.accuracyScores.push_back(score);
+    screen.accuracyColors.push_back(colors[i]);
+    scores.push_back(score);
+  }
+  // Perfect, great, good, bad, miss, max combo, as the rows read.
+  accuracy->SetTexts(scores[5], scores[4], scores[3], scores[2], scores[1], scores[0]);
+
+  RectTransform* rewards = PopupLayout::Rect(*rect->gameObject(), "Rewards", {480.0f, 20.0f}, {760.0f, 260.0f});
+  auto* rewardRow = rewards->gameObject()->AddComponent<StageInfoRewardView>();
+  screen.stageInfoRewardViewTop = rewardRow;
+
+  RectTransform* menu = PopupLayout::Stretched(*rect->gameObject(), "MainMenu");
+  screen.mainMenu = menu->gameObject()->AddComponent<engine::CanvasGroup>();
+  parts.backButtons.push_back(ResultButton(*menu->gameObject(), "BackButton", {-600.0f, -430.0f}, 400.0f, "SCORE_SCREEN_VIEW_BACK"));
+  parts.restartButtons.push_back(
+      ResultButton(*menu->gameObject(), "RetryButton", {-160.0f, -430.0f}, 400.0f, "SCORE_SCREEN_VIEW_RETRY"));
+  screen.nextLevelButton = ResultButton(*rect->gameObject(), "NextLevelButton", {400.0f, -430.0f}, 600.0f, nullptr,
+                                        &screen.nextLevelButtonText);
+  screen.nextLevelButton->gameObject()->SetActive(false);
+  view->SetParts(screen);
+  parts.scoreScreenView = view;
+  rect->gameObject()->SetActive(false);
+}
+
+// The score bar along the top with its letter dividers, and the score under the pause button.
+void BuildScoreWidgets(GameObject& regular, BattleUIManager::SceneParts& parts) {
+  RectTransform* bar = Anchored(regular, "ScoreProgressView", {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 36.0f});
+  auto* view = bar->gameObject()->AddComponent<ScoreProgressView>();
+  auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  ImageOn(*PopupLayout::Stretched(*bar->gameObject(), "Background"), "HUD/ScoreBarBack");
+  RectTransform* fillArea = PopupLayout::Stretched(*bar->gameObject(), "FillArea");
+  RectTransform* fill = PopupLayout::Stretched(*fillArea->gameObject(), "Fill");
+  ImageOn(*fill, "HUD/ScoreBarFill");
+  slider->SetFillRect(fill);
+  RectTransform* dividers = PopupLayout::Stretched(*bar->gameObject(), "Dividers");
+  dividers->SetSizeDelta({700.0f, 36.0f});
+  dividers->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+  dividers->SetPivot({0.0f, 0.5f});
+  dividers->SetAnchoredPosition({0.0f, 0.0f});
+  view->SetParts(slider, dividers);
+  parts.scoreProgressView = view;
+  parts.postMatchAnimationHandler = view;
+  bar->gameObject()->SetActive(false);
+
+  RectTransform* score = Anchored(regular, "SinglePlayerScoreView", {1.0f, 1.0f}, {-30.0f, -150.0f}, {420.0f, 70.0f});
+  auto* scoreView = score->gameObject()->AddComponent<SinglePlayerScoreView>();
+  scoreView->SetScoreText(PopupLayout::Label(*score->gameObject(), "Score", {0.0f, 0.0f}, {420.0f, 70.0f}, 56.0f));
+  parts.singlePlayerScoreView = scoreView;
+}
+
+// Debug builds only: the marker-offset field and switches for the stage's parts, bottom left.
+void BuildDebugPanels(GameObject& regular) {
+  RectTransform* panel = Anchored(regular, "DebugPanels", {0.0f, 0.0f}, {30.0f, 30.0f}, {340.0f, 260.0f});
+  RectTransform* fieldRect = PopupLayout::Rect(*panel->gameObject(), "MarkerOffset", {0.0f, 95.0f}, {320.0f, 60.0f});
+  ImageOn(*fieldRect, "UI/InputField");
+  auto* field = fieldRect->gameObject()->AddComponent<engine::InputField>();
+  field->SetTextComponent(PopupLayout::Label(*fieldRect->gameObject(), "Text", {0.0f, 0.0f}, {300.0f, 56.0f}, 30.0f));
+  panel->gameObject()->AddComponent<MarkerOffsetDebugInputField>()->SetInputField(field);
+  RectTransform* toggles = PopupLayout::Rect(*panel->gameObject(), "MeshToggles", {0.0f, 20.0f}, {320.0f, 60.0f});
+  auto* buttons = toggles->gameObject()->AddComponent<MeshDisablingButtons>();
+  buttons->AddEntry("Environment", "stage");
+  buttons->AddEntry("Characters", "dancers");
+}
+
 void BuildBattleUI(GameObject& root) {
   RectTransform* rootRect = root.AddComponent<RectTransform>();
   rootRect->SetSizeDelta(REFERENCE);
@@ -248,6 +382,10 @@ void BuildBattleUI(GameObject& root) {
   parts.gameInfoView = BuildGameInfo(*regular);
   parts.danceHPView = BuildDanceHP(*regular);
   BuildDanceProgress(*regular);
+  BuildScoreWidgets(*regular, parts);
+  if (engine::Application::IsDebugBuild()) {
+    BuildDebugPanels(*regular);
+  }
 
   // The end of the song: the pair of dancers, the reaction effects and the result screen's layer.
   GameObject* gameEnd = CanvasLayer(root, "GameEndCanvas", 30);
@@ -258,6 +396,7 @@ void BuildBattleUI(GameObject& root) {
   parts.failReactionEffect = PopupLayout::Stretched(*gameEnd, "FailReactionEffect")->gameObject();
   parts.successReactionEffect->SetActive(false);
   parts.failReactionEffect->SetActive(false);
+  BuildScoreScreen(*gameEnd, parts);
   gameEnd->SetActive(false);
 
   // The event tutorial's layer: its demonstration markers and the camera that draws them.

@@ -67,4 +67,10 @@ tw::TweenerPtr<float> WidgetTweens::AnchorPosY(engine::RectTransform* rect, floa
       [](engine::RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, to, seconds);
 }
 
+tw::TweenerPtr<float> WidgetTweens::AnchorPosX(engine::RectTransform* rect, float to, float seconds) {
+  return Make<engine::RectTransform>(
+      rect, [](engine::RectTransform& r) { return r.AnchoredPosition().x; },
+      [](engine::RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); }, to, seconds);
+}
+
 } // namespace Marivel::GUI

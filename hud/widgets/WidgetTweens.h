@@ -23,6 +23,7 @@ public:
   static platform::tween::TweenerPtr<float> Fade(engine::Image* image, float to, float seconds);
   static platform::tween::TweenerPtr<float> Fill(engine::Image* image, float to, float seconds);
   static platform::tween::TweenerPtr<float> AnchorPosY(engine::RectTransform* rect, float to, float seconds);
+  static platform::tween::TweenerPtr<float> AnchorPosX(engine::RectTransform* rect, float to, float seconds);
 };
 
 } // namespace Marivel::GUI

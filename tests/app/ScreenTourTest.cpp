@@ -33,6 +33,13 @@
 #include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
+#include "foundation/analytics/GameEvents.h"
+#include "foundation/events/EventHolder.h"
+#include "hud/battle/BattleUIManager.h"
+#include "hud/result/ScoreScreenView.h"
+#include "menus/levelup/LevelUpDialog.h"
+#include "menus/rewards/PostMatchRewardsPopup.h"
+#include "menus/rewards/ReceivedItemsPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +191,14 @@ const std::vector<Popup> Popups = {
     {"popup-countdown", [](DialogManager& d) { d.OpenCountDownPopup(3, nullptr); }},
     {"popup-no-internet", [](DialogManager& d) { d.OpenNoInternetConnectionPopup(nullptr); }},
     {"popup-click-preventer", [](DialogManager& d) { d.OpenClickPreventerPopup(); }},
+    {"received-items",
+     [](DialogManager& d) {
+       d.OpenReceivedItemsPopup("ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE",
+                                std::vector<Marivel::RewardData>{{L("RESOURCE_TYPE_SC"), "SC", 150},
+                                                                 {L("RESOURCE_TYPE_BE"), "BE", 5},
+                                                                 {L("RESOURCE_TYPE_EXP"), "Exp", 40},
+                                                                 {L("RESOURCE_TYPE_TC"), "TC", 2}});
+     }},
 };
 
 struct TourRun {
@@ -195,6 +210,8 @@ struct TourRun {
   bool introOnly;
   int windowWidth = 1280;
   int windowHeight = 720;
+  // Dances the level to its end for the screens after the song instead.
+  bool endScreens = false;
 };
 
 
@@ -281,8 +298,85 @@ protected:
       dialogs->CloseAllOpenedDialogs();
       engine::HeadlessDriver::Frames(1, Step);
     }
+    // The pause menu through the HUD's own button, then the countdown its resume starts.
+    auto* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    hud->OnPauseButtonClicked();
+    engine::HeadlessDriver::Frames(2, Step);
+    ASSERT_NE(hud->PauseMenu(), nullptr);
+    Capture("pause-menu");
+    EXPECT_TRUE(engine::HeadlessDriver::Click(hud->PauseMenu()->ResumeButton()->gameObject()));
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("pause-countdown");
+    dialogs->CloseAllOpenedDialogs();
+    engine::HeadlessDriver::Frames(1, Step);
     BattleManager::Unpause();
   }
+
+  static Marivel::GUI::BattleUIManager* Hud() {
+    auto battle = Battle();
+    return battle != nullptr ? dynamic_cast<Marivel::GUI::BattleUIManager*>(battle->BattleUI()) : nullptr;
+  }
+
+  // The song to its end: the rewards cards, the result of a won level, a level-up over it, and the
+  // result screen of a lost level.
+  void RunToTheEnd() {
+    auto rewardsShown = [this] {
+      auto dialogs = Dialogs();
+      auto* popup = dialogs != nullptr ? dialogs->GetDialog<Marivel::PostMatchRewardsPopup>() : nullptr;
+      return popup != nullptr && popup->NextButton() != nullptr &&
+             engine::CanvasGroup::EffectiveAlpha(popup->NextButton()->gameObject()) >= 0.99f &&
+             engine::Time::TimeSinceStart() > rewardsSince + 2.5f;
+    };
+    auto rewardsOpen = [this] {
+      auto dialogs = Dialogs();
+      if (dialogs != nullptr && dialogs->GetDialog<Marivel::PostMatchRewardsPopup>() != nullptr) {
+        if (rewardsSince == 0.0f) {
+          rewardsSince = engine::Time::TimeSinceStart();
+        }
+        return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(RunUntil({}, rewardsOpen)) << "the rewards popup never opened";
+    ASSERT_TRUE(RunUntil({}, rewardsShown)) << "the rewards cards never turned";
+    Capture("rewards-cards");
+    auto* popup = Dialogs()->GetDialog<Marivel::PostMatchRewardsPopup>();
+    EXPECT_TRUE(engine::HeadlessDriver::Click(popup->NextButton()->gameObject()));
+    auto* screen = dynamic_cast<Marivel::GUI::ScoreScreenView*>(Hud() != nullptr ? Hud()->ScoreScreenView() : nullptr);
+    ASSERT_NE(screen, nullptr);
+    auto resultDone = [screen] { return screen->IsActiveAndEnabled() && !screen->IsInputBlocked(); };
+    ASSERT_TRUE(RunUntil({}, resultDone)) << "the result screen never finished";
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("score-won");
+
+    Common::EventsSystem::EventHolder<Marivel::GameEvents>::Dispatcher().Broadcast(Marivel::GameEvents::LevelUp, 7);
+    engine::HeadlessDriver::Frames(10, Step);
+    Capture("level-up");
+    engine::HeadlessDriver::Frames(90, Step);
+
+    // The same screen for a dance that scored nothing.
+    auto battle = Battle();
+    ASSERT_NE(battle, nullptr);
+    auto lost = std::make_shared<Marivel::BattleStats>(*battle->GetBattleStats());
+    for (auto& stat : lost->Stats) {
+      stat = std::make_shared<Marivel::BattleStatsInfo>(*stat);
+      stat->SetTotalScore(0.0f);
+      stat->PerfectCount = stat->GreatCount = stat->GoodCount = 0;
+      stat->MissesCount = 35;
+      stat->MaxCombo = 0;
+    }
+    // The won level's end tutorial belongs to the won result, not to this one.
+    if (GameObject* tutorial = engine::HeadlessDriver::Find("TutorialView")) {
+      tutorial->SetActive(false);
+    }
+    screen->Show(lost, {});
+    ASSERT_TRUE(RunUntil({}, resultDone));
+    engine::HeadlessDriver::Frames(2, Step);
+    Capture("score-lost");
+  }
+
+  float rewardsSince = 0.0f;
 
   // Runs the dancer out of HP: the out-of-HP popup, the restore offer, back, then the give-up check.
   void RunOutOfHP() {
@@ -329,7 +423,9 @@ protected:
     };
     const std::vector<Screen> curtain = {{"curtain", curtainShown}};
 
-    if (run.introOnly) {
+    if (run.endScreens) {
+      RunToTheEnd();
+    } else if (run.introOnly) {
       const std::vector<Screen> intro(BattleScreens.begin(), BattleScreens.begin() + 2);
       std::vector<Screen> screens = curtain;
       screens.insert(screens.end(), intro.begin(), intro.end());
@@ -375,5 +471,7 @@ TEST_F(ScreenTour, WaterfallEn) { Tour({"waterfall", engine::SystemLanguage::Eng
 TEST_F(ScreenTour, WaterfallRu) { Tour({"waterfall", engine::SystemLanguage::Russian, 2, true}); }
 TEST_F(ScreenTour, ReflectEn) { Tour({"reflect", engine::SystemLanguage::English, 4, true}); }
 TEST_F(ScreenTour, ReflectRu) { Tour({"reflect", engine::SystemLanguage::Russian, 4, true}); }
+TEST_F(ScreenTour, EndEn) { Tour({"bubble", engine::SystemLanguage::English, 0, false, 1920, 1080, true}); }
+TEST_F(ScreenTour, EndRu) { Tour({"bubble", engine::SystemLanguage::Russian, 0, false, 1280, 720, true}); }
 
 } // namespace

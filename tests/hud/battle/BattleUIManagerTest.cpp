@@ -5,6 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
@@ -347,6 +349,7 @@ TEST_F(BattleUIManagerTest, MissingDanceHPViewIsLoggedAsAnError) {
 }
 
 TEST_F(BattleUIManagerTest, InitPlacesTheComboCounterAndWiresTheLeaveButtons) {
+  engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene&) {}, 1);
   for (GameMode mode : {GameMode::Story, GameMode::Multiplayer}) {
     SCOPED_TRACE(Common::EnumName(mode));
     app->CurrentGameMode = mode;
@@ -386,6 +389,7 @@ TEST_F(BattleUIManagerTest, QuitRaisesItsEventTearsTheBattleDownAndLeavesTheMode
   BattleHudLinks::Get().DeinstallBattle = [&calls] { calls.push_back("tear-down"); };
   hud->OnQuitButtonClickedEvent.Add([&calls] { calls.push_back("event"); });
   app->CurrentGameMode = GameMode::Story;
+  engine::SceneManager::RegisterScene("ChaptersMenu", [](engine::Scene&) {}, 9);
 
   hud->OnQuitButtonClicked();
   EXPECT_EQ(calls, (std::vector<std::string>{"event", "unpause", "tear-down"}));
@@ -419,8 +423,8 @@ TEST_F(BattleUIManagerTest, BattleUITemplateBuildsAWiredHUD) {
   EXPECT_NE(built->EventTutorialEventViewsContainer(), nullptr);
   EXPECT_FALSE(built->EventTutorialCamera()->ActiveSelf());
   EXPECT_FLOAT_EQ(built->ScreenSize().x, 1920.0f);
+  EXPECT_NE(built->ScoreScreenView(), nullptr);
   // Parts that come with later screens answer null.
-  EXPECT_EQ(built->ScoreScreenView(), nullptr);
   EXPECT_EQ(built->QTETaskView(), nullptr);
   EXPECT_EQ(built->GetQTESlots(), nullptr);
   BattleStatsInfo stat(std::make_shared<Player>("Local"));
