@@ -29,13 +29,13 @@ std::string BackdropSprite(const std::string& scene) {
   return "Backgrounds/" + (scene == Common::EnumName(Application::ApplicationScenes::GameScene1) ? std::string("Latino") : scene);
 }
 
-// The club behind the dance, under every layer of the HUD, drawn by the UI camera.
-void BuildBackdrop(engine::GameObject& root, const std::string& scene) {
-  engine::GameObject* object = engine::GameObject::Create("Backdrop", &root);
-  object->AddComponent<engine::RectTransform>();
-  auto* canvas = object->AddComponent<engine::Canvas>();
-  canvas->SetSortingOrder(DanceScene::BACKDROP_SORTING_ORDER);
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
+// A full-screen layer of the stage under every layer of the HUD, drawn by the UI camera, with one
+// stretched picture. Null when there is no UI camera: an overlay would cover the HUD.
+engine::Image* StageLayer(engine::GameObject& object, int sortingOrder) {
+  object.AddComponent<engine::RectTransform>();
+  auto* canvas = object.AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(sortingOrder);
+  auto* scaler = object.AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1920.0f, 1080.0f});
   scaler->SetMatchWidthOrHeight(1.0f);
@@ -46,16 +46,35 @@ void BuildBackdrop(engine::GameObject& root, const std::string& scene) {
     }
   }
   if (canvas->IsOverlay()) {
-    // Without the UI camera it would cover the HUD: the dance goes on without its club.
+    return nullptr;
+  }
+  auto* picture = engine::GameObject::Create("Picture", &object)->AddComponent<engine::RectTransform>();
+  picture->StretchToParent();
+  auto* image = picture->gameObject()->AddComponent<engine::Image>();
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+// The club behind the dance.
+void BuildBackdrop(engine::GameObject& root, const std::string& scene) {
+  engine::GameObject* object = engine::GameObject::Create("Backdrop", &root);
+  engine::Image* image = StageLayer(*object, DanceScene::BACKDROP_SORTING_ORDER);
+  if (image == nullptr) {
     engine::Debug::LogWarning("DanceScene: no UI camera, the club backdrop is left out");
     object->SetActive(false);
     return;
   }
-  auto* picture = engine::GameObject::Create("Picture", object)->AddComponent<engine::RectTransform>();
-  picture->StretchToParent();
-  auto* image = picture->gameObject()->AddComponent<engine::Image>();
   image->SetSprite(BackdropSprite(scene));
-  image->SetRaycastTarget(false);
+}
+
+// The darkening of the club during Showtime, just above the backdrop; switched on by Showtime.
+engine::GameObject* BuildBlackRoom(engine::GameObject& root) {
+  engine::GameObject* object = engine::GameObject::Create("BlackRoomEffect", &root);
+  if (engine::Image* shade = StageLayer(*object, DanceScene::BACKDROP_SORTING_ORDER + 1)) {
+    shade->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+  }
+  object->SetActive(false);
+  return object;
 }
 
 } // namespace
@@ -66,8 +85,7 @@ void DanceScene::Build(engine::Scene& scene) {
   engine::GameObject* music = engine::GameObject::Create("BattleMusic", root);
   auto* source = music->AddComponent<engine::AudioSource>();
 
-  engine::GameObject* blackRoom = engine::GameObject::Create("BlackRoomEffect", root);
-  blackRoom->SetActive(false);
+  engine::GameObject* blackRoom = BuildBlackRoom(*root);
 
   engine::GameObject* environment = engine::GameObject::Create("Environment", root);
   engine::GameObject::Create("Floor", environment);

@@ -25,6 +25,7 @@
 #include "foundation/tables/QTETypeRecord.h"
 #include "foundation/tables/TDB.h"
 #include "hud/battle/BattleHudLinks.h"
+#include "hud/battle/HudMarkerCanvas.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/widgets/WidgetTweens.h"
 #include "platform/tween/Tweens.h"
@@ -158,6 +159,12 @@ void BattleUIManager::OnDestroy() {
   }
   nextLevelToken = 0;
   *alive = false;
+  if (ContainerManager::Contains<QTEMarkers::IMarkerCanvas>()) {
+    const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Get<QTEMarkers::IMarkerCanvas>());
+    if (canvas != nullptr && canvas->Serves(*this)) {
+      ContainerManager::Remove<QTEMarkers::IMarkerCanvas>();
+    }
+  }
   pools.clear();
   abilityFXpools.clear();
   // Destroyed without the tear-down: the battle must not outlive its screen.
@@ -225,6 +232,8 @@ void BattleUIManager::Init() {
     popup->Hide();
   }
   liveSettings = app != nullptr ? &app->GetApplicationSettings().LiveSettings : nullptr;
+  // The markers and their rating words read the QTE canvas and the reaction anchor of this HUD.
+  ContainerManager::AddOrReplace<QTEMarkers::IMarkerCanvas>(std::make_shared<HudMarkerCanvas>(*this));
   PlaceComboCounter();
   if (engine::Camera* camera = eventTutorialUICamera.Get()) {
     camera->gameObject()->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "foundation/application/LiveSettings.h"
 #include "foundation/common/EnumNames.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/tables/EventFeedbackRecord.h"
 #include "foundation/tables/TDB.h"
 #include "hud/markers/EffectSpawner.h"
@@ -15,6 +16,10 @@
 #include "platform/rx/MainThreadScheduler.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace Marivel::GUI {
 
@@ -44,6 +49,13 @@ std::shared_ptr<const Data::TableDatabase::Records::EventFeedbackRecord> FindRec
     }
   }
   return nullptr;
+}
+
+// The rating word in the player's language, keyed "EVENT_RATING_" and the rating's name in capitals.
+std::string RatingWord(EventRating rating) {
+  std::string key = "EVENT_RATING_" + Common::EnumName(rating);
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return Localization::LocalizationManager::GetLocalizedString(key);
 }
 
 } // namespace
@@ -173,7 +185,7 @@ void EventFeedbackView::ShowReaction(EventRating eventRating, bool pulsating, fl
     TransformTweens::Scale(wordTransform, modifier, fadeInDuration);
   }
   if (auto record = FindRecord(eventRating)) {
-    word->SetText(Common::EnumName(eventRating));
+    word->SetText(RatingWord(eventRating));
     const auto& colors = record->Colors();
     word->SetEnableVertexGradient(true);
     word->SetColorGradient(engine::VertexGradient(colors.to, colors.to, colors.from, colors.from));

@@ -111,10 +111,13 @@ bool MarkerShown(Marivel::EventTypes type) {
   return false;
 }
 
+// Showtime has darkened the club (3.5 s after it started).
 bool LocalShowtime() {
   auto battle = Battle();
+  GameObject* blackRoom = engine::HeadlessDriver::Find("BlackRoomEffect");
   return battle != nullptr && !battle->GetPlayers().empty() && battle->GetPlayers().front().Controller != nullptr &&
-         battle->GetPlayers().front().Controller->Model().ShowtimeIsActive;
+         battle->GetPlayers().front().Controller->Model().ShowtimeIsActive && blackRoom != nullptr &&
+         blackRoom->ActiveInHierarchy();
 }
 
 std::string L(const char* key) { return LocalizationManager::GetLocalizedString(key); }

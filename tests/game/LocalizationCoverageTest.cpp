@@ -3,6 +3,7 @@
 #include "foundation/common/EnumNames.h"
 #include "foundation/localization/CompositeFormat.h"
 #include "foundation/localization/LocalizationConstants.h"
+#include "foundation/tables/EventRating.h"
 #include "progression/common/DanceType.h"
 #include "progression/common/ResourceType.h"
 
@@ -155,7 +156,7 @@ std::vector<fs::path> JsonFilesIn(const fs::path& folder, Depth depth = Depth::F
 }
 
 // Every key the shipped catalog, tables and title files name, plus the key families the code
-// builds from names (resources, abilities, market tabs).
+// builds from names (resources, rating words, abilities, market tabs).
 std::set<std::string> KeysNamedByData() {
   std::set<std::string> keys;
   std::set<std::string> itemIds;
@@ -190,6 +191,9 @@ std::set<std::string> KeysNamedByData() {
 
   for (const auto& entry : Common::EnumNames<Marivel::ResourceType>::Entries) {
     keys.insert("RESOURCE_TYPE_" + ToUpper(std::string(entry.name)));
+  }
+  for (const auto& entry : Common::EnumNames<Marivel::EventRating>::Entries) {
+    keys.insert("EVENT_RATING_" + ToUpper(std::string(entry.name)));
   }
   for (const char* ability : {"NOTMISSABILITY", "PERFECTABILITY", "HPSHIELDABILITY", "SCOREMULTIPLIERABILITY",
                               "COMBOMULTIPLIERABILITY", "HEALABILITY"}) {

@@ -13,7 +13,9 @@
 #include "foundation/container/ContainerManager.h"
 #include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/HudTemplates.h"
+#include "hud/feedback/EventFeedbackView.h"
 #include "hud/markers/BaseEventView.h"
+#include "hud/markers/MarkerTemplates.h"
 #include "foundation/common/EnumNames.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,17 @@ protected:
         root.AddComponent<BaseEventView>();
       });
     }
+  }
+
+  // The HUD as the game builds it from its template, set up; null when the template is broken.
+  static BattleUIManager* BuildTemplateHUD() {
+    Marivel::GUI::HudTemplates::RegisterBattleHudTemplates();
+    engine::GameObject* root = engine::TemplateRegistry::Instantiate(Marivel::GUI::HudTemplates::BATTLE_UI);
+    auto* built = root != nullptr ? root->GetComponent<BattleUIManager>() : nullptr;
+    if (built != nullptr) {
+      built->Init();
+    }
+    return built;
   }
 
   FakeSlotRow* MakeRow(const std::string& name) {
@@ -409,12 +422,8 @@ TEST_F(BattleUIManagerTest, DestroyedHUDLeavesTheRegistryAndDisposesTheBattle) {
 }
 
 TEST_F(BattleUIManagerTest, BattleUITemplateBuildsAWiredHUD) {
-  Marivel::GUI::HudTemplates::RegisterBattleHudTemplates();
-  engine::GameObject* root = engine::TemplateRegistry::Instantiate(Marivel::GUI::HudTemplates::BATTLE_UI);
-  ASSERT_NE(root, nullptr);
-  auto* built = root->GetComponent<BattleUIManager>();
+  BattleUIManager* built = BuildTemplateHUD();
   ASSERT_NE(built, nullptr);
-  built->Init();
 
   EXPECT_NE(built->GameInfoView(), nullptr);
   EXPECT_NE(built->QTECanvas(), nullptr);
@@ -433,6 +442,32 @@ TEST_F(BattleUIManagerTest, BattleUITemplateBuildsAWiredHUD) {
   engine::LogCapture log;
   built->ShowDanceHPView(stat);
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Dance HP View is null!"));
+}
+
+// Every marker's rating word shows at the HUD's reaction anchor, not at the marker; once the HUD is
+// gone the words stay at their markers again.
+TEST_F(BattleUIManagerTest, RatingWordsShowAtTheHUDsReactionAnchor) {
+  Marivel::MarkerTemplates::RegisterMarkerTemplates();
+  BattleUIManager* built = BuildTemplateHUD();
+  ASSERT_NE(built, nullptr);
+  ASSERT_NE(built->ReactionTextTransform(), nullptr);
+
+  auto showWord = [] {
+    engine::GameObject* marker = engine::TemplateRegistry::Instantiate(Marivel::MarkerTemplates::BUBBLE_TAP);
+    auto* feedback = marker->FindChild("FeedbackView")->GetComponent<Marivel::GUI::EventFeedbackView>();
+    feedback->Init(Marivel::EffectType::Tap, QTEType::Bubble);
+    feedback->Show(Marivel::GUI::EventFeedbackViewData(Marivel::EventRating::Bad, 10.0f, {700.0f, -300.0f, 0.0f}, {}));
+    return feedback->FeedbackText()->transform()->Position();
+  };
+  const engine::Vector3 anchor = built->ReactionTextTransform()->Position();
+  const engine::Vector3 word = showWord();
+  EXPECT_FLOAT_EQ(word.x, anchor.x);
+  EXPECT_FLOAT_EQ(word.y, anchor.y);
+
+  built->Dispose();
+  engine::Engine::Advance(0.05f);
+  const engine::Vector3 alone = showWord();
+  EXPECT_FLOAT_EQ(alone.x, 700.0f) << "without a HUD the word stays at its marker";
 }
 
 } // namespace

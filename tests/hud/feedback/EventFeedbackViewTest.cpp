@@ -5,6 +5,7 @@
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "foundation/tables/EventFeedbackRecord.h"
 #include "foundation/tables/TDB.h"
 #include "engine/core/TemplateRegistry.h"
@@ -13,7 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -56,17 +58,30 @@ protected:
   EventFeedbackView* view = nullptr;
 };
 
+// Loads the shipped localization sheet of a language, as the game does at start-up.
+void LoadSheet(const std::string& language) {
+  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Localization/" + language + ".tsv",
+                     std::ios::binary);
+  ASSERT_TRUE(file) << language;
+  Marivel::Localization::LocalizationManager::SetLocalizationFileData(
+      std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+}
+
 struct RatingCase {
   EventRating rating;
   // Empty when the rating plays no effect.
   std::string effect;
   float scale;
+  // The word a player reads in each language.
+  std::string english;
+  std::string russian;
 };
 
 class EventFeedbackViewRatings : public EventFeedbackViewTest, public testing::WithParamInterface<RatingCase> {};
 
 TEST_P(EventFeedbackViewRatings, ShowsTheWordInItsGradientAndTheEffectOfTheRating) {
   const RatingCase& rating = GetParam();
+  LoadSheet("English");
   view->Init(EffectType::Tap, QTEType::Bubble);
   view->Show(EventFeedbackViewData(rating.rating, 120.0f, {300.0f, 200.0f, 0.0f}, {}));
   HeadlessDriver::Step(0.3f);
@@ -80,7 +95,7 @@ TEST_P(EventFeedbackViewRatings, ShowsTheWordInItsGradientAndTheEffectOfTheRatin
   }
   engine::Text* word = view->FeedbackText();
   EXPECT_TRUE(word->gameObject()->ActiveSelf());
-  EXPECT_EQ(word->GetText(), Common::EnumName(rating.rating));
+  EXPECT_EQ(word->GetText(), rating.english);
   EXPECT_NEAR(word->transform()->LocalScale().x, rating.scale, 1e-3f);
   EXPECT_FALSE(view->ScoreText()->gameObject()->ActiveSelf()) << "the points are never shown";
 
@@ -92,14 +107,20 @@ TEST_P(EventFeedbackViewRatings, ShowsTheWordInItsGradientAndTheEffectOfTheRatin
   ASSERT_NE(row, rows.end()) << "no feedback colours for the rating";
   EXPECT_EQ(word->ColorGradient().topLeft, (*row)->Colors().to);
   EXPECT_EQ(word->ColorGradient().bottomRight, (*row)->Colors().from);
+
+  LoadSheet("Russian");
+  view->Show(EventFeedbackViewData(rating.rating, 120.0f, {300.0f, 200.0f, 0.0f}, {}));
+  EXPECT_EQ(word->GetText(), rating.russian) << "the word follows the player's language";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bubble, EventFeedbackViewRatings,
-    testing::Values(RatingCase{EventRating::Miss, "", 1.3f}, RatingCase{EventRating::Bad, "", 1.0f},
-                    RatingCase{EventRating::Good, "Effects/Classic/Bubble/Tap_Good", 1.3f},
-                    RatingCase{EventRating::Great, "Effects/Classic/Bubble/Tap_Great", 1.5f},
-                    RatingCase{EventRating::Perfect, "Effects/Classic/Bubble/Tap_Perfect", 2.0f}),
+    testing::Values(RatingCase{EventRating::Miss, "", 1.3f, "Miss", "Промах"},
+                    RatingCase{EventRating::Bad, "", 1.0f, "Bad", "Плохо"},
+                    RatingCase{EventRating::Good, "Effects/Classic/Bubble/Tap_Good", 1.3f, "Good", "Хорошо"},
+                    RatingCase{EventRating::Great, "Effects/Classic/Bubble/Tap_Great", 1.5f, "Great", "Отлично"},
+                    RatingCase{EventRating::Perfect, "Effects/Classic/Bubble/Tap_Perfect", 2.0f, "Perfect",
+                               "Идеально"}),
     [](const testing::TestParamInfo<RatingCase>& info) { return Common::EnumName(info.param.rating); });
 
 TEST_F(EventFeedbackViewTest, TheWordHidesAfterItsTimeAndTheViewAfterTheEffectTime) {

@@ -81,7 +81,8 @@ TEST_F(HoldBubble, WhileHeldItPreviewsTheRatingAndAsksForTheHoldSound) {
   auto* preview = battle.Part("FeedbackView/FeedbackText");
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->ActiveSelf());
-  EXPECT_EQ(engine::HeadlessDriver::ReadLabel(preview), "Perfect") << "a press at 0.95 earns Perfect";
+  // No sheet is loaded here, so the word shows as its key.
+  EXPECT_EQ(engine::HeadlessDriver::ReadLabel(preview), "EVENT_RATING_PERFECT") << "a press at 0.95 earns Perfect";
   EXPECT_TRUE(battle.Part("ContinuousEffect")->ActiveSelf());
 }
 

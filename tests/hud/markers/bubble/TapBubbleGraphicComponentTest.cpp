@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -154,14 +155,17 @@ namespace {
 struct RatedTap {
   float touchAfterTouchable;
   Marivel::EventRating rating;
+  // No sheet is loaded here, so the rating word shows as its key.
+  std::string word;
 };
 
 // The road of a local event: the battle's controller shows the marker, the touch becomes a ratio,
 // the rating table rates it, and the marker shows the rating and hides.
 TEST(TapBubbleGraphicComponent, TheBattleRatesTheTouchAndTheMarkerShowsTheRating) {
-  for (const RatedTap& tap : {RatedTap{0.3f, Marivel::EventRating::Bad}, RatedTap{0.6f, Marivel::EventRating::Good},
-                              RatedTap{0.8f, Marivel::EventRating::Great},
-                              RatedTap{0.97f, Marivel::EventRating::Perfect}}) {
+  for (const RatedTap& tap : {RatedTap{0.3f, Marivel::EventRating::Bad, "EVENT_RATING_BAD"},
+                              RatedTap{0.6f, Marivel::EventRating::Good, "EVENT_RATING_GOOD"},
+                              RatedTap{0.8f, Marivel::EventRating::Great, "EVENT_RATING_GREAT"},
+                              RatedTap{0.97f, Marivel::EventRating::Perfect, "EVENT_RATING_PERFECT"}}) {
     MarkerBattle battle(MarkerTemplates::BUBBLE_TAP);
     auto* view = battle.pool->GetItem();
     ASSERT_NE(view, nullptr);
@@ -180,8 +184,7 @@ TEST(TapBubbleGraphicComponent, TheBattleRatesTheTouchAndTheMarkerShowsTheRating
 
     ASSERT_EQ(results.size(), 1u) << tap.touchAfterTouchable;
     EXPECT_EQ(results.front().EventRating, tap.rating) << tap.touchAfterTouchable;
-    EXPECT_EQ(HeadlessDriver::ReadLabel(view->gameObject()->FindChild("FeedbackView/FeedbackText")),
-              Common::EnumName(tap.rating));
+    EXPECT_EQ(HeadlessDriver::ReadLabel(view->gameObject()->FindChild("FeedbackView/FeedbackText")), tap.word);
     HeadlessDriver::Step(3.0f);
     EXPECT_FALSE(view->gameObject()->ActiveSelf()) << "hidden after its fade-out";
   }
