@@ -94,6 +94,7 @@ std::shared_ptr<AvatarClipLibrary> AvatarClipLibrary::Parse(std::string_view jso
     engine::Debug::LogError("Not an avatar clip file");
     return library;
   }
+  library->SetBpm(root.value("bpm", 0.0f));
   for (const auto& entry : root["clips"]) {
     if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
       engine::Debug::LogWarning("A clip without a name was skipped");

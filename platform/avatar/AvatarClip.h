@@ -61,11 +61,15 @@ public:
   static std::shared_ptr<AvatarClipLibrary> Parse(std::string_view jsonText);
 
   const AvatarClip* Find(std::string_view clipName) const;
+  // The tempo of the track the clips were made for (the file's "bpm"), 0 when it names none.
+  float Bpm() const { return bpm; }
+  void SetBpm(float value) { bpm = value; }
   const std::vector<AvatarClip>& Clips() const { return clips; }
   void Add(AvatarClip clip) { clips.push_back(std::move(clip)); }
 
 private:
   std::vector<AvatarClip> clips;
+  float bpm = 0.0f;
 };
 
 } // namespace platform::avatar
