@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/avatar/RecipeLibrary.h"
 
 #include <algorithm>
@@ -231,6 +232,11 @@ void DynamicAvatar::UpdatePose(float deltaSeconds) {
     target = AvatarPose::Lerp(blendFrom, target, 1.0f - blendLeft / BLEND_SECONDS);
   }
   ApplyPose(target);
+}
+
+void DynamicAvatar::SetFrame(engine::RectTransform* rect, float horizontal) {
+  frame = rect;
+  frameHorizontal = horizontal;
 }
 
 void DynamicAvatar::LateUpdate() {

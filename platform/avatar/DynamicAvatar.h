@@ -18,6 +18,7 @@
 
 namespace engine {
 class Animator;
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -88,6 +89,12 @@ public:
   // Takes the pose from the animator (normally done once a frame, before drawing).
   void UpdatePose(float deltaSeconds);
 
+  // Shows the body inside a UI rectangle instead of on the stage, standing at `horizontal` of its
+  // width (0 left edge, 1 right edge); null puts it back on the stage.
+  void SetFrame(engine::RectTransform* rect, float horizontal = 0.5f);
+  engine::RectTransform* Frame() const { return frame.Get(); }
+  float FrameHorizontal() const { return frameHorizontal; }
+
   engine::Signal<> CharacterCreated;
   engine::Signal<> CharacterUpdated;
 
@@ -116,6 +123,8 @@ private:
   int shownState = 0;
   float blendLeft = 0.0f;
   bool mirrored = false;
+  engine::Ref<engine::RectTransform> frame;
+  float frameHorizontal = 0.5f;
 };
 
 } // namespace platform::avatar
