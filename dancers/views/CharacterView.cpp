@@ -82,6 +82,7 @@ void CharacterView::SetDanceType(DanceType danceType) {
 
 void CharacterView::UpdateAnimatorWithIndex(int index) {
   playedIndex = index;
+  reactionState = Reaction::None;
   const bool hasController = animator && animator->RuntimeAnimatorController() != nullptr;
   if (index < 0) {
     playedLevel = -1;
@@ -113,8 +114,30 @@ void CharacterView::UpdateAnimatorWithIndex(int index) {
 }
 
 void CharacterView::UpdateAnimator(int triggerHash) {
-  if (DanceProgressHelper::IsLevelEligible(triggerHash)) {
-    Fire(triggerHash);
+  if (!DanceProgressHelper::IsLevelEligible(triggerHash)) {
+    return;
+  }
+  const auto& reactions = DanceProgressHelper::ReactionLevels();
+  const bool reaction = std::find(reactions.begin(), reactions.end(), triggerHash) != reactions.end();
+  reactionState = reaction && playedIndex >= 0 ? Reaction::Asked : Reaction::None;
+  Fire(triggerHash);
+}
+
+void CharacterView::Update() {
+  // A reaction in the middle of a fragment hands back to the idle; the fragment goes on after it.
+  engine::Animator* playing = animator.Get();
+  if (reactionState == Reaction::None || playing == nullptr || playing->RuntimeAnimatorController() == nullptr ||
+      playing->IsInTransition()) {
+    return;
+  }
+  const engine::AnimatorStateInfo state = playing->GetCurrentAnimatorStateInfo();
+  if (reactionState == Reaction::Asked && (state.IsName("Joy") || state.IsName("Sadness") || state.IsName("PreMatch"))) {
+    reactionState = Reaction::Playing;
+  } else if (reactionState == Reaction::Playing && state.IsName("Idle")) {
+    reactionState = Reaction::None;
+    if (playedIndex >= 0) {
+      playing->SetTrigger(DanceProgressHelper::GetLevel(playedLevel));
+    }
   }
 }
 

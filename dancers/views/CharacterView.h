@@ -61,6 +61,7 @@ public:
 
 protected:
   void OnCharacterCreated() override;
+  void Update() override;
 
 private:
   std::int16_t RelativePositionSign() const;
@@ -77,6 +78,9 @@ private:
   int playedIndex = -1;
   int playedLevel = -1;
   int lastTrigger = 0;
+  // A reaction asked for during a fragment: not played yet, playing, or none.
+  enum class Reaction { None, Asked, Playing };
+  Reaction reactionState = Reaction::None;
 };
 
 } // namespace Marivel::Dancers

@@ -111,7 +111,8 @@ void AvatarPainter::DrawAvatar(const DynamicAvatar& avatar, const Figure& figure
     return figure.Map(transform->Position());
   };
   const float m = figure.scale; // pixels per metre
-  const float build = avatar.Race() != nullptr ? avatar.Race()->build : 1.0f;
+  // Limbs a little fuller than life, so a figure reads at battle size.
+  const float build = (avatar.Race() != nullptr ? avatar.Race()->build : 1.0f) * 1.9f;
   const bool female = avatar.ActiveRace() == "HumanFemale";
 
   const engine::Color tint = avatar.GetColor(DynamicAvatar::SKIN_COLOR).value_or(engine::Color::White());

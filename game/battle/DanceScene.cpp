@@ -1,6 +1,7 @@
 #include "game/battle/DanceScene.h"
 
 #include "battle/installer/BattleInstaller.h"
+#include "dancers/stage/StageBackdrop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,7 @@ void DanceScene::Build(engine::Scene& /*scene*/) {
   engine::GameObject* environment = engine::GameObject::Create("Environment", root);
   engine::GameObject::Create("Floor", environment);
   engine::GameObject::Create("Lights", environment);
+  AnimationTiles::StageBackdrop::Build(*environment);
 
   engine::GameObject* dancers = engine::GameObject::Create("Characters", root);
 

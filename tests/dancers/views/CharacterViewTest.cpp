@@ -88,6 +88,23 @@ TEST_F(CharacterViewTest, BuildsADressedBodyAndPlaysLevelsCappedAtTheSixth) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
+TEST_F(CharacterViewTest, AReactionDuringAFragmentHandsBackToTheFragment) {
+  view->SetDanceType(DanceType::HipHop);
+  view->UpdateAnimatorWithIndex(1);
+  Marivel::Testing::RunSeconds(0.5f);
+  view->UpdateAnimator(DanceProgressHelper::GetReactionLevel(0));
+  Marivel::Testing::RunSeconds(0.5f);
+  EXPECT_TRUE(Animator().GetCurrentAnimatorStateInfo().IsName("Joy"));
+  Marivel::Testing::RunSeconds(4.0f);
+  EXPECT_TRUE(Animator().GetCurrentAnimatorStateInfo().IsName("Level2"));
+  // Out of a fragment a reaction ends in the idle, as asked.
+  view->UpdateAnimatorWithIndex(-1);
+  Marivel::Testing::RunSeconds(0.5f);
+  view->UpdateAnimator(DanceProgressHelper::GetReactionLevel(1));
+  Marivel::Testing::RunSeconds(4.5f);
+  EXPECT_TRUE(Animator().GetCurrentAnimatorStateInfo().IsName("Idle"));
+}
+
 TEST_F(CharacterViewTest, MirrorsOnceTheHipsHaveCrossedThePivot) {
   view->UpdateSwapPivot({0.0f, 0.0f, 0.0f});
   HipsTo(0.5f);
