@@ -187,7 +187,16 @@ void BaseCharacterView::Deinit() {
   }
 }
 
-void BaseCharacterView::OnDestroy() { Deinit(); }
+void BaseCharacterView::OnDestroy() {
+  // The holders sit on the body's bones and go with it; only what reaches outside is ended here.
+  DisposeTimer();
+  if (platform::avatar::DynamicAvatar* body = avatar.Get()) {
+    body->CharacterCreated.Clear();
+    body->CharacterUpdated.Clear();
+  }
+  nameTextEffectHolder.Reset();
+  effects.clear();
+}
 
 void BaseCharacterView::SetName(const std::string& name, int level) {
   if (NamePlate* plate = playerNameText.Get()) {

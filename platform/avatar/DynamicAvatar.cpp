@@ -246,6 +246,12 @@ void DynamicAvatar::LateUpdate() {
   UpdatePose(engine::Time::DeltaTime());
 }
 
-void DynamicAvatar::OnDestroy() { DestroySkeleton(); }
+void DynamicAvatar::OnDestroy() {
+  // The skeleton goes with the object; only the references are dropped here.
+  skeletonRoot.Reset();
+  for (auto& bone : bones) {
+    bone.Reset();
+  }
+}
 
 } // namespace platform::avatar
