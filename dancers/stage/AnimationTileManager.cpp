@@ -2,11 +2,10 @@
 
 #include "dancers/stage/AnimationTile.h"
 #include "foundation/extensions/CollectionExtensions.h"
-#include "platform/rx/MainThreadScheduler.h"
+#include "engine/core/Time.h"
 
 namespace Marivel::AnimationTiles {
 
-AnimationTileManager::~AnimationTileManager() { Cancel(); }
 
 void AnimationTileManager::SetTiles(std::vector<AnimationTile*> value) {
   tiles.clear();
@@ -15,15 +14,8 @@ void AnimationTileManager::SetTiles(std::vector<AnimationTile*> value) {
   }
 }
 
-void AnimationTileManager::Cancel() {
-  if (timer != nullptr) {
-    timer->Dispose();
-    timer = nullptr;
-  }
-}
-
 void AnimationTileManager::StartAnimations() {
-  Cancel();
+  ticking = false;
   if (tiles.empty() || tilesPerSecond <= 0.0f) {
     return;
   }
@@ -32,10 +24,19 @@ void AnimationTileManager::StartAnimations() {
   } else {
     PlayAll();
   }
-  timer = platform::rx::MainThreadScheduler::Schedule(1.0f / tilesPerSecond, [this] {
-    timer = nullptr;
+  // The next tick, on the scene's (scaled) clock; the floor's clock ends with the floor.
+  ticking = true;
+  untilNextTick = 1.0f / tilesPerSecond;
+}
+
+void AnimationTileManager::Update() {
+  if (!ticking) {
+    return;
+  }
+  untilNextTick -= engine::Time::DeltaTime();
+  if (untilNextTick <= 1e-6f) {
     StartAnimations();
-  });
+  }
 }
 
 void AnimationTileManager::PlayRandom() {

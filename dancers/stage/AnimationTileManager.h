@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "platform/rx/IDisposable.h"
 
 #include <vector>
 
@@ -16,8 +15,6 @@ enum class TileOrder { Random, AllTogether };
 // at random (never the same twice in a row while there are two or more), or all of them together.
 class AnimationTileManager : public engine::Component {
 public:
-  ~AnimationTileManager() override;
-
   void SetTilesPerSecond(float value) { tilesPerSecond = value; }
   void SetTiles(std::vector<AnimationTile*> value);
   void SetOrder(TileOrder value) { random = value == TileOrder::Random; }
@@ -27,10 +24,9 @@ public:
 
 protected:
   void Start() override { StartAnimations(); }
-  void OnDestroy() override { Cancel(); }
+  void Update() override;
 
 private:
-  void Cancel();
   void PlayRandom();
   void PlayAll();
 
@@ -38,7 +34,8 @@ private:
   std::vector<engine::Ref<AnimationTile>> tiles;
   bool random = true;
   engine::Ref<AnimationTile> currentTile;
-  platform::rx::DisposablePtr timer;
+  bool ticking = false;
+  float untilNextTick = 0.0f;
 };
 
 } // namespace Marivel::AnimationTiles
