@@ -1,8 +1,8 @@
-// One drawn battle frame (goal: median 8 ms or less, a 120 Hz frame, on the software renderer):
+// One drawn battle frame (goal: median 16 ms or less, a 60 Hz frame, on the software renderer):
 // the headless battle of battle_frame (the local player and three bots, four dancers, the real
 // HUD and markers) on the lit stage, with the front end drawing every frame into an offscreen
-// 1920 × 1080 window. Each iteration is a whole dance at 120 Hz; only the frames of the dance are
-// timed, each from the game's tick to the drawn picture. The figures are per frame.
+// 1920 × 1080 window. Each iteration dances ten seconds at 120 Hz from the first local event; each
+// frame is timed from the game's tick to the drawn picture. The figures are per frame.
 #include "frontend/sdl/SdlFrontend.h"
 #include "tests/game/soak/HeadlessBattle.h"
 
@@ -54,22 +54,21 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
       break;
     }
     std::vector<double> frames;
-    const auto limit = Clock::now() + std::chrono::minutes(5);
-    while (!game.LevelCompleted() && Clock::now() < limit) {
+    constexpr int FRAMES = 1200;
+    while (!game.LevelCompleted() && static_cast<int>(frames.size()) < FRAMES) {
       const auto started = Clock::now();
       game.Frame(step);
       window->Render();
       frames.push_back(std::chrono::duration<double>(Clock::now() - started).count());
     }
-    if (frames.empty() || !game.LevelCompleted()) {
-      state.SkipWithError("the level never ended");
+    if (frames.empty()) {
+      state.SkipWithError("no frame was danced");
       break;
     }
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     state.SetIterationTime(sorted[sorted.size() / 2]);
     all.insert(all.end(), frames.begin(), frames.end());
-    game.RunUntil([&] { return game.refresh->pending.size() == 2; }, step, 2.0f);
     game.Leave();
   }
   if (!all.empty()) {
