@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/ProgressReport.h"
 #include "app/WatchedBattleBackend.h"
+#include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/services/BattleServices.h"
 #include "battle/services/IBattleUIManager.h"
@@ -16,6 +17,8 @@
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
+#include "game/startup/StartupComposition.h"
+#include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
@@ -151,7 +154,20 @@ void LaunchLevel() {
   app->CurrentGameMode = GameMode::Story;
   app->DanceScene = level->Scene;
   engine::Debug::Log("LevelRun: level " + std::to_string(levelId) + " in " + Common::EnumName(level->Scene));
-  Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::GameInstaller, 0, true, false);
+  // Started on the backend as the chapters menu starts it: the server records no completion of a
+  // level that was not started.
+  PlayFabCloudScriptManager::StartStoryLevel(
+      levelId, std::string(),
+      [levelId](const StartLevelResult& result) {
+        if (!result.CanStart) {
+          Fail("the backend did not start level " + std::to_string(levelId) + ": " + result.ErrorMessage());
+          return;
+        }
+        Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::GameInstaller, 0, true, false);
+      },
+      [levelId](const platform::playfab::PlayFabError& error) {
+        Fail("the backend did not start level " + std::to_string(levelId) + ": " + error.ErrorMessage);
+      });
 }
 
 // The result is on screen once the score screen's canvas is (the battle ends on it).
@@ -249,6 +265,10 @@ void LevelRun::Install(LevelRunSettings settings, std::function<void()> onScoreS
   state = RunState{};
   state.settings = settings;
   state.onScoreScreen = std::move(onScoreScreen);
+  if (const auto& server = Game::StartupComposition::LocalBackend(); server != nullptr && settings.FastForward) {
+    // The level is danced faster than the server's clock runs.
+    server->SetDanceTimeCheck(platform::playfab::DanceTimeCheck::Off);
+  }
   using Application::Install::ApplicationInstaller;
   auto services = ApplicationInstaller::Services();
   services.LoadRequestedScene = [] { return RequestLaunch(); };

@@ -287,22 +287,30 @@ def draw_lane_marker(key, m):
                     int(level), style)
 
 
+def lanes_sketch(p, family, color, scale):
+    """Waterfall's three lanes with two gems, or Reflect's mirror line with two targets, on a
+    256 px canvas, shrunk by `scale` about its middle."""
+    def at(v):
+        return 128 + (v - 128) * scale
+    if family == "Waterfall":
+        for x in (64, 128, 192):
+            p.tube(f"M{f(at(x))} {f(at(30))} V{f(at(226))}", color, 3, glow=0.5, core=False, opacity=0.6)
+        for x, y in ((40, 70), (168, 140)):
+            glass(p, rounded_rect(at(x), at(y), 48 * scale, 48 * scale, 12 * scale), color, 6 * scale)
+    else:
+        p.tube(f"M128 {f(at(30))} V{f(at(226))}", color, 3, glow=0.5, core=False, opacity=0.6)
+        for x in (76, 180):
+            glass(p, circle(at(x), 128, 34 * scale), color, 6 * scale)
+    return p
+
+
 def draw_lane_extra(key, m):
     family, style, part = m.groups()
     base = PINK if style == "Classic" else CYAN
     if part == "icon":
         p = Picture(256, 256)
         p.shape(rounded_rect(10, 10, 236, 236, 36), NIGHT, 0.95)
-        if family == "Waterfall":
-            for x in (64, 128, 192):
-                p.tube(f"M{x} 30 V226", base, 3, glow=0.5, core=False, opacity=0.6)
-            glass(p, rounded_rect(40, 70, 48, 48, 12), base, 6)
-            glass(p, rounded_rect(168, 140, 48, 48, 12), base, 6)
-        else:
-            p.tube("M128 30 V226", base, 3, glow=0.5, core=False, opacity=0.6)
-            glass(p, circle(76, 128, 34), base, 6)
-            glass(p, circle(180, 128, 34), base, 6)
-        return p
+        return lanes_sketch(p, family, base, 1.0)
     p = Picture(160, 160)
     if part == "x2":
         glass(p, circle(80, 80, 56), GOLD, 7)
@@ -495,9 +503,11 @@ def tip_scene(family, number):
     p.tube(rounded_rect(6, 6, 628, 348, 24), MAGENTA, 3, glow=0.6, core=False)
 
     def finger(x, y):
-        p.halo(circle(x, y, 30), WHITE, 10, 0.35)
-        p.tube(f"M{x} {y} V{y + 70}", SILVER, 22, glow=0.0, core=False)
-        p.shape(circle(x, y, 11), WHITE)
+        # where the finger lands: a bright dot in two ripples
+        p.halo(circle(x, y, 22), WHITE, 8, 0.5)
+        p.shape(circle(x, y, 10), WHITE)
+        for r, alpha in ((22, 0.8), (34, 0.45)):
+            p.parts.append(f'<path d="{circle(x, y, r)}" fill="none" stroke="{WHITE}" stroke-width="3" opacity="{alpha}"/>')
 
     if family == "Bubble" and number == "1":
         glass(p, circle(250, 170, 58), PINK, 8)
@@ -507,7 +517,7 @@ def tip_scene(family, number):
             p.parts.append(f'<path d="{circle(250, 170, r)}" fill="none" stroke="{PINK}" stroke-width="2" opacity="0.35"/>')
         glass(p, circle(440, 150, 40), PINK, 6)
         p.text("2", 440, 150, 34, WHITE, glow=0.4)
-        finger(300, 215)
+        finger(290, 205)
     elif family == "Bubble":
         glass(p, circle(170, 180, 54), GOLD, 8)
         p.parts.append(f'<path d="{circle(170, 180, 40)}" fill="none" stroke="{GOLD}" stroke-width="4" stroke-dasharray="9 7"/>')
@@ -657,6 +667,19 @@ def draw_item_icon(key, m):
         p.shape(rounded_rect(116, 124, 24, 34, 6), color)
         if name == "DancerChest":
             p.shape(star(128, 196, 16, 7), WHITE)
+        return p
+    if group == "Bundles" and name.startswith("Gems"):
+        # packs of gems: more of them as the pack grows
+        p = badge(256, PINK)
+        if name == "GemsChest":
+            body, lid = chest(128, 160, 72)
+            glass(p, body, GOLD, 6, fill=NIGHT)
+            glass(p, lid, GOLD, 6, fill=GRAPE)
+        places = {"GemsHandful": [(100, 140, 34), (156, 150, 30)],
+                  "GemsPouch": [(128, 110, 38), (88, 160, 30), (168, 160, 30)],
+                  "GemsChest": [(128, 78, 34), (84, 100, 26), (172, 100, 26)]}.get(name, [(128, 128, 44)])
+        for x, y, size in places:
+            currency_symbol(p, "HC", x, y, size)
         return p
     if group == "Bundles":
         return gift_icon(MAGENTA)
@@ -894,15 +917,8 @@ def draw_family(key, m):
         glass(p, circle(100, 110, 36), PINK, 6)
         glass(p, circle(166, 160, 28), PINK, 5)
         p.tube(circle(100, 110, 56), PINK, 3, glow=0.6, core=False)
-    elif family == "Waterfall":
-        for x in (86, 128, 170):
-            p.tube(f"M{x} 46 V210", CYAN, 3, glow=0.5, core=False, opacity=0.6)
-        glass(p, rounded_rect(68, 80, 36, 30, 8), CYAN, 5)
-        glass(p, rounded_rect(152, 140, 36, 30, 8), CYAN, 5)
     else:
-        p.tube("M128 40 V216", VIOLET, 3, glow=0.5, core=False, opacity=0.6)
-        glass(p, circle(88, 128, 28), VIOLET, 5)
-        glass(p, circle(168, 128, 28), VIOLET, 5)
+        lanes_sketch(p, family, color, 0.8)
     return p
 
 
@@ -918,6 +934,42 @@ def draw_difficulty(key, m):
             p.shape(star(x, 64, 26, 11), color)
         else:
             p.tube(star(x, 64, 24, 10), color, 2, glow=0.0, core=False, opacity=0.5)
+    return p
+
+
+# --- battle backdrops ---------------------------------------------------------------------
+
+def draw_backdrop(key, m):
+    """The club behind a battle, one per dance: dark enough that markers and words stay on top.
+    Stored at half the screen's size; it is drawn stretched and has no fine detail to lose."""
+    dance = m.group(1)
+    color = DANCE_COLORS[dance]
+    w, h = 960, 540
+    p = Picture(w, h)
+    p.shape(f"M0 0 H{w} V{h} H0 Z", p.linear([(0, "#0b0416"), (0.55, "#1c0a33"), (1, "#0b0416")]))
+    p.shape(f"M0 0 H{w} V{h} H0 Z", p.radial([(0, color, 0.18), (1, color, 0.0)], 0.5, 0.35, 0.6))
+    # spotlights from the ceiling
+    for x, tilt in ((160, 90), (480, 0), (800, -90)):
+        p.shape(poly([(x - 14, 0), (x + 14, 0), (x + tilt + 120, h * 0.8), (x + tilt - 120, h * 0.8)], True),
+                p.linear([(0, WHITE, 0.1), (1, WHITE, 0.0)]))
+    # the dance floor: lines running to the horizon
+    horizon = h * 0.62
+    floor = []
+    for i in range(-8, 9):
+        floor.append(poly([(w / 2 + i * 14, horizon), (w / 2 + i * 150, h)]))
+    for j in range(1, 6):
+        y = horizon + (h - horizon) * (j / 6) ** 1.6
+        floor.append(f"M0 {f(y)} H{w}")
+    p.parts.append(f'<path d="{" ".join(floor)}" fill="none" stroke="{color}" stroke-width="1.5" opacity="0.35"/>')
+    p.tube(f"M0 {f(horizon)} H{w}", MAGENTA, 2, glow=1.0, core=False, opacity=0.7)
+    # an equaliser along the back wall, as on the title
+    bars = []
+    for i in range(40):
+        x = 12 + i * 24
+        top = horizon - 30 - 60 * abs(math.sin(i * 0.7)) * (0.5 + 0.5 * abs(math.cos(i * 0.23)))
+        bars.append(f"M{f(x)} {f(horizon - 6)} V{f(top)}")
+    p.parts.append(f'<path d="{" ".join(bars)}" fill="none" stroke="{color}" stroke-width="10" '
+                   f'stroke-linecap="round" opacity="0.22"/>')
     return p
 
 
@@ -953,6 +1005,7 @@ RULES = [
     (r"Wardrobe/(\w+)", draw_wardrobe),
     (r"QTE/(Bubble|Waterfall|Reflect)", draw_family),
     (r"Difficulty/(Easy|Medium|Hard)", draw_difficulty),
+    (r"Backgrounds/(HipHop|Latino|RockNRoll)", draw_backdrop),
 ]
 
 

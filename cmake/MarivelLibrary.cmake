@@ -17,7 +17,7 @@ endfunction()
 
 # One test program per layer, made of every test file below tests/<layer>/.
 function(marivel_tests layer)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SERIAL" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp")
   if(NOT sources)
@@ -30,7 +30,18 @@ function(marivel_tests layer)
   target_compile_definitions(${target} PRIVATE MARIVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Value-parameterised cases keep their index or generated name: the "pretty" value of a
   # struct is a byte dump hundreds of characters long, and CTest pads every line to the longest.
+  # SERIAL names the cases (a gtest filter) that measure real time against a device: they run
+  # alone, so the other tests' load does not move their figures.
+  set(filter "")
+  if(ARG_SERIAL)
+    set(filter "-${ARG_SERIAL}")
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+      TEST_FILTER "${ARG_SERIAL}"
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+      PROPERTIES ENVIRONMENT "MARIVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}" RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    TEST_FILTER "${filter}"
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     PROPERTIES ENVIRONMENT "MARIVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -1,5 +1,7 @@
 #include "backend/content/PlayFabContentManager.h"
 
+#include "backend/login/LogInToPlayFabState.h"
+#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/platform/SystemLanguage.h"
@@ -9,7 +11,10 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/UrlEncoding.h"
+#include "progression/chapters/ChaptersObject.h"
 #include "progression/chapters/LevelsDatabase.h"
+#include "progression/currencies/CurrencyRechargeRate.h"
+#include "progression/quests/QuestsDatabase.h"
 #include "progression/levels/GameLevel.h"
 
 #include <algorithm>
@@ -91,6 +96,77 @@ void FinishLevels(const LevelDownloads& downloads) {
 
 void LogTitleDataError(const platform::playfab::PlayFabError& error) {
   CustomPlayFabLogger::LogError("Couldn't get title data.", error);
+}
+
+std::shared_ptr<Application::ApplicationManager> AppManager() {
+  return ContainerManager::Contains<Application::ApplicationManager>()
+             ? ContainerManager::Get<Application::ApplicationManager>()
+             : nullptr;
+}
+
+// The records as the databases keep them.
+template <typename T>
+std::vector<std::shared_ptr<T>> Shared(std::vector<T> records) {
+  std::vector<std::shared_ptr<T>> shared;
+  shared.reserve(records.size());
+  for (auto& record : records) {
+    shared.push_back(std::make_shared<T>(std::move(record)));
+  }
+  return shared;
+}
+
+// A title-data answer that holds no usable record: logged, and answered as a refused request.
+void ReportUnusable(const char* where, const std::string& problem, const PlayFabContentManager::ErrorCallback& onError) {
+  CustomPlayFabLogger::LogError(problem);
+  if (onError) {
+    engine::SafeInvoke(where, onError,
+                       platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams, problem));
+  }
+}
+
+// One record of the title data as T handed to `apply`, then `callback`; a missing or unreadable
+// record answers onError instead (GetContent has logged it).
+template <typename T>
+void Refresh(const char* key, std::function<void(T)> apply, std::function<void()> callback,
+             PlayFabContentManager::ErrorCallback onError) {
+  PlayFabContentManager::GetContent<T>(
+      key,
+      [key, apply = std::move(apply), callback = std::move(callback), onError](std::optional<T> record) {
+        if (!record) {
+          ReportUnusable("Refresh error", std::string("Title data ") + key + " is missing or unreadable", onError);
+          return;
+        }
+        engine::SafeInvoke("Refresh receiver", apply, std::move(*record));
+        Run("Refresh callback", callback);
+      },
+      onError);
+}
+
+// Records kept as their JSON text by their receivers: handed on only when the text is JSON.
+void RefreshText(const char* key, std::function<void(const std::string&)> apply, std::function<void()> callback,
+                 PlayFabContentManager::ErrorCallback onError) {
+  PlayFabContentManager::GetTitleDataKeys(
+      {key},
+      [key, apply = std::move(apply), callback = std::move(callback), onError](const std::map<std::string, std::string>& data) {
+        std::string problem;
+        const auto found = data.find(key);
+        if (found == data.end()) {
+          problem = std::string("Key ") + key + " is not present in the data dictionary!";
+        } else {
+          try {
+            JsonSerializer::Parse(found->second);
+          } catch (const JsonException& error) {
+            problem = std::string("Title data ") + key + " could not be read: " + error.what();
+          }
+        }
+        if (!problem.empty()) {
+          ReportUnusable("Refresh error", problem, onError);
+          return;
+        }
+        engine::SafeInvoke("Refresh receiver", apply, found->second);
+        Run("Refresh callback", callback);
+      },
+      onError);
 }
 
 } // namespace
@@ -260,6 +336,63 @@ void PlayFabContentManager::GetTitleDataKeys(const std::vector<std::string>& key
   PlayFabCallManager::Call(handle, [keys, callback, onError] { GetTitleDataKeys(keys, callback, onError); });
 }
 
+void PlayFabContentManager::GetProgressiveRewardTable(
+    std::function<void(std::optional<std::vector<DailyRewardData>>)> callback, ErrorCallback onError) {
+  GetContent<std::vector<DailyRewardData>>(PROGRESSIVE_REWARD_TABLE, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshMultiplayerSettings(std::function<void()> callback, ErrorCallback onError) {
+  RefreshText(MULTIPLAYER_SETTINGS, [](const std::string& text) {
+    const auto& receiver = LogInToPlayFabState::CurrentReceivers().MultiplayerSettings;
+    if (receiver) {
+      receiver(text);
+    } else {
+      engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshChapters(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<ChaptersObject>(CHAPTERS, [](ChaptersObject chapters) { LevelsDatabase::SetChapters(std::move(chapters)); },
+                          std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshQuests(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<std::vector<QuestModel>>(
+      QUESTS, [](std::vector<QuestModel> quests) { QuestsDatabase::SetQuests(Shared(std::move(quests))); },
+      std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshHPSettings(std::function<void()> callback, ErrorCallback onError) {
+  RefreshText(HP_SETTINGS, [](const std::string& text) {
+    if (auto manager = AppManager()) {
+      manager->SetHPSettings(text);
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshLocalNotificationSettings(std::function<void()> callback, ErrorCallback onError) {
+  RefreshText(LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
+    if (auto manager = AppManager()) {
+      manager->SetLocalNotificationSettings(text);
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::RefreshCurrencyRechargeRates(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<std::vector<CurrencyRechargeRate>>(CURRENCY_RECHARGE_RATES, [](std::vector<CurrencyRechargeRate> rates) {
+    if (auto manager = AppManager()) {
+      manager->SetCurrencyRechargeRate(std::make_shared<const std::vector<CurrencyRechargeRate>>(std::move(rates)));
+    }
+  }, std::move(callback), std::move(onError));
+}
+
+void PlayFabContentManager::DownloadAllTutorialLevels(std::function<void()> callback, ErrorCallback onError) {
+  Refresh<std::vector<TutorialGameLevel>>(
+      TUTORIAL_LEVELS, [](std::vector<TutorialGameLevel> levels) { TutorialLevelsDatabase::SetLevels(Shared(std::move(levels))); },
+      std::move(callback), std::move(onError));
+}
+
 void PlayFabContentManager::GetAdditionalLevelRewards(std::function<void(std::optional<LevelProgress>)> callback,
                                                       ErrorCallback onError) {
   GetContent<LevelProgress>(ADDITIONAL_LEVEL_REWARDS, std::move(callback), std::move(onError));
@@ -297,12 +430,7 @@ void PlayFabContentManager::GetLevelingData(
           }
         }
         if (!problem.empty()) {
-          CustomPlayFabLogger::LogError(problem);
-          if (onError) {
-            engine::SafeInvoke("GetLevelingData error", onError,
-                               platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams,
-                                                                     problem));
-          }
+          ReportUnusable("GetLevelingData error", problem, onError);
           return;
         }
         if (callback) {

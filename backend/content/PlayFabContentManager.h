@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/DailyRewardData.h"
 #include "backend/requests/CustomPlayFabLogger.h"
 #include "backend/requests/PlayFabApi.h"
 #include "backend/requests/PlayFabCallManager.h"
@@ -130,6 +131,8 @@ public:
     }, onError);
   }
 
+  static void GetProgressiveRewardTable(std::function<void(std::optional<std::vector<DailyRewardData>>)> callback,
+                                        ErrorCallback onError = nullptr);
   static void GetAdditionalLevelRewards(std::function<void(std::optional<LevelProgress>)> callback,
                                         ErrorCallback onError = nullptr);
   static void GetCharacterLevelingDataSettings(std::function<void(std::optional<PersonnelLevelingSettings>)> callback,
@@ -142,6 +145,18 @@ public:
   static void GetLevelingData(
       std::function<void(std::vector<LevelingUpData> playerLevels, std::vector<BaseLevelingUpData> abilityLevels)> callback,
       ErrorCallback onError = nullptr);
+
+  // The records the start-up reads from the content server, read again from the backend's title
+  // data and handed to the same receivers; then the callback runs. A key the title data lacks or
+  // cannot be read leaves the receiver as it was and answers onError, as a failed request does.
+  static void RefreshMultiplayerSettings(std::function<void()> callback, ErrorCallback onError = nullptr);
+  static void RefreshChapters(std::function<void()> callback, ErrorCallback onError = nullptr);
+  static void RefreshQuests(std::function<void()> callback, ErrorCallback onError = nullptr);
+  static void RefreshHPSettings(std::function<void()> callback, ErrorCallback onError = nullptr);
+  static void RefreshLocalNotificationSettings(std::function<void()> callback, ErrorCallback onError = nullptr);
+  static void RefreshCurrencyRechargeRates(std::function<void()> callback, ErrorCallback onError = nullptr);
+  // "TutorialLevels" of the backend's title data into TutorialLevelsDatabase, the same way.
+  static void DownloadAllTutorialLevels(std::function<void()> callback, ErrorCallback onError = nullptr);
 
   // The raw title data of several keys; the request is tracked and replayed like the others.
   static void GetTitleDataKeys(const std::vector<std::string>& keys,

@@ -103,6 +103,7 @@ auto LogInToPlayFabState::Guarded(F&& body) {
 }
 
 void LogInToPlayFabState::SetReceivers(Receivers receivers) { Stored().receivers = std::move(receivers); }
+const LogInToPlayFabState::Receivers& LogInToPlayFabState::CurrentReceivers() { return Stored().receivers; }
 
 void LogInToPlayFabState::OnEnterState() {
   auto manager = AppManager();

@@ -43,6 +43,7 @@ public:
     std::function<std::shared_ptr<IQuestsBackend>()> QuestsBackend;
   };
   static void SetReceivers(Receivers receivers);
+  static const Receivers& CurrentReceivers();
 
   explicit LogInToPlayFabState(Application::Install::IApplicationInstaller& installer)
       : applicationInstaller(installer) {}

@@ -3,6 +3,7 @@
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/login/GooglePlayServicesManager.h"
 #include "backend/requests/CustomPlayFabLogger.h"
+#include "backend/requests/PlayFabApi.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "backend/user/TrackedSend.h"
 #include "engine/core/Debug.h"
@@ -12,6 +13,7 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/connectivity/IPManager.h"
 #include "foundation/serialization/SaverAndLoader.h"
+#include "backend/push/FirebaseMessagesCatcher.h"
 #include "platform/store/StoreSignIn.h"
 #include "progression/account/PlayerAccount.h"
 
@@ -60,6 +62,9 @@ pf::GetPlayerCombinedInfoRequestParams PlayFabLogin::InfoRequestParameters() {
 
 void PlayFabLogin::Login(LoginCallback callback, Failure onFailure) {
   engine::Debug::Log("PlayFab title " + TITLE_ID());
+  if (PlayFabApi::HasClient()) {
+    PlayFabApi::Client()->SetTitleId(TITLE_ID());
+  }
   if (Application::ApplicationManager::GetDownloadMode() == DownloadMode::Release) {
     GooglePlayServicesManager::Login(true, [callback, onFailure](bool hasLoggedIn) {
       OnLoggedInToGooglePlayServices(hasLoggedIn, callback, onFailure);
@@ -141,6 +146,7 @@ void PlayFabLogin::OnPlayerLoggedIn(const pf::LoginResult& loginResult, LoginCal
     account->SetPlayFabId(loginResult.PlayFabId);
   }
   CustomPlayFabLogger::Log("Login success [Id: " + loginResult.PlayFabId + "]");
+  FirebaseMessagesCatcher::SubscribeToFirebaseMessaging();
   PlayFabCloudScriptManager::GetServerTime([loginResult, callback, onFailure](std::chrono::system_clock::time_point now) {
     PlayFabCloudScriptManager::GenerateSessionId(
         [loginResult, callback, now] {

@@ -537,4 +537,21 @@ void PlayFabUserManager::RefreshAskedForHelpFriends(Done callback, Failure onFai
       {}, onFailure);
 }
 
+void PlayFabUserManager::GetStatistic(PlayFabLeaderboard leaderboard, std::function<void(int)> callback) {
+  const std::string name(Common::EnumName(leaderboard));
+  TrackedSend<pf::GetPlayerStatisticsRequest, pf::GetPlayerStatisticsResult>(
+      &pf::IPlayFabClient::GetPlayerStatistics, pf::GetPlayerStatisticsRequest{{name}},
+      [name, callback](const pf::GetPlayerStatisticsResult& result) {
+        int value = 0;
+        for (const auto& statistic : result.Statistics) {
+          if (StringExtensions::EqualsIgnoreCase(statistic.StatisticName, name)) {
+            value = statistic.Value;
+            break;
+          }
+        }
+        if (callback) engine::SafeInvoke("GetStatistic callback", callback, value);
+      },
+      nullptr, [leaderboard, callback] { GetStatistic(leaderboard, callback); }, FAILED_TO_RECEIVE);
+}
+
 } // namespace Marivel

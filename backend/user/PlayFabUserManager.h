@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/leaderboards/PlayFabLeaderboard.h"
 #include "engine/platform/SystemLanguage.h"
 #include "platform/playfab/client/IPlayFabClient.h"
 
@@ -98,6 +99,10 @@ public:
                                                                                            Failure onFailure = nullptr);
 
   // Writes of the client-owned keys; success logs "User data received".
+  // The local player's value of the statistic named after the leaderboard (compared ignoring
+  // case); 0 when the player has none.
+  static void GetStatistic(PlayFabLeaderboard leaderboard, std::function<void(int)> callback);
+
   static void SaveCurrentCharacters(Done callback = nullptr, Failure onFailure = nullptr);
   static void SaveQuestsProgressData(Done callback = nullptr, Failure onFailure = nullptr);
   // Writes the completed steps and the tutorial-mode flags once they have been read from the

@@ -1,5 +1,6 @@
 #include "battle/dispatch/EventsDispatcher.h"
 
+#include "engine/time/GameClock.h"
 #include "platform/rx/MainThreadScheduler.h"
 
 #include <algorithm>
@@ -29,6 +30,10 @@ float EventsDispatcher::GetSpawnTime(float timeOffset, const EventModel& e, floa
   return timeOffset - firstEventSpawnDelay + e.SpawnDelay() - lead - 0.7f + 0.1f;
 }
 
+double EventsDispatcher::DueTime(const EventModel& e) const {
+  return startedAt + std::max(static_cast<double>(GetSpawnTime(startOffset, e, startSpawnDelay)), 0.0);
+}
+
 void EventsDispatcher::StartDispatching(float timeOffset, std::function<void()> onStarted) {
   const std::vector<EventModelPtr> all = events;
   StartDispatching(all, timeOffset, std::move(onStarted));
@@ -38,6 +43,10 @@ void EventsDispatcher::StartDispatching(const std::vector<EventModelPtr>& list, 
                                         std::function<void()> onStarted) {
   using platform::rx::MainThreadScheduler;
   disposables = std::make_unique<platform::rx::CompositeDisposable>();
+  // The timers below count from this moment (a start handled late in a frame keeps its own time).
+  startedAt = engine::GameClock::Now();
+  startOffset = timeOffset;
+  startSpawnDelay = 0.0f;
   float lastSpawnTime = timeOffset;
   if (!list.empty()) {
     const EventModel* first = list.front().get();
@@ -49,6 +58,7 @@ void EventsDispatcher::StartDispatching(const std::vector<EventModelPtr>& list, 
       }
     }
     const float firstSpawnDelay = firstNonBreakEvent->SpawnDelay();
+    startSpawnDelay = firstSpawnDelay;
     if (onStarted) {
       disposables->Add(MainThreadScheduler::Schedule(timeOffset - firstSpawnDelay, std::move(onStarted)));
     }

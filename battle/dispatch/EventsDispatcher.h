@@ -39,6 +39,9 @@ public:
 
   // When the event is due, on the scale of the dispatch call (seconds from it).
   static float GetSpawnTime(float timeOffset, const EventModel& e, float firstEventSpawnDelay);
+  // When the current (or last) dispatch raises EventCreated for `e`, on game time: the schedule
+  // every marker is measured against.
+  double DueTime(const EventModel& e) const;
 
   Common::Event<> WorkCompleted;
   Common::Event<> LastEvent;
@@ -48,6 +51,10 @@ private:
   std::shared_ptr<const GameLevel> stageInfo;
   std::vector<EventModelPtr> events;
   std::unique_ptr<platform::rx::CompositeDisposable> disposables;
+  // The current dispatch: its start on game time and its time base.
+  double startedAt = 0.0;
+  float startOffset = 0.0f;
+  float startSpawnDelay = 0.0f;
 };
 
 } // namespace Marivel

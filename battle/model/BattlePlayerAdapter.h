@@ -4,6 +4,7 @@
 #include "progression/players/BasePlayer.h"
 
 #include <memory>
+#include <vector>
 
 namespace Marivel {
 
@@ -15,7 +16,9 @@ public:
 
   const std::string& PlayerId() const override { return player->PlayerId(); }
   const std::string& PlayerName() const override { return player->PlayerName(); }
-  float GetBuffValue(BuffType type) const override { return player->GetBuffValue(type); }
+  // Of the local account's picked boosters only those its inventory (as last read from the
+  // backend) holds at the start of the battle apply; a booster it does not hold is not paid for.
+  float GetBuffValue(BuffType type) const override;
   int GetAttributeLevel(QTEType qteType, DanceType danceType, EventTypes eventType) const override;
   int GetPower(QTEType qteType, DanceType danceType) const override;
 
@@ -23,6 +26,7 @@ public:
 
 private:
   std::shared_ptr<BasePlayer> player;
+  std::vector<std::shared_ptr<BuffInventoryItem>> buffs;
 };
 
 } // namespace Marivel

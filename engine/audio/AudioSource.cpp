@@ -3,6 +3,7 @@
 #include "engine/animation/PlaybackRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
+#include "engine/time/GameClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,10 @@ namespace engine {
 
 AudioSource::AudioSource() { AudioSystem::Register(this); }
 
-AudioSource::~AudioSource() { AudioSystem::Unregister(this); }
+AudioSource::~AudioSource() {
+  GameClock::StopFollowing(this);
+  AudioSystem::Unregister(this);
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
   if (value == clip) {

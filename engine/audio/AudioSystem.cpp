@@ -63,7 +63,10 @@ void AudioSystem::Mix(float* out, int frames, int channels, int sampleRate) {
 
 // The source list keeps itself right (sources join when made and leave when freed), so a reset
 // only puts the clock back.
-void AudioSystem::Reset() { clock = AudioClock::FrameLoop; }
+void AudioSystem::Reset() {
+  clock = AudioClock::FrameLoop;
+  outputLatency = 0.0;
+}
 
 static const bool registered = StaticResets::Register("AudioSystem", [] { AudioSystem::Reset(); });
 

@@ -16,6 +16,11 @@ class AudioSystem {
 public:
   static AudioClock Clock() { return clock; }
   static void SetClock(AudioClock value) { clock = value; }
+  // Seconds between a sample leaving the mix and the player hearing it (what the device still
+  // holds and queues); the front end keeps it current, headless it is 0. A source is heard at its
+  // position minus this.
+  static double OutputLatency() { return outputLatency; }
+  static void SetOutputLatency(double seconds) { outputLatency = seconds > 0.0 ? seconds : 0.0; }
 
   // Overwrites `out` (interleaved, frames × channels) with the sum of every sounding source,
   // scaled by its volume and mixer group. Main thread only: the front end calls it once a frame
@@ -36,6 +41,7 @@ private:
   static void Step();
 
   static inline AudioClock clock = AudioClock::FrameLoop;
+  static inline double outputLatency = 0.0;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/time/GameClock.h"
 
 #include <array>
 #include <cmath>
@@ -52,7 +53,8 @@ void Engine::Tick(float realDeltaSeconds) {
   TimeState& t = Time::state;
   t.frameCount += 1;
   t.unscaledDeltaTime = realDeltaSeconds;
-  t.deltaTime = realDeltaSeconds * t.timeScale;
+  // Locked to the music while a song sets the pace, else the frame clock scaled.
+  t.deltaTime = GameClock::Steer(realDeltaSeconds * t.timeScale);
   t.unscaledTime += realDeltaSeconds;
   t.time += t.deltaTime;
 

@@ -18,6 +18,7 @@
 #include "engine/input/IPointerUpHandler.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/time/GameClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -451,6 +452,8 @@ void EventSystem::Process() {
         Input::pressed = false;
       }
     }
+    // Handlers read the game clock as it stood when the finger acted, not at this frame.
+    const GameClock::Instant touched(GameClock::AtRealTime(Pointer(item.pointerId).eventTime));
     switch (item.action) {
       case PointerAction::Down:
         HandleDown(Pointer(item.pointerId));

@@ -1,11 +1,15 @@
 #include "foundation/music/AudioPlayer.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/GameClock.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/music/AudioPlayerEvents.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/tween/Tweens.h"
+
+#include <algorithm>
 
 namespace Marivel {
 namespace {
@@ -59,6 +63,7 @@ void AudioPlayer::RemoveListeners() {
 }
 
 void AudioPlayer::Dispose() {
+  engine::GameClock::StopFollowing(audioSource.Get());
   if (updater != nullptr) {
     updater->Dispose();
     updater = nullptr;
@@ -100,6 +105,8 @@ void AudioPlayer::Fade(float endVolume, float fadeTime, AfterFade after) {
   if (fade != nullptr) {
     fade->Kill();
   }
+  // When a song starting from its set position must be heard from, on the game clock.
+  const double startDue = engine::GameClock::Now() + std::max(fadeTime, 0.0f);
   engine::Ref<engine::AudioSource> target = source;
   auto tween = platform::tween::Tweens::To<float>([target] { return target ? target->Volume() : 0.0f; },
                                                   [target](float value) {
@@ -109,7 +116,7 @@ void AudioPlayer::Fade(float endVolume, float fadeTime, AfterFade after) {
                                                   },
                                                   endVolume, fadeTime);
   tween->SetTarget(source);
-  tween->OnComplete([this, target, after] {
+  tween->OnComplete([this, target, after, startDue] {
     fade = nullptr;
     if (!target) {
       return;
@@ -117,7 +124,9 @@ void AudioPlayer::Fade(float endVolume, float fadeTime, AfterFade after) {
     if (after == AfterFade::Play) {
       // A paused song resumes where it stopped, a stopped one starts from its set position, and a
       // playing one goes on (playing it again would start it over).
-      if (!target->IsPlaying()) {
+      if (!target->IsPlaying() && !target->IsPaused()) {
+        StartAtDueTime(*target, startDue);
+      } else if (!target->IsPlaying()) {
         target->Play();
       }
     } else {
@@ -125,6 +134,22 @@ void AudioPlayer::Fade(float endVolume, float fadeTime, AfterFade after) {
     }
   });
   fade = tween;
+}
+
+void AudioPlayer::StartAtDueTime(engine::AudioSource& source, double startDue) {
+  // The fade ends on a frame, a little after it was due: the song starts that much further on,
+  // and further still by what the output holds, so it is heard from its due time. The battle's
+  // clock then follows it.
+  const double from = source.GetTime();
+  const double late = std::max(engine::GameClock::Now() - startDue, 0.0) + engine::AudioSystem::OutputLatency();
+  const float length = source.Clip() != nullptr ? source.Clip()->Length() : 0.0f;
+  if (late > 0.0 && from + late < length) {
+    source.SetTime(static_cast<float>(from + late));
+  }
+  source.Play();
+  if (source.IsPlaying()) {
+    engine::GameClock::Follow(&source, startDue - from);
+  }
 }
 
 void AudioPlayer::Play(float fadeTime) { Fade(startingVolume, fadeTime, AfterFade::Play); }

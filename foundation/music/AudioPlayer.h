@@ -19,7 +19,8 @@ namespace Marivel {
 // set. Registered as IAudioPlayer for the battle; the tear-down disposes it. Main thread only.
 //
 // A fade replaces a fade still running (so the 4.5 s fade-out of a finished dance cannot pause the
-// next song); the immediate calls leave a running fade alone.
+// next song); the immediate calls leave a running fade alone. A song started by a fade begins as
+// if it had started at the fade's due end, and the game clock follows it (engine::GameClock).
 class AudioPlayer final : public IAudioPlayer, public Common::Container::IContainerItem {
 public:
   static constexpr float FADE_IN_TIME = 0.1f;
@@ -71,6 +72,8 @@ public:
 private:
   enum class AfterFade { Play, Pause };
   void Fade(float endVolume, float fadeTime, AfterFade after);
+  // Plays a stopped source as if it had started at game time `startDue`.
+  static void StartAtDueTime(engine::AudioSource& source, double startDue);
   void OnFrame();
   void OnClipChosen(const std::shared_ptr<engine::AudioClip>& clip, const std::string& name, const int& beatsPerMinute);
   void OnPlayTimeChanged(const float& time) { SetTime(time); }

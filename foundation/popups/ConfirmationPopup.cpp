@@ -13,8 +13,8 @@ void ConfirmationPopup::BuildTemplate(engine::GameObject& root) {
   view->messageText = PopupLayout::Label(panel, "Message", {0.0f, 30.0f}, {820.0f, 220.0f}, 40.0f);
   engine::Text* yesCaption = nullptr;
   engine::Text* noCaption = nullptr;
-  view->noButton = PopupLayout::ButtonWithCaption(panel, "NoButton", {-210.0f, -180.0f}, {360.0f, 110.0f}, &noCaption);
-  view->yesButton = PopupLayout::ButtonWithCaption(panel, "YesButton", {210.0f, -180.0f}, {360.0f, 110.0f}, &yesCaption);
+  view->noButton = PopupLayout::ButtonWithCaption(panel, "NoButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &noCaption);
+  view->yesButton = PopupLayout::ButtonWithCaption(panel, "YesButton", {205.0f, -180.0f}, {380.0f, 110.0f}, &yesCaption);
   view->yesButtonText = yesCaption;
   view->noButtonText = noCaption;
 }

@@ -17,8 +17,8 @@ void WarningPopupView::BuildTemplate(engine::GameObject& root) {
   view->message = PopupLayout::Label(panel, "Message", {0.0f, 30.0f}, {820.0f, 220.0f}, 40.0f);
   engine::Text* okCaption = nullptr;
   engine::Text* cancelCaption = nullptr;
-  view->cancelButton = PopupLayout::ButtonWithCaption(panel, "CancelButton", {-210.0f, -180.0f}, {360.0f, 110.0f}, &cancelCaption);
-  view->okButton = PopupLayout::ButtonWithCaption(panel, "OkButton", {210.0f, -180.0f}, {360.0f, 110.0f}, &okCaption);
+  view->cancelButton = PopupLayout::ButtonWithCaption(panel, "CancelButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &cancelCaption);
+  view->okButton = PopupLayout::ButtonWithCaption(panel, "OkButton", {205.0f, -180.0f}, {380.0f, 110.0f}, &okCaption);
   view->okButtonText = okCaption;
   view->cancelButtonText = cancelCaption;
 }

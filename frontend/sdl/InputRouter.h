@@ -37,8 +37,9 @@ public:
   bool Handle(const SDL_Event& event);
   // Queues the folded mouse motion; call once after the frame's events.
   void Flush();
-  // Ties SDL's event clock to the engine's real-time clock: call after every frame tick with
-  // SDL_GetTicks() and Time::UnscaledTime(), so each pointer action carries when it happened.
+  // Ties SDL's event clock to the engine's real-time clock: call before every frame with the SDL
+  // time at which the engine's clock stood at `engineSeconds`, so each pointer action carries
+  // when it happened.
   void SetTimeBase(Uint32 sdlTicks, double engineSeconds) {
     baseTicks = sdlTicks;
     baseSeconds = engineSeconds;

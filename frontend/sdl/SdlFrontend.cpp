@@ -97,7 +97,7 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
     avatars->DrawStage(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
   });
   if (settings.Audio == AudioMode::Device) {
-    audio.Open();
+    audio.Open(settings.AudioDeviceRate);
   }
   // A window nobody sees (tests, screenshots) must not start a browser.
   opensPages = !invisible;
@@ -109,6 +109,7 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
                      (vsync ? ", vsync" : ", no vsync") + ", display " + std::to_string(displayRate) + " Hz" +
                      (audio.IsOpen() ? ", audio on)" : ", silent)"));
   pagesHandled = engine::Application::OpenedUrls().size();
+  frameStartTicks = SDL_GetTicks();
   // Opening a window shows (and on some drivers hides and shows again) it: that is no trip to the
   // background, so those first window events are not passed on.
   SDL_PumpEvents();
@@ -183,6 +184,12 @@ void SdlFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void SdlFrontend::PumpEvents() {
+  // The frame about to run places the music by what the device has played by now.
+  audio.UpdateClock();
+  // The engine's real-time clock stands where the last frame began; the tick to come adds the
+  // time since, so an event is placed at its own moment inside the frame that handles it.
+  input.SetTimeBase(frameStartTicks, engine::Time::UnscaledTime());
+  frameStartTicks = SDL_GetTicks();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (quitOnEscape && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
@@ -214,7 +221,6 @@ void SdlFrontend::PumpEvents() {
 }
 
 void SdlFrontend::AfterTick(float deltaSeconds) {
-  input.SetTimeBase(SDL_GetTicks(), engine::Time::UnscaledTime());
   if (ShouldTick()) {
     audio.Feed(deltaSeconds);
   }

@@ -33,6 +33,9 @@ struct FrontendSettings {
   int ReferenceHeight = 1080;
   FontFiles Fonts;
   AudioMode Audio = AudioMode::Device;
+  // The rate asked of the audio device; the mix stays at AudioOutput::SampleRate (another value
+  // stands for a device whose clock runs fast or slow).
+  int AudioDeviceRate = AudioOutput::SampleRate;
 };
 
 // The window: draws what the engine holds, feeds it the player's input and the audio device,
@@ -46,8 +49,9 @@ public:
   SdlFrontend(const SdlFrontend&) = delete;
   SdlFrontend& operator=(const SdlFrontend&) = delete;
 
-  // Works through the window's events: input is queued for the next frame, window events raise
-  // the application's pause, focus and quit notifications.
+  // Call first in each frame. Works through the window's events: input is queued for the next
+  // frame with its own time, window events raise the application's pause, focus and quit
+  // notifications; the engine learns the audio output's latency.
   void PumpEvents();
   // The window was closed (or the system asked the game to end).
   bool QuitRequested() const { return quitRequested; }
@@ -100,6 +104,8 @@ private:
   bool quitRequested = false;
   bool quitOnEscape = false;
   bool background = false;
+  // SDL's clock when the last frame began: the engine's real-time clock stands at that moment.
+  Uint32 frameStartTicks = 0;
   bool opensPages = true;
   bool invisible = false;
   bool vsync = false;

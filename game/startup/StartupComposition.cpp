@@ -15,6 +15,9 @@
 #include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "platform/push/LocalNotifications.h"
+#include "platform/store/ReceiptSigner.h"
+#include "platform/store/StorePurchasing.h"
 #include "platform/store/StoreSignIn.h"
 #include "battle/abilities/AbilityLoader.h"
 #include "engine/audio/AudioMixer.h"
@@ -46,7 +49,9 @@
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
+#include "backend/notifications/PushNotificationsManager.h"
 #include "menus/loading/SceneLoadingView.h"
+#include "menus/notifications/ReceivedNotificationPopupSetup.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/levels/GameLevel.h"
@@ -197,9 +202,10 @@ MainMenu::SceneLoadingView* BuildLoadingView() {
   view->SetTipMessage(tip);
 
   engine::RectTransform* bar = AddBottomBand("ProgressSlider", content, 0.2f, 0.8f, 80.0f, 28.0f);
-  AddImage(bar, ProgressTrackColor, "UI/Loading/ProgressTrack");
+  // Sliced: the bar's round ends stay round however long it is.
+  AddImage(bar, ProgressTrackColor, "UI/Loading/ProgressTrack")->SetType(engine::ImageType::Sliced);
   engine::RectTransform* fill = AddStretchedRect("Fill", bar->gameObject());
-  AddImage(fill, ProgressFillColor, "UI/Loading/ProgressFill");
+  AddImage(fill, ProgressFillColor, "UI/Loading/ProgressFill")->SetType(engine::ImageType::Sliced);
   auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
   slider->SetFillRect(fill);
@@ -261,6 +267,10 @@ void BuildApplicationInstallerScene(engine::Scene&) {
 
 void StartupComposition::Register() {
   GenericPopupTemplates::Register();
+  ReceivedNotificationPopupSetup::Register();
+  // The local notifications of this profile are kept in its data folder and shown while the game runs.
+  platform::push::LocalNotifications::SetStorageFile(engine::PlayerPrefs::DataFolder() / "notifications.json");
+  platform::push::LocalNotifications::StartDelivery();
   CharacterAbilities::SetLoader(&AbilityLoader::Load);
   RegisterBackend();
   RegisterStartupServices();
@@ -315,6 +325,7 @@ void StartupComposition::RegisterStartupServices() {
     PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
   };
   services.LoadFirstLevel = [] { LoadFirstLevel(); };
+  services.CreateLocalNotificationPlanner = [] { return std::make_shared<PushNotificationsManager>(); };
   services.LevelQTEType = [](int levelId) {
     if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
       return level->QTEType;
@@ -347,6 +358,13 @@ platform::playfab::LocalServerSettings StartupComposition::DefaultBackendSetting
     }
     return platform::store::StoreSignIn::LocalUserId();
   };
+  // The store stand-in signs its receipts and the backend checks them with the key of this data
+  // folder; without a key every receipt is refused.
+  if (auto key = platform::store::ReceiptSigner::LoadOrCreateKey(engine::PlayerPrefs::DataFolder() / "store-receipt.key")) {
+    platform::store::StorePurchasing::SetReceiptSigner(platform::store::ReceiptSigner::Signer(*key));
+    settings.VerifyReceipt = platform::store::ReceiptSigner::Verifier(*key);
+  }
+  platform::store::StorePurchasing::LoadStoreProducts(std::filesystem::path(SeedFolder()).parent_path() / "store" / "products.json");
   return settings;
 }
 
@@ -357,7 +375,7 @@ void StartupComposition::RegisterBackend() {
   if (slot.server == nullptr) {
     slot.server = std::make_shared<platform::playfab::LocalServer>(slot.settings ? *slot.settings : DefaultBackendSettings());
     if (!slot.server->IsReady()) {
-      engine::Debug::LogError("StartupComposition: the local backend's database could not be opened");
+      engine::Debug::LogError("StartupComposition: the local backend cannot serve: " + slot.server->StartupProblem());
     }
   }
   PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(slot.server));

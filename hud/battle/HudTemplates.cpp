@@ -154,9 +154,10 @@ DanceHPView* BuildDanceHP(GameObject& regular) {
   RectTransform* fill = PopupLayout::Stretched(*fillArea->gameObject(), "Fill");
   slider->SetFillRect(fill);
   view->SetProgressBarSlider(slider);
-  const Color low{0.86f, 0.18f, 0.16f, 1.0f};
-  const Color mid{0.95f, 0.75f, 0.2f, 1.0f};
-  const Color high{0.3f, 0.85f, 0.35f, 1.0f};
+  // Deep enough that the white figures over the bar read at every fill.
+  const Color low{0.78f, 0.14f, 0.14f, 1.0f};
+  const Color mid{0.8f, 0.5f, 0.06f, 1.0f};
+  const Color high{0.12f, 0.6f, 0.25f, 1.0f};
   // Full at the start: the colours of a full bar until the first change.
   engine::Image* bottom = ImageOn(*fill, "HUD/HPFill", high);
   engine::Image* top = ImageOn(*PopupLayout::Stretched(*fill->gameObject(), "TopFill"), "HUD/HPFillTop", high.WithAlpha(0.8f));

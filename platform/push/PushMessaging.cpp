@@ -68,6 +68,14 @@ void PushMessaging::DeliverMessage(PushMessage message) {
   });
 }
 
+bool PushMessaging::DeliverMessageTo(const std::string& token, PushMessage message) {
+  if (token.empty() || token != Get().deviceToken) {
+    return false;
+  }
+  DeliverMessage(std::move(message));
+  return true;
+}
+
 void PushMessaging::Reset() {
   State& state = Get();
   const unsigned next = state.generation + 1;

@@ -30,6 +30,9 @@ public:
   // A new token (stored as the device token) or a message, to every handler on a later frame.
   static void DeliverToken(std::string token);
   static void DeliverMessage(PushMessage message);
+  // A message addressed to a device token: delivered as above when it is this device's token,
+  // dropped otherwise (another device would receive it). Returns whether it was delivered.
+  static bool DeliverMessageTo(const std::string& token, PushMessage message);
 
   static void Reset();
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
+#include "engine/time/GameClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,10 @@ DisposablePtr Add(double delay, double period, std::function<void()> action, Tim
   }
   auto timer = std::make_shared<Timer>();
   timer->action = std::move(action);
-  timer->due = MainThreadScheduler::Now(kind) + std::max(delay, 0.0);
+  // Counted from the moment being handled: a timer armed by a late timer or by a touch keeps
+  // its true distance from that moment.
+  const double from = kind == TimeKind::Scaled ? engine::GameClock::Now() : MainThreadScheduler::Now(kind);
+  timer->due = from + std::max(delay, 0.0);
   timer->period = period;
   timer->sequence = State().nextSequence++;
   timer->armedFrame = engine::Time::FrameCount();
@@ -151,6 +155,8 @@ void MainThreadScheduler::RunDueTimers() {
       timer->cancelled = true;
       auto action = std::move(timer->action);
       timer->action = nullptr;
+      // The action handles its due time, not the frame's.
+      const engine::GameClock::Instant dueAt(timer->kind == TimeKind::Scaled ? timer->due : scaledNow);
       engine::SafeInvoke("scheduled action", action);
     } else {
       double now = timer->kind == TimeKind::Scaled ? scaledNow : realNow;

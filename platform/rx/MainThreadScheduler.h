@@ -16,7 +16,10 @@ namespace platform::rx {
 //  - timers due in one frame run in due-time order, ties in scheduling order;
 //  - disposing the handle cancels the timer; a disposed timer never runs, even when it was due in
 //    the same frame as the timer that disposed it;
-//  - a periodic timer runs at most once per frame; after a long frame it does not run in a burst.
+//  - a periodic timer runs at most once per frame; after a long frame it does not run in a burst;
+//  - a scaled delay counts from engine::GameClock::Now() (the moment being handled), and a scaled
+//    one-shot's action runs with its due time as that moment, so chained timers keep their
+//    distances whatever the frame rate.
 // An action that throws is logged; the other timers still run. Idle frames allocate nothing.
 class MainThreadScheduler {
 public:

@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
 #include <utility>
 
 namespace platform::store {
@@ -67,7 +71,10 @@ std::string MakeReceipt(Product& product, int transaction) {
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-  const std::string purchaseJson = nlohmann::json{{"orderId", "LOCAL." + std::to_string(transaction)},
+  // Order ids must stay unique across runs: the backend redeems each one once.
+  const std::string orderId = "LOCAL." + std::to_string(now) + "." + std::to_string(transaction) + "." +
+                              std::to_string(std::random_device{}() % 100000);
+  const std::string purchaseJson = nlohmann::json{{"orderId", orderId},
                                                   {"packageName", engine::Application::Identifier()},
                                                   {"productId", product.definition.id},
                                                   {"purchaseTime", now},
@@ -245,6 +252,38 @@ void StorePurchasing::SetStoreProduct(std::string id, ProductMetadata metadata, 
     }
   }
   Get().store.push_back({std::move(id), std::move(metadata), availableToPurchase});
+}
+
+int StorePurchasing::LoadStoreProducts(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const auto root = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+  if (!root.is_object() || !root.contains("Products") || !root["Products"].is_array()) {
+    engine::Debug::LogError("The store's product list " + file.string() + " cannot be read");
+    return 0;
+  }
+  int count = 0;
+  for (const auto& entry : root["Products"]) {
+    const bool valid = entry.is_object() && entry.contains("Id") && entry["Id"].is_string() && entry.contains("Price") &&
+                       entry["Price"].is_number() && entry["Price"].get<double>() > 0.0 &&
+                       std::isfinite(entry["Price"].get<double>()) && entry.contains("Currency") &&
+                       entry["Currency"].is_string() && entry["Currency"].get<std::string>().size() == 3;
+    if (!valid) {
+      engine::Debug::LogWarning("A product of the store's list " + file.string() + " is malformed; skipped");
+      continue;
+    }
+    ProductMetadata metadata;
+    metadata.localizedPrice = entry["Price"].get<double>();
+    metadata.isoCurrencyCode = entry["Currency"].get<std::string>();
+    char price[32];
+    std::snprintf(price, sizeof(price), "%.2f", metadata.localizedPrice);
+    metadata.localizedPriceString = std::string(price) + " " + metadata.isoCurrencyCode;
+    metadata.localizedTitle = entry.value("Title", std::string());
+    metadata.localizedDescription = entry.value("Description", std::string());
+    const bool available = !entry.contains("Available") || !entry["Available"].is_boolean() || entry["Available"].get<bool>();
+    SetStoreProduct(entry["Id"].get<std::string>(), std::move(metadata), available);
+    ++count;
+  }
+  return count;
 }
 
 void StorePurchasing::SetInitializeFailure(std::optional<InitializationFailureReason> reason) {

@@ -3,6 +3,7 @@
 #include "platform/store/IStoreListener.h"
 #include "platform/store/Product.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,10 @@ public:
 
   // Store side.
   static void SetStoreProduct(std::string id, ProductMetadata metadata, bool availableToPurchase = true);
+  // The products the store sells, from a JSON file: {"Products": [{"Id", "Price", "Currency",
+  // "Title", "Description", "Available"}]}. Returns how many were read; a file that cannot be read
+  // is logged and adds none, a malformed entry is logged and skipped.
+  static int LoadStoreProducts(const std::filesystem::path& file);
   static void SetInitializeFailure(std::optional<InitializationFailureReason> reason);
   // The next purchase fails with this reason (one purchase only).
   static void SetNextPurchaseFailure(std::optional<PurchaseFailureReason> reason);

@@ -3,13 +3,16 @@
 #include "progression/levels/GameLevelReward.h"
 
 #include <chrono>
+#include <string>
 
 namespace Marivel {
 
-// A reward waiting to be claimed, with the unix time it arrived.
+// A reward waiting to be claimed, with the unix time it arrived and the backend's stable id,
+// by which it is collected.
 class PendingGameLevelReward : public GameLevelReward {
 public:
   int ReceivedTime = 0;
+  std::string RewardId;
 
   // Converted on first read and kept.
   std::chrono::system_clock::time_point ReceivedDateTime() const {
@@ -21,7 +24,8 @@ public:
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::tuple_cat(GameLevelReward::Fields(), std::make_tuple(Field("ReceivedTime", &PendingGameLevelReward::ReceivedTime)));
+    return std::tuple_cat(GameLevelReward::Fields(), std::make_tuple(Field("ReceivedTime", &PendingGameLevelReward::ReceivedTime),
+                                                                   Field("RewardId", &PendingGameLevelReward::RewardId)));
   }
 
 private:

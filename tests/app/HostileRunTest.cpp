@@ -74,7 +74,7 @@ protected:
 };
 
 // A failed start-up ends in seconds with its reason, not after the run's time limit.
-TEST_F(HostileRunTest, AStartUpThatCannotLoadEndsWithItsReason) {
+TEST_F(HostileRunTest, StartUpFailureEnds) {
   struct Case {
     std::string name;
     std::function<void(const fs::path& content, const fs::path& profile)> breakIt;
@@ -112,7 +112,7 @@ TEST_F(HostileRunTest, AStartUpThatCannotLoadEndsWithItsReason) {
 
 // The account's completed levels cannot be read: the start-up stops instead of going on without
 // them (the next save would lose them).
-TEST_F(HostileRunTest, AnUnreadableCompletedLevelsValueEndsTheStartUp) {
+TEST_F(HostileRunTest, UnreadableProgressEnds) {
   ASSERT_EQ(Start("--headless --print-progress").exitCode, 0);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((Profile() / "backend.sqlite").c_str(), &db), SQLITE_OK);
@@ -129,7 +129,7 @@ TEST_F(HostileRunTest, AnUnreadableCompletedLevelsValueEndsTheStartUp) {
 }
 
 // A QTE file the game refuses ends the battle's load with the reason, headless.
-TEST_F(HostileRunTest, ARefusedQTEFileEndsTheLevelRunWithItsReason) {
+TEST_F(HostileRunTest, RefusedQTEFileEnds) {
   const fs::path content = CopyContent();
   for (const char* folder : TitleFolders) {
     Edit(content / folder / "QTE" / "Levels" / "HipHop_Bubble_Easy_0.json", [](std::string& text) {
@@ -145,7 +145,7 @@ TEST_F(HostileRunTest, ARefusedQTEFileEndsTheLevelRunWithItsReason) {
 
 // A level run that could not count is refused before the battle, with its reason: it would end
 // without a letter, or the backend would record nothing while the result was printed as saved.
-TEST_F(HostileRunTest, ALevelThatCannotCountIsRefusedBeforeTheBattle) {
+TEST_F(HostileRunTest, LevelThatCannotCount) {
   struct Case {
     std::string name;
     int level;
@@ -191,7 +191,7 @@ TEST_F(HostileRunTest, ALevelThatCannotCountIsRefusedBeforeTheBattle) {
 
 // A QTEPath that spells ".." in percent-encoding stays a name below the QTE folder: the file
 // outside the content folder is never read, and the run ends on the missing file.
-TEST_F(HostileRunTest, APercentEncodedQTEPathCannotLeaveTheContentFolder) {
+TEST_F(HostileRunTest, EncodedQTEPathStaysIn) {
   const fs::path content = CopyContent();
   // QV_Title_Data/QTE is three folders below the test's folder, where the outside file lies.
   fs::copy_file(content / "QV_Title_Data" / "QTE" / "Levels" / "HipHop_Bubble_Easy_0.json", workDir / "outside.json");
@@ -206,7 +206,7 @@ TEST_F(HostileRunTest, APercentEncodedQTEPathCannotLeaveTheContentFolder) {
 
 // A content folder whose path holds a space, '#', '?' and an escape-like "%41" works like any
 // other: start-up ends, and the battle finds its level and QTE files.
-TEST_F(HostileRunTest, AContentFolderWithAnOddNameIsUsable) {
+TEST_F(HostileRunTest, OddContentFolderName) {
   const fs::path content = CopyContent("con tent #1 ?x %41");
   const GameRun progress = StartOn(content, "--headless --print-progress --after 60");
   ASSERT_EQ(progress.exitCode, 0) << progress.ErrTail();

@@ -29,6 +29,7 @@
 #include "game/startup/StartupComposition.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/widgets/AbilityPopup.h"
+#include "tests/app/support/OffscreenGame.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
@@ -46,7 +47,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -200,7 +200,6 @@ const std::vector<Popup> Popups = {
 };
 
 struct TourRun {
-  const char* name;
   // Written before the battle's screens: "bubble-intro-song.png".
   const char* family;
   engine::SystemLanguage language;
@@ -211,34 +210,21 @@ struct TourRun {
   int windowHeight = 720;
 };
 
-void PrintTo(const TourRun& run, std::ostream* out) { *out << run.name; }
 
-class ScreenTour : public testing::TestWithParam<TourRun> {
+class ScreenTour : public testing::Test {
 protected:
-  void SetUp() override {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  void Start(const TourRun& tour) {
+    run = tour;
     dataDir = fs::temp_directory_path() / ("marivel-tour-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    engine::PlayerPrefs::SetDataFolder(dataDir);
-    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
-    engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
-    engine::Application::SetSystemLanguage(GetParam().language);
-    folder = TourFolder() / (GetParam().language == engine::SystemLanguage::Russian ? "ru" : "en");
+    window = Marivel::Testing::OpenOffscreenGame(dataDir, run.windowWidth, run.windowHeight, run.language);
+    folder = TourFolder() / (run.language == engine::SystemLanguage::Russian ? "ru" : "en");
     fs::create_directories(folder);
-
-    frontend::sdl::FrontendSettings settings;
-    settings.WindowWidth = GetParam().windowWidth;
-    settings.WindowHeight = GetParam().windowHeight;
-    settings.Audio = frontend::sdl::AudioMode::Silent;
-    window = frontend::sdl::SdlFrontend::Open(settings);
     ASSERT_NE(window, nullptr);
     Marivel::Game::StartupComposition::Register();
-    Marivel::App::LevelRunSettings run;
-    run.LevelId = GetParam().level;
-    run.Report = Marivel::App::ResultReport::KeepScoreScreen;
-    Marivel::App::LevelRun::Install(run);
+    Marivel::App::LevelRunSettings level;
+    level.LevelId = run.level;
+    level.Report = Marivel::App::ResultReport::KeepScoreScreen;
+    Marivel::App::LevelRun::Install(level);
     engine::SceneManager::LoadScene("ApplicationInstaller");
   }
 
@@ -250,9 +236,7 @@ protected:
 
   // One frame of the game; the tour draws only the frames it keeps.
   void Frame() {
-    window->PumpEvents();
-    engine::Engine::Tick(Step);
-    window->AfterTick(Step);
+    Marivel::Testing::RunGameFrame(*window, Step);
     if (!Battle()) {
       // Files and the backend answer on worker threads while start-up runs.
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -262,7 +246,7 @@ protected:
   // Writes the screen and notes what it drew without art or out of its rectangle.
   void Capture(const std::string& screen) {
     const bool shared = screen == "title" || screen == "curtain";
-    const std::string file = shared ? screen : std::string(GetParam().family) + "-" + screen;
+    const std::string file = shared ? screen : std::string(run.family) + "-" + screen;
     ASSERT_TRUE(window->SaveScreenshot(folder / (file + ".png")));
     captured.insert(screen);
     for (const std::string& key : window->MissingArt()) {
@@ -346,7 +330,8 @@ protected:
     ASSERT_NE(battle->HPManager(), nullptr);
     ASSERT_NE(battle->LocalPlayerStats(), nullptr);
     for (int i = 0; i < 200 && Dialogs()->GetDialog<Marivel::ConfirmationPopup>() == nullptr; ++i) {
-      battle->HPManager()->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
+      battle->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
+      battle->UpdateHPView(*battle->LocalPlayerStats());
       engine::HeadlessDriver::Frames(1, Step);
     }
     auto* outOfHP = Dialogs()->GetDialog<Marivel::ConfirmationPopup>();
@@ -369,6 +354,51 @@ protected:
     Capture("hp-give-up");
   }
 
+  // Every screen of the run, then the findings.
+  void Tour(const TourRun& tour) {
+    Start(tour);
+    if (HasFatalFailure()) {
+      return;
+    }
+    engine::Engine::Tick(Step);
+    Capture("title");
+    auto curtainShown = [] {
+      return ContainerManager::Contains<Marivel::Application::ISceneLoadingView>() &&
+             ContainerManager::Get<Marivel::Application::ISceneLoadingView>()->IsShown() && !Shown("TitleCanvas", "TitleImage");
+    };
+    const std::vector<Screen> curtain = {{"curtain", curtainShown}};
+
+    if (run.introOnly) {
+      const std::vector<Screen> intro(BattleScreens.begin(), BattleScreens.begin() + 2);
+      std::vector<Screen> screens = curtain;
+      screens.insert(screens.end(), intro.begin(), intro.end());
+      EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); })) << "the intro was not reached";
+    } else {
+      std::vector<Screen> screens = curtain;
+      screens.insert(screens.end(), BattleScreens.begin(), BattleScreens.end());
+      // The popups come mid-song, once every marker kind has been seen.
+      EXPECT_TRUE(RunUntil(screens, [&] { return captured.contains("marker-swipe"); }));
+      OpenPopups();
+      ShowPairView();
+      EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); }));
+      for (const Screen& screen : screens) {
+        EXPECT_TRUE(captured.contains(screen.name)) << screen.name << " never came on screen";
+      }
+      RunOutOfHP();
+    }
+
+    std::ofstream missing(folder / (std::string(run.family) + "-missing-art.txt"));
+    for (const std::string& key : missingArt) {
+      missing << key << "\n";
+    }
+    std::string all;
+    for (const std::string& finding : findings) {
+      all += "\n  " + finding;
+    }
+    EXPECT_TRUE(findings.empty()) << "pictures in " << folder.string() << ":" << all;
+  }
+
+  TourRun run{};
   fs::path dataDir;
   fs::path folder;
   std::unique_ptr<frontend::sdl::SdlFrontend> window;
@@ -379,53 +409,11 @@ protected:
   std::vector<std::string> findings;
 };
 
-TEST_P(ScreenTour, EveryScreenHasItsArtAndItsTextFits) {
-  const TourRun& run = GetParam();
-  engine::Engine::Tick(Step);
-  Capture("title");
-  auto curtainShown = [] {
-    return ContainerManager::Contains<Marivel::Application::ISceneLoadingView>() &&
-           ContainerManager::Get<Marivel::Application::ISceneLoadingView>()->IsShown() && !Shown("TitleCanvas", "TitleImage");
-  };
-  const std::vector<Screen> curtain = {{"curtain", curtainShown}};
-
-  if (run.introOnly) {
-    const std::vector<Screen> intro(BattleScreens.begin(), BattleScreens.begin() + 2);
-    std::vector<Screen> screens = curtain;
-    screens.insert(screens.end(), intro.begin(), intro.end());
-    EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); })) << "the intro was not reached";
-  } else {
-    std::vector<Screen> screens = curtain;
-    screens.insert(screens.end(), BattleScreens.begin(), BattleScreens.end());
-    // The popups come mid-song, once every marker kind has been seen.
-    EXPECT_TRUE(RunUntil(screens, [&] { return captured.contains("marker-swipe"); }));
-    OpenPopups();
-    ShowPairView();
-    EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); }));
-    for (const Screen& screen : screens) {
-      EXPECT_TRUE(captured.contains(screen.name)) << screen.name << " never came on screen";
-    }
-    RunOutOfHP();
-  }
-
-  std::ofstream missing(folder / (std::string(run.family) + "-missing-art.txt"));
-  for (const std::string& key : missingArt) {
-    missing << key << "\n";
-  }
-  std::string all;
-  for (const std::string& finding : findings) {
-    all += "\n  " + finding;
-  }
-  EXPECT_TRUE(findings.empty()) << "pictures in " << folder.string() << ":" << all;
-}
-
-INSTANTIATE_TEST_SUITE_P(, ScreenTour,
-                         testing::Values(TourRun{"BubbleEn", "bubble", engine::SystemLanguage::English, 0, false, 1920, 1080},
-                                         TourRun{"BubbleRu", "bubble", engine::SystemLanguage::Russian, 0, false},
-                                         TourRun{"WaterfallEn", "waterfall", engine::SystemLanguage::English, 2, true},
-                                         TourRun{"WaterfallRu", "waterfall", engine::SystemLanguage::Russian, 2, true},
-                                         TourRun{"ReflectEn", "reflect", engine::SystemLanguage::English, 4, true},
-                                         TourRun{"ReflectRu", "reflect", engine::SystemLanguage::Russian, 4, true}),
-                         [](const testing::TestParamInfo<TourRun>& info) { return std::string(info.param.name); });
+TEST_F(ScreenTour, BubbleEn) { Tour({"bubble", engine::SystemLanguage::English, 0, false, 1920, 1080}); }
+TEST_F(ScreenTour, BubbleRu) { Tour({"bubble", engine::SystemLanguage::Russian, 0, false}); }
+TEST_F(ScreenTour, WaterfallEn) { Tour({"waterfall", engine::SystemLanguage::English, 2, true}); }
+TEST_F(ScreenTour, WaterfallRu) { Tour({"waterfall", engine::SystemLanguage::Russian, 2, true}); }
+TEST_F(ScreenTour, ReflectEn) { Tour({"reflect", engine::SystemLanguage::English, 4, true}); }
+TEST_F(ScreenTour, ReflectRu) { Tour({"reflect", engine::SystemLanguage::Russian, 4, true}); }
 
 } // namespace

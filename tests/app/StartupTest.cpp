@@ -143,7 +143,7 @@ TEST_F(StartupTest, ReachesTheFirstSceneWithEverythingLoadedAndKeepsProgressAcro
 }
 
 // A level file missing from the middle of the list is left out by name; the levels after it stay.
-TEST_F(StartupTest, AMissingLevelFileIsNamedAndHidesNoOtherLevel) {
+TEST_F(StartupTest, MissingLevelFile) {
   const fs::path content = dataDir / "content";
   fs::copy(fs::path(MARIVEL_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
   int missingId = -1;

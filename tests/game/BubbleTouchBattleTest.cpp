@@ -259,8 +259,11 @@ protected:
   // Seconds on the marker's clock since it was shown.
   double Elapsed(const Dance& dance) const { return Now() - dance.shownAt; }
 
-  // Where on its clock a press sent now lands: the press is worked through at the start of the
-  // next frame, before the clock moves again.
+  // A finger acting now: the event carries this moment, although the next frame works it through.
+  static double TouchTime() { return engine::Time::UnscaledTime(); }
+
+  // Where on its clock a press sent now lands (the marker's clock started when it was due, up to
+  // a frame before the test sees it).
   float RatioNow(const Dance& dance) const {
     return static_cast<float>((Elapsed(dance) - MARKER_FADE_IN_TIME) / dance.model->LifeTime());
   }
@@ -285,13 +288,13 @@ protected:
     GameObject* top = EventSystem::Raycast(point).gameObject.Get();
     EXPECT_EQ(top, part) << "event " << dance.model->EventId() << ": a finger at (" << point.x << ", " << point.y
                          << ") touches " << (top != nullptr ? top->GetName() : std::string("nothing"));
-    EventSystem::QueuePointerDown(pointer, point);
+    EventSystem::QueuePointerDown(pointer, point, TouchTime());
     return true;
   }
 
   void Release(GameObject* part, int pointer) {
     if (part != nullptr) {
-      EventSystem::QueuePointerUp(pointer, HeadlessDriver::ScreenPointOf(*part));
+      EventSystem::QueuePointerUp(pointer, HeadlessDriver::ScreenPointOf(*part), TouchTime());
     }
   }
 
@@ -345,8 +348,8 @@ protected:
         EXPECT_NE(top, area);
         if (top == nullptr) {
           ++earlyPressesSent;
-          EventSystem::QueuePointerDown(dance.pointer + 1, point);
-          EventSystem::QueuePointerUp(dance.pointer + 1, point);
+          EventSystem::QueuePointerDown(dance.pointer + 1, point, TouchTime());
+          EventSystem::QueuePointerUp(dance.pointer + 1, point, TouchTime());
         }
       }
       [[fallthrough]];
@@ -395,7 +398,7 @@ protected:
         // Along the track, a tenth of it per frame, on past its end if need be.
         ++dance.dragStep;
         const float along = std::min(0.1f * static_cast<float>(dance.dragStep), 1.5f);
-        EventSystem::QueuePointerMove(dance.pointer, dance.pressPoint + (dance.trackEnd - dance.pressPoint) * along);
+        EventSystem::QueuePointerMove(dance.pointer, dance.pressPoint + (dance.trackEnd - dance.pressPoint) * along, TouchTime());
       }
       break;
     }
@@ -405,7 +408,7 @@ protected:
   void LiftFingersOf(Dance& dance) {
     BaseEventView& view = *dance.view;
     if (dance.pressed && !dance.released) {
-      EventSystem::QueuePointerUp(dance.pointer, dance.pressPoint);
+      EventSystem::QueuePointerUp(dance.pointer, dance.pressPoint, TouchTime());
       dance.released = true;
     }
     if (dance.secondPressed) {
@@ -415,8 +418,8 @@ protected:
       // Too late: the ring has closed and the marker has stopped taking touches.
       EXPECT_FALSE(view.IsInteractable());
       const Vector2 point = HeadlessDriver::ScreenPointOf(*Part(view, "Interactable"));
-      EventSystem::QueuePointerDown(dance.pointer, point);
-      EventSystem::QueuePointerUp(dance.pointer, point);
+      EventSystem::QueuePointerDown(dance.pointer, point, TouchTime());
+      EventSystem::QueuePointerUp(dance.pointer, point, TouchTime());
       ++latePressesSent;
     }
   }

@@ -18,7 +18,12 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/serialization/SaverAndLoader.h"
 #include "foundation/sound/SoundsPlayer.h"
+#include "hud/battle/BattleUIManager.h"
+#include "hud/battle/HudTemplates.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/popups/ConfirmationPopup.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "engine/core/TemplateRegistry.h"
 #include "progression/account/PlayerAccount.h"
@@ -220,6 +225,28 @@ TEST_F(StartupTest, TheApplicationStateKnowsTheLevelsAndTheTipPictures) {
   for (const char* name : {"Tips/Bubble_1", "Tips/Waterfall_2", "Tips/Reflect_1"}) {
     EXPECT_TRUE(engine::TemplateRegistry::Has(name)) << name;
   }
+}
+
+// A dialog opened in a battle is above the whole HUD, the markers' layer and the tutorial's message:
+// a press on its button lands on the button even where a marker covers the screen.
+TEST_F(StartupTest, AnOpenDialogIsAboveTheBattleHud) {
+  RunStartUp();
+  engine::GameObject* hud = engine::TemplateRegistry::Instantiate(Marivel::GUI::HudTemplates::BATTLE_UI);
+  ASSERT_NE(hud, nullptr);
+  hud->GetComponent<Marivel::GUI::BattleUIManager>()->Init();
+  for (const char* layer : {"EventViewsPool", "TutorialPanel"}) {
+    engine::GameObject* parent = HeadlessDriver::Find(layer);
+    ASSERT_NE(parent, nullptr) << layer;
+    parent->SetActive(true);
+    auto* cover = engine::GameObject::Create("Cover", parent)->AddComponent<engine::RectTransform>();
+    cover->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    cover->SetSizeDelta({4000.0f, 4000.0f});
+    cover->gameObject()->AddComponent<engine::Image>();
+  }
+  auto* popup = ContainerManager::Get<Marivel::DialogManager>()->OpenConfirmationPopup("Out of HP!", "Restore?", nullptr);
+  ASSERT_NE(popup, nullptr);
+  HeadlessDriver::Frames(2);
+  EXPECT_TRUE(HeadlessDriver::Click(popup->YesButton()->gameObject()));
 }
 
 } // namespace

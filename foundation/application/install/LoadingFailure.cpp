@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/application/ApplicationConstants.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -49,10 +50,25 @@ ConfirmationPopup* LoadingFailure::ReportWithPopup(const std::string& reason, co
 Common::Event<const std::string&>& LoadingFailure::OnReported() { return Reported(); }
 
 std::string LoadingFailure::ForPopup(const std::string& reason) {
+  // The content root is the same in every address: the player needs the file, not where the game
+  // keeps its content (the log and stderr keep the whole address).
+  std::string shown = reason;
+  const std::string root = ApplicationConstants::VINTARO_ROOT() + "/";
+  for (std::size_t at = shown.find(root); !root.empty() && at != std::string::npos; at = shown.find(root, at)) {
+    shown.erase(at, root.size());
+  }
+  // Lines break at spaces only: a long path may also break after each '/'.
   std::string text;
-  for (const char c : reason) {
+  std::size_t wordLength = 0;
+  for (const char c : shown) {
     const auto byte = static_cast<unsigned char>(c);
-    text += byte < 0x20 || byte == 0x7f ? ' ' : c;
+    const char kept = byte < 0x20 || byte == 0x7f ? ' ' : c;
+    text += kept;
+    wordLength = kept == ' ' ? 0 : wordLength + 1;
+    if (kept == '/' && wordLength > LONG_WORD) {
+      text += ' ';
+      wordLength = 0;
+    }
   }
   if (text.size() <= POPUP_REASON_LENGTH) {
     return text;

@@ -36,10 +36,13 @@ public:
   static ConfirmationPopup* ReportWithPopup(const std::string& reason, const PopupTexts& texts, std::function<void()> retry,
                                            std::function<void()> leave);
 
-  // The reason as a popup shows it: one paragraph, cut to a length a popup can hold.
+  // The reason as a popup shows it: one paragraph without the content root, long paths broken
+  // after their slashes, cut to a length a popup can hold.
   static std::string ForPopup(const std::string& reason);
 
   static constexpr std::size_t POPUP_REASON_LENGTH = 160;
+  // A run of this many characters without a space may break after a '/'.
+  static constexpr std::size_t LONG_WORD = 16;
   // Above the curtain and the title picture.
   static constexpr int POPUP_SORTING_ORDER = 32000;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/analytics/IAnalyticsBackend.h"
+#include "foundation/application/ILocalNotificationPlanner.h"
 #include "foundation/application/IPlayerAccount.h"
 #include "foundation/fsm/IState.h"
 #include "foundation/tables/QTEType.h"
@@ -34,6 +35,8 @@ struct StartupServices {
   std::function<void(std::function<void()> callback)> DownloadLocalizationFile;
   // Where analytics events go ("logEvent"); empty or null, events are made but not sent.
   std::function<std::shared_ptr<Analytics::IAnalyticsBackend>()> CreateAnalyticsBackend;
+  // The notification service that plans the local notifications of a pause.
+  std::function<std::shared_ptr<ILocalNotificationPlanner>()> CreateLocalNotificationPlanner;
   // The marker family of a level in the levels database (ApplicationManager::GetQTEType).
   std::function<QTEType(int levelId)> LevelQTEType;
   // Sets up the first story level and loads the game scene (character creation's rule).

@@ -5,6 +5,7 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/time/GameClock.h"
 #include "foundation/application/LiveSettings.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
@@ -17,6 +18,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Marivel::GUI::QTEMarkers::Bubble {
@@ -100,14 +102,17 @@ void BaseBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEven
     });
   }
 
-  timeSpent = -MARKER_FADE_IN_TIME;
+  // The clock starts when the marker was due: a showing that comes late in a frame is that much
+  // further along, so its life does not depend on the frame rate.
+  touchableAt = engine::GameClock::Now() + MARKER_FADE_IN_TIME;
+  timeSpent = TimeSpentAt(engine::Time::TimeSinceStart());
   StopTimer();
   timeSpentTimer = platform::rx::FrameStreams::EveryUpdate(
       [self] {
         if (!self || self->target == nullptr) {
           return;
         }
-        self->timeSpent += engine::Time::DeltaTime();
+        self->timeSpent = self->TimeSpentAt(engine::Time::TimeSinceStart());
         if (self->timeSpent >= self->target->LifeTime()) {
           self->Report(-1.0f);
         }
@@ -145,20 +150,36 @@ void BaseBubbleGraphicComponent::Shown(const EventModelPtr&, BaseEventView& owne
   if (frame && target != nullptr) {
     MarkerTweens::Fade(frame.Get(), 1.0f, 0.2f);
     frame->transform()->SetLocalScale({4.0f, 4.0f, 4.0f});
-    TransformTweens::Scale(frame->transform(), targetScale, target->LifeTime())->SetEase(Ease::Linear);
+    const platform::tween::TweenPtr ring = TransformTweens::Scale(frame->transform(), targetScale, target->LifeTime());
+    ring->SetEase(Ease::Linear);
+    CatchUpWithClock(*ring);
   }
+}
+
+void BaseBubbleGraphicComponent::CatchUpWithClock(platform::tween::Tween& ring) const {
+  // The fade-in ends on a frame, after the ratio clock has started: the ring closes with the clock.
+  const float lateBy = target != nullptr ? std::min(TimeSpentAt(engine::GameClock::Now()), target->LifeTime()) : 0.0f;
+  if (lateBy > 0.0f) {
+    ring.Goto(lateBy, platform::tween::AndPlay::Yes);
+  }
+}
+
+float BaseBubbleGraphicComponent::TimeSpentAt(double moment) const {
+  return static_cast<float>(moment - touchableAt);
 }
 
 float BaseBubbleGraphicComponent::GetScore() const {
   if (target == nullptr) {
     return -1.0f;
   }
+  // As of the moment being handled: a touch is rated when the finger came down.
+  const float spent = TimeSpentAt(engine::GameClock::Now());
   const float lifeTime = target->LifeTime();
   if (lifeTime <= 0.0f) {
     // Without a life time the ring is closed the moment the marker can be touched.
-    return timeSpent >= 0.0f ? 1.0f : -1.0f;
+    return spent >= 0.0f ? 1.0f : -1.0f;
   }
-  const float score = timeSpent / lifeTime;
+  const float score = spent / lifeTime;
   if (score > 1.0f) {
     engine::Debug::LogWarning("Event score turned out to be greater than 1");
   }

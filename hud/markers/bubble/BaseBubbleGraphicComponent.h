@@ -12,6 +12,7 @@
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/IGraphicComponent.h"
 #include "platform/rx/IDisposable.h"
+#include "platform/tween/Tween.h"
 
 #include <optional>
 
@@ -21,7 +22,8 @@ namespace Marivel::GUI::QTEMarkers::Bubble {
 // touchable), then its ring closes from scale 4 over the event's life time while it is touchable.
 // The ratio is the time since it became touchable over the life time (0 at the start, 1 when the
 // ring has closed); once the life time is over the marker reports a miss (-1) every frame until
-// it is hidden.
+// it is hidden. The clock counts from the moment the marker was due and a touch reads it at the
+// moment the finger came down (engine::GameClock), not at the frame that handles either.
 class BaseBubbleGraphicComponent : public engine::Component, public IGraphicComponent {
 public:
   // The template's parts.
@@ -74,7 +76,10 @@ public:
 
   // The rating feedback at the icon (the appearance preview plays it).
   EventFeedbackView* GetEventFeedbackView() const { return feedbackView.Get(); }
+  // Seconds since the marker became touchable, as of the last frame / as of a game-clock moment
+  // (negative during the fade-in).
   float TimeSpent() const { return timeSpent; }
+  float TimeSpentAt(double moment) const;
 
 protected:
   void OnDestroy() override;
@@ -84,6 +89,8 @@ protected:
   virtual void ResetAnimations();
 
   void ChangeIndexColor();
+  // Moves a ring tween that starts now to where the ratio clock already is.
+  void CatchUpWithClock(platform::tween::Tween& ring) const;
   void StopTimer();
   void ShowMainEffect(bool continuous);
   // Sprite of the chosen set, or the template's own when the set is missing.
@@ -108,6 +115,8 @@ protected:
   engine::Color transparent = engine::Color::White().WithAlpha(0.0f);
   platform::rx::DisposablePtr timeSpentTimer;
   float timeSpent = 0.0f;
+  // Game time at which the marker becomes touchable (its ratio is 0).
+  double touchableAt = 0.0;
   std::optional<Data::TableDatabase::Records::BubbleMarkerSprites> markerSprites;
   EventModelPtr target;
   engine::Ref<BaseEventView> view;

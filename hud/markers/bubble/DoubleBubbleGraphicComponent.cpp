@@ -120,7 +120,10 @@ void DoubleBubbleGraphicComponent::Shown(const EventModelPtr& shownTarget, BaseE
   if (otherFrame && target != nullptr) {
     MarkerTweens::Fade(otherFrame.Get(), 1.0f, 0.2f);
     otherFrame->transform()->SetLocalScale({4.0f, 4.0f, 4.0f});
-    TransformTweens::Scale(otherFrame->transform(), targetScale, target->LifeTime())->SetEase(Ease::Linear);
+    const platform::tween::TweenPtr ring =
+        TransformTweens::Scale(otherFrame->transform(), targetScale, target->LifeTime());
+    ring->SetEase(Ease::Linear);
+    CatchUpWithClock(*ring);
   }
   if (bridgeGraphic) {
     bridgeGraphic->Clear();

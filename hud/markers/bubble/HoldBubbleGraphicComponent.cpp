@@ -3,6 +3,7 @@
 #include "battle/rating/EventsResultFactory.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Time.h"
+#include "engine/time/GameClock.h"
 #include "platform/rx/FrameStreams.h"
 #include "platform/rx/MainThreadScheduler.h"
 
@@ -51,6 +52,8 @@ void HoldBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEven
 void HoldBubbleGraphicComponent::OnPointerDown(const TapData&) {
   interactedOnce = true;
   savedScore = GetScore();
+  pressedAt = engine::GameClock::Now();
+  holdTimeSpent = 0.0f;
   if (frame) {
     frame->SetColor(transparent);
   }
@@ -89,16 +92,18 @@ void HoldBubbleGraphicComponent::OnPointerDown(const TapData&) {
       this);
 }
 
+float HoldBubbleGraphicComponent::HoldProgress(double moment) {
+  holdTimeSpent = std::max(static_cast<float>(moment - pressedAt), 0.0f);
+  const float goalTime = target != nullptr ? target->GoalTime() : 0.0f;
+  // A hold without a goal time is done in the first frame that moves the clock.
+  return goalTime > 0.0f ? std::clamp(holdTimeSpent / goalTime, 0.0f, 1.0f) : (holdTimeSpent > 0.0f ? 1.0f : 0.0f);
+}
+
 void HoldBubbleGraphicComponent::HoldTick() {
   if (target == nullptr) {
     return;
   }
-  holdTimeSpent += engine::Time::DeltaTime();
-  const float goalTime = target->GoalTime();
-  // A hold without a goal time is done in the first frame that moves the clock.
-  const float progress =
-      goalTime > 0.0f ? std::clamp(holdTimeSpent / goalTime, 0.0f, 1.0f) : (holdTimeSpent > 0.0f ? 1.0f : 0.0f);
-  if (progress >= 1.0f) {
+  if (HoldProgress(engine::Time::TimeSinceStart()) >= 1.0f) {
     DisposeHandle(additionalLifeTimeTimer);
     Report(savedScore);
   }
@@ -130,6 +135,15 @@ void HoldBubbleGraphicComponent::HideProgressEffect() {
 }
 
 void HoldBubbleGraphicComponent::OnPointerUp(const TapData&) {
+  // Let go after the goal time (by the finger's own times): the hold was finished first, so it
+  // answers as the hold clock would have, and the release that follows changes nothing.
+  const bool holding = interactTimer != nullptr && target != nullptr;
+  if (holding && target->GoalTime() > 0.0f && HoldProgress(engine::GameClock::Now()) >= 1.0f) {
+    DisposeHandle(additionalLifeTimeTimer);
+    DisposeHandle(interactTimer);
+    Report(savedScore);
+    return;
+  }
   holdTimeSpent = 0.0f;
   stoppedInteractingOnce = true;
   if (continuousEffect) {

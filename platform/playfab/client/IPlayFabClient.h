@@ -34,6 +34,10 @@ public:
   virtual bool IsClientLoggedIn() const = 0;
   virtual std::string LoggedInPlayFabId() const = 0;
 
+  // The backend title the client speaks to, set before the login.
+  virtual void SetTitleId(std::string titleId) = 0;
+  virtual std::string TitleId() const = 0;
+
   virtual int AddApiProcessingListener(ApiProcessingListener listener) = 0;
   virtual void RemoveApiProcessingListener(int token) = 0;
   virtual int AddApiErrorListener(ApiErrorListener listener) = 0;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform::playfab {
 
@@ -22,6 +23,8 @@ public:
 
   bool IsClientLoggedIn() const override;
   std::string LoggedInPlayFabId() const override;
+  void SetTitleId(std::string titleId) override { this->titleId = std::move(titleId); }
+  std::string TitleId() const override { return titleId; }
   // Forgets the session (the next calls are refused until a new login).
   void ForgetSession();
 
@@ -85,6 +88,7 @@ public:
       ResultCallback<ExecuteCloudScriptResult> onResult, ErrorCallback onError) override;
 
 private:
+  std::string titleId;
   struct State {
     std::string sessionTicket;
     std::string playFabId;

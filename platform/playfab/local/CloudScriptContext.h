@@ -4,6 +4,7 @@
 #include "platform/playfab/local/LocalServerSettings.h"
 #include "platform/playfab/local/PlayerStore.h"
 #include "platform/playfab/local/SqliteDatabase.h"
+#include "platform/push/PushMessage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,12 +41,19 @@ public:
   PlayerStore& Player() { return player; }
   std::mt19937& Random() { return random; }
   bool IsDebugServer() const { return settings.Build == ServerBuild::Debug; }
+  bool ChecksDanceTime() const { return settings.DanceTime == DanceTimeCheck::On; }
   // Root URL of the content server's files, ending in "/".
   std::string ContentRootUrl() const;
+  // The seed folder (content/backend); its parent holds the content server's files.
+  const std::string& ContentDirectory() const { return settings.ContentDirectory; }
   std::int64_t Now() const { return player.Now(); }
 
   void Log(std::string message) { logs.push_back(std::move(message)); }
   const std::vector<std::string>& Logs() const { return logs; }
+
+  // A push message to a player, sent only once the call has been saved.
+  void SendPush(std::string playerId, push::PushMessage message) { pushes.emplace_back(std::move(playerId), std::move(message)); }
+  const std::vector<std::pair<std::string, push::PushMessage>>& Pushes() const { return pushes; }
 
   // Title data and server-only tables as JSON; `fallback` when absent or unreadable.
   nlohmann::json TitleJson(const std::string& key, nlohmann::json fallback = nullptr);
@@ -100,6 +108,7 @@ private:
   const LocalServerSettings& settings;
   std::mt19937& random;
   std::vector<std::string> logs;
+  std::vector<std::pair<std::string, push::PushMessage>> pushes;
 };
 
 using CloudScriptFunction = std::function<CloudScriptOutcome(CloudScriptContext&, const std::optional<nlohmann::json>&)>;

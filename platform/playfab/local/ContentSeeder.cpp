@@ -100,7 +100,9 @@ constexpr SharedContent SharedFiles[] = {
     {Store::TitleData, "CharactersQualifications", "QV_Title_Data/CharactersQualifications.json"},
     {Store::TitleData, "RandomResultDropTables", "QV_Title_Data/RandomResultDropTables.json"},
     {Store::TitleData, "Chapters", "QV_Title_Data/Chapters.json"},
+    {Store::TitleData, "Quests", "QV_Title_Data/Quests.json"},
     {Store::TitleData, "HPSettings", "QV_Title_Data/HPSettings.json"},
+    {Store::TitleData, "LocalNotificationSettings", "QV_Title_Data/LocalNotificationSettings.json"},
     {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},
     {Store::ServerData, "PersonnelLevelingTable", "leveling/PersonnelLevelingData.json"},
     {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},
@@ -159,6 +161,28 @@ nlohmann::json ReadLevelFiles(const std::filesystem::path& root) {
   return levels;
 }
 
+// How long each level is danced at the least, in whole seconds: the moment of its QTE file's last
+// event (a battle cannot end before it). Levels whose file is missing or unreadable are left out.
+constexpr const char* ReleaseQteFolder = "QV_Title_Data/QTE/";
+
+nlohmann::json DanceSeconds(const nlohmann::json& levels, const std::filesystem::path& root) {
+  nlohmann::json seconds = nlohmann::json::object();
+  for (const auto& level : levels) {
+    const auto path = level.value("QTEPath", std::string());
+    if (path.empty() || path.find("..") != std::string::npos) continue;
+    const auto file = ReadSeedFile(root / (ReleaseQteFolder + path + ".json"));
+    if (!file || !file->is_object() || !file->contains("Events") || !(*file)["Events"].is_array()) continue;
+    double last = 0.0;
+    for (const auto& event : (*file)["Events"]) {
+      if (event.is_object() && event.contains("SpawnDelay") && event["SpawnDelay"].is_number()) {
+        last = std::max(last, event["SpawnDelay"].get<double>());
+      }
+    }
+    seconds[std::to_string(level["Id"].get<int>())] = static_cast<std::int64_t>(std::min(last, 3600.0));
+  }
+  return seconds;
+}
+
 // Each download mode answers as many levels as its folder holds, so the count cannot go stale.
 nlohmann::json WithLevelCounts(nlohmann::json settings, const std::filesystem::path& root) {
   if (!settings.is_object()) return settings;
@@ -175,14 +199,19 @@ nlohmann::json WithLevelCounts(nlohmann::json settings, const std::filesystem::p
 
 bool ContentSeeder::CreateSchema(SqliteDatabase& db) { return db.ExecuteScript(Schema); }
 
-void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDirectory) {
+bool ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDirectory) {
+  // The write lock is taken first: another process may be seeding this very moment.
+  if (!db.Begin()) return false;
   {
     auto seeded = db.Prepare("SELECT value FROM meta WHERE key = 'seeded'");
-    if (seeded.Step()) return;
+    const bool done = seeded.Step();
+    if (done || seeded.Failed()) {
+      db.Rollback();
+      return done;
+    }
   }
   const std::filesystem::path folder(contentDirectory);
   const auto root = ContentRootOf(folder);
-  if (!db.Begin()) return;
   try {
     if (auto catalog = ReadSeedFile(folder / "catalog.json"); catalog && catalog->is_object()) {
       const std::string version = catalog->value("CatalogVersion", std::string("Items"));
@@ -235,7 +264,9 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
     auto putServer = [&db](const std::string& key, const nlohmann::json& value) {
       db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, value.dump()).Run();
     };
-    putServer("Levels", ReadLevelFiles(root));
+    const auto levels = ReadLevelFiles(root);
+    putServer("Levels", levels);
+    putServer("LevelDanceSeconds", DanceSeconds(levels, root));
     if (auto server = ReadSeedFile(folder / "server_data.json"); server && server->is_object()) {
       for (const auto& [key, value] : server->items()) {
         putServer(key, key == "DownloadSettings" ? WithLevelCounts(value, root) : value);
@@ -251,11 +282,17 @@ void ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
       }
     }
     db.Prepare("INSERT INTO meta(key, value) VALUES ('seeded', '1')").Run();
-    db.Commit();
+    if (!db.Commit()) {
+      engine::Debug::LogError("[LocalServer] The seed could not be written");
+      db.Rollback();
+      return false;
+    }
     engine::Debug::Log("[LocalServer] Seeded from " + contentDirectory);
+    return true;
   } catch (const nlohmann::json::exception& e) {
     engine::Debug::LogError(std::string("[LocalServer] Seed rejected: ") + e.what());
     db.Rollback();
+    return false;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/playfab/local/DocumentRules.h"
 
+#include "platform/playfab/local/QuestCounters.h"
+
 #include "platform/playfab/local/PlayerDocument.h"
 
 #include <algorithm>
@@ -103,6 +105,7 @@ CloudScriptOutcome SaveCharacterEquipment(CloudScriptContext& context, const std
   }
   dancers[dancer]["CE"] = equipment;
   document.Write(PlayerDocument::Characters, dancers);
+  if (!used.empty()) QuestCounters(context.Player()).Count({"DailyEquipItem1"});
   return CloudScriptOutcome::Answer(true);
 }
 

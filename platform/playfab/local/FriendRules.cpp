@@ -3,6 +3,7 @@
 #include "platform/playfab/client/PlayFabTime.h"
 #include "platform/playfab/local/FriendRecords.h"
 #include "platform/playfab/local/PlayerDocument.h"
+#include "platform/playfab/local/PushRules.h"
 
 namespace platform::playfab {
 
@@ -66,6 +67,7 @@ CloudScriptOutcome SendFriendRequest(CloudScriptContext& context, const std::opt
   }
   friends.SetTag(me, *friendId, FriendRecords::NewTag(*friendId, context.Now(), true));
   friends.SetTag(*friendId, me, FriendRecords::NewTag(me, context.Now(), false));
+  context.SendPush(*friendId, PushRules::FriendRequest(context, me, *friendId));
   return CloudScriptOutcome::Answer({{"Error", nullptr}});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/playfab/local/LevelingRules.h"
 
+#include "platform/playfab/local/QuestCounters.h"
+
 #include "platform/playfab/local/PlayerDocument.h"
 
 #include <algorithm>
@@ -216,6 +218,17 @@ CloudScriptOutcome Raise(CloudScriptContext& context, const std::optional<nlohma
   (*numbers)[experienceKey] = plan.experience;
   document.Write(sub, records);
   context.Log("Level " + std::to_string(level) + " -> " + std::to_string(newLevel));
+  std::vector<std::string> counters;
+  switch (track) {
+    case Track::DancerLevel:
+      if (newLevel >= 2) counters.push_back("LevelUpLevel2");
+      if (newLevel >= 3) counters.push_back("LevelUpLevel3");
+      counters.push_back("DailyLevelUpCharacter2");
+      break;
+    case Track::DancerAbility: counters.push_back("DailyLevelUpAbility"); break;
+    case Track::Staff: counters.push_back("DailyLevelUpPersonnel"); break;
+  }
+  QuestCounters(context.Player()).Count(counters);
   return CloudScriptOutcome::Answer(true);
 }
 

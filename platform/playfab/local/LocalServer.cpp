@@ -11,10 +11,13 @@
 #include "platform/playfab/local/DocumentRules.h"
 #include "platform/playfab/local/FriendRules.h"
 #include "platform/playfab/local/LevelingRules.h"
+#include "platform/playfab/local/PendingRewardRules.h"
 #include "platform/playfab/local/PlayerDocument.h"
 #include "platform/playfab/local/RewardRules.h"
 #include "platform/playfab/local/LevelRules.h"
 #include "platform/playfab/local/ProgressRules.h"
+#include "platform/playfab/local/QuestCounters.h"
+#include "platform/playfab/local/PushRules.h"
 #include "platform/playfab/local/SessionRules.h"
 
 #include <algorithm>
@@ -48,9 +51,15 @@ void PostAnswer(int framesLeft, std::chrono::steady_clock::time_point due, std::
 
 LocalServer::LocalServer(LocalServerSettings settingsIn) : settings(std::move(settingsIn)), db(settings.DatabasePath) {
   random.seed(settings.RandomSeed != 0 ? settings.RandomSeed : std::random_device{}());
-  if (db.IsOpen() && ContentSeeder::CreateSchema(db)) {
-    ContentSeeder::SeedIfNew(db, settings.ContentDirectory);
+  if (!db.IsOpen()) {
+    startupProblem = "The server database " + settings.DatabasePath + " could not be opened";
+  } else if (const auto problem = db.WriteProblem(); !problem.empty()) {
+    // Nothing could be saved: every answer would be a result that is lost.
+    startupProblem = "The server database " + settings.DatabasePath + " cannot be written: " + problem;
+  } else if (!ContentSeeder::CreateSchema(db) || !ContentSeeder::SeedIfNew(db, settings.ContentDirectory)) {
+    startupProblem = "The server database " + settings.DatabasePath + " could not be prepared";
   }
+  if (!startupProblem.empty()) engine::Debug::LogError("[LocalServer] " + startupProblem);
   handlers = {
       {"LoginWithCustomID", &LocalServer::LoginWithCustomID},
       {"LoginWithAndroidDeviceID", &LocalServer::LoginWithAndroidDeviceID},
@@ -87,6 +96,7 @@ LocalServer::LocalServer(LocalServerSettings settingsIn) : settings(std::move(se
   FriendRules::Register(functions);
   LevelingRules::Register(functions);
   RewardRules::Register(functions);
+  PendingRewardRules::Register(functions);
 }
 
 std::int64_t LocalServer::Now() const { return settings.Clock ? settings.Clock() : NowUnixMilliseconds(); }
@@ -101,7 +111,7 @@ std::string LocalServer::RandomHex(int digits) {
 
 bool LocalServer::AddPendingReward(const std::string& playerId, const std::string& id, int amount, int source) {
   std::lock_guard lock(mutex);
-  if (!db.IsOpen() || id.empty() || amount < 1 || amount > PlayerStore::MaxAmount || source < 0 || source > 7) return false;
+  if (!startupProblem.empty() || id.empty() || amount < 1 || amount > PlayerStore::MaxAmount || source < 0 || source > 7) return false;
   if (!db.Begin()) return false;
   PlayerStore player(db, playerId, Now());
   auto exists = db.Prepare("SELECT 1 FROM players WHERE id = ?1");
@@ -113,7 +123,8 @@ bool LocalServer::AddPendingReward(const std::string& playerId, const std::strin
   PlayerDocument document(db, player);
   auto pending = document.Read(PlayerDocument::PendingRewards);
   static const char* Sources[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
-  pending.push_back({{"Id", id}, {"Amount", amount}, {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
+  pending.push_back({{"RewardId", PendingRewardRules::NewRewardId(random, pending)}, {"Id", id}, {"Amount", amount},
+                     {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
   document.Write(PlayerDocument::PendingRewards, pending);
   if (!db.Commit()) {
     db.Rollback();
@@ -137,6 +148,11 @@ void LocalServer::SetAnswerDelay(std::chrono::milliseconds value) {
   delay = std::max(std::chrono::milliseconds(0), value);
 }
 
+void LocalServer::SetDanceTimeCheck(DanceTimeCheck check) {
+  std::lock_guard lock(mutex);
+  settings.DanceTime = check;
+}
+
 void LocalServer::Send(BackendRequest request, std::function<void(BackendAnswer)> deliver) {
   auto answer = std::make_shared<BackendAnswer>(Handle(request));
   int frames = 0;
@@ -156,9 +172,8 @@ BackendAnswer LocalServer::Handle(const BackendRequest& request) {
     --failNext;
     return Fail(PlayFabErrorCode::ServiceUnavailable, "The service is currently unavailable", 400);
   }
-  if (!db.IsOpen()) {
-    return Fail(PlayFabErrorCode::ServiceUnavailable, "The server has no database", 400);
-  }
+  // Not a lack of service (which the game waits out and replays): the reason is the answer.
+  if (!startupProblem.empty()) return Fail(PlayFabErrorCode::InternalServerError, startupProblem, 500);
   const auto handler = handlers.find(request.Endpoint);
   if (handler == handlers.end()) {
     return Fail(PlayFabErrorCode::InvalidParams, "Unknown endpoint " + request.Endpoint, 404);
@@ -180,11 +195,19 @@ BackendAnswer LocalServer::Handle(const BackendRequest& request) {
     engine::Debug::LogError(std::string("[LocalServer] ") + request.Endpoint + " failed: " + e.what());
     answer = Fail(PlayFabErrorCode::InternalServerError, "Internal server error", 500);
   }
+  if (!answer.Error && db.HasFault()) {
+    // A statement failed, whether or not the rule looked: nothing of the request is kept.
+    answer = Fail(PlayFabErrorCode::InternalServerError, "The server could not save the change", 500);
+  }
+  auto pushes = PushRules::Address(db, pushOutbox);
+  pushOutbox.clear();
   if (answer.Error) {
     db.Rollback();
   } else if (!db.Commit()) {
     db.Rollback();
     answer = Fail(PlayFabErrorCode::InternalServerError, "Could not save the change", 500);
+  } else {
+    PushRules::Deliver(std::move(pushes));
   }
   return answer;
 }
@@ -471,6 +494,9 @@ BackendAnswer LocalServer::PurchaseItem(const std::string& playerId, const nlohm
   }
   auto items = player.GrantItem(request.ItemId, 1, request.VirtualCurrency, static_cast<unsigned>(price));
   if (items.empty()) return Fail(PlayFabErrorCode::ItemNotFound, "The item is not in the catalog");
+  std::vector<std::string> counters = {"BuySomething", "DailyBuySomething2"};
+  if (price >= 1000 && request.VirtualCurrency == "SC") counters.push_back("BuySomething1000");
+  QuestCounters(player).Count(counters);
   return Ok({{"Items", items}});
 }
 
@@ -620,6 +646,8 @@ BackendAnswer LocalServer::RegisterPushToken(const std::string& playerId, const 
   if (request.DeviceToken.empty() || request.DeviceToken.size() > 4096) {
     return Fail(PlayFabErrorCode::InvalidParams, "Invalid device token");
   }
+  // A device belongs to the account that registered it last: the one before gets no more pushes there.
+  db.Prepare("DELETE FROM push_tokens WHERE token = ?1").Bind(1, request.DeviceToken).Run();
   db.Prepare("INSERT OR REPLACE INTO push_tokens(player_id, token) VALUES (?1, ?2)").Bind(1, playerId).Bind(2, request.DeviceToken).Run();
   return Ok(nlohmann::json::object());
 }
@@ -641,6 +669,7 @@ BackendAnswer LocalServer::ExecuteCloudScript(const std::string& playerId, const
     engine::Debug::LogWarning("[LocalServer] " + request.FunctionName + " refused: " + outcome.Refusal->ErrorMessage);
     return BackendAnswer{nullptr, outcome.Refusal};
   }
+  pushOutbox = context.Pushes();
   if (outcome.HasResult) result.FunctionResult = std::move(outcome.Result);
   for (const auto& line : context.Logs()) result.Logs.push_back(LogStatement{"Info", line});
   return Ok(result);

@@ -4,6 +4,7 @@
 #include "platform/playfab/local/CloudScriptContext.h"
 #include "platform/playfab/local/LocalServerSettings.h"
 #include "platform/playfab/local/SqliteDatabase.h"
+#include "platform/push/PushMessage.h"
 
 #include <chrono>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform::playfab {
 
@@ -25,7 +28,10 @@ public:
   // The same work without the delivery: answers at once, on the calling thread.
   BackendAnswer Handle(const BackendRequest& request);
 
-  bool IsReady() const { return db.IsOpen(); }
+  bool IsReady() const { return startupProblem.empty(); }
+  // Why the server cannot serve (a database that cannot be opened, written or seeded); every
+  // request is answered with it. Empty when ready.
+  const std::string& StartupProblem() const { return startupProblem; }
 
   // Keeps a reward for a player until collected (prizes and compensations given outside the
   // game); `source` is a reward source number 0..7. False for an unknown player or a bad reward.
@@ -36,6 +42,9 @@ public:
   void FailNextCalls(int count);
   void SetAnswerDelayFrames(int frames);
   void SetAnswerDelay(std::chrono::milliseconds delay);
+  // For a game whose clock runs faster than the server's (a headless run dancing as fast as the
+  // machine allows): the minimum time between completions cannot be checked there.
+  void SetDanceTimeCheck(DanceTimeCheck check);
 
 private:
   using Handler = BackendAnswer (LocalServer::*)(const std::string& playerId, const nlohmann::json& body);
@@ -83,6 +92,9 @@ private:
   std::unordered_map<std::string, std::string> sessions; // ticket -> player id
   std::unordered_map<std::string, Handler> handlers;
   CloudScriptTable functions;
+  std::string startupProblem;
+  // Push messages of the request in progress, sent once it is saved.
+  std::vector<std::pair<std::string, push::PushMessage>> pushOutbox;
   int failNext = 0;
   int delayFrames = 0;
   std::chrono::milliseconds delay{0};

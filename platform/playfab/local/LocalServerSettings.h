@@ -10,6 +10,11 @@ namespace platform::playfab {
 // Debug-build servers answer the cheat functions; release servers refuse them.
 enum class ServerBuild { Release, Debug };
 
+// Whether a level completion must come no sooner after the previous one than the level is danced.
+// Off only where the game's clock runs faster than the server's (headless runs that dance a level
+// as fast as the machine allows).
+enum class DanceTimeCheck { On, Off };
+
 struct LocalServerSettings {
   // The SQLite file; ":memory:" keeps everything in memory (tests).
   std::string DatabasePath = ":memory:";
@@ -19,6 +24,7 @@ struct LocalServerSettings {
   // means the parent of ContentDirectory as file:// (the shipped content folder).
   std::string ContentRootUrl;
   ServerBuild Build = ServerBuild::Release;
+  DanceTimeCheck DanceTime = DanceTimeCheck::On;
   // Server clock in milliseconds since 1970; null means the system clock.
   std::function<std::int64_t()> Clock;
   // Seed of the reward draws; 0 draws a fresh seed.

@@ -1,7 +1,11 @@
 #include "platform/playfab/local/ProgressRules.h"
 
+#include "platform/playfab/local/QuestCounters.h"
+
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace platform::playfab {
 
@@ -116,6 +120,9 @@ CloudScriptOutcome FinishMultiplayerMatch(CloudScriptContext& context, const std
   stats["MP"] = stats.value("MP", std::uint64_t{0}) + 1;
   stats["MW"] = stats.value("MW", std::uint64_t{0}) + (*place == 1 ? 1 : 0);
   context.Player().SetReadOnly("MS", stats.dump());
+  std::vector<std::string> counters = {"FirstMultiplayerDance", "DailyMultiplayerDance"};
+  if (*place == 1) counters.push_back("MultiplayerFirstPlace");
+  QuestCounters(context.Player()).Count(counters);
   context.RememberAnswer("finishMultiplayerMatch", *argument, rewards);
   return CloudScriptOutcome::Answer(rewards);
 }

@@ -2,10 +2,13 @@
 
 #include "platform/playfab/client/PlayFabTime.h"
 #include "platform/playfab/local/PlayerDocument.h"
+#include "platform/playfab/local/QuestCounters.h"
 
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace platform::playfab {
 
@@ -31,6 +34,38 @@ nlohmann::json QuestRecord(CloudScriptContext& context) {
   return record;
 }
 
+constexpr const char* AllDailiesName = "DailyFinishAllDaily";
+
+bool IsDailyQuest(const nlohmann::json& quest) {
+  const auto type = quest.value("QuestType", nlohmann::json("Regular"));
+  return type == "Daily" || type == 1;
+}
+
+std::string QuestNameOf(const nlohmann::json& quest) {
+  return quest.contains("QuestName") && quest["QuestName"].is_string() ? quest["QuestName"].get<std::string>() : std::string();
+}
+
+// Whether the quest is done by what the server has seen: its counter reached the goal (for ever
+// for regular quests, today for daily ones); the all-dailies quest by the dailies claimed today.
+// Counters no server call shows are taken on the client's word.
+bool IsQuestDone(CloudScriptContext& context, const nlohmann::json& quest, const nlohmann::json& dailyToday,
+                 const nlohmann::json& quests) {
+  const std::string name = QuestNameOf(quest);
+  const std::int64_t goal = std::max<std::int64_t>(1, quest.value("GoalReports", std::int64_t{1}));
+  if (name == AllDailiesName) {
+    const auto others = std::count_if(dailyToday.begin(), dailyToday.end(), [&quests](const nlohmann::json& id) {
+      const auto claimed = std::find_if(quests.begin(), quests.end(), [&id](const nlohmann::json& q) {
+        return q.is_object() && q.value("Id", nlohmann::json()) == id;
+      });
+      return claimed != quests.end() && QuestNameOf(*claimed) != AllDailiesName;
+    });
+    return others >= goal;
+  }
+  if (QuestCounters::IsClientOnly(name)) return true;
+  const auto reports = QuestCounters(context.Player()).Reports(name, IsDailyQuest(quest));
+  return reports && *reports >= goal;
+}
+
 CloudScriptOutcome CompleteQuests(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   if (!argument || !argument->is_array() || argument->size() > MaxQuestsPerClaim ||
       !std::all_of(argument->begin(), argument->end(), [](const nlohmann::json& id) { return id.is_number_integer(); })) {
@@ -41,17 +76,24 @@ CloudScriptOutcome CompleteQuests(CloudScriptContext& context, const std::option
   auto regular = IdList(record, "Regular");
   auto daily = IdList(record, "Daily");
   const int level = context.PlayerLevel();
+  auto definition = [&quests](int id) {
+    return std::find_if(quests.begin(), quests.end(), [id](const nlohmann::json& q) { return q.is_object() && q.value("Id", INT_MIN) == id; });
+  };
+  // The all-dailies quest after the others, so that one claim of every done quest counts them.
+  std::vector<int> ids;
+  for (const auto& id : *argument) ids.push_back(id.get<int>());
+  std::stable_partition(ids.begin(), ids.end(), [&](int id) {
+    const auto quest = definition(id);
+    return quest == quests.end() || QuestNameOf(*quest) != AllDailiesName;
+  });
   nlohmann::json granted = nlohmann::json::array();
-  for (const auto& idValue : *argument) {
-    const int id = idValue.get<int>();
-    const auto quest = std::find_if(quests.begin(), quests.end(),
-                                    [id](const nlohmann::json& q) { return q.is_object() && q.value("Id", INT_MIN) == id; });
+  for (const int id : ids) {
+    const auto quest = definition(id);
     if (quest == quests.end()) {
       context.Log("Quest " + std::to_string(id) + " does not exist");
       continue;
     }
-    const auto type = quest->value("QuestType", nlohmann::json("Regular"));
-    const bool isDaily = type == "Daily" || type == 1;
+    const bool isDaily = IsDailyQuest(*quest);
     auto& rewarded = isDaily ? daily : regular;
     if (Holds(rewarded, id)) {
       context.Log("Quest " + std::to_string(id) + " was already rewarded");
@@ -59,6 +101,10 @@ CloudScriptOutcome CompleteQuests(CloudScriptContext& context, const std::option
     }
     if (level < quest->value("MinLevel", 0) || level > quest->value("MaxLevel", INT_MAX)) {
       context.Log("Quest " + std::to_string(id) + " is not for this level");
+      continue;
+    }
+    if (!IsQuestDone(context, *quest, daily, quests)) {
+      context.Log("Quest " + std::to_string(id) + " is not done");
       continue;
     }
     rewarded.push_back(id);
@@ -74,14 +120,14 @@ CloudScriptOutcome CompleteQuests(CloudScriptContext& context, const std::option
   return CloudScriptOutcome::Answer(granted);
 }
 
+// Renewing the dailies is the game's business; the day's claimed dailies stay claimed whatever
+// it does, so a daily is rewarded once per UTC day.
 CloudScriptOutcome TryRefreshDailyQuests(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
   auto record = context.Player().ReadOnlyJson("QuestRewards", nlohmann::json::object());
   if (!record.is_object()) record = nlohmann::json::object();
   const bool refresh = record.value("RefreshedDay", std::int64_t{-1}) != context.DayIndex();
   if (refresh) {
     record["RefreshedDay"] = context.DayIndex();
-    record["Day"] = context.DayIndex();
-    record["Daily"] = nlohmann::json::array();
     context.Player().SetReadOnly("QuestRewards", record.dump());
   }
   return CloudScriptOutcome::Answer({{"CanRefresh", refresh}, {"NextRefreshDate", FormatUtc(context.NextDayStart())}});
@@ -190,57 +236,6 @@ CloudScriptOutcome TryGetTimedReward(CloudScriptContext& context, const std::opt
   return CloudScriptOutcome::Answer({{"NextRewardIndex", next}, {"GetReward", true}, {"Rewards", rewards}, {"TimeOfNextReward", nextTime}});
 }
 
-int SourceOf(const nlohmann::json& source) {
-  static const char* Names[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
-  if (source.is_number_integer()) return source.get<int>();
-  for (int i = 0; i < 8; ++i) {
-    if (source == Names[i]) return i;
-  }
-  return wire::Market;
-}
-
-// Grants the pending reward at `index`; false (and it stays pending) when it cannot be granted.
-bool CollectAt(CloudScriptContext& context, nlohmann::json& pending, std::size_t index) {
-  const auto& reward = pending[index];
-  if (context.GrantReward(reward, SourceOf(reward.value("Source", nlohmann::json()))).is_null()) {
-    context.Log("Pending reward " + std::to_string(index) + " could not be granted; kept");
-    return false;
-  }
-  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(index));
-  return true;
-}
-
-CloudScriptOutcome GetPendingRewards(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  // A new list: the next collection by index is a new choice, not a replay of the last one.
-  context.ForgetAnswer("collectPendingReward");
-  return CloudScriptOutcome::Answer(PlayerDocument(context.Db(), context.Player()).Read(PlayerDocument::PendingRewards));
-}
-
-CloudScriptOutcome CollectPendingReward(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
-  if (!argument || !argument->is_number_integer()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An index is expected");
-  if (const auto recent = context.RecentAnswer("collectPendingReward", *argument)) return CloudScriptOutcome::Answer(*recent);
-  PlayerDocument document(context.Db(), context.Player());
-  auto pending = document.Read(PlayerDocument::PendingRewards);
-  const auto index = argument->get<std::int64_t>();
-  if (index < 0 || static_cast<std::size_t>(index) >= pending.size()) {
-    context.Log("No pending reward at " + std::to_string(index));
-    return CloudScriptOutcome::Answer(pending);
-  }
-  if (CollectAt(context, pending, static_cast<std::size_t>(index))) document.Write(PlayerDocument::PendingRewards, pending);
-  context.RememberAnswer("collectPendingReward", *argument, pending);
-  return CloudScriptOutcome::Answer(pending);
-}
-
-CloudScriptOutcome CollectAllPendingRewards(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  PlayerDocument document(context.Db(), context.Player());
-  auto pending = document.Read(PlayerDocument::PendingRewards);
-  for (std::size_t index = 0; index < pending.size();) {
-    if (!CollectAt(context, pending, index)) ++index;
-  }
-  document.Write(PlayerDocument::PendingRewards, pending);
-  return CloudScriptOutcome::Answer(pending);
-}
-
 } // namespace
 
 void RewardRules::Register(CloudScriptTable& table) {
@@ -250,9 +245,6 @@ void RewardRules::Register(CloudScriptTable& table) {
   table["tryGetDailyReward"] = TryGetDailyReward;
   table["setZeroTracker"] = SetZeroTracker;
   table["tryGetTimedReward"] = TryGetTimedReward;
-  table["getPendingRewards"] = GetPendingRewards;
-  table["collectPendingReward"] = CollectPendingReward;
-  table["collectAllPendingRewards"] = CollectAllPendingRewards;
 }
 
 } // namespace platform::playfab

@@ -4,8 +4,7 @@
 
 namespace platform::playfab {
 
-// Rewards outside battles: quests, daily check-in rewards, the timed-reward chain and pending
-// rewards.
+// Rewards outside battles: quests, daily check-in rewards and the timed-reward chain.
 class RewardRules {
 public:
   static void Register(CloudScriptTable& table);

@@ -22,14 +22,22 @@ public:
   bool IsOpen() const { return db != nullptr; }
   // Runs fixed SQL text of our own (schema, pragmas); never text that holds outside input.
   bool ExecuteScript(std::string_view sql);
-  SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(db, sql); }
+  SqliteStatement Prepare(std::string_view sql) { return SqliteStatement(db, sql, &fault); }
 
+  // Begin clears the fault flag; any statement that fails inside the transaction sets it, and
+  // Commit then refuses to commit (the caller rolls back).
   bool Begin();
   bool Commit();
   void Rollback();
+  bool HasFault() const { return fault; }
+
+  // Why the file cannot be written (read-only file or folder, a database that is not one);
+  // empty when it can. Tried with a write that is rolled back.
+  std::string WriteProblem();
 
 private:
   sqlite3* db = nullptr;
+  bool fault = false;
 };
 
 } // namespace platform::playfab

@@ -6,14 +6,19 @@
 
 namespace platform::playfab {
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db(db) {
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql, bool* fault) : db(db), fault(fault) {
   if (db == nullptr ||
       sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
     engine::Debug::LogError(std::string("[LocalServer] SQL prepare failed: ") + (db ? sqlite3_errmsg(db) : "no database") +
                             " in: " + std::string(sql));
     statement = nullptr;
-    failed = true;
+    MarkFailed();
   }
+}
+
+void SqliteStatement::MarkFailed() {
+  failed = true;
+  if (fault) *fault = true;
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement); }
@@ -38,7 +43,7 @@ bool SqliteStatement::Step() {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE) {
-    failed = true;
+    MarkFailed();
     engine::Debug::LogError(std::string("[LocalServer] SQL step failed: ") + sqlite3_errmsg(db));
   }
   return false;

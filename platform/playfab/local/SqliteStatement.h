@@ -12,10 +12,11 @@ namespace platform::playfab {
 
 // One prepared statement. Values are only ever bound, never pasted into the SQL text.
 // Bind indexes start at 1. A statement that failed to prepare reports Ok() false and steps
-// nothing; the failure is logged once.
+// nothing; the failure is logged once. Every failure also sets `fault`, the connection's flag,
+// so that the request around it fails even where a caller does not look at the result.
 class SqliteStatement {
 public:
-  SqliteStatement(sqlite3* db, std::string_view sql);
+  SqliteStatement(sqlite3* db, std::string_view sql, bool* fault = nullptr);
   ~SqliteStatement();
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -41,7 +42,10 @@ public:
 
 private:
   sqlite3* db = nullptr;
+  void MarkFailed();
+
   sqlite3_stmt* statement = nullptr;
+  bool* fault = nullptr;
   bool failed = false;
 };
 

@@ -47,6 +47,9 @@ TEST(BattleBackend, CompletionThatFailsDuringTheDanceIsSentOnceItIsOver) {
 
 TEST(BattleBackend, RestoreAnswersAndARefusedCompletionReachesOnFailure) {
   backendtest::LocalBackend backend;
+  // HP is restored inside a started level only.
+  PlayFabCloudScriptManager::StartStoryLevel(0, "", [](const StartLevelResult&) {});
+  RunFrames();
   BattleBackend battle;
   std::vector<bool> restored;
   battle.TryRestoreHP([&restored](bool r) { restored.push_back(r); }, nullptr);

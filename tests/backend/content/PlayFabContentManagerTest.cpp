@@ -185,17 +185,22 @@ TEST_F(PlayFabContentManagerTest, OverHttpAnErrorStatusOrNoAnswerIsAFailure) {
 TEST_F(PlayFabContentManagerTest, CustomDataAreKeptOnlyFromASuccess) {
   std::filesystem::create_directories(root / PlayFabContentManager::CatalogCustomDataFolder());
   std::ofstream(root / PlayFabContentManager::CatalogCustomDataFolder() / "1001.json") << "{\"Type\": \"Character\"}";
-  std::vector<platform::playfab::CatalogItem> items(2);
+  // An id that walks out of its folder names no file: it must not read the one it points at.
+  std::ofstream(root / "outside.json") << "{\"Type\": \"Outside\"}";
+  std::vector<platform::playfab::CatalogItem> items(3);
   items[0].ItemId = "1001";
   items[0].CustomData = "{\"old\": true}";
   items[1].ItemId = "1002"; // no file
   items[1].CustomData = "{\"Type\": \"Shard\"}";
+  items[2].ItemId = "../outside";
+  items[2].CustomData = "{\"Type\": \"Box\"}";
   std::optional<std::vector<platform::playfab::CatalogItem>> result;
   PlayFabContentManager::DownloadAllItemsCustomData(items, [&](auto withData) { result = std::move(withData); });
   ASSERT_TRUE(Wait([&] { return result.has_value(); }));
-  ASSERT_EQ(result->size(), 2u);
+  ASSERT_EQ(result->size(), 3u);
   EXPECT_EQ((*result)[0].CustomData, "{\"Type\": \"Character\"}");
   EXPECT_EQ((*result)[1].CustomData, "{\"Type\": \"Shard\"}") << "the catalog's own data stay";
+  EXPECT_EQ((*result)[2].CustomData, "{\"Type\": \"Box\"}");
 
   // An empty catalog answers at once instead of never.
   bool emptyAnswered = false;

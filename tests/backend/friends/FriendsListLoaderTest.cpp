@@ -17,28 +17,7 @@ using backendtest::RunUntil;
 using Marivel::PlayFabUserManager;
 namespace pf = platform::playfab;
 
-// Another player of the same server, on a client library of its own.
-struct OtherPlayer {
-  pf::PlayFabClient client;
-  std::string playFabId;
-
-  OtherPlayer(const std::shared_ptr<pf::LocalServer>& server, const std::string& customId) : client(server) {
-    pf::LoginWithCustomIDRequest request;
-    request.CustomId = customId;
-    request.CreateAccount = true;
-    client.LoginWithCustomID(request, [this](const pf::LoginResult& result) { playFabId = result.PlayFabId; }, nullptr);
-    EXPECT_TRUE(RunUntil([this] { return !playFabId.empty(); }));
-  }
-
-  void Run(const std::string& function, const nlohmann::json& argument) {
-    pf::ExecuteCloudScriptRequest request;
-    request.FunctionName = function;
-    request.FunctionParameter = argument;
-    bool done = false;
-    client.ExecuteCloudScript(request, [&](const pf::ExecuteCloudScriptResult&) { done = true; }, nullptr);
-    EXPECT_TRUE(RunUntil([&] { return done; }));
-  }
-};
+using OtherPlayer = backendtest::OtherPlayer;
 
 TEST(FriendsListLoader, NoFriendsGiveAnEmptyListAndOneCallback) {
   PlayerBackendSession session;

@@ -43,6 +43,7 @@ struct PlayFabLoginTest : testing::Test {
 TEST_F(PlayFabLoginTest, ADebugBuildKeepsOneGeneratedIdAcrossStarts) {
   const auto first = LogIn();
   ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(Marivel::PlayFabApi::Client()->TitleId(), PlayFabLogin::TITLE_ID()) << "the client speaks to the game's title";
   EXPECT_TRUE(first->NewlyCreated);
   const std::string id = engine::PlayerPrefs::GetString(PlayFabLogin::WINDOWS_LOGIN_KEY);
   ASSERT_EQ(id.size(), 36u) << "a GUID text";

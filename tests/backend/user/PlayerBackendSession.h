@@ -12,6 +12,9 @@
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 
@@ -54,6 +57,30 @@ struct PlayerBackendSession {
       done = true;
     });
     return RunUntil([&] { return done; });
+  }
+};
+
+// Another account of the same server, on a client library of its own (another device).
+struct OtherPlayer {
+  platform::playfab::PlayFabClient client;
+  std::string playFabId;
+
+  OtherPlayer(const std::shared_ptr<platform::playfab::LocalServer>& server, const std::string& customId) : client(server) {
+    platform::playfab::LoginWithCustomIDRequest request;
+    request.CustomId = customId;
+    request.CreateAccount = true;
+    client.LoginWithCustomID(request, [this](const platform::playfab::LoginResult& result) { playFabId = result.PlayFabId; },
+                             nullptr);
+    EXPECT_TRUE(RunUntil([this] { return !playFabId.empty(); }));
+  }
+
+  void Run(const std::string& function, const nlohmann::json& argument) {
+    platform::playfab::ExecuteCloudScriptRequest request;
+    request.FunctionName = function;
+    request.FunctionParameter = argument;
+    bool done = false;
+    client.ExecuteCloudScript(request, [&](const platform::playfab::ExecuteCloudScriptResult&) { done = true; }, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return done; }));
   }
 };
 

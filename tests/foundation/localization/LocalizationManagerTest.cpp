@@ -43,7 +43,7 @@ TEST(LocalizationManager, LoadsLinesSkipsBadOnesAndDropsTheHeader) {
   EXPECT_TRUE(LocalizationManager::HasLocalizationFile());
 }
 
-TEST(LocalizationManager, AByteOrderMarkIsNotPartOfTheFirstKey) {
+TEST(LocalizationManager, ByteOrderMarkSkipped) {
   for (const std::string& sheet : {std::string("\xEF\xBB\xBFTITLE\tDance\nOTHER\tOn"),
                                    std::string("\xEF\xBB\xBFKEYS\tEnglish\nTITLE\tDance\nOTHER\tOn")}) {
     LocalizationManager::SetLocalizationFileData(sheet);

@@ -56,6 +56,22 @@ protected:
     painter->EndFrame();
   }
 
+  // Lit pixels of the label drawn alone on a black screen by a painter with these fonts.
+  int LitPixels(const Text& label, const frontend::sdl::FontFiles& fonts) {
+    TextPainter own(renderer, *sprites, fonts);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    own.Draw(label, SDL_FRect{0.0f, 0.0f, 400.0f, 200.0f}, 1.0f, 1.0f, engine::Color::White(), 1.0f);
+    int lit = 0;
+    for (int y = 0; y < 200; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < 400; ++x) {
+        lit += row[x * 4] > 128 ? 1 : 0;
+      }
+    }
+    return lit;
+  }
+
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<frontend::sdl::SpriteCache> sprites;
@@ -84,6 +100,22 @@ TEST_F(TextPainterTest, WrapsAtTheBoxWidthAndShrinksWhatWouldSpill) {
     EXPECT_LE(painter->PieceCount(*label), c.maxLines) << c.text;
     EXPECT_TRUE(painter->Overflows().empty()) << c.text;
   }
+}
+
+// The display face has no star: the word is drawn in the fallback face, not as a missing glyph.
+TEST_F(TextPainterTest, GlyphsTheDisplayFaceLacksComeFromTheFallback) {
+  Text* label = MakeLabel("Stars", "\u2605\u2605\u2605", 96.0f);
+  const frontend::sdl::FontFiles defaults;
+  frontend::sdl::FontFiles fallbackOnly = defaults;
+  fallbackOnly.Regular = defaults.FallbackRegular;
+  fallbackOnly.Bold = defaults.FallbackBold;
+  frontend::sdl::FontFiles displayOnly = defaults;
+  displayOnly.FallbackRegular = defaults.Regular;
+  displayOnly.FallbackBold = defaults.Bold;
+  const int drawn = LitPixels(*label, defaults);
+  EXPECT_GT(drawn, 1000);
+  EXPECT_EQ(drawn, LitPixels(*label, fallbackOnly));
+  EXPECT_NE(drawn, LitPixels(*label, displayOnly));
 }
 
 TEST_F(TextPainterTest, TextThatCannotFitIsReportedByLabel) {

@@ -7,14 +7,18 @@
 #include "platform/playfab/local/LocalServer.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <vector>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include <unistd.h>
 
 namespace platform::playfab::servertest {
 
@@ -30,10 +34,50 @@ inline LocalServerSettings Settings(ServerBuild build = ServerBuild::Release, st
 }
 
 // A server whose clock the test moves: `now` must outlive the server.
-inline LocalServerSettings ClockedSettings(std::int64_t& now, ServerBuild build = ServerBuild::Release) {
-  auto settings = Settings(build);
+inline LocalServerSettings ClockedSettings(std::int64_t& now, ServerBuild build = ServerBuild::Release,
+                                           std::string path = ":memory:") {
+  auto settings = Settings(build, std::move(path));
   settings.Clock = [&now] { return now; };
   return settings;
+}
+
+// A fresh folder for one test's database file, removed afterwards.
+struct DataFolder {
+  std::filesystem::path folder;
+  explicit DataFolder(const std::string& name)
+      : folder(std::filesystem::temp_directory_path() / ("marivel-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~DataFolder() { std::filesystem::remove_all(folder); }
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  std::string Database() const { return (folder / "backend.sqlite").string(); }
+};
+
+// Runs SQL of the test's own on a server's file, from outside the server; false on failure.
+inline bool Sql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
+// Replaces one title-data value of a server's file (a fixture table in place of the shipped one).
+inline bool SetTitleData(const std::string& path, const std::string& key, const nlohmann::json& value) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)", -1, &statement, nullptr) == SQLITE_OK;
+  const std::string text = value.dump();
+  if (ok) {
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, text.c_str(), -1, SQLITE_TRANSIENT);
+    ok = sqlite3_step(statement) == SQLITE_DONE;
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return ok;
 }
 
 constexpr std::int64_t Day = 86'400'000;

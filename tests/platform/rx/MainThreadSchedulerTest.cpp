@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/time/GameClock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,21 @@ TEST(MainThreadSchedulerTest, ScaledTimerCompletesAfterItsDelay) {
   Engine::Advance(2.0f);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(MainThreadScheduler::PendingCount(), 0);
+}
+
+TEST(MainThreadSchedulerTest, ALateTimerHandlesItsDueTimeAndChainsFromIt) {
+  // Frames of 0.25 s: a timer due at 0.1 fires at 0.25, and one it arms for 0.3 s is due at 0.4.
+  std::vector<double> moments;
+  DisposablePtr chained;
+  auto first = MainThreadScheduler::Schedule(0.1f, [&] {
+    moments.push_back(engine::GameClock::Now());
+    chained = MainThreadScheduler::Schedule(0.3f, [&] { moments.push_back(engine::GameClock::Now()); });
+  });
+  Engine::Advance(1.0f, 0.25f);
+  ASSERT_EQ(moments.size(), 2u);
+  EXPECT_NEAR(moments[0], 0.1, 1e-6);
+  EXPECT_NEAR(moments[1], 0.4, 1e-6);
+  EXPECT_NEAR(engine::GameClock::Now(), Time::TimeSinceStart(), 1e-9) << "outside a timer: the frame's time";
 }
 
 TEST(MainThreadSchedulerTest, TimeScaleZeroFreezesScaledTimersButNotRealtimeOnes) {

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
 namespace {
 
 using namespace platform::store;
@@ -110,6 +115,43 @@ TEST(StorePurchasingNotReadyTest, BuyingBeforeInitialisationOnlyLogs) {
   engine::Engine::Tick(0.016f);
   EXPECT_EQ(listener->initFailures, std::vector<InitializationFailureReason>{InitializationFailureReason::PurchasingUnavailable});
   EXPECT_FALSE(StorePurchasing::IsInitialized());
+}
+
+TEST(StoreList, LoadList) {
+  const auto file = std::filesystem::temp_directory_path() / ("marivel-store-" + std::to_string(::getpid()) + ".json");
+  {
+    std::ofstream out(file);
+    out << R"({"Products": [
+      {"Id": "pack_a", "Price": 2.99, "Currency": "USD", "Title": "A"},
+      {"Id": "pack_b", "Price": 0, "Currency": "USD"},
+      {"Id": "pack_c", "Price": 1.5, "Currency": "DOLLARS"},
+      {"Price": 1.5, "Currency": "EUR"},
+      {"Id": "pack_d", "Price": 0.99, "Currency": "EUR", "Available": false}]})";
+  }
+  EXPECT_EQ(StorePurchasing::LoadStoreProducts(file), 2);
+  EXPECT_EQ(StorePurchasing::LoadStoreProducts(file.string() + ".missing"), 0);
+  std::filesystem::remove(file);
+
+  auto listener = std::make_shared<RecordingListener>();
+  StorePurchasing::Initialize(listener, {{"pack_a", ProductType::Consumable}, {"pack_b", ProductType::Consumable},
+                                         {"pack_d", ProductType::Consumable}});
+  engine::Engine::Tick(0.016f);
+  ASSERT_TRUE(StorePurchasing::IsInitialized());
+  EXPECT_EQ(StorePurchasing::FindProduct("pack_a")->metadata.localizedPriceString, "2.99 USD");
+  EXPECT_FALSE(StorePurchasing::FindProduct("pack_b")->availableToPurchase);
+  EXPECT_FALSE(StorePurchasing::FindProduct("pack_d")->availableToPurchase);
+
+  // Every receipt has an order id of its own, so the backend never takes a new purchase for a replay.
+  std::set<std::string> orders;
+  for (int i = 0; i < 2; ++i) {
+    StorePurchasing::InitiatePurchase("pack_a");
+    engine::Engine::Tick(0.016f);
+  }
+  for (const auto& product : listener->processed) {
+    const auto payload = nlohmann::json::parse(nlohmann::json::parse(product.receipt)["Payload"].get<std::string>());
+    orders.insert(nlohmann::json::parse(payload["json"].get<std::string>())["orderId"].get<std::string>());
+  }
+  EXPECT_EQ(orders.size(), 2u);
 }
 
 } // namespace

@@ -40,6 +40,9 @@ void CreateApplicationManagerState::OnEnterState() {
   } else {
     engine::Debug::LogError("CreateApplicationManagerState: no levels database is wired in");
   }
+  if (services.CreateLocalNotificationPlanner) {
+    manager->SetLocalNotificationPlanner(services.CreateLocalNotificationPlanner());
+  }
   ContainerManager::AddOrReplace<ApplicationManager>(manager);
 
   if (services.RegisterTutorialManager) {

@@ -3,9 +3,12 @@
 #include "battle/dispatch/EventController.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/EventSystem.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Image.h"
+#include "hud/markers/bubble/BaseBubbleGraphicComponent.h"
+#include "platform/rx/MainThreadScheduler.h"
 #include "tests/hud/markers/MarkerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
                     TapCase{"JustBeforeTheRingCloses", 0.97f, 0.97f},
                     TapCase{"DuringTheFadeIn", -0.4f, -1.0f}, TapCase{"NeverTouched", std::nullopt, -1.0f}),
     [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+TEST(TapBubbleGraphicComponent, AMarkerShownLateRunsItsClockAndRingFromItsDueTime) {
+  MarkerBattle battle(MarkerTemplates::BUBBLE_TAP);
+  // Frames of 50 ms: due 20 ms into a frame, the marker is shown 30 ms late.
+  const double due = engine::Time::TimeSinceStart() + 0.02;
+  auto timer = platform::rx::MainThreadScheduler::Schedule(
+      0.02f, [&] { battle.Show(MakeEvent(EventTypes::Tap, LIFE_TIME)); });
+  HeadlessDriver::Step(0.05f, 0.05f);
+  ASSERT_NE(battle.view, nullptr);
+  auto* graphic = dynamic_cast<Marivel::GUI::QTEMarkers::Bubble::BaseBubbleGraphicComponent*>(
+      battle.view->GraphicComponent());
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_NEAR(graphic->TimeSpent(), engine::Time::TimeSinceStart() - due - FADE_IN, 1e-5);
+
+  // Half way through the life time the ring is half way from 4 to its final scale.
+  HeadlessDriver::Step(static_cast<float>(due + FADE_IN + 0.5 * LIFE_TIME - engine::Time::TimeSinceStart()), 0.05f);
+  const double spent = engine::Time::TimeSinceStart() - due - FADE_IN;
+  const float ring = battle.Part("Frame")->transform()->LocalScale().x;
+  const float finalScale = 1.3f;
+  EXPECT_NEAR(ring, 4.0f + (finalScale - 4.0f) * static_cast<float>(spent / LIFE_TIME), 0.01f);
+}
 
 TEST(TapBubbleGraphicComponent, AMissIsReportedAtTheEndOfTheLifeTimeAndRepeatsUntilHidden) {
   MarkerBattle battle(MarkerTemplates::BUBBLE_TAP);

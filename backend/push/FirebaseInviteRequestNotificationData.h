@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/push/FirebaseNotificationBase.h"
+
+#include <functional>
+#include <string>
+
+namespace Marivel {
+
+// A room invite from the sender; its custom data names the room ({"CDR": room}). Confirming
+// accepts the invite through the lobby client, which the multiplayer layer sets; refusing only logs.
+class FirebaseInviteRequestNotificationData final : public FirebaseNotificationBase {
+public:
+  using RoomInviteAcceptor = std::function<void(const std::string& senderId, const std::string& room)>;
+  // NetworkingLobby.AcceptRoomInvite; without it confirming only logs.
+  static void SetRoomInviteAcceptor(RoomInviteAcceptor acceptor);
+
+  void YesAction() override;
+  void NoAction() override;
+  const std::string& Room() const { return room; }
+
+protected:
+  bool ReadCustomData(const std::string& customData) override;
+
+private:
+  std::string room;
+};
+
+} // namespace Marivel

@@ -1,0 +1,78 @@
+#include "backend/rewards/PlayFabPendingRewardsManager.h"
+
+#include "backend/cloudscript/PlayFabCloudScriptManager.h"
+#include "backend/requests/CustomPlayFabLogger.h"
+#include "engine/core/Invoke.h"
+#include "foundation/serialization/JsonSerializer.h"
+
+#include <utility>
+
+namespace Marivel {
+
+namespace {
+
+using platform::playfab::ExecuteCloudScriptResult;
+using Manager = PlayFabPendingRewardsManager;
+using Gateway = PlayFabCloudScriptManager;
+
+// The result as the list; an absent or unreadable result is logged and read as no rewards.
+Manager::Rewards ReadRewards(const ExecuteCloudScriptResult& result) {
+  if (!Gateway::IsResult(result)) {
+    return {};
+  }
+  try {
+    return Common::Serialization::JsonSerializer::Deserialize<Manager::Rewards>(Gateway::ResultText(result));
+  } catch (const std::exception& error) {
+    CustomPlayFabLogger::LogError("Cloud script " + result.FunctionName + " answered a list that cannot be read: " + error.what());
+    return {};
+  }
+}
+
+void Answer(const Manager::Callback& callback, const Manager::Rewards& rewards) {
+  if (callback) {
+    engine::SafeInvoke("pending rewards callback", callback, rewards);
+  }
+}
+
+// A collection: the list left, the inventory refresh started without waiting, then the callback.
+Gateway::ResultHandler Collected(Manager::Callback callback) {
+  return [callback](const ExecuteCloudScriptResult& result) {
+    Manager::OnCloudScriptExecuted(result);
+    const auto rewards = ReadRewards(result);
+    if (const auto& refresh = Gateway::FollowUps().RefreshInventoryAndCurrencies) {
+      refresh(nullptr);
+    } else {
+      CustomPlayFabLogger::LogWarning("No RefreshInventoryAndCurrencies follow-up is set; it is skipped");
+    }
+    Answer(callback, rewards);
+  };
+}
+
+} // namespace
+
+void Manager::GetPendingRewards(Callback callback) {
+  Gateway::Execute(
+      GET_PENDING_REWARDS, std::nullopt,
+      [callback](const ExecuteCloudScriptResult& result) {
+        OnCloudScriptExecuted(result);
+        Answer(callback, ReadRewards(result));
+      },
+      nullptr, [callback] { GetPendingRewards(callback); });
+}
+
+void Manager::CollectPendingReward(std::string rewardId, Callback callback) {
+  // The replay names the same reward, so it cannot take another one after the list changed.
+  Gateway::Execute(COLLECT_PENDING_REWARD, Gateway::Json(rewardId), Collected(callback), nullptr,
+                   [rewardId, callback] { CollectPendingReward(rewardId, callback); });
+}
+
+void Manager::CollectAllPendingRewards(Callback callback) {
+  Gateway::Execute(COLLECT_ALL_PENDING_REWARDS, std::nullopt, Collected(callback), nullptr,
+                   [callback] { CollectAllPendingRewards(callback); });
+}
+
+void Manager::OnCloudScriptExecuted(const ExecuteCloudScriptResult& result) { Gateway::OnCloudScriptExecuted(result); }
+
+void Manager::OnCloudScriptFailure(const platform::playfab::PlayFabError& error) { Gateway::OnCloudScriptFailure(error); }
+
+} // namespace Marivel
