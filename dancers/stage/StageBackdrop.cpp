@@ -56,27 +56,21 @@ engine::GameObject* StageBackdrop::Build(engine::GameObject& parent) {
   scaler->SetReferenceResolution(REFERENCE);
   scaler->SetMatchWidthOrHeight(1.0f);
 
-  engine::RectTransform* wall = PopupLayout::Stretched(*root, "Wall");
-  auto* wallImage = wall->gameObject()->AddComponent<engine::Image>();
-  wallImage->SetColor({0.05f, 0.02f, 0.1f, 1.0f});
-  wallImage->SetRaycastTarget(false);
-  Plain(*root, "WallGlow", {0.0f, 140.0f}, {1920.0f, 420.0f}, {0.22f, 0.05f, 0.32f, 0.55f});
-  Plain(*root, "Horizon", {0.0f, -120.0f}, {1920.0f, 6.0f}, {1.0f, 0.3f, 0.9f, 0.8f});
+  // Lights over the club's picture (the scene's backdrop): they let it show through.
 
   // Wall lights: columns leftwards from the right edge, rows upwards.
-  engine::RectTransform* grid = PopupLayout::Rect(*root, "WallLights", {912.0f, 60.0f}, {10.0f, 10.0f});
+  engine::RectTransform* grid = PopupLayout::Rect(*root, "WallLights", {912.0f, 330.0f}, {10.0f, 10.0f});
   auto* lights = grid->gameObject()->AddComponent<ZudazoParticleUI>();
-  lights->LerpOne = {0.35f, 0.05f, 0.45f, 1.0f};
-  lights->LerpTwo = {0.2f, 0.8f, 1.0f, 1.0f};
+  lights->LerpOne = {0.35f, 0.05f, 0.45f, 0.0f};
+  lights->LerpTwo = {0.2f, 0.8f, 1.0f, 0.45f};
   lights->SpeedMultipler = 0.6f;
   lights->FillerEllement = WALL_LIGHT;
   lights->FillerPositionDelay = {76.0f, 44.0f};
   lights->Whidth = 25;
-  lights->Heigth = 7;
+  lights->Heigth = 3;
 
   // The floor: three rows of light tiles, the back row narrower, and a neon edge in front.
   engine::GameObject* floor = PopupLayout::Rect(*root, "Floor", {0.0f, -330.0f}, {1920.0f, 420.0f})->gameObject();
-  Plain(*floor, "FloorBase", {0.0f, 0.0f}, {1920.0f, 420.0f}, {0.04f, 0.01f, 0.08f, 1.0f});
   std::vector<AnimationTile*> tiles;
   constexpr int ROWS = 3;
   constexpr int COLUMNS = 10;
@@ -90,7 +84,7 @@ engine::GameObject* StageBackdrop::Build(engine::GameObject& parent) {
       engine::Image* image = Plain(*floor, "Tile " + std::to_string(row) + " " + std::to_string(column), {x, y},
                                    {tileWidth - 10.0f, height}, Color::Black());
       auto* tile = image->gameObject()->AddComponent<EmissionTile>();
-      tile->SetGlowColor(TILE_COLORS[static_cast<std::size_t>(row + column) % TILE_COLORS.size()]);
+      tile->SetGlowColor(TILE_COLORS[static_cast<std::size_t>(row + column) % TILE_COLORS.size()].WithAlpha(0.6f));
       tiles.push_back(tile);
     }
   }

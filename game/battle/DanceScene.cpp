@@ -32,6 +32,8 @@ void BuildBackdrop(engine::GameObject& root, const std::string& scene) {
   object->AddComponent<engine::RectTransform>();
   auto* canvas = object->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(DanceScene::BACKDROP_SORTING_ORDER);
+  // Behind the dancers, with the stage's lights.
+  canvas->SetSortingLayer(AnimationTiles::StageBackdrop::SORTING_LAYER);
   auto* scaler = object->AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1920.0f, 1080.0f});
