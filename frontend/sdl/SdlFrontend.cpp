@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
+#include "frontend/sdl/AvatarPainter.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/UiPainter.h"
 #include "platform/rx/ApplicationEvents.h"
@@ -91,6 +92,10 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   sprites = std::make_unique<SpriteCache>(renderer);
   text = std::make_unique<TextPainter>(renderer, *sprites, settings.Fonts);
   ui = std::make_unique<UiPainter>(renderer, *sprites, *text);
+  avatars = std::make_unique<AvatarPainter>(renderer);
+  ui->SetWorldLayer([this] {
+    avatars->DrawStage(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
+  });
   if (settings.Audio == AudioMode::Device) {
     audio.Open(settings.AudioDeviceRate);
   }
@@ -247,6 +252,8 @@ void SdlFrontend::DrawFrame() {
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   text->BeginFrame();
   ui->Draw(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight), scaleX);
+  // Dancers shown inside UI panels stand in front of them.
+  avatars->DrawFramed(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
   text->EndFrame();
 }
 

@@ -17,6 +17,7 @@ namespace frontend::sdl {
 
 class SpriteCache;
 class UiPainter;
+class AvatarPainter;
 
 enum class AudioMode { Device, Silent };
 enum class VSync { Off, On };
@@ -97,6 +98,7 @@ private:
   std::unique_ptr<SpriteCache> sprites;
   std::unique_ptr<TextPainter> text;
   std::unique_ptr<UiPainter> ui;
+  std::unique_ptr<AvatarPainter> avatars;
   AudioOutput audio;
   InputRouter input;
   bool quitRequested = false;

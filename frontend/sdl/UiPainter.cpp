@@ -130,8 +130,21 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
   missingArt.clear();
   engine::Canvas::RefreshAll();
   Collect();
+  // Canvases on a sorting layer below 0 are the stage's backdrop: the world layer (the dancers)
+  // stands in front of them and behind everything else.
   for (const Entry* entry : order) {
-    DrawGraphic(*entry, screenWidth, screenHeight, renderScale);
+    if (entry->sortingLayer < 0) {
+      DrawGraphic(*entry, screenWidth, screenHeight, renderScale);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (worldLayer) {
+    worldLayer();
+  }
+  for (const Entry* entry : order) {
+    if (entry->sortingLayer >= 0) {
+      DrawGraphic(*entry, screenWidth, screenHeight, renderScale);
+    }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

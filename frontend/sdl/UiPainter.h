@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
 
   // The screen in logical pixels; `renderScale` device pixels per logical pixel.
   void Draw(float screenWidth, float screenHeight, float renderScale);
+
+  // Drawn between the stage's backdrop (canvases on sorting layers below 0) and the rest.
+  void SetWorldLayer(std::function<void()> draw) { worldLayer = std::move(draw); }
 
   // Number of graphics drawn in the last frame (for tests and the debug overlay).
   std::size_t DrawnCount() const { return drawn; }
@@ -67,6 +71,7 @@ private:
                bool& clipped) const;
 
   SDL_Renderer* renderer = nullptr;
+  std::function<void()> worldLayer;
   SpriteCache& sprites;
   TextPainter& text;
   std::vector<Entry> entries;

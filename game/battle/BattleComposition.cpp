@@ -5,6 +5,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "battle/hp/RestoreHPPopup.h"
 #include "dancers/views/DancerViewTemplate.h"
+#include "platform/avatar/RecipeLibrary.h"
 #include "engine/assets/AssetProviders.h"
 
 #include "backend/cloudscript/BattleBackend.h"
@@ -128,9 +129,13 @@ void BattleComposition::RegisterAbilityEffects() {
 }
 
 void BattleComposition::RegisterDancerViews() {
-  // Until the avatar views arrive every dancer of the catalog ("Dancers/Mira", ...) dances with the
-  // one battle dancer view; the catalog loads its view template by that key at start-up.
+  // Every dancer of the catalog ("Dancers/Mira", ...) gets its own dressed view template under its
+  // key; the catalog loads it at start-up and reads the dancer's race from it.
   Dancers::DancerViewTemplate::Register();
+  CharacterInventoryItem::SetAvatarRaceReader([](const engine::Asset& viewTemplate) {
+    const auto* look = platform::avatar::RecipeLibrary::Settings(viewTemplate.key);
+    return look != nullptr ? look->race : std::string();
+  });
   engine::AssetProviders::Register(
       "DancerViews", engine::AssetProvider{[](std::string_view key) -> std::shared_ptr<const engine::Asset> {
                                              if (!key.starts_with(DANCER_VIEW_PREFIX)) {
@@ -139,7 +144,10 @@ void BattleComposition::RegisterDancerViews() {
                                              auto asset = std::make_shared<engine::Asset>();
                                              asset->kind = engine::AssetKind::Template;
                                              asset->key = std::string(key);
-                                             asset->templateName = Dancers::DancerViewTemplate::NAME;
+                                             if (!engine::TemplateRegistry::Has(key)) {
+                                               Dancers::DancerViewTemplate::Register(asset->key);
+                                             }
+                                             asset->templateName = asset->key;
                                              return asset;
                                            },
                                            nullptr});

@@ -5,6 +5,7 @@
 #include "hud/equalizers/DynamicLineEqualizer.h"
 
 #include "battle/installer/BattleInstaller.h"
+#include "dancers/stage/StageBackdrop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
@@ -35,6 +36,8 @@ engine::Image* StageLayer(engine::GameObject& object, int sortingOrder) {
   object.AddComponent<engine::RectTransform>();
   auto* canvas = object.AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(sortingOrder);
+  // Behind the dancers, with the stage's lights.
+  canvas->SetSortingLayer(AnimationTiles::StageBackdrop::SORTING_LAYER);
   auto* scaler = object.AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1920.0f, 1080.0f});
@@ -99,6 +102,7 @@ void DanceScene::Build(engine::Scene& scene) {
   equalizer->firstPointPosition = {-8.0f, 0.0f, 6.0f};
   equalizer->secondPointPosition = {8.0f, 0.0f, 6.0f};
   equalizer->SetLineTemplate(lineTemplate);
+  AnimationTiles::StageBackdrop::Build(*environment);
 
   engine::GameObject* dancers = engine::GameObject::Create("Characters", root);
 

@@ -40,6 +40,11 @@
 #include "menus/levelup/LevelUpDialog.h"
 #include "menus/rewards/PostMatchRewardsPopup.h"
 #include "menus/rewards/ReceivedItemsPopup.h"
+#include "dancers/views/CharactersPairView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "foundation/popups/PopupLayout.h"
+#include "progression/dancers/Character.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +146,13 @@ bool AbilityInfoShown() {
          text != L(Marivel::GUI::AbilityPopup::ACTIVATED_KEY);
 }
 
+// The local dancer is past the first fragment: the stage mid-song.
+bool LocalDancing() {
+  auto battle = Battle();
+  return battle != nullptr && !battle->GetPlayers().empty() && battle->GetPlayers().front().Controller != nullptr &&
+         battle->GetPlayers().front().Controller->Model().CurrentAnimationFragment >= 1;
+}
+
 struct Screen {
   const char* name;
   std::function<bool()> onScreen;
@@ -158,6 +170,7 @@ const std::vector<Screen> BattleScreens = {
     {"showtime", [] { return LocalShowtime(); }},
     {"ability", [] { return AbilityInfoShown(); }},
     {"break", [] { return BannerIn(); }},
+    {"stage-mid-song", [] { return LocalDancing(); }},
 };
 
 struct Popup {
@@ -381,6 +394,32 @@ protected:
 
   float rewardsSince = 0.0f;
 
+  // A team panel over the running battle: the pair view of the local player with a female and a
+  // male dancer of the catalog.
+  void ShowPairView() {
+    auto battle = Battle();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_FALSE(battle->GetPlayers().empty());
+    GameObject* root = GameObject::Create("PairViewTour");
+    root->AddComponent<engine::RectTransform>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(500);
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920.0f, 1080.0f});
+    scaler->SetMatchWidthOrHeight(1.0f);
+    engine::RectTransform* panel = Marivel::PopupLayout::Rect(*root, "Panel", {0.0f, 0.0f}, {900.0f, 760.0f});
+    panel->gameObject()->AddComponent<engine::Image>()->SetColor({0.1f, 0.03f, 0.18f, 0.95f});
+    engine::RectTransform* frame = Marivel::PopupLayout::Rect(*panel->gameObject(), "Pair", {0.0f, 0.0f}, {820.0f, 680.0f});
+    auto* pair = Marivel::Dancers::CharactersPairView::Build(*frame);
+    pair->Show(battle->GetPlayers().front().Player, {std::make_shared<Marivel::Character>("1001", "tour-f"),
+                                                     std::make_shared<Marivel::Character>("1002", "tour-m")});
+    engine::HeadlessDriver::Frames(40, Step);
+    Capture("pair-view");
+    engine::Object::Destroy(root);
+    engine::HeadlessDriver::Frames(1, Step);
+  }
+
   // Runs the dancer out of HP: the out-of-HP popup, the restore offer, back, then the give-up check.
   void RunOutOfHP() {
     auto battle = Battle();
@@ -439,6 +478,7 @@ protected:
       // The popups come mid-song, once every marker kind has been seen.
       EXPECT_TRUE(RunUntil(screens, [&] { return captured.contains("marker-swipe"); }));
       OpenPopups();
+      ShowPairView();
       EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); }));
       for (const Screen& screen : screens) {
         EXPECT_TRUE(captured.contains(screen.name)) << screen.name << " never came on screen";

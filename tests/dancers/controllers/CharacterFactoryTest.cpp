@@ -3,7 +3,7 @@
 #include "dancers/controllers/AICharacterController.h"
 #include "dancers/controllers/IBotPlayer.h"
 #include "dancers/controllers/PlayerCharacterController.h"
-#include "dancers/views/BattleDancerView.h"
+#include "dancers/views/CharacterView.h"
 #include "dancers/views/DancerViewTemplate.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace Marivel;
 using Marivel::Dancers::AICharacterController;
-using Marivel::Dancers::BattleDancerView;
+using Marivel::Dancers::CharacterView;
 using Marivel::Dancers::CharacterFactory;
 using Marivel::Dancers::DancerViewTemplate;
 using Marivel::Dancers::PlayerCharacterController;
@@ -78,7 +78,7 @@ TEST_F(CharacterFactoryTest, OneViewPerPickedDancerInCatalogOrderUnderTheParent)
   for (ICharacterView* view : views) {
     EXPECT_EQ(view->ViewObject()->Parent(), stage);
     // Neither initialised nor dressed: the battle set-up does that.
-    EXPECT_FALSE(dynamic_cast<BattleDancerView*>(view)->IsInitialized());
+    EXPECT_FALSE(dynamic_cast<CharacterView*>(view)->IsInitialized());
   }
   controller->Dispose();
 }
