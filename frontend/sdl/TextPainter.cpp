@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/InlineSprites.h"
 #include "frontend/sdl/SpriteCache.h"
 
 #include <algorithm>
@@ -307,14 +308,15 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
       i = end;
     }
   };
-  auto addSprite = [&](const Style& style) {
+  // A sprite piece keeps its picture's key where a word keeps its text.
+  auto addSprite = [&](const Style& style, int index) {
     const int pixels = pixelsOf(style);
     Line& line = lines.back();
     if (line.width + pixels > maxWidth && line.width > 0.0f) {
       newLine(style);
     }
     Line& target = lines.back();
-    target.pieces.push_back({{}, style, pixels, true, target.width, static_cast<float>(pixels)});
+    target.pieces.push_back({engine::InlineSprites::KeyOf(index), style, pixels, true, target.width, static_cast<float>(pixels)});
     target.width += static_cast<float>(pixels);
     lineMetrics(target, style);
   };
@@ -327,7 +329,7 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
       while (spriteIndex < parsed.sprites.size() && parsed.sprites[spriteIndex].position < to) {
         const std::size_t at = std::max(from, parsed.sprites[spriteIndex].position);
         addText(plain.substr(from, at - from), style);
-        addSprite(style);
+        addSprite(style, parsed.sprites[spriteIndex].index);
         from = at;
         ++spriteIndex;
       }
@@ -351,7 +353,7 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
     // Sprites at the very end of the text (none of a text that was cut).
     while (spriteIndex < parsed.sprites.size() && parsed.sprites[spriteIndex].position <= plain.size() &&
            plain.size() == parsed.plainText.size()) {
-      addSprite(Style{});
+      addSprite(Style{}, parsed.sprites[spriteIndex].index);
       ++spriteIndex;
     }
     lineMetrics(lines.back(), Style{});
@@ -390,7 +392,7 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
         const float size = static_cast<float>(pending.pixels) * 0.8f;
         const float inset = (static_cast<float>(pending.pixels) - size) / 2.0f;
         layout.pieces.push_back(
-            {nullptr, {x0 + pending.x + inset, top + inset, size, size}, pending.style.color, true});
+            {nullptr, {x0 + pending.x + inset, top + inset, size, size}, pending.style.color, true, pending.text});
         continue;
       }
       if (pending.text.empty() || OnlySpaces(pending.text)) {
@@ -411,7 +413,7 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
         continue;
       }
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      layout.pieces.push_back({texture, rect, pending.style.color, false});
+      layout.pieces.push_back({texture, rect, pending.style.color, false, {}});
     }
     y += static_cast<float>(line.height);
   }
@@ -435,7 +437,7 @@ void TextPainter::Draw(const engine::Text& label, const SDL_FRect& box, float un
     const SDL_Color tint = ToSdl(piece.color.value_or(color), alpha * (piece.color ? color.a : 1.0f));
     const SDL_FRect dst{box.x + piece.rect.x / renderScale, box.y + piece.rect.y / renderScale,
                         piece.rect.w / renderScale, piece.rect.h / renderScale};
-    SDL_Texture* texture = piece.sprite ? sprites.Shape() : piece.texture;
+    SDL_Texture* texture = piece.sprite ? SpriteOf(piece) : piece.texture;
     if (texture == nullptr) {
       continue;
     }
@@ -459,12 +461,23 @@ void TextPainter::Draw(const engine::Text& label, const SDL_FRect& box, float un
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-    if (piece.sprite) {
+    if (piece.sprite && texture == sprites.Shape()) {
       // The shape is shared with the images, which tint it through vertex colours.
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
     }
   }
+}
+
+SDL_Texture* TextPainter::SpriteOf(const Piece& piece) {
+  if (SDL_Texture* texture = sprites.Find(piece.spriteKey)) {
+    return texture;
+  }
+  const std::string key = piece.spriteKey.empty() ? std::string("<sprite> with no picture") : piece.spriteKey;
+  if (std::find(missingSprites.begin(), missingSprites.end(), key) == missingSprites.end()) {
+    missingSprites.push_back(key);
+  }
+  return sprites.Shape();
 }
 
 void TextPainter::EndFrame() {

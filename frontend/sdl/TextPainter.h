@@ -57,12 +57,17 @@ public:
   void Draw(const engine::Text& label, const SDL_FRect& box, float unitsToPixels, float renderScale, engine::Color color,
             float alpha);
   // Starts a frame's report of labels that do not fit.
-  void BeginFrame() { overflows.clear(); }
+  void BeginFrame() {
+    overflows.clear();
+    missingSprites.clear();
+  }
   // Frees the pieces of labels that have not been drawn for a while (destroyed or hidden).
   void EndFrame();
   bool HasFont() const { return !failed; }
   // Labels of the last frame whose text did not fit their rectangle.
   const std::vector<TextOverflow>& Overflows() const { return overflows; }
+  // Inline pictures of this frame drawn as the plain shape: their keys have no art.
+  const std::vector<std::string>& MissingSprites() const { return missingSprites; }
   // Textures the label's current layout is drawn from (for tests: bounded, however long the text).
   std::size_t PieceCount(const engine::Text& label) const;
 
@@ -76,6 +81,8 @@ private:
     SDL_FRect rect{};
     std::optional<engine::Color> color;
     bool sprite = false;
+    // The inline picture's key (empty when its index names none).
+    std::string spriteKey;
   };
   struct Layout {
     std::string text;
@@ -94,6 +101,8 @@ private:
   bool Matches(const Layout& layout, const engine::Text& label, float scale, const SDL_FRect& box) const;
   void Build(Layout& layout, const engine::Text& label, float scale, const SDL_FRect& box, float renderScale);
   static void Release(Layout& layout);
+  // The picture of an inline sprite, or the plain shape (noted as missing art).
+  SDL_Texture* SpriteOf(const Piece& piece);
   TTF_Font* Font(int pixels, bool bold, Face face);
   // The face that has every glyph of the UTF-8 text.
   Face FaceFor(std::string_view text, int pixels, bool bold);
@@ -107,6 +116,7 @@ private:
   std::map<std::tuple<int, bool, Face>, TTF_Font*> fonts;
   std::unordered_map<const engine::Text*, Layout> layouts;
   std::vector<TextOverflow> overflows;
+  std::vector<std::string> missingSprites;
 };
 
 } // namespace frontend::sdl

@@ -147,6 +147,12 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+  // Pictures inside text count as well.
+  for (const std::string& key : text.MissingSprites()) {
+    if (std::find(missingArt.begin(), missingArt.end(), key) == missingArt.end()) {
+      missingArt.push_back(key);
+    }
+  }
 }
 
 bool UiPainter::ClipFor(const engine::Graphic& graphic, const engine::Camera* camera, float screenHeight,

@@ -33,6 +33,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,7 @@
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
+#include "progression/common/ResourceType.h"
 #include "backend/notifications/PushNotificationsManager.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/notifications/ReceivedNotificationPopupSetup.h"
@@ -274,6 +276,14 @@ void StartupComposition::Register() {
   platform::push::LocalNotifications::SetStorageFile(engine::PlayerPrefs::DataFolder() / "notifications.json");
   platform::push::LocalNotifications::StartDelivery();
   CharacterAbilities::SetLoader(&AbilityLoader::Load);
+  // Prices write a resource's icon into their text as <sprite=N>, N the numeric resource type;
+  // each icon is drawn from the picture named after the resource's code.
+  engine::InlineSprites::Clear();
+  for (const auto& entry : Common::EnumNames<ResourceType>::Entries) {
+    if (entry.value != ResourceType::None) {
+      engine::InlineSprites::Set(static_cast<int>(entry.value), std::string(entry.name));
+    }
+  }
   RegisterBackend();
   RegisterStartupServices();
   RegisterApplicationInstallerScene();

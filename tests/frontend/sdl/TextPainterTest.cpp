@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/InlineSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/sdl/SpriteCache.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +128,18 @@ TEST_F(TextPainterTest, TextThatCannotFitIsReportedByLabel) {
   // Drawn again unchanged: still reported, from the cached layout.
   Draw(*label, 120.0f, 50.0f);
   EXPECT_EQ(painter->Overflows().size(), 1u);
+}
+
+TEST_F(TextPainterTest, InlineSpritesAreDrawnFromTheirPictures) {
+  engine::InlineSprites::Clear();
+  engine::InlineSprites::Set(2, "SC");
+  engine::InlineSprites::Set(3, "NoSuchPicture");
+  Text* label = MakeLabel("Price", "5 <sprite=2> or 7 <sprite=3> or <sprite=99>", 40.0f);
+  Draw(*label, 800.0f, 100.0f);
+  // The coin has its picture; the other two fall back to the plain shape and are reported.
+  const std::vector<std::string> expected{"NoSuchPicture", "<sprite> with no picture"};
+  EXPECT_EQ(painter->MissingSprites(), expected);
+  engine::InlineSprites::Clear();
 }
 
 TEST_F(TextPainterTest, AMillionWordsAreCutToOneBoundedLayout) {
