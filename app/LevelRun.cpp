@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/install/ApplicationInstaller.h"
+#include "foundation/application/install/LoadingFailure.h"
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
@@ -68,6 +69,8 @@ const bool registered = engine::StaticResets::Register("App.LevelRun", [] {
   State() = RunState{};
 });
 
+void LaunchLevel();
+
 void Fail(const std::string& message) {
   RunState& state = State();
   if (state.exitCode) {
@@ -76,6 +79,22 @@ void Fail(const std::string& message) {
   state.exitCode = 1;
   state.failure = message;
   engine::Debug::LogError("LevelRun: " + message);
+  if (state.settings.Report == ResultReport::KeepScoreScreen) {
+    // A player is there: the reason stays on screen with a retry and a way out.
+    std::cerr << "marivel: level " << state.settings.LevelId << ": " << message << std::endl;
+    const auto* popup = Application::Install::LoadingFailure::ReportWithPopup(
+        "level " + std::to_string(state.settings.LevelId) + ": " + message,
+        {"LEVEL_RUN_FAILED_TITLE", "LEVEL_RUN_FAILED_MESSAGE", "STARTUP_LOAD_RETRY", "STARTUP_LOAD_QUIT"},
+        [] {
+          State().exitCode.reset();
+          State().failure.clear();
+          LaunchLevel();
+        },
+        [] { engine::Application::Quit(); });
+    if (popup != nullptr) {
+      return;
+    }
+  }
   engine::Application::Quit();
 }
 

@@ -189,6 +189,15 @@ TEST_F(HostileRunTest, LevelThatCannotCount) {
   }
 }
 
+// In a window the player is told: the run stays up with the reason on a popup instead of closing.
+TEST_F(HostileRunTest, WindowKeepsTheReasonUp) {
+  const fs::path shot = workDir / "shot.png";
+  const GameRun run = Start("--level 999 --screenshot " + GameProcess::Quoted(shot) + " --after 6");
+  EXPECT_EQ(run.exitCode, 0) << run.ErrTail();
+  EXPECT_NE(run.err.find("marivel: level 999: there is no level 999"), std::string::npos) << run.ErrTail();
+  EXPECT_TRUE(fs::exists(shot)) << "the window closed before the player could read why";
+}
+
 // A QTEPath that spells ".." in percent-encoding stays a name below the QTE folder: the file
 // outside the content folder is never read, and the run ends on the missing file.
 TEST_F(HostileRunTest, EncodedQTEPathStaysIn) {
