@@ -65,6 +65,14 @@ public:
     return std::dynamic_pointer_cast<T>(entry->item);
   }
 
+  // The service under T, or null without a log line: for optional parts that may be absent.
+  template <typename T>
+  static std::shared_ptr<T> Find() {
+    static_assert(std::is_base_of_v<IContainerItem, T>, "services implement IContainerItem");
+    const Entry* entry = Find(std::type_index(typeid(T)));
+    return entry == nullptr ? nullptr : std::dynamic_pointer_cast<T>(entry->item);
+  }
+
   template <typename T>
   static bool Contains() {
     return Contains(std::type_index(typeid(T)));

@@ -1,3 +1,4 @@
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   // Log lines only clutter a passing run; MARIVEL_TEST_LOG=1 shows them.
   const char* showLog = std::getenv("MARIVEL_TEST_LOG");
   engine::Debug::SetStderrEcho(showLog != nullptr && showLog[0] == '1');
+  // A broken promise in the code stops the test program where it happened.
+  engine::SetAssertAborts(true);
   testing::UnitTest::GetInstance()->listeners().Append(new ResetStatics);
   int result = RUN_ALL_TESTS();
   std::error_code ignored;

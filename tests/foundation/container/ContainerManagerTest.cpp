@@ -116,6 +116,14 @@ TEST_F(ContainerManagerTest, MissingServiceLogsOrFallsBack) {
   EXPECT_EQ(ContainerManager::Get<SoundsPlayer>(fallback), registered);
 }
 
+TEST_F(ContainerManagerTest, FindAnswersAnOptionalPartQuietly) {
+  EXPECT_EQ(ContainerManager::Find<SoundsPlayer>(), nullptr);
+  EXPECT_TRUE(log.Entries().empty());
+  auto registered = std::make_shared<SoundsPlayer>();
+  ContainerManager::Add(registered);
+  EXPECT_EQ(ContainerManager::Find<SoundsPlayer>(), registered);
+}
+
 TEST_F(ContainerManagerTest, ClearDisposesEachOnceInOrderThenEmpties) {
   ContainerManager::Clear(); // empty: nothing to do
   auto displayer = std::make_shared<Displayer>();
