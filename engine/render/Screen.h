@@ -17,6 +17,8 @@ public:
 
   static constexpr int DefaultWidth = 1920;
   static constexpr int DefaultHeight = 1080;
+  // The screen every UI is laid out on; canvas scalers stretch it to the window.
+  static constexpr Vector2 ReferenceResolution{static_cast<float>(DefaultWidth), static_cast<float>(DefaultHeight)};
 
 private:
   static inline int width = DefaultWidth;

@@ -30,6 +30,7 @@
 #include "hud/markers/BaseEventView.h"
 #include "hud/widgets/AbilityPopup.h"
 #include "tests/app/support/OffscreenGame.h"
+#include "tests/app/support/TourCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
@@ -74,13 +75,6 @@ using Marivel::Localization::LocalizationManager;
 constexpr float Step = 1.0f / 30.0f;
 // Game time a run may take to reach all its screens.
 constexpr float TimeLimit = 240.0f;
-
-// <build>/tour: the test binary is <build>/tests/tests_app.
-fs::path TourFolder() {
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return (error ? fs::temp_directory_path() : self.parent_path().parent_path()) / "tour";
-}
 
 std::shared_ptr<BattleManager> Battle() {
   return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
@@ -237,9 +231,8 @@ protected:
     run = tour;
     dataDir = fs::temp_directory_path() / ("marivel-tour-" + std::to_string(::getpid()));
     window = Marivel::Testing::OpenOffscreenGame(dataDir, run.windowWidth, run.windowHeight, run.language);
-    folder = TourFolder() / (run.language == engine::SystemLanguage::Russian ? "ru" : "en");
-    fs::create_directories(folder);
     ASSERT_NE(window, nullptr);
+    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, run.language);
     Marivel::Game::StartupComposition::Register();
     Marivel::App::LevelRunSettings level;
     level.LevelId = run.level;
@@ -249,6 +242,7 @@ protected:
   }
 
   void TearDown() override {
+    camera.reset();
     window.reset();
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
@@ -267,15 +261,8 @@ protected:
   void Capture(const std::string& screen) {
     const bool shared = screen == "title" || screen == "curtain";
     const std::string file = shared ? screen : std::string(run.family) + "-" + screen;
-    ASSERT_TRUE(window->SaveScreenshot(folder / (file + ".png")));
+    ASSERT_TRUE(camera->Capture(screen, file));
     captured.insert(screen);
-    for (const std::string& key : window->MissingArt()) {
-      findings.push_back(screen + ": picture \"" + key + "\" has no art");
-      missingArt.insert(key);
-    }
-    for (const frontend::sdl::TextOverflow& label : window->TextOverflows()) {
-      findings.push_back(screen + ": label " + label.label + " does not fit its rectangle: \"" + label.text + "\"");
-    }
   }
 
   // Runs frames until `done`, catching `screens` on the way; false when the time ran out.
@@ -486,26 +473,17 @@ protected:
       RunOutOfHP();
     }
 
-    std::ofstream missing(folder / (std::string(run.family) + "-missing-art.txt"));
-    for (const std::string& key : missingArt) {
-      missing << key << "\n";
-    }
-    std::string all;
-    for (const std::string& finding : findings) {
-      all += "\n  " + finding;
-    }
-    EXPECT_TRUE(findings.empty()) << "pictures in " << folder.string() << ":" << all;
+    camera->WriteMissingArt(run.family);
+    EXPECT_TRUE(camera->Clean()) << "pictures in " << camera->Folder().string() << ":" << camera->Report();
   }
 
   TourRun run{};
   fs::path dataDir;
-  fs::path folder;
   std::unique_ptr<frontend::sdl::SdlFrontend> window;
+  std::unique_ptr<Marivel::Testing::TourCamera> camera;
   Marivel::App::Autoplay autoplay;
   int framesSinceAnswer = 0;
   std::set<std::string> captured;
-  std::set<std::string> missingArt;
-  std::vector<std::string> findings;
 };
 
 TEST_F(ScreenTour, BubbleEn) { Tour({"bubble", engine::SystemLanguage::English, 0, false, 1920, 1080}); }
