@@ -1070,8 +1070,29 @@ RULES = [
 ]
 
 
+def screen_rules():
+    """The drawings of each screen area: art/screens/<area>.py, each with its own RULES list."""
+    import glob
+    import importlib.util
+    import os
+    rules = []
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screens")
+    for path in sorted(glob.glob(os.path.join(folder, "*.py"))):
+        spec = importlib.util.spec_from_file_location("screens_" + os.path.basename(path)[:-3], path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        rules.extend(module.RULES)
+    return rules
+
+
+_SCREEN_RULES = None
+
+
 def drawer_for(key):
-    for pattern, draw in RULES:
+    global _SCREEN_RULES
+    if _SCREEN_RULES is None:
+        _SCREEN_RULES = screen_rules()
+    for pattern, draw in _SCREEN_RULES + RULES:
         m = re.fullmatch(pattern, key)
         if m:
             return draw, m

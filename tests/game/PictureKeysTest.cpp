@@ -116,6 +116,21 @@ PictureKeys ReadPictureKeys() {
       result.keys.push_back({key.get<std::string>(), std::string("art/picture-keys.json (") + list + ")"});
     }
   }
+  // Each screen area lists the keys its code names in art/screens/<area>.json.
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(Source / "art" / "screens", missing)) {
+    if (entry.path().extension() != ".json") {
+      continue;
+    }
+    const nlohmann::json area = ReadJson(entry.path());
+    if (area.is_discarded() || !area.contains("code")) {
+      ADD_FAILURE() << entry.path() << " is not valid JSON with a \"code\" list";
+      continue;
+    }
+    for (const auto& key : area["code"]) {
+      result.keys.push_back({key.get<std::string>(), fs::relative(entry.path(), Source).string() + " (code)"});
+    }
+  }
   return result;
 }
 
