@@ -7,6 +7,8 @@
 
 #include "engine/core/StaticResets.h"
 
+#include "bench/FrameTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,20 +57,13 @@ void BM_BattleFrame(benchmark::State& state) {
       state.SkipWithError("the level never ended");
       break;
     }
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    state.SetIterationTime(sorted[sorted.size() / 2]);
+    Marivel::Bench::SetMedianIterationTime(state, frames);
     all.insert(all.end(), frames.begin(), frames.end());
     game.RunUntil([&] { return game.refresh->pending.size() == 2; }, step, 2.0f);
     game.Leave();
   }
+  Marivel::Bench::ReportFrameTimes(state, all);
   if (!all.empty()) {
-    std::sort(all.begin(), all.end());
-    auto at = [&all](double q) { return all[std::min(all.size() - 1, static_cast<std::size_t>(q * all.size()))] * 1e3; };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = all.back() * 1e3;
-    state.counters["frames"] = static_cast<double>(all.size()) / static_cast<double>(state.iterations());
     state.counters["events"] = static_cast<double>(events);
     state.counters["answered"] = game.answers;
   }

@@ -8,6 +8,8 @@
 
 #include "engine/core/StaticResets.h"
 
+#include "bench/FrameTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,18 +67,12 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
       state.SkipWithError("no frame was danced");
       break;
     }
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    state.SetIterationTime(sorted[sorted.size() / 2]);
+    Marivel::Bench::SetMedianIterationTime(state, frames);
     all.insert(all.end(), frames.begin(), frames.end());
     game.Leave();
   }
+  Marivel::Bench::ReportFrameTimes(state, all);
   if (!all.empty()) {
-    std::sort(all.begin(), all.end());
-    auto at = [&all](double q) { return all[std::min(all.size() - 1, static_cast<std::size_t>(q * all.size()))] * 1e3; };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["frames"] = static_cast<double>(all.size()) / static_cast<double>(state.iterations());
     state.counters["drawn"] = static_cast<double>(window->DrawnCount());
   }
   window.reset();
