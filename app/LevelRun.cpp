@@ -5,7 +5,7 @@
 #include "app/WatchedBattleBackend.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "battle/manager/BattleManager.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -276,19 +276,16 @@ void OnFrame() {
 }
 
 void WatchTheBackend() {
-  auto& hooks = BattleServices::Get();
-  auto inner = hooks.Backend;
-  hooks.Backend = [inner]() -> std::shared_ptr<IBattleBackend> {
-    WatchedBattleBackend::Observer observer;
-    observer.Completed = [](int levelId, RatingLetters rating) {
-      engine::Debug::Log("LevelRun: the backend saved level " + std::to_string(levelId) + " with " +
-                         Common::EnumName(rating));
-      State().completed = true;
-      State().completionError.clear();
-    };
-    observer.Failed = [](int, const std::string& error) { State().completionError = error.empty() ? "unknown error" : error; };
-    return std::make_shared<WatchedBattleBackend>(inner ? inner() : nullptr, std::move(observer));
+  auto& backend = BattlePorts::Get().Backend;
+  WatchedBattleBackend::Observer observer;
+  observer.Completed = [](int levelId, RatingLetters rating) {
+    engine::Debug::Log("LevelRun: the backend saved level " + std::to_string(levelId) + " with " +
+                       Common::EnumName(rating));
+    State().completed = true;
+    State().completionError.clear();
   };
+  observer.Failed = [](int, const std::string& error) { State().completionError = error.empty() ? "unknown error" : error; };
+  backend = std::make_shared<WatchedBattleBackend>(backend, std::move(observer));
 }
 
 } // namespace

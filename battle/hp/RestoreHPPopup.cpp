@@ -1,6 +1,6 @@
 #include "battle/hp/RestoreHPPopup.h"
 
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "foundation/application/ApplicationManager.h"
@@ -115,7 +115,7 @@ void RestoreHPPopup::OnYes() {
     ShowNotEnoughCurrency();
     return;
   }
-  auto backend = BattleServices::Backend();
+  auto backend = BattlePorts::Get().Backend;
   if (!backend) {
     OnRestoreFailed("no backend");
     return;
@@ -145,7 +145,7 @@ void RestoreHPPopup::OnRestoreAnswer(bool restored) {
     return;
   }
   // The server took the price; the balances are fetched again while the dance goes on.
-  if (auto refresh = BattleServices::AccountRefresh()) {
+  if (const auto& refresh = BattlePorts::Get().AccountRefresh) {
     refresh->RefreshInventoryAndCurrencies([] {}, [](const std::string& error) {
       engine::Debug::LogError("RestoreHPPopup: the balances could not be refreshed after the restore: " + error);
     });
@@ -181,7 +181,7 @@ void RestoreHPPopup::ShowNotEnoughCurrency() {
         LocalizationManager::GetLocalizedString("RESTORE_HP_POPUP_ERROR_MESSAGE"),
         [samePrice, yes, no] {
           auto reopen = [samePrice, yes, no] { ReopenRestoreDialog(samePrice, yes, no); };
-          if (!BattleServices::OpenMarketPopup(reopen)) {
+          if (!BattlePorts::MenusOrNone().OpenMarketPopup(reopen)) {
             engine::Debug::LogWarning("RestoreHPPopup: no market to open; back to the restore dialog");
             reopen();
           }

@@ -1,6 +1,6 @@
 #include "battle/manager/LevelCompletion.h"
 
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "foundation/common/EnumNames.h"
@@ -47,7 +47,7 @@ void LevelCompletion::Send() {
     retryTimer->Dispose();
     retryTimer = nullptr;
   }
-  const auto backend = BattleServices::Backend();
+  const auto backend = BattlePorts::Get().Backend;
   ++attempts;
   if (backend == nullptr) {
     OnFailed("no backend");

@@ -4,7 +4,7 @@
 #include "battle/hp/DanceHPManager.h"
 #include "battle/manager/AdditionalRewardsAchievements.h"
 #include "battle/manager/LevelCompletion.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/showtime/ShowtimeManager.h"
 #include "battle/tutorial/TutorialBattle.h"
@@ -155,8 +155,7 @@ std::shared_ptr<IPostMatchRewardsPopup> SinglePlayerBattleManager::OpenPostMatch
   for (const GameLevelReward& reward : rewards) {
     cards.push_back(CardRewardData{backSprite, reward.ToRewardData(), std::string()});
   }
-  const auto& open = BattleDialogs::Get().OpenPostMatchRewardsPopup;
-  return open ? open(cards) : nullptr;
+  return BattlePorts::MenusOrNone().OpenPostMatchRewardsPopup(cards);
 }
 
 void SinglePlayerBattleManager::OnPostMatchPopupClosed(const std::vector<GameLevelReward>& rewards) {
@@ -192,16 +191,16 @@ void SinglePlayerBattleManager::SendAnalyticEvent(Analytics::DanceEndType endTyp
 }
 
 void SinglePlayerBattleManager::CheckForLevelUp() {
-  const auto& hooks = BattleServices::Get();
+  IBattleMenus& menus = BattlePorts::MenusOrNone();
   const auto account = Player();
   const int level =
       account != nullptr && account->ExperienceModel != nullptr ? account->ExperienceModel->Level : 0;
-  if (hooks.LevelUpDialogLastShowLevel && hooks.LevelUpDialogLastShowLevel() >= level) {
+  if (menus.LevelUpDialogLastShowLevel() >= level) {
     ShowLevelEndTutorial();
     return;
   }
   std::weak_ptr<bool> weak = guard;
-  const bool waiting = hooks.OnLevelUpDialogHiddenOnce && hooks.OnLevelUpDialogHiddenOnce([this, weak] {
+  const bool waiting = menus.OnLevelUpDialogHiddenOnce([this, weak] {
     if (!weak.expired()) {
       ShowLevelEndTutorial();
     }

@@ -2,6 +2,7 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/LevelCompletion.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
@@ -133,8 +134,7 @@ void TutorialBattle::OpenTutorialDialog() {
     return;
   }
   CloseDialogSubscriptions();
-  const auto& open = BattleDialogs::Get().OpenEventTutorialDialog;
-  tutorialDialog = open ? open(*data) : nullptr;
+  tutorialDialog = BattlePorts::TutorialsOrNone().OpenEventTutorialDialog(*data);
   tutorialDialogStartTime = std::chrono::system_clock::now();
   if (tutorialDialog == nullptr) {
     // Without the dialog the segment still has to be danced: as if OK was pressed at once.

@@ -3,9 +3,10 @@
 namespace Marivel::Game {
 
 // Wires the battle into the game: the game-installer scene and the dance scenes as registered
-// scene builders, the implementations behind the battle's service hooks (dance controllers, the
-// camera director, the backend calls, the account refresh, the step tutorials) and the HUD's
-// links back into the running battle. Call once at start-up; calling again re-wires.
+// scene builders, the battle's ports (BattlePorts: dance controllers, the camera director, the
+// backend calls, the account refresh, the menus' dialogs, the step tutorials) and the HUD's links
+// back into the running battle. Call once at start-up; calling again re-wires. Tests replace a
+// port after it (BattlePorts::Get().Backend = ...).
 class BattleComposition {
 public:
   BattleComposition() = delete;

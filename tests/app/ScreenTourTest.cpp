@@ -414,8 +414,8 @@ protected:
     ASSERT_NE(battle->HPManager(), nullptr);
     ASSERT_NE(battle->LocalPlayerStats(), nullptr);
     for (int i = 0; i < 200 && Dialogs()->GetDialog<Marivel::ConfirmationPopup>() == nullptr; ++i) {
-      battle->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
-      battle->UpdateHPView(*battle->LocalPlayerStats());
+      battle->HPManager()->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
+      battle->HPManager()->UpdateView(*battle->LocalPlayerStats());
       engine::HeadlessDriver::Frames(1, Step);
     }
     auto* outOfHP = Dialogs()->GetDialog<Marivel::ConfirmationPopup>();

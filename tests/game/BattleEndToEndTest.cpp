@@ -70,9 +70,9 @@ protected:
 
     Game::BattleComposition::Register();
     // The backend's battle calls and account refresh are fakes; the rest is the game's own.
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    auto& ports = BattlePorts::Get();
+    ports.Backend = backend;
+    ports.AccountRefresh = refresh;
   }
 
   // Answers every local event once: a miss every seventh, a perfect hit otherwise.

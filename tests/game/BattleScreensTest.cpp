@@ -61,9 +61,9 @@ protected:
 
     GenericPopupTemplates::Register();
     Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    auto& ports = BattlePorts::Get();
+    ports.Backend = backend;
+    ports.AccountRefresh = refresh;
 
     engine::GameObject* dialogRoot = engine::GameObject::Create("DialogCanvas");
     dialogRoot->AddComponent<engine::RectTransform>();

@@ -223,9 +223,9 @@ protected:
     LevelsDatabase::SetLevels({level});
 
     Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    auto& ports = BattlePorts::Get();
+    ports.Backend = backend;
+    ports.AccountRefresh = refresh;
   }
 
   void TearDown() override {

@@ -167,9 +167,9 @@ public:
     backend->rewards = {coins};
 
     Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [backend = backend] { return backend; };
-    hooks.AccountRefresh = [refresh = refresh] { return refresh; };
+    auto& ports = BattlePorts::Get();
+    ports.Backend = backend;
+    ports.AccountRefresh = refresh;
     // Where the player goes after a battle: an empty scene, so the battle's scene is unloaded.
     engine::SceneManager::RegisterScene("SoakMenu", [](engine::Scene&) {});
     answered.reserve(1024);
