@@ -114,14 +114,14 @@ void SinglePlayerBattleManager::FinishSinglePlayerLevel() {
   if (stats != nullptr) {
     achievements = AdditionalRewardsAchievements(*stats, *StageInfo()).GetResult();
   }
-  std::weak_ptr<bool> weak = guard;
+  const auto watch = lifetime.Watcher();
   const auto level = StageInfo();
   levelCompletion = std::make_shared<LevelCompletion>(
       level->Id, letter, CurrentGameMode(), std::move(achievements),
       // The game events go out also when the battle has ended meanwhile; its own steps do not.
-      [this, weak, level, letter](std::vector<GameLevelReward> rewards) {
-        BattleManager::OnLevelCompleted(rewards, *level, letter, [this, weak](std::vector<GameLevelReward> dropped) {
-          if (!weak.expired()) {
+      [this, watch, level, letter](std::vector<GameLevelReward> rewards) {
+        BattleManager::OnLevelCompleted(rewards, *level, letter, [this, watch](std::vector<GameLevelReward> dropped) {
+          if (watch.Alive()) {
             lastRewards = dropped;
             OnRewardsReceived(std::move(dropped));
           }
@@ -199,9 +199,9 @@ void SinglePlayerBattleManager::CheckForLevelUp() {
     ShowLevelEndTutorial();
     return;
   }
-  std::weak_ptr<bool> weak = guard;
-  const bool waiting = menus.OnLevelUpDialogHiddenOnce([this, weak] {
-    if (!weak.expired()) {
+  const auto watch = lifetime.Watcher();
+  const bool waiting = menus.OnLevelUpDialogHiddenOnce([this, watch] {
+    if (watch.Alive()) {
       ShowLevelEndTutorial();
     }
   });
@@ -244,15 +244,10 @@ void SinglePlayerBattleManager::ShowPositiveTutorials() {
 
 void SinglePlayerBattleManager::WatchTutorialCompleted() {
   ITutorialSteps* steps = Tutorials();
-  if (steps == nullptr || tutorialCompletedToken != 0) {
+  if (steps == nullptr || tutorialCompleted.Connected()) {
     return;
   }
-  std::weak_ptr<bool> weak = guard;
-  tutorialCompletedToken = steps->TutorialCompletedEvent().Add([this, weak](int id) {
-    if (!weak.expired()) {
-      OnTutorialComplete(id);
-    }
-  });
+  tutorialCompleted = steps->TutorialCompletedEvent().Connect([this](int id) { OnTutorialComplete(id); });
 }
 
 void SinglePlayerBattleManager::OnTutorialComplete(int id) {
@@ -260,8 +255,7 @@ void SinglePlayerBattleManager::OnTutorialComplete(int id) {
   if (steps == nullptr) {
     return;
   }
-  steps->TutorialCompletedEvent().Remove(tutorialCompletedToken);
-  tutorialCompletedToken = 0;
+  tutorialCompleted.Disconnect();
   if (id == 22) {
     steps->RevertTutorial(22);
   } else if (id == 21) {

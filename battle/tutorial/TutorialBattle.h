@@ -2,6 +2,8 @@
 
 #include "battle/manager/BattleDialogs.h"
 #include "battle/tutorial/TutorialGameLevel.h"
+#include "engine/core/ConnectionList.h"
+#include "engine/core/LifeToken.h"
 #include "foundation/tables/EventRating.h"
 #include "foundation/tables/EventTypes.h"
 
@@ -69,10 +71,9 @@ private:
   int maxTutorialProgress = -1;
   std::map<EventTypes, EventTutorialDialogData> eventTutorialDatas;
   std::shared_ptr<IEventTutorialDialog> tutorialDialog;
-  int demonstratedToken = 0;
-  int closedToken = 0;
+  engine::ConnectionList dialogConnections;
   std::chrono::system_clock::time_point tutorialDialogStartTime{};
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

@@ -154,11 +154,7 @@ void BattleUIManager::OnDestroy() {
     subscription->Dispose();
   }
   applicationSubscriptions.clear();
-  if (IScoreScreenView* screen = scoreScreenView.Get(); screen != nullptr && nextLevelToken != 0) {
-    screen->OnNextLevelButtonClickedEvent.Remove(nextLevelToken);
-  }
-  nextLevelToken = 0;
-  *alive = false;
+  nextLevelClicked.Disconnect();
   if (ContainerManager::Contains<QTEMarkers::IMarkerCanvas>()) {
     const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Get<QTEMarkers::IMarkerCanvas>());
     if (canvas != nullptr && canvas->Serves(*this)) {
@@ -255,11 +251,11 @@ void BattleUIManager::Init() {
 
 void BattleUIManager::SubscribeNextLevelButton() {
   IScoreScreenView* screen = scoreScreenView.Get();
-  if (screen == nullptr || nextLevelToken != 0) {
+  if (screen == nullptr || nextLevelClicked.Connected()) {
     return;
   }
   engine::Ref<BattleUIManager> self(this);
-  nextLevelToken = screen->OnNextLevelButtonClickedEvent.Add([self](std::shared_ptr<const GameLevel> next) {
+  nextLevelClicked = screen->OnNextLevelButtonClickedEvent.Connect([self](std::shared_ptr<const GameLevel> next) {
     if (BattleUIManager* hud = self.Get()) {
       hud->OnNextLevelButtonClicked(std::move(next));
     }
@@ -859,20 +855,20 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
     engine::Debug::LogError("BattleUIManager: no level start is linked; the next level cannot start", this);
     return;
   }
-  std::weak_ptr<bool> weak = alive;
+  const auto watch = life.Watcher();
   // The blocker opens right after the request and closes with the answer, whatever it says.
   struct Waiting {
     bool answered = false;
     engine::Ref<ClickPreventerPopup> blocker;
   };
   auto waiting = std::make_shared<Waiting>();
-  start(nextStage->Id, [this, weak, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
+  start(nextStage->Id, [this, watch, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
     waiting->answered = true;
     if (ClickPreventerPopup* open = waiting->blocker.Get()) {
       open->Close();
     }
     waiting->blocker = nullptr;
-    if (weak.expired()) {
+    if (!watch.Alive()) {
       return;
     }
     if (canStart) {

@@ -90,7 +90,7 @@ void ScoreProgressView::Show(const std::shared_ptr<BattleStatsInfo>& stat, std::
   target = stat;
   if (target != nullptr) {
     engine::Ref<ScoreProgressView> self(this);
-    ratingToken = target->RatingChanged.Add([self] {
+    ratingChanged = target->RatingChanged.Connect([self] {
       if (ScoreProgressView* view = self.Get()) {
         view->OnRatingChanged();
       }
@@ -159,10 +159,7 @@ void ScoreProgressView::Hide() {
 }
 
 void ScoreProgressView::Unsubscribe() {
-  if (target != nullptr && ratingToken != 0) {
-    target->RatingChanged.Remove(ratingToken);
-  }
-  ratingToken = 0;
+  ratingChanged.Disconnect();
   target = nullptr;
 }
 
