@@ -99,9 +99,7 @@ void Fail(const std::string& message) {
 }
 
 std::shared_ptr<Application::ApplicationManager> AppState() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ApplicationManager>();
 }
 
 // The team selection (a menu) has never run for a new account: its first dancer dances, as the
@@ -232,10 +230,11 @@ void Report(BattleManager& battle) {
 
 // The autoplayer goes on past the rewards cards as a player would, with their Next button.
 void PressNextOnTheRewards() {
-  if (!ContainerManager::Contains<DialogManager>()) {
+  const auto dialogs = ContainerManager::Find<DialogManager>();
+  if (dialogs == nullptr) {
     return;
   }
-  auto* popup = ContainerManager::Get<DialogManager>()->GetDialog<PostMatchRewardsPopup>();
+  auto* popup = dialogs->GetDialog<PostMatchRewardsPopup>();
   if (popup != nullptr && !popup->IsClosed() && popup->NextButton() != nullptr) {
     popup->NextButton()->OnClick().Invoke();
   }
@@ -250,7 +249,7 @@ void OnFrame() {
     state.launchPending = false;
     LaunchLevel();
   }
-  const auto battle = ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+  const auto battle = ContainerManager::Find<BattleManager>();
   if (battle == nullptr) {
     if (state.settings.FastForward) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

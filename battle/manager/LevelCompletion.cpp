@@ -90,7 +90,7 @@ void LevelCompletion::OnFailed(const std::string& error) {
 }
 
 void LevelCompletion::AskToRetry() {
-  const auto dialogs = ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+  const auto dialogs = ContainerManager::Find<DialogManager>();
   if (dialogs == nullptr) {
     engine::Debug::LogWarning("The level result is still being saved; no dialog manager to tell the player, retrying "
                               "by itself");

@@ -20,15 +20,8 @@
 #include "progression/account/PlayerAccount.h"
 
 namespace Marivel {
-namespace {
 
 using Common::Container::ContainerManager;
-
-std::shared_ptr<ShowtimeManager> RegisteredShowtime() {
-  return ContainerManager::Contains<ShowtimeManager>() ? ContainerManager::Get<ShowtimeManager>() : nullptr;
-}
-
-} // namespace
 
 SinglePlayerBattleManager::SinglePlayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_,
                                                      std::shared_ptr<const GameLevel> stageInfo_, Players players_,
@@ -66,7 +59,7 @@ void SinglePlayerBattleManager::OnEventCreatedDuringShowtime(CharacterModel& mod
       entry.Controller->PlayShowtimeEffect();
     }
   }
-  const auto showtime = RegisteredShowtime();
+  const auto showtime = ContainerManager::Find<ShowtimeManager>();
   if (showtime == nullptr) {
     return;
   }
@@ -81,7 +74,7 @@ void SinglePlayerBattleManager::OnEventDispatcherFinishWork() {
 
 void SinglePlayerBattleManager::OnAllPlayersFinishedDancing() {
   BattleManager::OnAllPlayersFinishedDancing();
-  const auto showtime = RegisteredShowtime();
+  const auto showtime = ContainerManager::Find<ShowtimeManager>();
   for (const PlayerEntry& entry : GetPlayers()) {
     if (entry.Controller == nullptr) {
       continue;

@@ -46,9 +46,7 @@ using QTEMarkers::BaseEventView;
 constexpr EventTypes POOLED_TYPES[] = {EventTypes::Tap, EventTypes::Hold, EventTypes::Double, EventTypes::Swipe};
 
 std::shared_ptr<Application::ApplicationManager> App() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ApplicationManager>();
 }
 
 std::shared_ptr<const QTETypeRecord> RecordOf(QTEType qteType) {
@@ -146,8 +144,7 @@ void BattleUIManager::Register() {
 void BattleUIManager::Dispose() { engine::Object::Destroy(gameObject()); }
 
 void BattleUIManager::OnDestroy() {
-  if (ContainerManager::Contains<IBattleUIManager>() &&
-      ContainerManager::Get<IBattleUIManager>().get() == static_cast<IBattleUIManager*>(this)) {
+  if (ContainerManager::Find<IBattleUIManager>().get() == static_cast<IBattleUIManager*>(this)) {
     ContainerManager::Remove<IBattleUIManager>();
   }
   for (auto& subscription : applicationSubscriptions) {
@@ -155,11 +152,9 @@ void BattleUIManager::OnDestroy() {
   }
   applicationSubscriptions.clear();
   nextLevelClicked.Disconnect();
-  if (ContainerManager::Contains<QTEMarkers::IMarkerCanvas>()) {
-    const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Get<QTEMarkers::IMarkerCanvas>());
-    if (canvas != nullptr && canvas->Serves(*this)) {
-      ContainerManager::Remove<QTEMarkers::IMarkerCanvas>();
-    }
+  if (const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Find<QTEMarkers::IMarkerCanvas>());
+      canvas != nullptr && canvas->Serves(*this)) {
+    ContainerManager::Remove<QTEMarkers::IMarkerCanvas>();
   }
   pools.clear();
   abilityFXpools.clear();
@@ -708,7 +703,7 @@ engine::Vector2 BattleUIManager::ScaledScreenSize() const {
 namespace {
 
 std::shared_ptr<DialogManager> Dialogs() {
-  return ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+  return ContainerManager::Find<DialogManager>();
 }
 
 bool SceneExists(Application::ApplicationScenes scene) { return engine::SceneManager::HasScene(Common::EnumName(scene)); }
@@ -792,8 +787,7 @@ void BattleUIManager::OnApplicationPausedOrUnfocused() {
   if (isGameFinished || gameMode == GameMode::Multiplayer) {
     return;
   }
-  if (ContainerManager::Contains<Application::ISceneLoadingView>() &&
-      ContainerManager::Get<Application::ISceneLoadingView>()->IsShown()) {
+  if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>(); loading != nullptr && loading->IsShown()) {
     return;
   }
   if (const auto& restoring = BattleHudLinks::Get().IsHpRestorationSequenceActive; restoring && restoring()) {
@@ -822,8 +816,8 @@ void BattleUIManager::OnUnpauseButtonClicked() {
 void BattleUIManager::OnRestartButtonClicked() {
   pauseMenuPopup = nullptr;
   OnRestartButtonClickedEvent.Invoke();
-  if (ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
-    ContainerManager::Get<Marivel::Tutorial::TutorialManager>()->CompleteTutorial(22, false);
+  if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>()) {
+    tutorials->CompleteTutorial(22, false);
   }
   if (const auto& unpause = BattleHudLinks::Get().Unpause) {
     engine::SafeInvoke("BattleUIManager unpause", unpause);
@@ -931,8 +925,8 @@ void BattleUIManager::OnQuitButtonClicked() {
   } else {
     LoadPreviousScene();
   }
-  if (ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
-    ContainerManager::Get<Marivel::Tutorial::TutorialManager>()->DiscardPending();
+  if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>()) {
+    tutorials->DiscardPending();
   }
 }
 
@@ -988,10 +982,10 @@ void BattleUIManager::LoadPreviousScene() {
 }
 
 void BattleUIManager::CompleteLevelTutorials() {
-  if (!ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
+  const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+  if (tutorials == nullptr) {
     return;
   }
-  const auto tutorials = ContainerManager::Get<Marivel::Tutorial::TutorialManager>();
   for (int id : {23, 60, 137}) {
     tutorials->CompleteTutorial(id, false);
   }

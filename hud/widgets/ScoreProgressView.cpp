@@ -41,8 +41,8 @@ void ScoreProgressView::SetParts(engine::Slider* barSlider, engine::RectTransfor
 
 void ScoreProgressView::Show(const std::shared_ptr<BattleStats>& stats) {
   std::shared_ptr<BattleStatsInfo> stat;
-  if (stats != nullptr && ContainerManager::Contains<Application::ApplicationManager>()) {
-    const auto account = ContainerManager::Get<Application::ApplicationManager>()->PlayerAccount();
+  if (const auto app = ContainerManager::Find<Application::ApplicationManager>(); stats != nullptr && app != nullptr) {
+    const auto account = app->PlayerAccount();
     if (account != nullptr) {
       stat = stats->GetStat(account->PlayerId());
     }

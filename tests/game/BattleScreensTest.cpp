@@ -78,7 +78,7 @@ protected:
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
   static std::shared_ptr<BattleManager> Battle() {
-    return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+    return ContainerManager::Find<BattleManager>();
   }
   static GUI::BattleUIManager* Hud() {
     const auto battle = Battle();

@@ -33,8 +33,8 @@ public:
   void Show(const GameLevel& level) override {
     shownLevels.push_back(level.Id);
     timers.Add(platform::rx::MainThreadScheduler::Schedule(shownTime, [] {
-      if (Common::Container::ContainerManager::Contains<BattleManager>()) {
-        Common::Container::ContainerManager::Get<BattleManager>()->OnBattleStarted();
+      if (const auto battle = Common::Container::ContainerManager::Find<BattleManager>()) {
+        battle->OnBattleStarted();
       }
     }));
   }
