@@ -5,7 +5,6 @@
 #include "app/WatchedBattleBackend.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "battle/manager/BattleManager.h"
-#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -18,6 +17,7 @@
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
+#include "game/battle/BattleComposition.h"
 #include "game/startup/StartupComposition.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -275,7 +275,7 @@ void OnFrame() {
 }
 
 void WatchTheBackend() {
-  auto& backend = BattlePorts::Get().Backend;
+  auto& backend = Game::BattleComposition::GamePorts().Backend;
   WatchedBattleBackend::Observer observer;
   observer.Completed = [](int levelId, RatingLetters rating) {
     engine::Debug::Log("LevelRun: the backend saved level " + std::to_string(levelId) + " with " +

@@ -16,6 +16,7 @@
 #include "dancers/camera/CameraManager.h"
 #include "dancers/controllers/CharacterFactory.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticResets.h"
 #include "foundation/application/ApplicationScenes.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
@@ -200,6 +201,15 @@ void BattleComposition::RegisterDancerViews() {
                                            nullptr});
 }
 
+BattlePorts& BattleComposition::GamePorts() {
+  static BattlePorts ports;
+  static const bool registered = engine::StaticResets::Register("BattleComposition", [] { ports = {}; });
+  (void)registered;
+  return ports;
+}
+
+void BattleComposition::FillPorts() { BattlePorts::Set(GamePorts()); }
+
 void BattleComposition::RegisterServices() {
   BattlePorts ports;
   auto stage = std::make_shared<StagePort>();
@@ -209,7 +219,7 @@ void BattleComposition::RegisterServices() {
   ports.AccountRefresh = std::make_shared<PlayFabAccountRefresh>();
   ports.Menus = std::make_shared<MenusPort>();
   ports.Tutorials = std::make_shared<TutorialsPort>();
-  BattlePorts::Set(std::move(ports));
+  GamePorts() = std::move(ports);
 
   GUI::BattleHudLinks::Links links;
   links.OnBattleStarted = [] {

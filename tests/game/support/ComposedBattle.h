@@ -33,11 +33,11 @@ inline std::vector<GameLevelReward> FifteenCoins() {
   return {coins};
 }
 
-// Registers the battle composition and puts the fakes in the backend and refresh ports.
+// Registers the battle composition and puts the fakes in the game's backend and refresh ports.
 inline void ComposeBattle(const std::shared_ptr<FlowTesting::FakeBattleBackend>& backend,
                           const std::shared_ptr<FlowTesting::FakeAccountRefresh>& refresh) {
   Game::BattleComposition::Register();
-  auto& ports = BattlePorts::Get();
+  auto& ports = Game::BattleComposition::GamePorts();
   ports.Backend = backend;
   ports.AccountRefresh = refresh;
 }
