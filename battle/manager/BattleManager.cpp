@@ -71,7 +71,7 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
   LevelCompletion::RetryUnsaved();
   TakeServices();
   ListenToDispatcher(std::move(eventsDispatcher_));
-  CountScores();
+  auto rulePlayers = CountScores();
   AnnounceDance();
   PrepareDancers();
   disposables.Add(eventsDispatcher);
@@ -120,12 +120,13 @@ void BattleManager::ListenToDispatcher(std::shared_ptr<EventsDispatcher> dispatc
   dispatcherConnections.Add(eventsDispatcher->WorkCompleted.Connect([this] { OnEventDispatcherFinishWork(); }));
 }
 
-void BattleManager::CountScores() {
+std::vector<BattleEventRules::BattlePlayer> BattleManager::CountScores() {
   ratingDispersions = Helpers::StarRatingHelper::OrderDispersions(stageInfo->Dispersions);
   if (battleUIManager != nullptr) {
     battleUIManager->CreatePools(stageInfo->QTEType);
   }
   std::vector<std::shared_ptr<const IBattlePlayer>> statPlayers;
+  std::vector<BattleEventRules::BattlePlayer> rulePlayers;
   for (const PlayerEntry& entry : players) {
     if (entry.Player == nullptr) {
       continue;
@@ -147,6 +148,7 @@ void BattleManager::CountScores() {
   }
   engine::Debug::Log("S dispersion = " + FloatText(sDispersion) +
                      ", S score = " + FloatText(sDispersion * BattleStats::MaxScore()));
+  return rulePlayers;
 }
 
 void BattleManager::AnnounceDance() {

@@ -209,7 +209,8 @@ private:
   // The construction's steps, in order.
   void TakeServices();
   void ListenToDispatcher(std::shared_ptr<EventsDispatcher> dispatcher);
-  void CountScores();
+  // Answers the players as the rules take them.
+  std::vector<BattleEventRules::BattlePlayer> CountScores();
   void AnnounceDance();
   void PrepareDancers();
   void LoadMusic();
@@ -225,7 +226,6 @@ private:
   std::shared_ptr<const GameLevel> stageInfo;
   std::shared_ptr<PlayerAccount> player;
   Players players;
-  std::vector<BattleEventRules::BattlePlayer> rulePlayers;
   std::unique_ptr<BattleEventRules> rules;
   std::unique_ptr<AbilityActivator> abilityActivator;
   std::unique_ptr<DanceHPDepletedSequence> hpDepletedSequence;
