@@ -73,7 +73,8 @@ void RestoreHPPopup::Initialize(const PlayFabPrice& restorePrice, Action yes, Ac
   price = restorePrice;
   yesAction = std::move(yes);
   noAction = std::move(no);
-  self = std::make_shared<RestoreHPPopup*>(this);
+  // Answers to an earlier opening no longer reach this one.
+  life.Invalidate();
 
   auto account = LocalAccount();
   CurrencyModel* currency = account ? account->GetCurrencyByPlayFabName(price.Name) : nullptr;
@@ -122,18 +123,17 @@ void RestoreHPPopup::OnYes() {
   }
   waiting = true;
   SetButtonsInteractable(false);
-  std::weak_ptr<RestoreHPPopup*> weak = self;
   backend->TryRestoreHP(
-      [weak](bool restored) {
-        if (auto alive = weak.lock(); alive && *alive != nullptr) {
-          (*alive)->OnRestoreAnswer(restored);
+      [this, watch = life.Watcher()](bool restored) {
+        if (watch.Alive()) {
+          OnRestoreAnswer(restored);
         } else if (restored) {
           engine::Debug::LogWarning("RestoreHPPopup: the HP was restored after the dialog had closed");
         }
       },
-      [weak](const std::string& error) {
-        if (auto alive = weak.lock(); alive && *alive != nullptr) {
-          (*alive)->OnRestoreFailed(error);
+      [this, watch = life.Watcher()](const std::string& error) {
+        if (watch.Alive()) {
+          OnRestoreFailed(error);
         }
       });
 }
@@ -219,9 +219,7 @@ void RestoreHPPopup::UnbindButtons() {
 
 void RestoreHPPopup::OnDestroy() {
   UnbindButtons();
-  if (self) {
-    *self = nullptr;
-  }
+  life.Invalidate();
 }
 
 } // namespace Marivel
