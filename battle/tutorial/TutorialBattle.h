@@ -18,7 +18,7 @@ class BattleManager;
 // The tutorial-mode branch of a battle: the level's QTE file is cut into segments by its breaks
 // (Tap, Hold, Double, Swipe, then a mix); each opens with a dialog that demonstrates its event
 // type and is danced again until enough passes are rated Good or better. The battle manager
-// holds one in tutorial mode and forwards its steps.
+// holds one in tutorial mode; the rules hand it every rated pass.
 //
 // A segment that cannot be completed through progress (no entry for it, so no goal) is not
 // danced for ever: when its events run out it counts as done. A missing mix entry dispatches the
