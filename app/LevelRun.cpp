@@ -5,7 +5,6 @@
 #include "app/WatchedBattleBackend.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "battle/manager/BattleManager.h"
-#include "battle/services/BattleServices.h"
 #include "battle/services/IBattleUIManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -18,6 +17,7 @@
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
+#include "game/battle/BattleComposition.h"
 #include "game/startup/StartupComposition.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -99,9 +99,7 @@ void Fail(const std::string& message) {
 }
 
 std::shared_ptr<Application::ApplicationManager> AppState() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ApplicationManager>();
 }
 
 // The team selection (a menu) has never run for a new account: its first dancer dances, as the
@@ -232,10 +230,11 @@ void Report(BattleManager& battle) {
 
 // The autoplayer goes on past the rewards cards as a player would, with their Next button.
 void PressNextOnTheRewards() {
-  if (!ContainerManager::Contains<DialogManager>()) {
+  const auto dialogs = ContainerManager::Find<DialogManager>();
+  if (dialogs == nullptr) {
     return;
   }
-  auto* popup = ContainerManager::Get<DialogManager>()->GetDialog<PostMatchRewardsPopup>();
+  auto* popup = dialogs->GetDialog<PostMatchRewardsPopup>();
   if (popup != nullptr && !popup->IsClosed() && popup->NextButton() != nullptr) {
     popup->NextButton()->OnClick().Invoke();
   }
@@ -250,7 +249,7 @@ void OnFrame() {
     state.launchPending = false;
     LaunchLevel();
   }
-  const auto battle = ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+  const auto battle = ContainerManager::Find<BattleManager>();
   if (battle == nullptr) {
     if (state.settings.FastForward) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -276,19 +275,16 @@ void OnFrame() {
 }
 
 void WatchTheBackend() {
-  auto& hooks = BattleServices::Get();
-  auto inner = hooks.Backend;
-  hooks.Backend = [inner]() -> std::shared_ptr<IBattleBackend> {
-    WatchedBattleBackend::Observer observer;
-    observer.Completed = [](int levelId, RatingLetters rating) {
-      engine::Debug::Log("LevelRun: the backend saved level " + std::to_string(levelId) + " with " +
-                         Common::EnumName(rating));
-      State().completed = true;
-      State().completionError.clear();
-    };
-    observer.Failed = [](int, const std::string& error) { State().completionError = error.empty() ? "unknown error" : error; };
-    return std::make_shared<WatchedBattleBackend>(inner ? inner() : nullptr, std::move(observer));
+  auto& backend = Game::BattleComposition::GamePorts().Backend;
+  WatchedBattleBackend::Observer observer;
+  observer.Completed = [](int levelId, RatingLetters rating) {
+    engine::Debug::Log("LevelRun: the backend saved level " + std::to_string(levelId) + " with " +
+                       Common::EnumName(rating));
+    State().completed = true;
+    State().completionError.clear();
   };
+  observer.Failed = [](int, const std::string& error) { State().completionError = error.empty() ? "unknown error" : error; };
+  backend = std::make_shared<WatchedBattleBackend>(backend, std::move(observer));
 }
 
 } // namespace

@@ -26,8 +26,8 @@ const bool registered = engine::StaticResets::Register("App.ProgressReport", [] 
 bool PrintAndQuit() {
   using Common::Container::ContainerManager;
   std::shared_ptr<PlayerAccount> account;
-  if (ContainerManager::Contains<Application::ApplicationManager>()) {
-    account = ContainerManager::Get<Application::ApplicationManager>()->PlayerAccountAs<PlayerAccount>();
+  if (const auto app = ContainerManager::Find<Application::ApplicationManager>()) {
+    account = app->PlayerAccountAs<PlayerAccount>();
   }
   if (account == nullptr) {
     engine::Debug::LogError("ProgressReport: start-up left no player account");

@@ -14,7 +14,7 @@ using Common::GUI::IDisplayer;
 using Data::TableDatabase::Records::EventComboRecord;
 
 std::shared_ptr<IDisplayer> Displayer() {
-  return ContainerManager::Contains<IDisplayer>() ? ContainerManager::Get<IDisplayer>() : nullptr;
+  return ContainerManager::Find<IDisplayer>();
 }
 
 } // namespace

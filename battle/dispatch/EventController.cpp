@@ -9,7 +9,7 @@ EventController::EventController(std::string playerId_, EventModelPtr model_, IE
     : playerId(std::move(playerId_)), model(std::move(model_)), view(view_), qteType(qteType_) {
   livesLeft = model != nullptr ? model->Lives() : 1;
   if (view != nullptr) {
-    interactToken = view->Interact().Add([this](float ratio) { OnInteract(ratio); });
+    interact = view->Interact().Connect([this](float ratio) { OnInteract(ratio); });
     view->Show(model);
     view->UpdateGraphics(comboLevelForLook);
   }
@@ -42,11 +42,6 @@ void EventController::Dispose() {
   StopListening();
 }
 
-void EventController::StopListening() {
-  if (view != nullptr && interactToken != 0) {
-    view->Interact().Remove(interactToken);
-  }
-  interactToken = 0;
-}
+void EventController::StopListening() { interact.Disconnect(); }
 
 } // namespace Marivel

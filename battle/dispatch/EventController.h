@@ -3,6 +3,7 @@
 #include "battle/dispatch/IEventView.h"
 #include "battle/qte/EventModel.h"
 #include "battle/rating/EventResult.h"
+#include "engine/core/Connection.h"
 #include "foundation/common/Event.h"
 #include "foundation/tables/QTEType.h"
 
@@ -47,7 +48,7 @@ private:
   IEventView* view = nullptr;
   Marivel::QTEType qteType = Marivel::QTEType::Bubble;
   int livesLeft = 1;
-  int interactToken = 0;
+  engine::Connection interact;
 };
 
 } // namespace Marivel

@@ -43,8 +43,8 @@ void EffectHolder::Init() {
       timeline->gameObject()->SetActive(false);
     }
   }
-  if (Common::Container::ContainerManager::Contains<ComboEffectsManager>()) {
-    Common::Container::ContainerManager::Get<ComboEffectsManager>()->RegisterEffectHolder(*this);
+  if (const auto effects = Common::Container::ContainerManager::Find<ComboEffectsManager>()) {
+    effects->RegisterEffectHolder(*this);
   }
 }
 

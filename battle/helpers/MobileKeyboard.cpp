@@ -11,10 +11,8 @@ namespace {
 
 std::shared_ptr<BasePlayer> Account() {
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
-    return nullptr;
-  }
-  return ContainerManager::Get<Application::ApplicationManager>()->PlayerAccountAs<BasePlayer>();
+  const auto app = ContainerManager::Find<Application::ApplicationManager>();
+  return app != nullptr ? app->PlayerAccountAs<BasePlayer>() : nullptr;
 }
 
 } // namespace

@@ -1,20 +1,8 @@
 #include "battle/helpers/StarRatingHelper.h"
 
-#include "engine/core/StaticResets.h"
-
 #include <algorithm>
 
 namespace Marivel::Helpers {
-namespace {
-
-StarRatingHelper::DispersionsProvider& Provider() {
-  static StarRatingHelper::DispersionsProvider provider;
-  return provider;
-}
-
-const bool registered = engine::StaticResets::Register("StarRatingHelper", [] { Provider() = nullptr; });
-
-} // namespace
 
 RatingLetters StarRatingHelper::GetRating(float scoreFraction, const std::vector<RatingDispersion>& dispersions) {
   RatingLetters letter = static_cast<RatingLetters>(0);
@@ -25,16 +13,6 @@ RatingLetters StarRatingHelper::GetRating(float scoreFraction, const std::vector
   }
   return letter;
 }
-
-RatingLetters StarRatingHelper::GetRating(float scoreFraction) {
-  (void)registered;
-  if (!Provider()) {
-    return static_cast<RatingLetters>(0);
-  }
-  return GetRating(scoreFraction, Provider()());
-}
-
-void StarRatingHelper::SetDispersionsProvider(DispersionsProvider provider) { Provider() = std::move(provider); }
 
 std::vector<RatingDispersion> StarRatingHelper::OrderDispersions(const std::vector<RatingDispersion>& levelDispersions) {
   std::vector<RatingDispersion> ordered = levelDispersions;

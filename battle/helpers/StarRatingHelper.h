@@ -3,7 +3,6 @@
 #include "foundation/tables/RatingLetters.h"
 #include "progression/levels/RatingDispersion.h"
 
-#include <functional>
 #include <vector>
 
 namespace Marivel::Helpers {
@@ -11,17 +10,9 @@ namespace Marivel::Helpers {
 // The rule that turns a score fraction into a rating letter.
 class StarRatingHelper {
 public:
-  using DispersionsProvider = std::function<const std::vector<RatingDispersion>&()>;
-
   // The letter of the LAST threshold lying strictly below the fraction; 0 (no letter) when none
   // does, also for a fraction that is not a number.
   static RatingLetters GetRating(float scoreFraction, const std::vector<RatingDispersion>& dispersions);
-  // The same over the running battle's thresholds; 0 while no battle provides them.
-  static RatingLetters GetRating(float scoreFraction);
-
-  // The running battle registers its RatingDispersions here; null removes them.
-  static void SetDispersionsProvider(DispersionsProvider provider);
-
   // A level's thresholds as a battle keeps them: ordered by letter (C to S, stable), exact
   // duplicates (same letter and dispersion) removed.
   static std::vector<RatingDispersion> OrderDispersions(const std::vector<RatingDispersion>& levelDispersions);

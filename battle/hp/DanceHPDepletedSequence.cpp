@@ -32,18 +32,18 @@ std::string CurrencyName(const std::string& playFabName) {
 } // namespace
 
 DanceHPDepletedSequence::DanceHPDepletedSequence(IDanceHPDepletedHost& host)
-    : host(host), self(std::make_shared<DanceHPDepletedSequence*>(this)) {}
+    : host(host) {}
 
-DanceHPDepletedSequence::~DanceHPDepletedSequence() { *self = nullptr; }
+DanceHPDepletedSequence::~DanceHPDepletedSequence() = default;
 
 std::shared_ptr<DialogManager> DanceHPDepletedSequence::Dialogs() {
   return Common::Container::ContainerManager::Get<DialogManager>();
 }
 
-std::function<void()> DanceHPDepletedSequence::Step(void (DanceHPDepletedSequence::*method)()) const {
-  return [weak = std::weak_ptr<DanceHPDepletedSequence*>(self), method] {
-    if (auto alive = weak.lock(); alive && *alive != nullptr) {
-      ((*alive)->*method)();
+std::function<void()> DanceHPDepletedSequence::Step(void (DanceHPDepletedSequence::*method)()) {
+  return [this, watch = life.Watcher(), method] {
+    if (watch.Alive()) {
+      (this->*method)();
     }
   };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/hp/IDanceHPDepletedHost.h"
+#include "engine/core/LifeToken.h"
 
 #include <functional>
 #include <memory>
@@ -40,11 +41,11 @@ private:
   static std::shared_ptr<DialogManager> Dialogs();
   // A dialog action that reaches the sequence only while it exists: a button pressed after the
   // battle has gone does nothing.
-  std::function<void()> Step(void (DanceHPDepletedSequence::*method)()) const;
+  std::function<void()> Step(void (DanceHPDepletedSequence::*method)());
 
   IDanceHPDepletedHost& host;
   bool running = false;
-  std::shared_ptr<DanceHPDepletedSequence*> self;
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

@@ -1,6 +1,7 @@
 #include "battle/hp/DanceHPManager.h"
 
 #include "engine/core/Debug.h"
+#include "battle/services/IBattleUIManager.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "progression/account/PlayerAccount.h"
@@ -29,8 +30,8 @@ int LocalPlayerLevel() {
 DanceHPManager::DanceHPManager(HPSettings settings)
     : DanceHPManager(std::move(settings), LocalPlayerLevel(), ContainerManager::Get<IBattleUIManager>()) {}
 
-DanceHPManager::DanceHPManager(HPSettings settings, int playerLevel, std::shared_ptr<IBattleUIManager> hud)
-    : hpSettings(std::move(settings)), battleUI(hud) {
+DanceHPManager::DanceHPManager(HPSettings settings, int playerLevel, std::shared_ptr<IBattleFeedback> feedback_)
+    : hpSettings(std::move(settings)), feedback(std::move(feedback_)) {
   if (const HPLevelSettings* found = hpSettings.GetSettingsForLevel(playerLevel)) {
     currentLevelSettings = *found;
   } else {
@@ -77,7 +78,7 @@ void DanceHPManager::UpdateView(BattleStatsInfo& stat) {
   if (!enabled) {
     return;
   }
-  if (auto hud = battleUI.lock()) {
+  if (auto hud = feedback.lock()) {
     hud->ShowDanceHPView(stat);
   }
 }

@@ -2,7 +2,7 @@
 
 #include "battle/hp/HPLevelSettings.h"
 #include "battle/hp/HPSettings.h"
-#include "battle/services/IBattleUIManager.h"
+#include "battle/rating/IBattleFeedback.h"
 #include "battle/stats/BattleStatsInfo.h"
 #include "foundation/common/Event.h"
 #include "foundation/container/IContainerItem.h"
@@ -22,8 +22,8 @@ public:
   // Takes the HUD from the registry and the local player's level from the registered
   // ApplicationManager's account.
   explicit DanceHPManager(HPSettings hpSettings);
-  // The same for a known level and HUD (may be null).
-  DanceHPManager(HPSettings hpSettings, int playerLevel, std::shared_ptr<IBattleUIManager> battleUI);
+  // The same for a known level and feedback (the HUD; may be null).
+  DanceHPManager(HPSettings hpSettings, int playerLevel, std::shared_ptr<IBattleFeedback> feedback);
 
   std::type_index ItemType() const override { return typeid(DanceHPManager); }
   void Dispose() override {}
@@ -50,7 +50,7 @@ public:
 private:
   HPSettings hpSettings;
   std::optional<HPLevelSettings> currentLevelSettings;
-  std::weak_ptr<IBattleUIManager> battleUI;
+  std::weak_ptr<IBattleFeedback> feedback;
   bool enabled = false;
 };
 

@@ -1,6 +1,6 @@
 #include "battle/hp/RestoreHPPopup.h"
 
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "foundation/application/ApplicationManager.h"
@@ -73,7 +73,8 @@ void RestoreHPPopup::Initialize(const PlayFabPrice& restorePrice, Action yes, Ac
   price = restorePrice;
   yesAction = std::move(yes);
   noAction = std::move(no);
-  self = std::make_shared<RestoreHPPopup*>(this);
+  // Answers to an earlier opening no longer reach this one.
+  life.Invalidate();
 
   auto account = LocalAccount();
   CurrencyModel* currency = account ? account->GetCurrencyByPlayFabName(price.Name) : nullptr;
@@ -115,25 +116,24 @@ void RestoreHPPopup::OnYes() {
     ShowNotEnoughCurrency();
     return;
   }
-  auto backend = BattleServices::Backend();
+  auto backend = BattlePorts::Get().Backend;
   if (!backend) {
     OnRestoreFailed("no backend");
     return;
   }
   waiting = true;
   SetButtonsInteractable(false);
-  std::weak_ptr<RestoreHPPopup*> weak = self;
   backend->TryRestoreHP(
-      [weak](bool restored) {
-        if (auto alive = weak.lock(); alive && *alive != nullptr) {
-          (*alive)->OnRestoreAnswer(restored);
+      [this, watch = life.Watcher()](bool restored) {
+        if (watch.Alive()) {
+          OnRestoreAnswer(restored);
         } else if (restored) {
           engine::Debug::LogWarning("RestoreHPPopup: the HP was restored after the dialog had closed");
         }
       },
-      [weak](const std::string& error) {
-        if (auto alive = weak.lock(); alive && *alive != nullptr) {
-          (*alive)->OnRestoreFailed(error);
+      [this, watch = life.Watcher()](const std::string& error) {
+        if (watch.Alive()) {
+          OnRestoreFailed(error);
         }
       });
 }
@@ -145,7 +145,7 @@ void RestoreHPPopup::OnRestoreAnswer(bool restored) {
     return;
   }
   // The server took the price; the balances are fetched again while the dance goes on.
-  if (auto refresh = BattleServices::AccountRefresh()) {
+  if (const auto& refresh = BattlePorts::Get().AccountRefresh) {
     refresh->RefreshInventoryAndCurrencies([] {}, [](const std::string& error) {
       engine::Debug::LogError("RestoreHPPopup: the balances could not be refreshed after the restore: " + error);
     });
@@ -181,7 +181,7 @@ void RestoreHPPopup::ShowNotEnoughCurrency() {
         LocalizationManager::GetLocalizedString("RESTORE_HP_POPUP_ERROR_MESSAGE"),
         [samePrice, yes, no] {
           auto reopen = [samePrice, yes, no] { ReopenRestoreDialog(samePrice, yes, no); };
-          if (!BattleServices::OpenMarketPopup(reopen)) {
+          if (!BattlePorts::MenusOrNone().OpenMarketPopup(reopen)) {
             engine::Debug::LogWarning("RestoreHPPopup: no market to open; back to the restore dialog");
             reopen();
           }
@@ -219,9 +219,7 @@ void RestoreHPPopup::UnbindButtons() {
 
 void RestoreHPPopup::OnDestroy() {
   UnbindButtons();
-  if (self) {
-    *self = nullptr;
-  }
+  life.Invalidate();
 }
 
 } // namespace Marivel

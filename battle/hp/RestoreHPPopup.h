@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -57,7 +58,7 @@ private:
   Action noAction;
   bool waiting = false;
   // Backend answers hold this weakly: one that arrives after the dialog is gone does nothing.
-  std::shared_ptr<RestoreHPPopup*> self;
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

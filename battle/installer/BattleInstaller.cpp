@@ -29,11 +29,6 @@ namespace {
 using Common::Container::ContainerManager;
 using S = BattleInstallerStates;
 
-template <typename T>
-std::shared_ptr<T> Registered() {
-  return ContainerManager::Contains<T>() ? ContainerManager::Get<T>() : nullptr;
-}
-
 } // namespace
 
 BattleInstaller::BattleInstaller()
@@ -46,7 +41,7 @@ BattleInstaller::BattleInstaller()
 BattleInstaller::~BattleInstaller() { Dispose(); }
 
 void BattleInstaller::Awake() {
-  const auto app = Registered<Application::ApplicationManager>();
+  const auto app = ContainerManager::Find<Application::ApplicationManager>();
   if (app != nullptr) {
     if (!couplesSpawnpoints.empty()) {
       app->MultiplayerFirstPosition = couplesSpawnpoints[0].Get();
@@ -86,7 +81,7 @@ void BattleInstaller::Awake() {
 
 void BattleInstaller::OnAudioPlayerCreated(const std::shared_ptr<AudioPlayer>& /*audioPlayer*/) {
   // The track display finds the player in the registry; it is shown under the player's interface.
-  if (const auto displayer = Registered<Common::GUI::IDisplayer>()) {
+  if (const auto displayer = ContainerManager::Find<Common::GUI::IDisplayer>()) {
     displayer->Display(std::type_index(typeid(IAudioPlayer)));
   }
   fsm.Fire(S::QTEInstallState);
@@ -132,7 +127,7 @@ void BattleInstaller::LeaveBattle(const std::string& reason) {
   platform::rx::MainThreadScheduler::Schedule(
       0.0f,
       [] {
-        if (const auto ui = Registered<IBattleUIManager>()) {
+        if (const auto ui = ContainerManager::Find<IBattleUIManager>()) {
           ui->OnQuitButtonClicked();
           return;
         }

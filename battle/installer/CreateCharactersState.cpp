@@ -1,6 +1,6 @@
 #include "battle/installer/CreateCharactersState.h"
 
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,8 +31,10 @@ void CreateCharactersState::OnEnterState() {
   const auto& players = installer.Players();
   auto& controllers = installer.CharacterControllers();
   const QTEType qteType = installer.StageInfo()->QTEType;
+  const auto& dancers = BattlePorts::Get().Dancers;
   for (const auto& player : players) {
-    auto controller = BattleServices::CreateCharacterController(player, installer.CharactersParent(), qteType);
+    auto controller =
+        dancers != nullptr ? dancers->CreateCharacterController(player, installer.CharactersParent(), qteType) : nullptr;
     if (controller == nullptr) {
       engine::Debug::LogError("CreateCharactersState: no dance controller for player " +
                               (player != nullptr ? player->PlayerId() : std::string("(none)")));

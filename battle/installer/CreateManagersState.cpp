@@ -14,9 +14,7 @@ namespace Marivel {
 
 void CreateManagersState::OnEnterState() {
   using Common::Container::ContainerManager;
-  const auto app = ContainerManager::Contains<Application::ApplicationManager>()
-                       ? ContainerManager::Get<Application::ApplicationManager>()
-                       : nullptr;
+  const auto app = ContainerManager::Find<Application::ApplicationManager>();
   const auto stageInfo = installer.StageInfo();
 
   ContainerManager::AddOrReplace<ComboManager>(std::make_shared<ComboManager>());

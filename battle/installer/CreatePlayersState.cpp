@@ -10,9 +10,7 @@ namespace Marivel {
 void CreatePlayersState::OnEnterState() {
   using Common::Container::ContainerManager;
   auto& players = installer.Players();
-  const auto app = ContainerManager::Contains<Application::ApplicationManager>()
-                       ? ContainerManager::Get<Application::ApplicationManager>()
-                       : nullptr;
+  const auto app = ContainerManager::Find<Application::ApplicationManager>();
   if (app != nullptr) {
     if (auto account = app->PlayerAccountAs<PlayerAccount>()) {
       players.push_back(std::move(account));

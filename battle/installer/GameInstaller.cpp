@@ -80,9 +80,7 @@ void GameInstaller::OnComboEffectsManagerCreated() {
 }
 
 void GameInstaller::OnBattleUICreated() {
-  const auto app = ContainerManager::Contains<Application::ApplicationManager>()
-                       ? ContainerManager::Get<Application::ApplicationManager>()
-                       : nullptr;
+  const auto app = ContainerManager::Find<Application::ApplicationManager>();
   if (app == nullptr) {
     engine::Debug::LogError("GameInstaller: no application state; no dance scene to load");
     return;

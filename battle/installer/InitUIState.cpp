@@ -1,6 +1,6 @@
 #include "battle/installer/InitUIState.h"
 
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/services/ICameraManager.h"
 #include "engine/core/Debug.h"
@@ -17,7 +17,8 @@ void InitUIState::OnEnterState() {
   } else {
     engine::Debug::LogError("InitUIState: the game scene has no battle HUD");
   }
-  if (auto camera = BattleServices::CreateCameraManager(installer.CameraManagerInfo())) {
+  const auto& cameras = BattlePorts::Get().Cameras;
+  if (auto camera = cameras != nullptr ? cameras->CreateCameraManager(installer.CameraManagerInfo()) : nullptr) {
     ContainerManager::AddOrReplace<ICameraManager>(std::move(camera));
   } else {
     engine::Debug::LogError("InitUIState: no camera manager could be made; the battle runs without camera moves");

@@ -21,7 +21,7 @@ void DisposeAndRemove() {
   if (!ContainerManager::Contains<T>()) {
     return;
   }
-  if (const auto service = ContainerManager::Get<T>()) {
+  if (const auto service = ContainerManager::Find<T>()) {
     service->Dispose();
   }
   ContainerManager::Remove<T>();

@@ -6,17 +6,17 @@ namespace Marivel {
 
 void QTEInstallState::OnEnterState() {
   const auto stageInfo = installer.StageInfo();
-  std::weak_ptr<bool> weak = alive;
+  const auto watch = life.Watcher();
   QTELoader::LoadQTE(
       stageInfo->QTEPath,
-      [this, weak, stageInfo](const QTELoader::Events& events) {
-        if (weak.expired()) {
+      [this, watch, stageInfo](const QTELoader::Events& events) {
+        if (!watch.Alive()) {
           return;
         }
         installer.OnQTEInstalled(std::make_shared<EventsDispatcher>(events, stageInfo));
       },
-      [this, weak](const std::string& error) {
-        if (!weak.expired()) {
+      [this, watch](const std::string& error) {
+        if (watch.Alive()) {
           installer.OnQTELoadFailed(error);
         }
       });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/installer/IBattleInstaller.h"
+#include "engine/core/LifeToken.h"
 #include "foundation/fsm/IState.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ public:
 private:
   IBattleInstaller& installer;
   // Answers of a download that arrive after the battle scene is gone are ignored.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

@@ -7,27 +7,22 @@
 namespace Marivel {
 namespace {
 using Common::Container::ContainerManager;
-
-template <typename T>
-std::shared_ptr<T> Registered() {
-  return ContainerManager::Contains<T>() ? ContainerManager::Get<T>() : nullptr;
-}
 } // namespace
 
 void ShowtimeStage::RestartCameraSequence() {
-  if (const auto camera = Registered<ICameraManager>()) {
+  if (const auto camera = ContainerManager::Find<ICameraManager>()) {
     camera->RestartSequence(ICameraManager::Sequence::Next);
   }
 }
 
 void ShowtimeStage::HideQTESlots() {
-  if (const auto ui = Registered<IBattleUIManager>()) {
+  if (const auto ui = ContainerManager::Find<IBattleUIManager>()) {
     ui->HideQTESlots();
   }
 }
 
 void ShowtimeStage::ShowQTESlots() {
-  if (const auto ui = Registered<IBattleUIManager>()) {
+  if (const auto ui = ContainerManager::Find<IBattleUIManager>()) {
     ui->ShowQTESlots();
   }
 }

@@ -6,7 +6,6 @@
 #include "progression/rewards/RewardData.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,22 +52,6 @@ public:
   virtual ~IEventTutorialDialog() = default;
   Common::Event<EventModelPtr, IEventView*> OnEventDemonstratedEvent;
   Common::Event<> OnClosedEvent;
-};
-
-// The dialogs a battle opens that belong to the screens above it (the rewards popup of the
-// menus, the HUD's event-tutorial dialog). The game composition fills the hooks; an empty hook
-// (or a null answer) means the dialog is skipped and the battle goes on as if it had closed.
-class BattleDialogs {
-public:
-  struct Hooks {
-    std::function<std::shared_ptr<IPostMatchRewardsPopup>(const std::vector<CardRewardData>& cards)>
-        OpenPostMatchRewardsPopup;
-    std::function<std::shared_ptr<IEventTutorialDialog>(const EventTutorialDialogData& data)> OpenEventTutorialDialog;
-  };
-
-  BattleDialogs() = delete;
-  static Hooks& Get();
-  static void Set(Hooks hooks);
 };
 
 } // namespace Marivel

@@ -9,7 +9,7 @@
 #include "battle/manager/LevelCompletion.h"
 #include "battle/model/BattlePlayerAdapter.h"
 #include "battle/model/MasterAccount.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/services/ICameraManager.h"
 #include "battle/showtime/ShowtimeManager.h"
@@ -46,13 +46,6 @@ namespace {
 using Common::Container::ContainerManager;
 using Common::EventsSystem::EventHolder;
 
-// The registered service of that type, or null without an error: a battle part that is missing
-// is skipped.
-template <typename T>
-std::shared_ptr<T> Registered() {
-  return ContainerManager::Contains<T>() ? ContainerManager::Get<T>() : nullptr;
-}
-
 struct PauseState {
   float cachedTimeScale = 1.0f;
   bool hpRestorationSequenceActive = false;
@@ -76,41 +69,62 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
       charactersParent(charactersParent_) {
   // A result an earlier battle could not save goes out again first.
   LevelCompletion::RetryUnsaved();
+  TakeServices();
+  ListenToDispatcher(std::move(eventsDispatcher_));
+  auto rulePlayers = CountScores();
+  AnnounceDance();
+  PrepareDancers();
+  disposables.Add(eventsDispatcher);
+  OnEndCharacterInitialized();
+  LoadMusic();
+  if (IsTutorialMode()) {
+    StartTutorial();
+  }
+  // Last: the road of every event runs through the parts made above.
+  BattleEventRules::Parts parts;
+  parts.Markers = battleUIManager.get();
+  parts.Feedback = battleUIManager.get();
+  parts.HP = danceHPManager.get();
+  parts.Abilities = abilityActivator.get();
+  parts.Tutorial = tutorial.get();
+  rules = std::make_unique<BattleEventRules>(stageInfo, std::move(rulePlayers), *comboManager, *battleStats, *this, parts,
+                                             IsTutorialMode() ? BattleEventRules::TutorialMode::On
+                                                              : BattleEventRules::TutorialMode::Off);
+}
 
-  applicationManager = Registered<Application::ApplicationManager>();
-  battleUIManager = Registered<IBattleUIManager>();
-  tutorialManager = BattleServices::TutorialSteps();
-  comboManager = Registered<ComboManager>();
+void BattleManager::TakeServices() {
+  applicationManager = ContainerManager::Find<Application::ApplicationManager>();
+  battleUIManager = ContainerManager::Find<IBattleUIManager>();
+  tutorialManager = BattlePorts::TutorialsOrNone().TutorialSteps();
+  comboManager = ContainerManager::Find<ComboManager>();
   if (comboManager == nullptr) {
     engine::Debug::LogWarning("BattleManager: no combo manager is registered; the battle keeps its own");
     comboManager = std::make_shared<ComboManager>();
   }
-  danceHPManager = Registered<DanceHPManager>();
+  danceHPManager = ContainerManager::Find<DanceHPManager>();
   if (applicationManager != nullptr) {
     player = applicationManager->PlayerAccountAs<PlayerAccount>();
   }
   hpDepletedSequence = std::make_unique<DanceHPDepletedSequence>(*this);
   if (danceHPManager != nullptr) {
-    hpDepletedToken =
-        danceHPManager->OnHPDepletedEvent.Add([this](const std::string& playerId) { DanceHpDepleted(playerId); });
+    connections.Add(
+        danceHPManager->OnHPDepletedEvent.Connect([this](const std::string& playerId) { DanceHpDepleted(playerId); }));
   }
+}
 
-  eventsDispatcher = eventsDispatcher_ != nullptr
-                         ? std::move(eventsDispatcher_)
-                         : std::make_shared<EventsDispatcher>(std::vector<EventModelPtr>{}, stageInfo);
-  eventCreatedToken = eventsDispatcher->EventCreated.Add([this](EventModelPtr e) { OnEventCreated(std::move(e)); });
-  lastEventToken = eventsDispatcher->LastEvent.Add([this] { OnLastEvent(); });
-  workCompletedToken = eventsDispatcher->WorkCompleted.Add([this] { OnEventDispatcherFinishWork(); });
+void BattleManager::ListenToDispatcher(std::shared_ptr<EventsDispatcher> dispatcher) {
+  eventsDispatcher = dispatcher != nullptr ? std::move(dispatcher)
+                                           : std::make_shared<EventsDispatcher>(std::vector<EventModelPtr>{}, stageInfo);
+  dispatcherConnections.Add(eventsDispatcher->EventCreated.Connect([this](EventModelPtr e) { OnEventCreated(std::move(e)); }));
+  dispatcherConnections.Add(eventsDispatcher->LastEvent.Connect([this] { OnLastEvent(); }));
+  dispatcherConnections.Add(eventsDispatcher->WorkCompleted.Connect([this] { OnEventDispatcherFinishWork(); }));
+}
 
+std::vector<BattleEventRules::BattlePlayer> BattleManager::CountScores() {
   ratingDispersions = Helpers::StarRatingHelper::OrderDispersions(stageInfo->Dispersions);
-  // The letters of this battle's statistics are read against its thresholds.
-  Helpers::StarRatingHelper::SetDispersionsProvider(
-      [this]() -> const std::vector<RatingDispersion>& { return ratingDispersions; });
-
   if (battleUIManager != nullptr) {
     battleUIManager->CreatePools(stageInfo->QTEType);
   }
-
   std::vector<std::shared_ptr<const IBattlePlayer>> statPlayers;
   std::vector<BattleEventRules::BattlePlayer> rulePlayers;
   for (const PlayerEntry& entry : players) {
@@ -121,11 +135,9 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
     statPlayers.push_back(adapter);
     rulePlayers.push_back({adapter, entry.Controller});
   }
-  battleStats = std::make_shared<BattleStats>(stageInfo->StageMusicInfo, statPlayers);
+  // The letters of this battle's statistics are read against its thresholds.
+  battleStats = std::make_shared<BattleStats>(stageInfo->StageMusicInfo, statPlayers, ratingDispersions);
   BattleStats::PredictMaxScore(eventsDispatcher->Events(), stageInfo->QTEType);
-  rules = std::make_unique<BattleEventRules>(stageInfo, std::move(rulePlayers), *comboManager, *battleStats, *this,
-                                             IsTutorialMode() ? BattleEventRules::TutorialMode::On
-                                                              : BattleEventRules::TutorialMode::Off);
 
   sessionParameters = stageInfo->SessionParameters;
   float sDispersion = 0.0f;
@@ -136,23 +148,26 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
   }
   engine::Debug::Log("S dispersion = " + FloatText(sDispersion) +
                      ", S score = " + FloatText(sDispersion * BattleStats::MaxScore()));
+  return rulePlayers;
+}
 
-  if (const auto displayer = Registered<Common::GUI::IDisplayer>(); displayer != nullptr && !players.empty()) {
+void BattleManager::AnnounceDance() {
+  if (const auto displayer = ContainerManager::Find<Common::GUI::IDisplayer>(); displayer != nullptr && !players.empty()) {
     displayer->Display(players.front().Controller);
   }
-
   if (applicationManager != nullptr) {
     applicationManager->IsDancing = true;
     currentGameMode = applicationManager->CurrentGameMode;
   }
-
   const auto& music = stageInfo->StageMusicInfo;
   Analytics::DanceStartedAnalyticsEvent(stageInfo->QTEType,
                                         "Level " + StringExtensions::PadZero(stageInfo->Id) + " " + music.Artist +
                                             " - " + music.Name,
                                         currentGameMode, stageInfo->Energy)
       .Send();
+}
 
+void BattleManager::PrepareDancers() {
   for (const PlayerEntry& entry : players) {
     if (entry.Player == nullptr || entry.Controller == nullptr) {
       continue;
@@ -162,7 +177,6 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
     model.MissBuffCount = static_cast<int>(entry.Player->GetBuffValue(BuffType::Miss));
     entry.Controller->SetDanceType(stageInfo->DanceType);
   }
-
   std::vector<const Ability*> abilities;
   if (player != nullptr) {
     const auto characters = player->GetCurrentCharacters();
@@ -177,30 +191,27 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
   }
   abilityActivator = std::make_unique<AbilityActivator>(*this, std::move(abilities), battleUIManager.get());
   abilityActivator->CreateEffectPools();
+}
 
-  disposables.Add(eventsDispatcher);
-
-  OnEndCharacterInitialized();
-
-  if (const auto sounds = Registered<SoundsPlayer>()) {
+void BattleManager::LoadMusic() {
+  if (const auto sounds = ContainerManager::Find<SoundsPlayer>()) {
     sounds->ToggleMusicOnlyHere(true);
   }
   AudioClipAssets::EnsureRegistered();
-  std::weak_ptr<bool> weakAlive = alive;
-  engine::Addressables::LoadAsset(music.Clip, [this, weakAlive](std::shared_ptr<const engine::Asset> asset) {
-    if (weakAlive.expired()) {
-      return;
-    }
-    OnMusicLoaded(AudioClipAssets::FromAsset(asset));
-  });
+  engine::Addressables::LoadAsset(stageInfo->StageMusicInfo.Clip,
+                                  [this, watch = life.Watcher()](std::shared_ptr<const engine::Asset> asset) {
+                                    if (watch.Alive()) {
+                                      OnMusicLoaded(AudioClipAssets::FromAsset(asset));
+                                    }
+                                  });
+}
 
-  if (IsTutorialMode()) {
-    tutorial = std::make_unique<TutorialBattle>(*this);
-    tutorial->UpdateMaxTutorialProgress();
-    if (battleUIManager != nullptr) {
-      restartToken = battleUIManager->OnRestartButtonClickedEvent.Add([this] { OnRestartButtonClicked(); });
-      quitToken = battleUIManager->OnQuitButtonClickedEvent.Add([this] { OnQuitButtonClicked(); });
-    }
+void BattleManager::StartTutorial() {
+  tutorial = std::make_unique<TutorialBattle>(*this);
+  tutorial->UpdateMaxTutorialProgress();
+  if (battleUIManager != nullptr) {
+    connections.Add(battleUIManager->OnRestartButtonClickedEvent.Connect([this] { OnRestartButtonClicked(); }));
+    connections.Add(battleUIManager->OnQuitButtonClickedEvent.Connect([this] { OnQuitButtonClicked(); }));
   }
 }
 
@@ -226,9 +237,9 @@ void BattleManager::OnEndCharacterInitialized() {
 
 void BattleManager::OnEventCreated(EventModelPtr e) { rules->OnEventCreated(std::move(e)); }
 
-std::shared_ptr<AudioPlayer> BattleManager::MusicPlayer() const { return Registered<AudioPlayer>(); }
+std::shared_ptr<AudioPlayer> BattleManager::MusicPlayer() const { return ContainerManager::Find<AudioPlayer>(); }
 
-std::shared_ptr<ICameraManager> BattleManager::Camera() const { return Registered<ICameraManager>(); }
+std::shared_ptr<ICameraManager> BattleManager::Camera() const { return ContainerManager::Find<ICameraManager>(); }
 
 BattleStatsInfo* BattleManager::LocalStats() const {
   if (player == nullptr) {
@@ -265,13 +276,11 @@ void BattleManager::SetObjectActive(engine::GameObject* object, bool active) con
 }
 
 void BattleManager::SetLevelUpDialogSuppressed(bool suppressed) const {
-  if (const auto& hook = BattleServices::Get().SetLevelUpDialogSuppressed) {
-    hook(suppressed);
-  }
+  BattlePorts::MenusOrNone().SetLevelUpDialogSuppressed(suppressed);
 }
 
 void BattleManager::OnAllPlayersLoadedGameScene() {
-  if (const auto loading = Registered<Application::ISceneLoadingView>()) {
+  if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>()) {
     loading->Hide();
   }
   if (battleUIManager != nullptr) {
@@ -373,19 +382,17 @@ void BattleManager::WatchCamera(bool intro, bool finish) {
   if (camera == nullptr) {
     return;
   }
-  if (intro && introFinishedToken == 0) {
-    introFinishedToken = camera->IntroFinished.Add([this] { OnIntroFinished(); });
+  if (intro && !introFinished.Connected()) {
+    introFinished = camera->IntroFinished.Connect([this] { OnIntroFinished(); });
   }
-  if (!intro && introFinishedToken != 0) {
-    camera->IntroFinished.Remove(introFinishedToken);
-    introFinishedToken = 0;
+  if (!intro) {
+    introFinished.Disconnect();
   }
-  if (finish && sequenceFinishedToken == 0) {
-    sequenceFinishedToken = camera->SequenceFinished.Add([this] { FinishGame(); });
+  if (finish && !sequenceFinished.Connected()) {
+    sequenceFinished = camera->SequenceFinished.Connect([this] { FinishGame(); });
   }
-  if (!finish && sequenceFinishedToken != 0) {
-    camera->SequenceFinished.Remove(sequenceFinishedToken);
-    sequenceFinishedToken = 0;
+  if (!finish) {
+    sequenceFinished.Disconnect();
   }
 }
 
@@ -396,7 +403,7 @@ void BattleManager::OnBattleStarted() {
   const auto camera = Camera();
   if (camera != nullptr) {
     camera->RestartSequence(ICameraManager::Sequence::FromStart);
-    WatchCamera(true, sequenceFinishedToken != 0);
+    WatchCamera(true, sequenceFinished.Connected());
   }
   if (battleUIManager != nullptr && stageInfo->QTEType != QTEType::Bubble) {
     battleUIManager->InitQTESlots();
@@ -405,7 +412,7 @@ void BattleManager::OnBattleStarted() {
   if (tutorial != nullptr) {
     tutorial->InitEventTutorialData();
   }
-  const auto showtime = Registered<ShowtimeManager>();
+  const auto showtime = ContainerManager::Find<ShowtimeManager>();
   for (const PlayerEntry& entry : players) {
     if (entry.Controller == nullptr) {
       continue;
@@ -446,7 +453,7 @@ void BattleManager::OnBattleStarted() {
 }
 
 void BattleManager::OnIntroFinished() {
-  WatchCamera(false, sequenceFinishedToken != 0);
+  WatchCamera(false, sequenceFinished.Connected());
   if (tutorialManager != nullptr) {
     tutorialManager->CompleteTutorial(20);
   }
@@ -486,7 +493,7 @@ void BattleManager::OnAllPlayersFinishedDancing() {
     FinishGame();
     return;
   }
-  WatchCamera(introFinishedToken != 0, true);
+  WatchCamera(introFinished.Connected(), true);
   camera->FinishSequence();
 }
 
@@ -532,7 +539,7 @@ void BattleManager::OnRewardsReceived(std::vector<GameLevelReward> rewards) {
     OnRewardsRefreshed(rewards);
   } else {
     SetLevelUpDialogSuppressed(true);
-    const auto refresh = BattleServices::AccountRefresh();
+    const auto refresh = BattlePorts::Get().AccountRefresh;
     if (refresh == nullptr) {
       engine::Debug::LogWarning("BattleManager: no account refresh service; the rewards show without a refresh");
       OnRewardsRefreshed(rewards);
@@ -544,9 +551,8 @@ void BattleManager::OnRewardsReceived(std::vector<GameLevelReward> rewards) {
       };
       auto pending = std::make_shared<Pending>();
       auto shared = std::make_shared<std::vector<GameLevelReward>>(rewards);
-      std::weak_ptr<bool> weakAlive = alive;
-      auto done = [this, pending, shared, weakAlive] {
-        if (weakAlive.expired() || pending->ran || --pending->left > 0) {
+      auto done = [this, pending, shared, watch = life.Watcher()] {
+        if (!watch.Alive() || pending->ran || --pending->left > 0) {
           return;
         }
         pending->ran = true;
@@ -568,8 +574,8 @@ void BattleManager::OnRewardsRefreshed(const std::vector<GameLevelReward>& rewar
     battleUIManager->HideQTESlots();
     battleUIManager->HideDanceHPView();
   }
-  WatchCamera(introFinishedToken != 0, false);
-  if (const auto displayer = Registered<Common::GUI::IDisplayer>()) {
+  WatchCamera(introFinished.Connected(), false);
+  if (const auto displayer = ContainerManager::Find<Common::GUI::IDisplayer>()) {
     displayer->Hide(std::type_index(typeid(IAudioPlayer)));
   }
   postMatchRewardsPopup = OpenPostMatchPopup(rewards);
@@ -579,15 +585,14 @@ void BattleManager::OnRewardsRefreshed(const std::vector<GameLevelReward>& rewar
     OnPostMatchPopupClosed(rewards);
     return;
   }
-  std::weak_ptr<bool> weakAlive = alive;
   auto shared = std::make_shared<std::vector<GameLevelReward>>(rewards);
-  postMatchRewardsPopup->OnClosedEvent.Add([this, weakAlive, shared] {
-    if (!weakAlive.expired()) {
+  postMatchRewardsPopup->OnClosedEvent.Add([this, watch = life.Watcher(), shared] {
+    if (watch.Alive()) {
       OnPostMatchPopupClosed(*shared);
     }
   });
-  postMatchRewardsPopup->OnAnimationsFinishedEvent.Add([this, weakAlive] {
-    if (!weakAlive.expired()) {
+  postMatchRewardsPopup->OnAnimationsFinishedEvent.Add([this, watch = life.Watcher()] {
+    if (watch.Alive()) {
       OnPostMatchRewardsPopupAnimationsFinished();
     }
   });
@@ -616,7 +621,7 @@ void BattleManager::Pause() {
   if (engine::Time::TimeScale() <= 0.0f) {
     return;
   }
-  if (const auto music = Registered<AudioPlayer>()) {
+  if (const auto music = ContainerManager::Find<AudioPlayer>()) {
     music->PauseImmediate();
   }
   Paused().cachedTimeScale = engine::Time::TimeScale();
@@ -625,7 +630,7 @@ void BattleManager::Pause() {
 
 void BattleManager::Unpause() {
   engine::Time::SetTimeScale(Paused().cachedTimeScale);
-  if (const auto music = Registered<AudioPlayer>()) {
+  if (const auto music = ContainerManager::Find<AudioPlayer>()) {
     music->PlayImmediate();
   }
 }
@@ -650,73 +655,7 @@ void BattleManager::SetLayerRecursively(engine::GameObject* object, int layer) {
   }
 }
 
-void BattleManager::UnsubscribeFromDispatcher() {
-  eventsDispatcher->EventCreated.Remove(eventCreatedToken);
-  eventsDispatcher->LastEvent.Remove(lastEventToken);
-  eventsDispatcher->WorkCompleted.Remove(workCompletedToken);
-  eventCreatedToken = lastEventToken = workCompletedToken = 0;
-}
-
-// --- The event road's hooks ---
-
-void BattleManager::ShowBreakAnnouncement(int count) {
-  if (battleUIManager != nullptr) {
-    battleUIManager->ShowBreakAnnouncement(count);
-  }
-}
-
-IEventView* BattleManager::GetEventView(EventTypes eventType) {
-  return battleUIManager != nullptr ? battleUIManager->GetEventView(eventType) : nullptr;
-}
-
-void BattleManager::PutEventViewBack(EventTypes eventType, IEventView* view) {
-  if (battleUIManager != nullptr) {
-    battleUIManager->PutItemBack(eventType, view);
-  }
-}
-
-void BattleManager::CheckForAbilities(const EventModelPtr& eventModel, IEventView* view, const IBattlePlayer& battlePlayer) {
-  if (abilityActivator == nullptr) {
-    return;
-  }
-  ICharacterController* controller = FindController(battlePlayer.PlayerId());
-  abilityActivator->Activate(eventModel, view, battlePlayer.PlayerId(),
-                             controller != nullptr ? controller->SeedRandom() : nullptr);
-}
-
-void BattleManager::UpdateHP(BattleStatsInfo& stats, EventRating rating) {
-  if (danceHPManager != nullptr) {
-    danceHPManager->UpdateHP(stats, rating);
-  }
-}
-
-void BattleManager::UpdateHPView(BattleStatsInfo& stats) {
-  if (danceHPManager != nullptr) {
-    danceHPManager->UpdateView(stats);
-  }
-}
-
-void BattleManager::UpdateQTESlots(int comboLevel) {
-  if (battleUIManager != nullptr) {
-    battleUIManager->UpdateQTESlots(comboLevel);
-  }
-}
-
-void BattleManager::PlaySound(SoundLabel label) {
-  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectLabelPlay, label);
-}
-
-void BattleManager::ShowScoreView(BattleStatsInfo& stats) {
-  if (battleUIManager != nullptr) {
-    battleUIManager->ShowScoreView(stats);
-  }
-}
-
-void BattleManager::HandleEventTutorialEvent(float /*points*/, EventRating rating) {
-  if (tutorial != nullptr) {
-    tutorial->HandleEventTutorialEvent(rating);
-  }
-}
+void BattleManager::UnsubscribeFromDispatcher() { dispatcherConnections.DisconnectAll(); }
 
 // --- Abilities ---
 
@@ -797,10 +736,7 @@ void BattleManager::DanceHpDepleted(const std::string& playerId) {
 }
 
 void BattleManager::StopCharacterEffects() {
-  if (const auto showtime = Registered<ShowtimeManager>(); showtime != nullptr && showtimeEndedToken != 0) {
-    showtime->ShowtimeEnded.Remove(showtimeEndedToken);
-  }
-  showtimeEndedToken = 0;
+  showtimeEnded.Disconnect();
   for (const PlayerEntry& entry : players) {
     if (entry.Controller != nullptr) {
       entry.Controller->StopShowtimeEffect();
@@ -809,8 +745,8 @@ void BattleManager::StopCharacterEffects() {
 }
 
 void BattleManager::StopCharacterEffectsOnShowtimeEnd(ShowtimeManager& showtime) {
-  if (showtimeEndedToken == 0) {
-    showtimeEndedToken = showtime.ShowtimeEnded.Add([this] { StopCharacterEffects(); });
+  if (!showtimeEnded.Connected()) {
+    showtimeEnded = showtime.ShowtimeEnded.Connect([this] { StopCharacterEffects(); });
   }
 }
 
@@ -821,15 +757,14 @@ void BattleManager::Dispose() {
     return;
   }
   disposed = true;
-  *alive = false;
-  alive = std::make_shared<bool>(false);
+  life.Invalidate();
 
   engine::Time::SetTimeScale(1.0f);
-  if (const auto sounds = Registered<SoundsPlayer>(); sounds != nullptr && applicationManager != nullptr) {
+  if (const auto sounds = ContainerManager::Find<SoundsPlayer>(); sounds != nullptr && applicationManager != nullptr) {
     sounds->ToggleMusicOnlyHere(applicationManager->GetApplicationSettings().IsMusicOn);
   }
   eventsDispatcher->StopDispatching();
-  const auto dialogs = Registered<DialogManager>();
+  const auto dialogs = ContainerManager::Find<DialogManager>();
   if (dialogs != nullptr) {
     dialogs->CloseAllOpenedDialogs();
   }
@@ -839,15 +774,9 @@ void BattleManager::Dispose() {
   if (player != nullptr) {
     player->RemoveFriendsCharacter();
   }
-  if (battleUIManager != nullptr) {
-    battleUIManager->OnRestartButtonClickedEvent.Remove(restartToken);
-    battleUIManager->OnQuitButtonClickedEvent.Remove(quitToken);
-  }
+  connections.DisconnectAll();
   if (dialogs != nullptr) {
     dialogs->CloseAllOpenedDialogs();
-  }
-  if (danceHPManager != nullptr) {
-    danceHPManager->OnHPDepletedEvent.Remove(hpDepletedToken);
   }
   UnsubscribeFromDispatcher();
   WatchCamera(false, false);
@@ -866,7 +795,6 @@ void BattleManager::Dispose() {
   rules->Dispose();
   disposables.Dispose();
   SetIsHpRestorationSequenceActive(false);
-  Helpers::StarRatingHelper::SetDispersionsProvider(nullptr);
 }
 
 } // namespace Marivel

@@ -8,6 +8,8 @@
 #include "battle/rating/BattleEventRules.h"
 #include "battle/rating/IBattleEventHooks.h"
 #include "battle/stats/BattleStats.h"
+#include "engine/core/ConnectionList.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "foundation/application/SessionParameters.h"
 #include "foundation/analytics/DanceEndType.h"
@@ -51,9 +53,10 @@ class LevelCompletion;
 class TutorialBattle;
 
 // The controller of one battle, from the built dancers to the result screen: it starts the
-// dispatcher and the music, routes every dispatched event to the dancers and every rated pass to
-// the scoring rules (through BattleEventRules, whose hooks it fills), runs the end of the song,
-// and leads through the level completion, the rewards popup and the score screen. The battle
+// dispatcher and the music, hands every dispatched event to the scoring rules (BattleEventRules,
+// which it builds with the battle's parts and the HUD as their marker pool and feedback), runs
+// the end of the song, and leads through the level completion, the rewards popup and the score
+// screen. What it asks of the layers above comes through BattlePorts. The battle
 // installer makes it last and registers it under BattleManager; the battle tear-down disposes it.
 // Every delay is a main-thread timer on game time held by the battle, so a time scale of 0
 // freezes the battle and disposal cancels everything pending. Main thread only.
@@ -128,19 +131,9 @@ public:
   int CurrentTutorialBrake() const;
   int CurrentTutorialProgress() const;
   int MaxTutorialProgress() const;
+  // The tutorial-mode branch; null outside tutorial mode.
+  TutorialBattle* Tutorial() const { return tutorial.get(); }
   static void SetLayerRecursively(engine::GameObject* object, int layer);
-
-  // IBattleEventHooks: the battle's part of each event's road.
-  void ShowBreakAnnouncement(int count) override;
-  IEventView* GetEventView(EventTypes eventType) override;
-  void PutEventViewBack(EventTypes eventType, IEventView* view) override;
-  void CheckForAbilities(const EventModelPtr& eventModel, IEventView* view, const IBattlePlayer& player) override;
-  void UpdateHP(BattleStatsInfo& stats, EventRating rating) override;
-  void UpdateHPView(BattleStatsInfo& stats) override;
-  void UpdateQTESlots(int comboLevel) override;
-  void PlaySound(SoundLabel label) override;
-  void ShowScoreView(BattleStatsInfo& stats) override;
-  void HandleEventTutorialEvent(float points, EventRating rating) override;
 
   // IAbilityHost.
   void SetNotMiss(const std::string& playerId, bool active) override;
@@ -213,6 +206,16 @@ protected:
 private:
   friend class TutorialBattle;
 
+  // The construction's steps, in order.
+  void TakeServices();
+  void ListenToDispatcher(std::shared_ptr<EventsDispatcher> dispatcher);
+  // Answers the players as the rules take them.
+  std::vector<BattleEventRules::BattlePlayer> CountScores();
+  void AnnounceDance();
+  void PrepareDancers();
+  void LoadMusic();
+  void StartTutorial();
+
   void OnEventCreated(EventModelPtr e);
   void OnEndCharacterInitialized();
   void OnMusicLoaded(std::shared_ptr<engine::AudioClip> clip);
@@ -235,18 +238,16 @@ private:
   bool musicWaitingForClip = false;
   engine::Ref<engine::GameObject> environment;
   engine::Ref<engine::GameObject> charactersParent;
-  int eventCreatedToken = 0;
-  int lastEventToken = 0;
-  int workCompletedToken = 0;
-  int introFinishedToken = 0;
-  int sequenceFinishedToken = 0;
-  int restartToken = 0;
-  int quitToken = 0;
-  int hpDepletedToken = 0;
-  int showtimeEndedToken = 0;
+  // The dispatcher's three events (ended early when the player gives up).
+  engine::ConnectionList dispatcherConnections;
+  // The HP manager's and the HUD's events.
+  engine::ConnectionList connections;
+  engine::Connection introFinished;
+  engine::Connection sequenceFinished;
+  engine::Connection showtimeEnded;
   bool disposed = false;
-  // Keeps the popup's handlers from running after the battle is gone.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  // Keeps late answers (the music, the refresh, the popup) from reaching a battle that is gone.
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

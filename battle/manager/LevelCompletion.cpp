@@ -1,6 +1,6 @@
 #include "battle/manager/LevelCompletion.h"
 
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "foundation/common/EnumNames.h"
@@ -47,7 +47,7 @@ void LevelCompletion::Send() {
     retryTimer->Dispose();
     retryTimer = nullptr;
   }
-  const auto backend = BattleServices::Backend();
+  const auto backend = BattlePorts::Get().Backend;
   ++attempts;
   if (backend == nullptr) {
     OnFailed("no backend");
@@ -90,7 +90,7 @@ void LevelCompletion::OnFailed(const std::string& error) {
 }
 
 void LevelCompletion::AskToRetry() {
-  const auto dialogs = ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+  const auto dialogs = ContainerManager::Find<DialogManager>();
   if (dialogs == nullptr) {
     engine::Debug::LogWarning("The level result is still being saved; no dialog manager to tell the player, retrying "
                               "by itself");

@@ -4,7 +4,7 @@
 #include "battle/hp/DanceHPManager.h"
 #include "battle/manager/AdditionalRewardsAchievements.h"
 #include "battle/manager/LevelCompletion.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/showtime/ShowtimeManager.h"
 #include "battle/tutorial/TutorialBattle.h"
@@ -20,15 +20,8 @@
 #include "progression/account/PlayerAccount.h"
 
 namespace Marivel {
-namespace {
 
 using Common::Container::ContainerManager;
-
-std::shared_ptr<ShowtimeManager> RegisteredShowtime() {
-  return ContainerManager::Contains<ShowtimeManager>() ? ContainerManager::Get<ShowtimeManager>() : nullptr;
-}
-
-} // namespace
 
 SinglePlayerBattleManager::SinglePlayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_,
                                                      std::shared_ptr<const GameLevel> stageInfo_, Players players_,
@@ -66,7 +59,7 @@ void SinglePlayerBattleManager::OnEventCreatedDuringShowtime(CharacterModel& mod
       entry.Controller->PlayShowtimeEffect();
     }
   }
-  const auto showtime = RegisteredShowtime();
+  const auto showtime = ContainerManager::Find<ShowtimeManager>();
   if (showtime == nullptr) {
     return;
   }
@@ -81,7 +74,7 @@ void SinglePlayerBattleManager::OnEventDispatcherFinishWork() {
 
 void SinglePlayerBattleManager::OnAllPlayersFinishedDancing() {
   BattleManager::OnAllPlayersFinishedDancing();
-  const auto showtime = RegisteredShowtime();
+  const auto showtime = ContainerManager::Find<ShowtimeManager>();
   for (const PlayerEntry& entry : GetPlayers()) {
     if (entry.Controller == nullptr) {
       continue;
@@ -114,14 +107,14 @@ void SinglePlayerBattleManager::FinishSinglePlayerLevel() {
   if (stats != nullptr) {
     achievements = AdditionalRewardsAchievements(*stats, *StageInfo()).GetResult();
   }
-  std::weak_ptr<bool> weak = guard;
+  const auto watch = lifetime.Watcher();
   const auto level = StageInfo();
   levelCompletion = std::make_shared<LevelCompletion>(
       level->Id, letter, CurrentGameMode(), std::move(achievements),
       // The game events go out also when the battle has ended meanwhile; its own steps do not.
-      [this, weak, level, letter](std::vector<GameLevelReward> rewards) {
-        BattleManager::OnLevelCompleted(rewards, *level, letter, [this, weak](std::vector<GameLevelReward> dropped) {
-          if (!weak.expired()) {
+      [this, watch, level, letter](std::vector<GameLevelReward> rewards) {
+        BattleManager::OnLevelCompleted(rewards, *level, letter, [this, watch](std::vector<GameLevelReward> dropped) {
+          if (watch.Alive()) {
             lastRewards = dropped;
             OnRewardsReceived(std::move(dropped));
           }
@@ -155,8 +148,7 @@ std::shared_ptr<IPostMatchRewardsPopup> SinglePlayerBattleManager::OpenPostMatch
   for (const GameLevelReward& reward : rewards) {
     cards.push_back(CardRewardData{backSprite, reward.ToRewardData(), std::string()});
   }
-  const auto& open = BattleDialogs::Get().OpenPostMatchRewardsPopup;
-  return open ? open(cards) : nullptr;
+  return BattlePorts::MenusOrNone().OpenPostMatchRewardsPopup(cards);
 }
 
 void SinglePlayerBattleManager::OnPostMatchPopupClosed(const std::vector<GameLevelReward>& rewards) {
@@ -192,17 +184,17 @@ void SinglePlayerBattleManager::SendAnalyticEvent(Analytics::DanceEndType endTyp
 }
 
 void SinglePlayerBattleManager::CheckForLevelUp() {
-  const auto& hooks = BattleServices::Get();
+  IBattleMenus& menus = BattlePorts::MenusOrNone();
   const auto account = Player();
   const int level =
       account != nullptr && account->ExperienceModel != nullptr ? account->ExperienceModel->Level : 0;
-  if (hooks.LevelUpDialogLastShowLevel && hooks.LevelUpDialogLastShowLevel() >= level) {
+  if (menus.LevelUpDialogLastShowLevel() >= level) {
     ShowLevelEndTutorial();
     return;
   }
-  std::weak_ptr<bool> weak = guard;
-  const bool waiting = hooks.OnLevelUpDialogHiddenOnce && hooks.OnLevelUpDialogHiddenOnce([this, weak] {
-    if (!weak.expired()) {
+  const auto watch = lifetime.Watcher();
+  const bool waiting = menus.OnLevelUpDialogHiddenOnce([this, watch] {
+    if (watch.Alive()) {
       ShowLevelEndTutorial();
     }
   });
@@ -245,15 +237,10 @@ void SinglePlayerBattleManager::ShowPositiveTutorials() {
 
 void SinglePlayerBattleManager::WatchTutorialCompleted() {
   ITutorialSteps* steps = Tutorials();
-  if (steps == nullptr || tutorialCompletedToken != 0) {
+  if (steps == nullptr || tutorialCompleted.Connected()) {
     return;
   }
-  std::weak_ptr<bool> weak = guard;
-  tutorialCompletedToken = steps->TutorialCompletedEvent().Add([this, weak](int id) {
-    if (!weak.expired()) {
-      OnTutorialComplete(id);
-    }
-  });
+  tutorialCompleted = steps->TutorialCompletedEvent().Connect([this](int id) { OnTutorialComplete(id); });
 }
 
 void SinglePlayerBattleManager::OnTutorialComplete(int id) {
@@ -261,8 +248,7 @@ void SinglePlayerBattleManager::OnTutorialComplete(int id) {
   if (steps == nullptr) {
     return;
   }
-  steps->TutorialCompletedEvent().Remove(tutorialCompletedToken);
-  tutorialCompletedToken = 0;
+  tutorialCompleted.Disconnect();
   if (id == 22) {
     steps->RevertTutorial(22);
   } else if (id == 21) {

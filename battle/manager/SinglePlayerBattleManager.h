@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/manager/BattleManager.h"
+#include "engine/core/Connection.h"
+#include "engine/core/LifeToken.h"
 
 namespace Marivel {
 
@@ -37,9 +39,9 @@ private:
   void WatchTutorialCompleted();
 
   std::vector<GameLevelReward> lastRewards;
-  int tutorialCompletedToken = 0;
+  engine::Connection tutorialCompleted;
   bool levelEndTutorialShown = false;
-  std::shared_ptr<bool> guard = std::make_shared<bool>(true);
+  engine::LifeToken lifetime;
 };
 
 } // namespace Marivel

@@ -8,10 +8,7 @@ namespace Marivel {
 bool IsMasterAccount(std::string_view playerId) {
   using Application::ApplicationManager;
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<ApplicationManager>()) {
-    return false;
-  }
-  const auto manager = ContainerManager::Get<ApplicationManager>();
+  const auto manager = ContainerManager::Find<ApplicationManager>();
   return manager != nullptr && manager->IsMasterAccount(playerId);
 }
 

@@ -32,11 +32,9 @@ const bool registered = engine::StaticResets::Register("QTELoader", [] { QTELoad
 
 std::string QTERoot() {
   using Application::ApplicationManager;
-  if (Common::Container::ContainerManager::Contains<ApplicationManager>()) {
-    const auto manager = Common::Container::ContainerManager::Get<ApplicationManager>();
-    if (manager != nullptr && manager->GetDownloadLevelsSettings().has_value()) {
-      return manager->GetDownloadLevelsSettings()->QTERootUrl;
-    }
+  const auto manager = Common::Container::ContainerManager::Find<ApplicationManager>();
+  if (manager != nullptr && manager->GetDownloadLevelsSettings().has_value()) {
+    return manager->GetDownloadLevelsSettings()->QTERootUrl;
   }
   return Application::ApplicationConstants::VINTARO_ROOT() + "/QV_Title_Data";
 }

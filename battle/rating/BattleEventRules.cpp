@@ -1,8 +1,13 @@
 #include "battle/rating/BattleEventRules.h"
 
+#include "battle/abilities/AbilityActivator.h"
+#include "battle/hp/DanceHPManager.h"
 #include "battle/model/MasterAccount.h"
 #include "battle/rating/EventsResultFactory.h"
+#include "battle/tutorial/TutorialBattle.h"
+#include "foundation/events/EventHolder.h"
 #include "foundation/extensions/StringExtensions.h"
+#include "foundation/sound/SoundsPlayerEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,17 +28,22 @@ EventModelPtr AsTap(const EventModel& e) {
 
 BattleEventRules::BattleEventRules(std::shared_ptr<const GameLevel> stageInfo_, std::vector<BattlePlayer> players_,
                                    ComboManager& comboManager_, BattleStats& battleStats_, IBattleEventHooks& hooks_,
-                                   TutorialMode tutorialMode_)
+                                   Parts parts_, TutorialMode tutorialMode_)
     : stageInfo(std::move(stageInfo_)),
       players(std::move(players_)),
       comboManager(comboManager_),
       battleStats(battleStats_),
       hooks(hooks_),
+      parts(parts_),
       tutorialMode(tutorialMode_) {
   if (stageInfo == nullptr) {
     stageInfo = std::make_shared<GameLevel>();
   }
 }
+
+BattleEventRules::BattleEventRules(std::shared_ptr<const GameLevel> stageInfo_, std::vector<BattlePlayer> players_,
+                                   ComboManager& comboManager_, BattleStats& battleStats_, IBattleEventHooks& hooks_)
+    : BattleEventRules(std::move(stageInfo_), std::move(players_), comboManager_, battleStats_, hooks_, Parts{}) {}
 
 BattleEventRules::~BattleEventRules() { Dispose(); }
 
@@ -90,28 +100,30 @@ void BattleEventRules::OnEventCreated(EventModelPtr e) {
     IEventView* view = nullptr;
     if (local) {
       if (e->EventType() == EventTypes::Break) {
-        hooks.ShowBreakAnnouncement(brakes);
+        if (parts.Feedback != nullptr) {
+          parts.Feedback->ShowBreakAnnouncement(brakes);
+        }
         ++brakes;
         continue;
       }
-      view = hooks.GetEventView(e->EventType());
+      view = parts.Markers != nullptr ? parts.Markers->GetEventView(e->EventType()) : nullptr;
       if (view != nullptr) {
         // One-shot, so a pooled view that is shown again never collects handlers.
         auto token = std::make_shared<int>(0);
-        *token = view->Hidden().Add([this, view, token](EventTypes type, IEventView*) {
+        *token = view->Hidden().Add([markers = parts.Markers, view, token](EventTypes type, IEventView*) {
           // Removing the handler destroys this closure: keep what it still needs first.
-          IBattleEventHooks& battleHooks = hooks;
+          IEventViewPool* pool = markers;
           IEventView* hidden = view;
           hidden->Hidden().Remove(*token);
-          battleHooks.PutEventViewBack(type, hidden);
+          pool->PutItemBack(type, hidden);
         });
       }
     }
     auto controller = std::make_shared<EventController>(entry.Player->PlayerId(), e, view, qteType, lookComboLevel);
     entry.Controller->ReceiveEvent(controller, e);
     EventController* raw = controller.get();
-    finishedTokens[raw] =
-        controller->Finished.Add([this](EventController* finished, EventResult result) { OnEventFinished(finished, result); });
+    finished[raw] = controller->Finished.Connect(
+        [this](EventController* done, EventResult result) { OnEventFinished(done, result); });
     eventControllers.push_back(std::move(controller));
     if (local) {
       if (std::fabs(e->SpawnDelay() - previousSpawnDelay) < 0.0001f && view != nullptr && previousView != nullptr) {
@@ -124,10 +136,7 @@ void BattleEventRules::OnEventCreated(EventModelPtr e) {
 }
 
 void BattleEventRules::Remove(EventController* controller) {
-  if (const auto token = finishedTokens.find(controller); token != finishedTokens.end()) {
-    controller->Finished.Remove(token->second);
-    finishedTokens.erase(token);
-  }
+  finished.erase(controller);
   std::erase_if(eventControllers, [controller](const auto& held) { return held.get() == controller; });
 }
 
@@ -178,8 +187,8 @@ void BattleEventRules::OnEventFinished(EventController* controller, EventResult 
     controller->Hide();
     controller->Dispose();
   }
-  if (!failed && tutorialMode == TutorialMode::Off && local) {
-    hooks.CheckForAbilities(controller->Model(), view, player);
+  if (!failed && tutorialMode == TutorialMode::Off && local && parts.Abilities != nullptr) {
+    parts.Abilities->Activate(controller->Model(), view, player.PlayerId(), entry->Controller->SeedRandom());
   }
 
   const float shown = GetShownMultiplier(d, player);
@@ -205,52 +214,56 @@ void BattleEventRules::OnEventFinished(EventController* controller, EventResult 
     stats->SetTotalScore(points + stats->TotalScore());
     stats->UpdateMaxCombo(d.ComboLevel);
     stats->UpdateRatingCount(result.EventRating);
-    if (!d.HPShieldIsActive) {
-      hooks.UpdateHP(*stats, result.EventRating);
+    if (!d.HPShieldIsActive && parts.HP != nullptr) {
+      parts.HP->UpdateHP(*stats, result.EventRating);
     }
   }
   d.CashResult(EventResult{points, result.EventRating});
 
   if (local) {
-    if (qteType != QTEType::Bubble) {
-      hooks.UpdateQTESlots(d.ComboLevel);
+    if (qteType != QTEType::Bubble && parts.Feedback != nullptr) {
+      parts.Feedback->UpdateQTESlots(d.ComboLevel);
     }
-    if (stats != nullptr) {
-      hooks.UpdateHPView(*stats);
+    if (stats != nullptr && parts.HP != nullptr) {
+      parts.HP->UpdateView(*stats);
     }
     if (view != nullptr) {
       view->ShowResultEffect(EventResult{points, result.EventRating});
     }
     if (result.EventRating == EventRating::Miss) {
-      hooks.PlaySound(SoundLabel::Miss);
+      PlaySound(SoundLabel::Miss);
     } else if (const auto label = soundPairs.find(eventModel.EventType()); label != soundPairs.end()) {
-      hooks.PlaySound(label->second);
+      PlaySound(label->second);
     }
   }
 
   const bool missed = failed && !d.ShowtimeIsActive;
-  if (stats != nullptr) {
-    hooks.ShowScoreView(*stats);
+  if (stats != nullptr && parts.Feedback != nullptr) {
+    parts.Feedback->ShowScoreView(*stats);
   }
   if (!missed) {
     entry->Controller->ContinuePlaying();
   } else if (d.CheckForMisses()) {
     entry->Controller->BreakSequence();
   }
-  hooks.HandleEventTutorialEvent(points, result.EventRating);
+  if (parts.Tutorial != nullptr) {
+    parts.Tutorial->HandleEventTutorialEvent(result.EventRating);
+  }
   hooks.PostEventFinished(d, controller->PlayerId(), missed);
 }
 
 void BattleEventRules::Dispose() {
   auto live = std::move(eventControllers);
   eventControllers.clear();
+  finished.clear();
   for (const auto& controller : live) {
-    if (const auto token = finishedTokens.find(controller.get()); token != finishedTokens.end()) {
-      controller->Finished.Remove(token->second);
-    }
     controller->Dispose();
   }
-  finishedTokens.clear();
+}
+
+void BattleEventRules::PlaySound(SoundLabel label) {
+  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectLabelPlay,
+                                                                                label);
 }
 
 } // namespace Marivel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/dispatch/IEventView.h"
+#include "battle/dispatch/IEventViewPool.h"
+#include "battle/rating/IBattleFeedback.h"
 #include "battle/services/ICharactersPairView.h"
 #include "battle/services/IGameInfoView.h"
 #include "battle/services/IQTESlotsView.h"
@@ -31,10 +33,11 @@ namespace Marivel {
 
 class Ability;
 
-// The battle HUD as the battle rules use it. The HUD layer implements it and the game scene
-// registers it under this type. Getters of the HUD's parts answer null when the scene has no
-// such part; callers skip what is missing.
-class IBattleUIManager : public Common::Container::IContainerItem {
+// The battle HUD as the battle uses it. The HUD layer implements it and the game scene
+// registers it under this type. It is also the rules' marker pool and their feedback port (a
+// hit's feedback leaves the rules through IBattleFeedback only). Getters of the HUD's parts answer
+// null when the scene has no such part; callers skip what is missing.
+class IBattleUIManager : public Common::Container::IContainerItem, public IEventViewPool, public IBattleFeedback {
 public:
   ~IBattleUIManager() override = default;
   std::type_index ItemType() const override { return typeid(IBattleUIManager); }
@@ -42,10 +45,9 @@ public:
   // Set-up at battle start.
   virtual void Init() = 0;
 
-  // Markers: one pool per event type Tap, Hold, Double, Swipe from the family's templates.
+  // Markers: one pool per event type Tap, Hold, Double, Swipe from the family's templates
+  // (GetEventView and PutItemBack come with IEventViewPool).
   virtual void CreatePools(QTEType qteType) = 0;
-  virtual IEventView* GetEventView(EventTypes eventType) = 0;
-  virtual void PutItemBack(EventTypes eventType, IEventView* view) = 0;
   // An unpooled, initialised marker of Tap, Hold, Double or Swipe for the family (tutorial
   // demonstrations); null for other types or a family without templates.
   virtual IEventView* SpawnEventView(EventTypes eventType, QTEType qteType, engine::Transform* parent) = 0;
@@ -60,13 +62,10 @@ public:
 
   // Canvases and counters.
   virtual void Show(float time) = 0;
-  virtual void ShowScoreView(BattleStatsInfo& stat) = 0;
   virtual void ShowScoreViews(const std::vector<BattleStatsInfo*>& stats) = 0;
   virtual void ShowScoreProgress(const std::shared_ptr<BattleStats>& stats) = 0;
   virtual void HideScoreProgress() = 0;
-  virtual void ShowDanceHPView(BattleStatsInfo& stat) = 0;
   virtual void HideDanceHPView() = 0;
-  virtual void ShowBreakAnnouncement(int count) = 0;
 
   // Slot rows (Waterfall and Reflect).
   virtual void InitQTESlots() = 0;
@@ -74,7 +73,6 @@ public:
   virtual void HideQTESlots() = 0;
   virtual IQTESlotsView* GetQTESlots() = 0;
   virtual IQTESlotsView* GetTutorialQTESlots() = 0;
-  virtual void UpdateQTESlots(int comboLevel) = 0;
 
   virtual void PlayPostMatchAnimations(RatingLetters letter) = 0;
 

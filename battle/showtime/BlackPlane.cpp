@@ -13,7 +13,7 @@ void BlackPlane::Register() {
 }
 
 void BlackPlane::OnDestroy() {
-  if (ContainerManager::Contains<BlackPlane>() && ContainerManager::Get<BlackPlane>().get() == this) {
+  if (ContainerManager::Find<BlackPlane>().get() == this) {
     ContainerManager::Remove<BlackPlane>();
   }
 }

@@ -23,10 +23,8 @@ void ShowtimeManager::FetchAnimator() {
     return;
   }
   animatorFetched = true;
-  if (ContainerManager::Contains<BlackPlane>()) {
-    if (const auto plane = ContainerManager::Get<BlackPlane>()) {
-      blackPlaneAnimator = plane->GetAnimator();
-    }
+  if (const auto plane = ContainerManager::Find<BlackPlane>()) {
+    blackPlaneAnimator = plane->GetAnimator();
   }
 }
 

@@ -31,12 +31,14 @@ bool IsScorable(const EventModel& e) { return e.EventType() != EventTypes::Break
 
 } // namespace
 
-BattleStats::BattleStats(Data::StageMusicInfo track, const std::vector<std::shared_ptr<const IBattlePlayer>>& players)
+BattleStats::BattleStats(Data::StageMusicInfo track, const std::vector<std::shared_ptr<const IBattlePlayer>>& players,
+                         std::vector<RatingDispersion> dispersions)
     : StageStageMusicInfo(std::move(track)) {
+  const auto shared = std::make_shared<const std::vector<RatingDispersion>>(std::move(dispersions));
   (void)registered;
   MaxScoreValue() = 0.0f;
   for (const auto& player : players) {
-    Stats.push_back(std::make_shared<BattleStatsInfo>(player));
+    Stats.push_back(std::make_shared<BattleStatsInfo>(player, shared));
   }
 }
 

@@ -19,8 +19,9 @@ class Character;
 // predicted maximum score every score is measured against.
 class BattleStats {
 public:
-  // Resets MaxScore to 0.
-  BattleStats(Data::StageMusicInfo track, const std::vector<std::shared_ptr<const IBattlePlayer>>& players);
+  // Resets MaxScore to 0. Every entry's letter is read against `dispersions` (ordered thresholds).
+  BattleStats(Data::StageMusicInfo track, const std::vector<std::shared_ptr<const IBattlePlayer>>& players,
+              std::vector<RatingDispersion> dispersions = {});
 
   // The entry of that player, ignoring case as the battle's player lookup does; none logs
   // "Player not found".

@@ -20,7 +20,9 @@ float BattleStatsInfo::Rating() const {
   return maxScore != 0.0f ? totalScore / maxScore : 0.0f;
 }
 
-RatingLetters BattleStatsInfo::Letter() const { return Helpers::StarRatingHelper::GetRating(Rating()); }
+RatingLetters BattleStatsInfo::Letter() const {
+  return dispersions != nullptr ? Helpers::StarRatingHelper::GetRating(Rating(), *dispersions) : RatingLetters{};
+}
 
 void BattleStatsInfo::UpdateMaxCombo(int value) {
   if (value > MaxCombo) {

@@ -5,8 +5,10 @@
 #include "foundation/common/Event.h"
 #include "foundation/tables/EventRating.h"
 #include "foundation/tables/RatingLetters.h"
+#include "progression/levels/RatingDispersion.h"
 
 #include <memory>
+#include <vector>
 
 namespace Marivel {
 
@@ -14,7 +16,11 @@ namespace Marivel {
 // dance HP, with the score fraction and letter derived from the battle's maximum score.
 class BattleStatsInfo {
 public:
-  explicit BattleStatsInfo(std::shared_ptr<const IBattlePlayer> player) : PlayerAccount(std::move(player)) {}
+  // The letter is read against `dispersions` (the battle's ordered thresholds); without them
+  // every score has no letter.
+  explicit BattleStatsInfo(std::shared_ptr<const IBattlePlayer> player,
+                           std::shared_ptr<const std::vector<RatingDispersion>> dispersions = nullptr)
+      : PlayerAccount(std::move(player)), dispersions(std::move(dispersions)) {}
 
   float TotalScore() const { return totalScore; }
   // Records the change in ScoreDelta and raises RatingChanged.
@@ -58,6 +64,7 @@ private:
     return total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0.0f;
   }
 
+  std::shared_ptr<const std::vector<RatingDispersion>> dispersions;
   float totalScore = 0.0f;
   float scoreDelta = 0.0f;
   float accuracyPoints = 0.0f;

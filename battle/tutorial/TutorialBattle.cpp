@@ -2,6 +2,7 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/LevelCompletion.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
@@ -64,14 +65,14 @@ void TutorialBattle::InitEventTutorialData() {
   if (ui == nullptr) {
     return;
   }
-  std::weak_ptr<bool> weak = alive;
-  auto firstAction = [this, weak] {
-    if (!weak.expired()) {
+  const auto watch = life.Watcher();
+  auto firstAction = [this, watch] {
+    if (watch.Alive()) {
       DispatchSegment(FIRST_SEGMENT_OFFSET);
     }
   };
-  auto otherAction = [this, weak] {
-    if (!weak.expired()) {
+  auto otherAction = [this, watch] {
+    if (watch.Alive()) {
       DispatchSegment(SEGMENT_OFFSET);
     }
   };
@@ -133,8 +134,7 @@ void TutorialBattle::OpenTutorialDialog() {
     return;
   }
   CloseDialogSubscriptions();
-  const auto& open = BattleDialogs::Get().OpenEventTutorialDialog;
-  tutorialDialog = open ? open(*data) : nullptr;
+  tutorialDialog = BattlePorts::TutorialsOrNone().OpenEventTutorialDialog(*data);
   tutorialDialogStartTime = std::chrono::system_clock::now();
   if (tutorialDialog == nullptr) {
     // Without the dialog the segment still has to be danced: as if OK was pressed at once.
@@ -145,17 +145,17 @@ void TutorialBattle::OpenTutorialDialog() {
     OnTutorialDialogClosed();
     return;
   }
-  std::weak_ptr<bool> weak = alive;
-  demonstratedToken = tutorialDialog->OnEventDemonstratedEvent.Add([this, weak](EventModelPtr e, IEventView* view) {
-    if (!weak.expired()) {
+  const auto watch = life.Watcher();
+  dialogConnections.Add(tutorialDialog->OnEventDemonstratedEvent.Connect([this, watch](EventModelPtr e, IEventView* view) {
+    if (watch.Alive()) {
       OnEventDemonstrated(e, view);
     }
-  });
-  closedToken = tutorialDialog->OnClosedEvent.Add([this, weak] {
-    if (!weak.expired()) {
+  }));
+  dialogConnections.Add(tutorialDialog->OnClosedEvent.Connect([this, watch] {
+    if (watch.Alive()) {
       OnTutorialDialogClosed();
     }
-  });
+  }));
   if (ui != nullptr) {
     ui->HideQTESlots();
   }
@@ -225,11 +225,7 @@ void TutorialBattle::OnEventDemonstrated(const EventModelPtr& eventModel, IEvent
 }
 
 void TutorialBattle::CloseDialogSubscriptions() {
-  if (tutorialDialog != nullptr) {
-    tutorialDialog->OnEventDemonstratedEvent.Remove(demonstratedToken);
-    tutorialDialog->OnClosedEvent.Remove(closedToken);
-  }
-  demonstratedToken = closedToken = 0;
+  dialogConnections.DisconnectAll();
 }
 
 void TutorialBattle::OnTutorialDialogClosed() {
@@ -324,9 +320,9 @@ void TutorialBattle::StartMixSegment() {
       instruction->Hide();
     }
   }
-  std::weak_ptr<bool> weak = alive;
-  auto onClosed = [this, weak] {
-    if (weak.expired()) {
+  const auto watch = life.Watcher();
+  auto onClosed = [this, watch] {
+    if (!watch.Alive()) {
       return;
     }
     if (const auto music = owner.MusicPlayer()) {
@@ -376,12 +372,12 @@ void TutorialBattle::FinishTutorialModeLevel() {
     return;
   }
   const QTEType qteType = owner.StageInfo()->QTEType;
-  std::weak_ptr<bool> weak = alive;
+  const auto watch = life.Watcher();
   auto completion = std::make_shared<LevelCompletion>(
       chosen->Id, letter, owner.CurrentGameMode(), std::vector<int>{},
-      [this, weak, chosen, letter](std::vector<GameLevelReward> rewards) {
-        BattleManager::OnLevelCompleted(rewards, *chosen, letter, [this, weak](std::vector<GameLevelReward> dropped) {
-          if (!weak.expired()) {
+      [this, watch, chosen, letter](std::vector<GameLevelReward> rewards) {
+        BattleManager::OnLevelCompleted(rewards, *chosen, letter, [this, watch](std::vector<GameLevelReward> dropped) {
+          if (watch.Alive()) {
             owner.OnRewardsReceived(std::move(dropped));
           }
         });
@@ -402,7 +398,7 @@ void TutorialBattle::FinishTutorialModeLevel() {
 void TutorialBattle::Dispose() {
   CloseDialogSubscriptions();
   tutorialDialog = nullptr;
-  alive = std::make_shared<bool>(true);
+  life.Invalidate();
 }
 
 } // namespace Marivel

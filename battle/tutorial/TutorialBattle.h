@@ -2,6 +2,8 @@
 
 #include "battle/manager/BattleDialogs.h"
 #include "battle/tutorial/TutorialGameLevel.h"
+#include "engine/core/ConnectionList.h"
+#include "engine/core/LifeToken.h"
 #include "foundation/tables/EventRating.h"
 #include "foundation/tables/EventTypes.h"
 
@@ -16,7 +18,7 @@ class BattleManager;
 // The tutorial-mode branch of a battle: the level's QTE file is cut into segments by its breaks
 // (Tap, Hold, Double, Swipe, then a mix); each opens with a dialog that demonstrates its event
 // type and is danced again until enough passes are rated Good or better. The battle manager
-// holds one in tutorial mode and forwards its steps.
+// holds one in tutorial mode; the rules hand it every rated pass.
 //
 // A segment that cannot be completed through progress (no entry for it, so no goal) is not
 // danced for ever: when its events run out it counts as done. A missing mix entry dispatches the
@@ -69,10 +71,9 @@ private:
   int maxTutorialProgress = -1;
   std::map<EventTypes, EventTutorialDialogData> eventTutorialDatas;
   std::shared_ptr<IEventTutorialDialog> tutorialDialog;
-  int demonstratedToken = 0;
-  int closedToken = 0;
+  engine::ConnectionList dialogConnections;
   std::chrono::system_clock::time_point tutorialDialogStartTime{};
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

@@ -15,7 +15,7 @@ namespace Marivel::Dancers {
 // Builds the dance controller of one battle player: a dancer view per current dancer, from the
 // dancer's view template, under `parent`; a bot controller for a generated bot, a player
 // controller for everybody else. The views are neither initialised, placed nor dressed here.
-// Fits BattleServices::Hooks::CreateCharacterController.
+// The game composition hands it to the battle as its IDancerFactory port.
 class CharacterFactory {
 public:
   CharacterFactory() = delete;

@@ -125,8 +125,7 @@ void BaseCharacterView::Init(const std::shared_ptr<BasePlayer>& player,
 
 void BaseCharacterView::Init() {
   if (DynamicAvatar* body = avatar.Get()) {
-    body->CharacterUpdated.Remove(createdSubscription);
-    createdSubscription = body->CharacterUpdated.Add([this] { OnCharacterCreated(); });
+    created = body->CharacterUpdated.Connect([this] { OnCharacterCreated(); });
   }
   if (NamePlate* plate = playerNameText.Get()) {
     plate->SetText(std::string());
@@ -139,7 +138,7 @@ void BaseCharacterView::OnCharacterCreated() {
     return;
   }
   body->CharacterUpdated.Clear();
-  createdSubscription = 0;
+  created = engine::Connection();
   if (!raceAnimators.empty()) {
     const auto match = std::find_if(raceAnimators.begin(), raceAnimators.end(),
                                     [body](const RaceAnimator& entry) { return entry.raceName == body->ActiveRace(); });
@@ -182,7 +181,7 @@ void BaseCharacterView::Deinit() {
   if (DynamicAvatar* body = avatar.Get()) {
     body->CharacterCreated.Clear();
     body->CharacterUpdated.Clear();
-    createdSubscription = 0;
+    created = engine::Connection();
     body->ClearSlots();
   }
 }

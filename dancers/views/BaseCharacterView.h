@@ -115,7 +115,7 @@ private:
   std::vector<engine::Ref<Effects::CharacterEffectHolder>> effects;
   bool isCharacterCreated = false;
   platform::rx::DisposablePtr timer;
-  int createdSubscription = 0;
+  engine::Connection created;
 };
 
 } // namespace Marivel::Dancers

@@ -107,10 +107,7 @@ void CharactersPairView::Show(const std::shared_ptr<BasePlayer>& shown,
     }
   }
   for (std::size_t i = 0; i < 2; ++i) {
-    if (PlayerAvatarCharacter* avatar = avatars[i].first.Get()) {
-      avatar->CharacterInitialized.Remove(onCharacterInitializedActions[i]);
-      onCharacterInitializedActions[i] = 0;
-    }
+    avatarInitialized[i].Disconnect();
   }
   for (std::size_t i = 0; i < 2; ++i) {
     PlayerAvatarCharacter* avatar = avatars[i].first.Get();
@@ -125,25 +122,22 @@ void CharactersPairView::Show(const std::shared_ptr<BasePlayer>& shown,
     engine::Debug::Log("[Init]: " + (player != nullptr ? player->ToString() : std::string()) + " " +
                        dancers[i]->ToString());
     avatars[i].second = false;
-    onCharacterInitializedActions[i] = avatar->CharacterInitialized.Add([this, i] { OnAvatarInitialized(i); });
+    avatarInitialized[i] = avatar->CharacterInitialized.Connect([this, i] { OnAvatarInitialized(i); });
   }
   if (!listening) {
     listening = true;
     if (ClickListener* clicks = femaleClickListener.Get()) {
-      clickTokens[FEMALE] = clicks->OnMouseDownEvent().Add([this] { OnCharacterClickedEvent.Invoke(Sexes::Female); });
+      clicked[FEMALE] = clicks->OnMouseDownEvent().Connect([this] { OnCharacterClickedEvent.Invoke(Sexes::Female); });
     }
     if (ClickListener* clicks = maleClickListener.Get()) {
-      clickTokens[MALE] = clicks->OnMouseDownEvent().Add([this] { OnCharacterClickedEvent.Invoke(Sexes::Male); });
+      clicked[MALE] = clicks->OnMouseDownEvent().Connect([this] { OnCharacterClickedEvent.Invoke(Sexes::Male); });
     }
   }
 }
 
 void CharactersPairView::OnAvatarInitialized(std::size_t index) {
+  avatarInitialized[index].Disconnect();
   PlayerAvatarCharacter* avatar = avatars[index].first.Get();
-  if (avatar != nullptr) {
-    avatar->CharacterInitialized.Remove(onCharacterInitializedActions[index]);
-  }
-  onCharacterInitializedActions[index] = 0;
   avatars[index].second = true;
 
   bool anyInitializing = false;
@@ -209,11 +203,8 @@ void CharactersPairView::Deinit() {
 }
 
 void CharactersPairView::OnDestroy() {
-  if (ClickListener* clicks = femaleClickListener.Get()) {
-    clicks->OnMouseDownEvent().Remove(clickTokens[FEMALE]);
-  }
-  if (ClickListener* clicks = maleClickListener.Get()) {
-    clicks->OnMouseDownEvent().Remove(clickTokens[MALE]);
+  for (engine::Connection& click : clicked) {
+    click.Disconnect();
   }
 }
 

@@ -60,11 +60,11 @@ private:
   engine::Ref<PlayerAvatarCharacter> femaleAvatarCharacter;
   // Female first, male second, with their ready flags; made on the first Show.
   std::vector<std::pair<engine::Ref<PlayerAvatarCharacter>, bool>> avatars;
-  std::array<int, 2> onCharacterInitializedActions{0, 0};
+  std::array<engine::Connection, 2> avatarInitialized;
   bool isNickNameVisible = false;
   bool isReady = false;
   bool listening = false;
-  std::array<int, 2> clickTokens{0, 0};
+  std::array<engine::Connection, 2> clicked;
   std::shared_ptr<BasePlayer> player;
 };
 

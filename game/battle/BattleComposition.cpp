@@ -12,10 +12,11 @@
 #include "backend/user/PlayFabAccountRefresh.h"
 #include "battle/installer/BattleDeinstaller.h"
 #include "battle/manager/BattleManager.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "dancers/camera/CameraManager.h"
 #include "dancers/controllers/CharacterFactory.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticResets.h"
 #include "foundation/application/ApplicationScenes.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
@@ -26,13 +27,13 @@
 #include "hud/markers/MarkerTemplates.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/pause/PauseMenuPopup.h"
-#include "battle/manager/BattleDialogs.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "menus/levelup/LevelUpDialog.h"
 #include "menus/rewards/PostMatchRewardsPopup.h"
 #include "menus/rewards/ReceivedItemsPopup.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LifeToken.h"
 
 #include <utility>
 
@@ -42,43 +43,90 @@ namespace {
 using Application::ApplicationScenes;
 using Common::Container::ContainerManager;
 
-std::shared_ptr<MainMenu::LevelUpDialog> LevelUps() {
-  return ContainerManager::Contains<MainMenu::LevelUpDialog>() ? ContainerManager::Get<MainMenu::LevelUpDialog>() : nullptr;
-}
+std::shared_ptr<BattleManager> RunningBattle() { return ContainerManager::Find<BattleManager>(); }
 
 // The rewards popup as the battle follows it: its closing and the end of its animations.
 class RewardsPopupHandle : public IPostMatchRewardsPopup {
 public:
   explicit RewardsPopupHandle(PostMatchRewardsPopup& popup) {
     // The battle holds the handle; the dialog's events reach it only while it lives.
-    std::weak_ptr<bool> weak = alive;
-    popup.OnAnimationsFinishedEvent.Add([this, weak] {
-      if (!weak.expired()) {
+    popup.OnAnimationsFinishedEvent.Add([this, watch = life.Watcher()] {
+      if (watch.Alive()) {
         OnAnimationsFinishedEvent.Invoke();
       }
     });
-    popup.OnDialogClosedEvent().Add([this, weak] {
-      if (!weak.expired()) {
+    popup.OnDialogClosedEvent().Add([this, watch = life.Watcher()] {
+      if (watch.Alive()) {
         OnClosedEvent.Invoke();
       }
     });
   }
 
 private:
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
-std::shared_ptr<IPostMatchRewardsPopup> OpenRewardsPopup(const std::vector<CardRewardData>& cards) {
-  if (!ContainerManager::Contains<DialogManager>()) {
-    return nullptr;
+// The dancers' side of the battle's ports: the dance controllers and the camera director.
+class StagePort final : public IDancerFactory, public ICameraFactory {
+public:
+  std::shared_ptr<ICharacterController> CreateCharacterController(const std::shared_ptr<BasePlayer>& player,
+                                                                  engine::GameObject* parent, QTEType qteType) override {
+    return Dancers::CharacterFactory::Create(player, parent, qteType);
   }
-  PostMatchRewardsPopup* popup = ContainerManager::Get<DialogManager>()->OpenPostMatchRewardsPopup(cards);
-  return popup != nullptr ? std::make_shared<RewardsPopupHandle>(*popup) : nullptr;
-}
+  std::shared_ptr<ICameraManager> CreateCameraManager(const CameraManagerInfo& info) override {
+    // Showtime camera moves follow the local player's dancer, the battle's first.
+    return std::make_shared<Camera::CameraManager>(info, [] {
+      const auto battle = RunningBattle();
+      if (battle == nullptr || battle->GetPlayers().empty() || battle->GetPlayers().front().Controller == nullptr) {
+        return false;
+      }
+      return battle->GetPlayers().front().Controller->Model().ShowtimeIsActive;
+    });
+  }
+};
 
-std::shared_ptr<BattleManager> RunningBattle() {
-  return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
-}
+// The menus' side: the rewards popup and the level-up dialog (no market opens from a battle yet).
+class MenusPort final : public IBattleMenus {
+public:
+  std::shared_ptr<IPostMatchRewardsPopup> OpenPostMatchRewardsPopup(const std::vector<CardRewardData>& cards) override {
+    const auto dialogs = ContainerManager::Find<DialogManager>();
+    PostMatchRewardsPopup* popup = dialogs != nullptr ? dialogs->OpenPostMatchRewardsPopup(cards) : nullptr;
+    return popup != nullptr ? std::make_shared<RewardsPopupHandle>(*popup) : nullptr;
+  }
+  void SetLevelUpDialogSuppressed(bool suppressed) override {
+    if (const auto dialog = ContainerManager::Find<MainMenu::LevelUpDialog>()) {
+      dialog->SetIsSuppressed(suppressed);
+    }
+  }
+  int LevelUpDialogLastShowLevel() const override {
+    const auto dialog = ContainerManager::Find<MainMenu::LevelUpDialog>();
+    return dialog != nullptr ? dialog->LastShowLevel() : -1;
+  }
+  bool OnLevelUpDialogHiddenOnce(std::function<void()> action) override {
+    const auto dialog = ContainerManager::Find<MainMenu::LevelUpDialog>();
+    if (dialog == nullptr) {
+      return false;
+    }
+    // A one-shot handler that removes itself when it runs.
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<MainMenu::LevelUpDialog> weak = dialog;
+    *token = dialog->OnHideEvent.Add([weak, token, action = std::move(action)] {
+      if (const auto shown = weak.lock()) {
+        shown->OnHideEvent.Remove(*token);
+      }
+      if (action) {
+        action();
+      }
+    });
+    return true;
+  }
+};
+
+// The HUD's side: the step tutorials of the registered tutorial manager.
+class TutorialsPort final : public IBattleTutorials {
+public:
+  ITutorialSteps* TutorialSteps() override { return ContainerManager::Find<Tutorial::TutorialManager>().get(); }
+};
 
 void RegisterScene(ApplicationScenes scene, engine::SceneManager::Builder builder) {
   engine::SceneManager::RegisterScene(Common::EnumName(scene), std::move(builder), static_cast<int>(scene));
@@ -153,54 +201,25 @@ void BattleComposition::RegisterDancerViews() {
                                            nullptr});
 }
 
+BattlePorts& BattleComposition::GamePorts() {
+  static BattlePorts ports;
+  static const bool registered = engine::StaticResets::Register("BattleComposition", [] { ports = {}; });
+  (void)registered;
+  return ports;
+}
+
+void BattleComposition::FillPorts() { BattlePorts::Set(GamePorts()); }
+
 void BattleComposition::RegisterServices() {
-  auto& hooks = BattleServices::Get();
-  hooks.CreateCharacterController = &Dancers::CharacterFactory::Create;
-  hooks.CreateCameraManager = [](const CameraManagerInfo& info) -> std::shared_ptr<ICameraManager> {
-    // Showtime camera moves follow the local player's dancer, the battle's first.
-    return std::make_shared<Camera::CameraManager>(info, [] {
-      const auto battle = RunningBattle();
-      if (battle == nullptr || battle->GetPlayers().empty() || battle->GetPlayers().front().Controller == nullptr) {
-        return false;
-      }
-      return battle->GetPlayers().front().Controller->Model().ShowtimeIsActive;
-    });
-  };
-  hooks.Backend = [] { return std::make_shared<BattleBackend>(); };
-  hooks.AccountRefresh = [] { return std::make_shared<PlayFabAccountRefresh>(); };
-  hooks.SetLevelUpDialogSuppressed = [](bool suppressed) {
-    if (const auto dialog = LevelUps()) {
-      dialog->SetIsSuppressed(suppressed);
-    }
-  };
-  hooks.LevelUpDialogLastShowLevel = [] {
-    const auto dialog = LevelUps();
-    return dialog != nullptr ? dialog->LastShowLevel() : -1;
-  };
-  hooks.OnLevelUpDialogHiddenOnce = [](std::function<void()> action) {
-    const auto dialog = LevelUps();
-    if (dialog == nullptr) {
-      return false;
-    }
-    auto token = std::make_shared<int>(0);
-    std::weak_ptr<MainMenu::LevelUpDialog> weak = dialog;
-    *token = dialog->OnHideEvent.Add([weak, token, action = std::move(action)] {
-      if (const auto shown = weak.lock()) {
-        shown->OnHideEvent.Remove(*token);
-      }
-      if (action) {
-        action();
-      }
-    });
-    return true;
-  };
-  BattleDialogs::Hooks dialogs = BattleDialogs::Get();
-  dialogs.OpenPostMatchRewardsPopup = &OpenRewardsPopup;
-  BattleDialogs::Set(std::move(dialogs));
-  hooks.TutorialSteps = []() -> ITutorialSteps* {
-    return ContainerManager::Contains<Tutorial::TutorialManager>() ? ContainerManager::Get<Tutorial::TutorialManager>().get()
-                                                                   : nullptr;
-  };
+  BattlePorts ports;
+  auto stage = std::make_shared<StagePort>();
+  ports.Dancers = stage;
+  ports.Cameras = stage;
+  ports.Backend = std::make_shared<BattleBackend>();
+  ports.AccountRefresh = std::make_shared<PlayFabAccountRefresh>();
+  ports.Menus = std::make_shared<MenusPort>();
+  ports.Tutorials = std::make_shared<TutorialsPort>();
+  GamePorts() = std::move(ports);
 
   GUI::BattleHudLinks::Links links;
   links.OnBattleStarted = [] {

@@ -42,11 +42,10 @@ engine::Image* StageLayer(engine::GameObject& object, int sortingOrder) {
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1920.0f, 1080.0f});
   scaler->SetMatchWidthOrHeight(1.0f);
-  if (Common::Container::ContainerManager::Contains<Application::ApplicationManager>()) {
-    if (engine::Camera* camera = Common::Container::ContainerManager::Get<Application::ApplicationManager>()->UICamera()) {
-      canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-      canvas->SetWorldCamera(camera);
-    }
+  const auto app = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
+  if (engine::Camera* camera = app != nullptr ? app->UICamera() : nullptr) {
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
   }
   if (canvas->IsOverlay()) {
     return nullptr;

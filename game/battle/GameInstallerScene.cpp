@@ -13,6 +13,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewersController.h"
+#include "game/battle/BattleComposition.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/battle/HudTemplates.h"
 #include "platform/vcam/VirtualCamera.h"
@@ -45,6 +46,8 @@ void VirtualCamera(const std::string& name, engine::GameObject* parent, engine::
 } // namespace
 
 void GameInstallerScene::Build(engine::Scene& /*scene*/) {
+  // This battle asks the layers above it through the game's ports.
+  BattleComposition::FillPorts();
   GUI::HudTemplates::RegisterBattleHudTemplates();
   engine::GameObject* hud = engine::TemplateRegistry::Instantiate(GUI::HudTemplates::BATTLE_UI);
   GUI::BattleUIManager* battleUI = hud != nullptr ? hud->GetComponentInChildren<GUI::BattleUIManager>() : nullptr;

@@ -46,9 +46,7 @@ using QTEMarkers::BaseEventView;
 constexpr EventTypes POOLED_TYPES[] = {EventTypes::Tap, EventTypes::Hold, EventTypes::Double, EventTypes::Swipe};
 
 std::shared_ptr<Application::ApplicationManager> App() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ApplicationManager>();
 }
 
 std::shared_ptr<const QTETypeRecord> RecordOf(QTEType qteType) {
@@ -146,24 +144,17 @@ void BattleUIManager::Register() {
 void BattleUIManager::Dispose() { engine::Object::Destroy(gameObject()); }
 
 void BattleUIManager::OnDestroy() {
-  if (ContainerManager::Contains<IBattleUIManager>() &&
-      ContainerManager::Get<IBattleUIManager>().get() == static_cast<IBattleUIManager*>(this)) {
+  if (ContainerManager::Find<IBattleUIManager>().get() == static_cast<IBattleUIManager*>(this)) {
     ContainerManager::Remove<IBattleUIManager>();
   }
   for (auto& subscription : applicationSubscriptions) {
     subscription->Dispose();
   }
   applicationSubscriptions.clear();
-  if (IScoreScreenView* screen = scoreScreenView.Get(); screen != nullptr && nextLevelToken != 0) {
-    screen->OnNextLevelButtonClickedEvent.Remove(nextLevelToken);
-  }
-  nextLevelToken = 0;
-  *alive = false;
-  if (ContainerManager::Contains<QTEMarkers::IMarkerCanvas>()) {
-    const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Get<QTEMarkers::IMarkerCanvas>());
-    if (canvas != nullptr && canvas->Serves(*this)) {
-      ContainerManager::Remove<QTEMarkers::IMarkerCanvas>();
-    }
+  nextLevelClicked.Disconnect();
+  if (const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Find<QTEMarkers::IMarkerCanvas>());
+      canvas != nullptr && canvas->Serves(*this)) {
+    ContainerManager::Remove<QTEMarkers::IMarkerCanvas>();
   }
   pools.clear();
   abilityFXpools.clear();
@@ -255,11 +246,11 @@ void BattleUIManager::Init() {
 
 void BattleUIManager::SubscribeNextLevelButton() {
   IScoreScreenView* screen = scoreScreenView.Get();
-  if (screen == nullptr || nextLevelToken != 0) {
+  if (screen == nullptr || nextLevelClicked.Connected()) {
     return;
   }
   engine::Ref<BattleUIManager> self(this);
-  nextLevelToken = screen->OnNextLevelButtonClickedEvent.Add([self](std::shared_ptr<const GameLevel> next) {
+  nextLevelClicked = screen->OnNextLevelButtonClickedEvent.Connect([self](std::shared_ptr<const GameLevel> next) {
     if (BattleUIManager* hud = self.Get()) {
       hud->OnNextLevelButtonClicked(std::move(next));
     }
@@ -712,7 +703,7 @@ engine::Vector2 BattleUIManager::ScaledScreenSize() const {
 namespace {
 
 std::shared_ptr<DialogManager> Dialogs() {
-  return ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+  return ContainerManager::Find<DialogManager>();
 }
 
 bool SceneExists(Application::ApplicationScenes scene) { return engine::SceneManager::HasScene(Common::EnumName(scene)); }
@@ -796,8 +787,7 @@ void BattleUIManager::OnApplicationPausedOrUnfocused() {
   if (isGameFinished || gameMode == GameMode::Multiplayer) {
     return;
   }
-  if (ContainerManager::Contains<Application::ISceneLoadingView>() &&
-      ContainerManager::Get<Application::ISceneLoadingView>()->IsShown()) {
+  if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>(); loading != nullptr && loading->IsShown()) {
     return;
   }
   if (const auto& restoring = BattleHudLinks::Get().IsHpRestorationSequenceActive; restoring && restoring()) {
@@ -826,8 +816,8 @@ void BattleUIManager::OnUnpauseButtonClicked() {
 void BattleUIManager::OnRestartButtonClicked() {
   pauseMenuPopup = nullptr;
   OnRestartButtonClickedEvent.Invoke();
-  if (ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
-    ContainerManager::Get<Marivel::Tutorial::TutorialManager>()->CompleteTutorial(22, false);
+  if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>()) {
+    tutorials->CompleteTutorial(22, false);
   }
   if (const auto& unpause = BattleHudLinks::Get().Unpause) {
     engine::SafeInvoke("BattleUIManager unpause", unpause);
@@ -859,20 +849,20 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
     engine::Debug::LogError("BattleUIManager: no level start is linked; the next level cannot start", this);
     return;
   }
-  std::weak_ptr<bool> weak = alive;
+  const auto watch = life.Watcher();
   // The blocker opens right after the request and closes with the answer, whatever it says.
   struct Waiting {
     bool answered = false;
     engine::Ref<ClickPreventerPopup> blocker;
   };
   auto waiting = std::make_shared<Waiting>();
-  start(nextStage->Id, [this, weak, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
+  start(nextStage->Id, [this, watch, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
     waiting->answered = true;
     if (ClickPreventerPopup* open = waiting->blocker.Get()) {
       open->Close();
     }
     waiting->blocker = nullptr;
-    if (weak.expired()) {
+    if (!watch.Alive()) {
       return;
     }
     if (canStart) {
@@ -935,8 +925,8 @@ void BattleUIManager::OnQuitButtonClicked() {
   } else {
     LoadPreviousScene();
   }
-  if (ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
-    ContainerManager::Get<Marivel::Tutorial::TutorialManager>()->DiscardPending();
+  if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>()) {
+    tutorials->DiscardPending();
   }
 }
 
@@ -992,10 +982,10 @@ void BattleUIManager::LoadPreviousScene() {
 }
 
 void BattleUIManager::CompleteLevelTutorials() {
-  if (!ContainerManager::Contains<Marivel::Tutorial::TutorialManager>()) {
+  const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+  if (tutorials == nullptr) {
     return;
   }
-  const auto tutorials = ContainerManager::Get<Marivel::Tutorial::TutorialManager>();
   for (int id : {23, 60, 137}) {
     tutorials->CompleteTutorial(id, false);
   }

@@ -4,6 +4,8 @@
 #include "battle/services/IBattleUIManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Connection.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -230,13 +232,12 @@ private:
   const Marivel::LiveSettings* liveSettings = nullptr;
   float screenBottomEdgeY = 0.0f;
   bool isGameFinished = false;
-  std::vector<int> pauseButtonTokens;
   engine::Ref<PauseMenuPopup> pauseMenuPopup;
   engine::Ref<CountDownPopup> resumeCountdown;
   std::vector<platform::rx::DisposablePtr> applicationSubscriptions;
-  int nextLevelToken = 0;
+  engine::Connection nextLevelClicked;
   // Backend answers hold this weakly: one that arrives after the HUD is gone does nothing.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 
   engine::Ref<engine::GameObject> eventViewsPoolContainer;
   engine::Ref<engine::GameObject> eventAbilityVisualEffectsPoolContainer;

@@ -12,8 +12,8 @@ namespace Marivel {
 using Common::Container::ContainerManager;
 
 void MarkerOffsetDebugInputField::Start() {
-  if (ContainerManager::Contains<Application::ApplicationManager>()) {
-    applicationSettings = &ContainerManager::Get<Application::ApplicationManager>()->GetApplicationSettings();
+  if (const auto app = ContainerManager::Find<Application::ApplicationManager>()) {
+    applicationSettings = &app->GetApplicationSettings();
   }
   engine::InputField* field = inputField.Get();
   if (field == nullptr) {

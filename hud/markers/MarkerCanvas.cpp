@@ -14,22 +14,15 @@ namespace {
 
 using Common::Container::ContainerManager;
 
-std::shared_ptr<IMarkerCanvas> Registered() {
-  return ContainerManager::Contains<IMarkerCanvas>() ? ContainerManager::Get<IMarkerCanvas>() : nullptr;
-}
-
 engine::GameObject* BattleQTECanvas() {
-  if (!ContainerManager::Contains<IBattleUIManager>()) {
-    return nullptr;
-  }
-  auto manager = ContainerManager::Get<IBattleUIManager>();
+  const auto manager = ContainerManager::Find<IBattleUIManager>();
   return manager != nullptr ? manager->QTECanvas() : nullptr;
 }
 
 } // namespace
 
 engine::Vector2 MarkerCanvas::ScreenSize() {
-  if (auto canvas = Registered()) {
+  if (auto canvas = ContainerManager::Find<IMarkerCanvas>()) {
     return canvas->ScreenSize();
   }
   if (engine::GameObject* canvas = BattleQTECanvas()) {
@@ -41,7 +34,7 @@ engine::Vector2 MarkerCanvas::ScreenSize() {
 }
 
 engine::Vector2 MarkerCanvas::CanvasScale() {
-  if (auto canvas = Registered()) {
+  if (auto canvas = ContainerManager::Find<IMarkerCanvas>()) {
     return canvas->CanvasScale();
   }
   if (engine::GameObject* canvas = BattleQTECanvas()) {
@@ -52,12 +45,12 @@ engine::Vector2 MarkerCanvas::CanvasScale() {
 }
 
 engine::Transform* MarkerCanvas::ReactionTextTransform() {
-  auto canvas = Registered();
+  auto canvas = ContainerManager::Find<IMarkerCanvas>();
   return canvas != nullptr ? canvas->ReactionTextTransform() : nullptr;
 }
 
 const Marivel::LiveSettings* MarkerCanvas::Settings() {
-  if (auto canvas = Registered()) {
+  if (auto canvas = ContainerManager::Find<IMarkerCanvas>()) {
     if (const Marivel::LiveSettings* settings = canvas->GetLiveSettings()) {
       return settings;
     }
@@ -66,10 +59,7 @@ const Marivel::LiveSettings* MarkerCanvas::Settings() {
 }
 
 const Marivel::LiveSettings* MarkerCanvas::ApplicationLiveSettings() {
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
-    return nullptr;
-  }
-  auto manager = ContainerManager::Get<Application::ApplicationManager>();
+  const auto manager = ContainerManager::Find<Application::ApplicationManager>();
   return manager != nullptr ? &manager->GetApplicationSettings().LiveSettings : nullptr;
 }
 

@@ -52,10 +52,10 @@ bool PauseMenuPopup::IsNotBlockedByTutorial() {
   if (!Tutorial::TutorialManager::TutorialEnabled()) {
     return true;
   }
-  if (!ContainerManager::Contains<Tutorial::TutorialManager>()) {
+  const auto tutorials = ContainerManager::Find<Tutorial::TutorialManager>();
+  if (tutorials == nullptr) {
     return true;
   }
-  const auto tutorials = ContainerManager::Get<Tutorial::TutorialManager>();
   for (int id : {23, 60, 137, 59}) {
     if (!tutorials->IsCompleted(id)) {
       return false;

@@ -27,9 +27,7 @@ using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 
 std::shared_ptr<Application::ApplicationManager> App() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ApplicationManager>();
 }
 
 // The letter shown: the rating row of the player's letter, or the first row when none has it.
@@ -131,8 +129,8 @@ void ScoreScreenView::SetParts(const Parts& parts) {
 
 void ScoreScreenView::Show(const std::shared_ptr<BattleStats>& battleStats, const std::vector<GameLevelReward>& rewards) {
   gameObject()->SetActive(true);
-  if (ContainerManager::Contains<DialogManager>() && clickPreventerPopup.Get() == nullptr) {
-    clickPreventerPopup = ContainerManager::Get<DialogManager>()->OpenClickPreventerPopup();
+  if (const auto dialogs = ContainerManager::Find<DialogManager>(); dialogs != nullptr && clickPreventerPopup.Get() == nullptr) {
+    clickPreventerPopup = dialogs->OpenClickPreventerPopup();
   }
   const auto app = App();
   const GameMode mode = app != nullptr ? app->CurrentGameMode : GameMode::None;

@@ -17,10 +17,7 @@ using Common::Container::ContainerManager;
 using Marivel::Application::ApplicationManager;
 
 std::shared_ptr<ApplicationManager> Manager() {
-  if (!ContainerManager::Contains<ApplicationManager>()) {
-    return nullptr;
-  }
-  return ContainerManager::Get<ApplicationManager>();
+  return ContainerManager::Find<ApplicationManager>();
 }
 
 std::string JoinIds(const std::vector<int>& ids) {

@@ -17,16 +17,16 @@ void DanceProgressView::Show(ICharacterController* const& controller) {
     return;
   }
   engine::Ref<DanceProgressView> self(this);
-  timingToken = controller->TimingChanged.Add([self] {
+  connections.Add(controller->TimingChanged.Connect([self] {
     if (DanceProgressView* view = self.Get()) {
       view->OnTimingChanged();
     }
-  });
-  fragmentToken = controller->NewFragment.Add([self] {
+  }));
+  connections.Add(controller->NewFragment.Connect([self] {
     if (DanceProgressView* view = self.Get()) {
       view->OnNewFragment();
     }
-  });
+  }));
 }
 
 void DanceProgressView::Hide() {
@@ -35,12 +35,7 @@ void DanceProgressView::Hide() {
 }
 
 void DanceProgressView::Unsubscribe() {
-  if (ICharacterController* controller = target) {
-    controller->TimingChanged.Remove(timingToken);
-    controller->NewFragment.Remove(fragmentToken);
-  }
-  timingToken = 0;
-  fragmentToken = 0;
+  connections.DisconnectAll();
 }
 
 void DanceProgressView::OnTimingChanged() {

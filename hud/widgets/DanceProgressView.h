@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/model/ICharacterController.h"
+#include "engine/core/ConnectionList.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ui/BaseTargetViewer.h"
@@ -32,8 +33,8 @@ private:
   engine::Ref<engine::Slider> timingSlider;
   std::vector<engine::Ref<FragmentView>> fragmentViews;
   float segmentWidth = 0.0f;
-  int timingToken = 0;
-  int fragmentToken = 0;
+  // The target controller's timing and fragment events.
+  engine::ConnectionList connections;
 };
 
 } // namespace Marivel::GUI

@@ -17,7 +17,7 @@ namespace tw = platform::tween;
 using Common::Container::ContainerManager;
 
 std::shared_ptr<ComboEffectsManager> Effects() {
-  return ContainerManager::Contains<ComboEffectsManager>() ? ContainerManager::Get<ComboEffectsManager>() : nullptr;
+  return ContainerManager::Find<ComboEffectsManager>();
 }
 
 } // namespace

@@ -41,8 +41,8 @@ void ScoreProgressView::SetParts(engine::Slider* barSlider, engine::RectTransfor
 
 void ScoreProgressView::Show(const std::shared_ptr<BattleStats>& stats) {
   std::shared_ptr<BattleStatsInfo> stat;
-  if (stats != nullptr && ContainerManager::Contains<Application::ApplicationManager>()) {
-    const auto account = ContainerManager::Get<Application::ApplicationManager>()->PlayerAccount();
+  if (const auto app = ContainerManager::Find<Application::ApplicationManager>(); stats != nullptr && app != nullptr) {
+    const auto account = app->PlayerAccount();
     if (account != nullptr) {
       stat = stats->GetStat(account->PlayerId());
     }
@@ -90,7 +90,7 @@ void ScoreProgressView::Show(const std::shared_ptr<BattleStatsInfo>& stat, std::
   target = stat;
   if (target != nullptr) {
     engine::Ref<ScoreProgressView> self(this);
-    ratingToken = target->RatingChanged.Add([self] {
+    ratingChanged = target->RatingChanged.Connect([self] {
       if (ScoreProgressView* view = self.Get()) {
         view->OnRatingChanged();
       }
@@ -159,10 +159,7 @@ void ScoreProgressView::Hide() {
 }
 
 void ScoreProgressView::Unsubscribe() {
-  if (target != nullptr && ratingToken != 0) {
-    target->RatingChanged.Remove(ratingToken);
-  }
-  ratingToken = 0;
+  ratingChanged.Disconnect();
   target = nullptr;
 }
 

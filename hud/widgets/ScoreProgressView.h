@@ -2,6 +2,7 @@
 
 #include "battle/stats/BattleStatsInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -59,7 +60,7 @@ private:
   std::vector<engine::Ref<engine::Image>> views;
   float segmentsCount = 0.0f;
   std::shared_ptr<BattleStatsInfo> target;
-  int ratingToken = 0;
+  engine::Connection ratingChanged;
   platform::tween::SequencePtr letterPulsationSequence;
 };
 

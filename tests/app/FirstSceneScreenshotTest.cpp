@@ -131,8 +131,8 @@ TEST_F(FirstSceneScreenshotTest, TheTitleThenTheLoadingCurtainAreDrawn) {
   engine::GameObject* title = engine::HeadlessDriver::Find("TitleCanvas/TitleImage");
   ASSERT_NE(title, nullptr);
   auto curtainReady = [&] {
-    if (title->ActiveSelf() || !ContainerManager::Contains<ISceneLoadingView>() ||
-        !ContainerManager::Get<ISceneLoadingView>()->IsShown()) {
+    const auto loading = ContainerManager::Find<ISceneLoadingView>();
+    if (title->ActiveSelf() || loading == nullptr || !loading->IsShown()) {
       return false;
     }
     engine::GameObject* bar = engine::HeadlessDriver::Find("SceneLoadingView/Content/ProgressSlider");

@@ -77,11 +77,11 @@ constexpr float Step = 1.0f / 30.0f;
 constexpr float TimeLimit = 240.0f;
 
 std::shared_ptr<BattleManager> Battle() {
-  return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+  return ContainerManager::Find<BattleManager>();
 }
 
 std::shared_ptr<DialogManager> Dialogs() {
-  return ContainerManager::Contains<DialogManager>() ? ContainerManager::Get<DialogManager>() : nullptr;
+  return ContainerManager::Find<DialogManager>();
 }
 
 // The object (by name, then a child's name) is active and fully faded in.
@@ -414,8 +414,8 @@ protected:
     ASSERT_NE(battle->HPManager(), nullptr);
     ASSERT_NE(battle->LocalPlayerStats(), nullptr);
     for (int i = 0; i < 200 && Dialogs()->GetDialog<Marivel::ConfirmationPopup>() == nullptr; ++i) {
-      battle->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
-      battle->UpdateHPView(*battle->LocalPlayerStats());
+      battle->HPManager()->UpdateHP(*battle->LocalPlayerStats(), Marivel::EventRating::Miss);
+      battle->HPManager()->UpdateView(*battle->LocalPlayerStats());
       engine::HeadlessDriver::Frames(1, Step);
     }
     auto* outOfHP = Dialogs()->GetDialog<Marivel::ConfirmationPopup>();
@@ -447,8 +447,8 @@ protected:
     engine::Engine::Tick(Step);
     Capture("title");
     auto curtainShown = [] {
-      return ContainerManager::Contains<Marivel::Application::ISceneLoadingView>() &&
-             ContainerManager::Get<Marivel::Application::ISceneLoadingView>()->IsShown() && !Shown("TitleCanvas", "TitleImage");
+      const auto loading = ContainerManager::Find<Marivel::Application::ISceneLoadingView>();
+      return loading != nullptr && loading->IsShown() && !Shown("TitleCanvas", "TitleImage");
     };
     const std::vector<Screen> curtain = {{"curtain", curtainShown}};
 

@@ -30,6 +30,7 @@
 #include "progression/dancers/CharacterAbilities.h"
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/game/support/BattleWorld.h"
+#include "tests/game/support/ComposedBattle.h"
 #include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
@@ -58,21 +59,9 @@ protected:
                                             root + "/content/QV_Title_Data/QTE");
     engine::Debug::SetEnabled(true);
 
-    // A shipped level: Level 0, Bubble, 37 events including a break and a Showtime.
-    auto level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
-        Testing::ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
-    LevelsDatabase::SetLevels({level});
-
-    GameLevelReward coins;
-    coins.Id = "SC";
-    coins.Amount = 15;
-    backend->rewards = {coins};
-
-    Game::BattleComposition::Register();
-    // The backend's battle calls and account refresh are fakes; the rest is the game's own.
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    Testing::UseShippedLevel0();
+    backend->rewards = Testing::FifteenCoins();
+    Testing::ComposeBattle(backend, refresh);
   }
 
   // Answers every local event once: a miss every seventh, a perfect hit otherwise.

@@ -29,6 +29,7 @@
 #include "progression/dancers/CharacterAbilities.h"
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/game/support/BattleWorld.h"
+#include "tests/game/support/ComposedBattle.h"
 #include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +52,10 @@ protected:
     CharacterAbilities::SetLoader([](const std::string& name) { return AbilityLoader::Load(name); });
     account = Testing::MakeTestAccount("Player1");
     app = Testing::RegisterStoryBattleState(account, 0, {}, root + "/content/QV_Title_Data/QTE");
-    auto level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
-        Testing::ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
-    LevelsDatabase::SetLevels({level});
-    GameLevelReward coins;
-    coins.Id = "SC";
-    coins.Amount = 15;
-    backend->rewards = {coins};
-
+    Testing::UseShippedLevel0();
+    backend->rewards = Testing::FifteenCoins();
     GenericPopupTemplates::Register();
-    Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    Testing::ComposeBattle(backend, refresh);
 
     engine::GameObject* dialogRoot = engine::GameObject::Create("DialogCanvas");
     dialogRoot->AddComponent<engine::RectTransform>();
@@ -78,7 +70,7 @@ protected:
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
   static std::shared_ptr<BattleManager> Battle() {
-    return ContainerManager::Contains<BattleManager>() ? ContainerManager::Get<BattleManager>() : nullptr;
+    return ContainerManager::Find<BattleManager>();
   }
   static GUI::BattleUIManager* Hud() {
     const auto battle = Battle();

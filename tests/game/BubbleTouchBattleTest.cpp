@@ -10,6 +10,7 @@
 #include "battle/stats/BattleStats.h"
 #include "dancers/controllers/IBotPlayer.h"
 #include "tests/game/support/BattleWorld.h"
+#include "tests/game/support/ComposedBattle.h"
 #include "dancers/views/DancerViewTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,7 @@
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/dancers/Character.h"
 #include "tests/battle/manager/BattleFakes.h"
-#include "tests/hud/markers/MarkerTestSupport.h"
+#include "tests/hud/support/MarkerBattle.h"
 #include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
@@ -218,14 +219,8 @@ protected:
     app = Testing::RegisterStoryBattleState(account, 0, {Testing::MakeTestBot("Rival", 77, "bot-dancer")},
                                             root + "/content/QV_Title_Data/QTE");
 
-    level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
-        Testing::ReadFile(root + "/content/QV_Title_Data/Levels/Level_0.json")));
-    LevelsDatabase::SetLevels({level});
-
-    Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    level = Testing::UseShippedLevel0();
+    Testing::ComposeBattle(backend, refresh);
   }
 
   void TearDown() override {

@@ -5,7 +5,7 @@
 // answers the test gives.
 
 #include "battle/hp/RestoreHPPopup.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
@@ -70,15 +70,11 @@ protected:
     // The application state switches the log off outside debug builds; the tests read it.
     engine::Debug::SetEnabled(true);
 
-    BattleServices::Hooks hooks;
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
-    hooks.OpenMarketPopup = [this](std::function<void()> onBack) {
-      if (!marketAvailable) return false;
-      marketBack = std::move(onBack);
-      return true;
-    };
-    BattleServices::Set(hooks);
+    BattlePorts ports;
+    ports.Backend = backend;
+    ports.AccountRefresh = refresh;
+    ports.Menus = std::make_shared<Market>(*this);
+    BattlePorts::Set(ports);
   }
 
   static std::string Text(const char* key) { return Localization::LocalizationManager::GetLocalizedString(key); }
@@ -87,6 +83,16 @@ protected:
   std::shared_ptr<FakeBattleBackend> backend = std::make_shared<FakeBattleBackend>();
   std::shared_ptr<FakeAccountRefresh> refresh = std::make_shared<FakeAccountRefresh>();
   bool marketAvailable = true;
+  // The menus port of these tests: a market that opens unless told otherwise.
+  struct Market : IBattleMenus {
+    explicit Market(HPDialogsFixture& fixture_) : fixture(fixture_) {}
+    bool OpenMarketPopup(std::function<void()> onBack) override {
+      if (!fixture.marketAvailable) return false;
+      fixture.marketBack = std::move(onBack);
+      return true;
+    }
+    HPDialogsFixture& fixture;
+  };
   std::function<void()> marketBack;
 };
 

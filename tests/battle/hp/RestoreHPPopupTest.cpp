@@ -89,7 +89,7 @@ TEST_F(RestoreHPPopupTest, FailedCallGivesTheButtonsBackSoThePlayerCanRetryOrLea
 }
 
 TEST_F(RestoreHPPopupTest, NoBackendIsAFailedCallToo) {
-  backend.reset();
+  BattlePorts::Get().Backend.reset();
   RestoreHPPopup* popup = Open();
   popup->YesButton()->OnClick().Invoke();
   EXPECT_TRUE(Interactable(popup));

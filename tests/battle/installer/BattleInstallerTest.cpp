@@ -62,14 +62,15 @@ protected:
     w.level->QTEPath = "QTE/Levels/HipHop_Bubble_Easy_0";
     LevelsDatabase::SetLevels({w.level});
     w.app->StageId = w.level->Id;
-    BattleServices::Get().CreateCharacterController = [this](const std::shared_ptr<BasePlayer>& player,
-                                                             engine::GameObject*, QTEType qteType) {
+    auto dancers = std::make_shared<FlowTesting::FakeDancerFactory>();
+    dancers->create = [this](const std::shared_ptr<BasePlayer>& player, engine::GameObject*, QTEType qteType) {
       families.push_back(qteType);
       auto controller = std::make_shared<ViewController>(player->PlayerId());
       controller->twoViews = twoViews;
       controllers.push_back(controller);
       return controller;
     };
+    BattlePorts::Get().Dancers = dancers;
   }
   // The dance scene as its builder makes it: music source, black room, anchors, stage, parent.
   BattleInstaller* BuildScene(int anchors = 2) {

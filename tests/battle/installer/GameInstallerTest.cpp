@@ -24,10 +24,12 @@ protected:
     ContainerManager::Remove<IBattleUIManager>();
     ContainerManager::Remove<ICameraManager>();
     w.app->DanceScene = Application::ApplicationScenes::HipHop;
-    BattleServices::Get().CreateCameraManager = [this](const CameraManagerInfo& info) {
+    auto cameras = std::make_shared<FlowTesting::FakeCameraFactory>();
+    cameras->create = [this](const CameraManagerInfo& info) -> std::shared_ptr<ICameraManager> {
       cameraInfo = info;
       return w.world.camera;
     };
+    BattlePorts::Get().Cameras = cameras;
     engine::SceneManager::RegisterScene("HipHop", [this](engine::Scene&) {
       danceSceneSawCombo = ContainerManager::Contains<ComboEffectsManager>();
       danceSceneSawHud = ContainerManager::Contains<IBattleUIManager>();

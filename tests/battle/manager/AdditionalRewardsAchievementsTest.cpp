@@ -29,7 +29,6 @@ TEST(AdditionalRewardsAchievementsTest, EachRangeHasItsOwnTestOnTheLevelsDifficu
                              {450, StageDifficulty::Medium, "A"}};
   const std::vector<RatingDispersion> dispersions = {
       {RatingLetters::C, 0.3f}, {RatingLetters::B, 0.5f}, {RatingLetters::A, 0.7f}, {RatingLetters::S, 0.85f}};
-  Helpers::StarRatingHelper::SetDispersionsProvider([&]() -> const std::vector<RatingDispersion>& { return dispersions; });
   BattleStats::SetMaxScore(1000.0f);
 
   const std::vector<Case> cases = {
@@ -40,13 +39,13 @@ TEST(AdditionalRewardsAchievementsTest, EachRangeHasItsOwnTestOnTheLevelsDifficu
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BattleStatsInfo stats(std::make_shared<Testing::FakePlayer>("Player1"));
+    BattleStatsInfo stats(std::make_shared<Testing::FakePlayer>("Player1"),
+                          std::make_shared<const std::vector<RatingDispersion>>(dispersions));
     stats.SetTotalScore(c.fraction * 1000.0f);
     stats.MaxCombo = c.maxCombo;
     stats.PerfectCount = c.totalCount;
     EXPECT_EQ(AdditionalRewardsAchievements(stats, level).GetResult(), c.earned);
   }
-  Helpers::StarRatingHelper::SetDispersionsProvider(nullptr);
 }
 
 } // namespace

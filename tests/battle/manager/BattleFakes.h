@@ -5,7 +5,7 @@
 // and the end-to-end battle of tests/game.
 
 #include "battle/manager/BattleManager.h"
-#include "battle/services/BattleServices.h"
+#include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleBackend.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/services/ICameraManager.h"
@@ -33,8 +33,8 @@ public:
   void Show(const GameLevel& level) override {
     shownLevels.push_back(level.Id);
     timers.Add(platform::rx::MainThreadScheduler::Schedule(shownTime, [] {
-      if (Common::Container::ContainerManager::Contains<BattleManager>()) {
-        Common::Container::ContainerManager::Get<BattleManager>()->OnBattleStarted();
+      if (const auto battle = Common::Container::ContainerManager::Find<BattleManager>()) {
+        battle->OnBattleStarted();
       }
     }));
   }
@@ -328,22 +328,50 @@ public:
   Common::Event<int> completedEvent;
 };
 
-// The battle's upper-layer services, registered and wired into BattleServices.
+// The dancers' ports of a test, each answering through its function (null without one).
+struct FakeDancerFactory : IDancerFactory {
+  std::shared_ptr<ICharacterController> CreateCharacterController(const std::shared_ptr<BasePlayer>& player,
+                                                                  engine::GameObject* parent, QTEType qteType) override {
+    return create ? create(player, parent, qteType) : nullptr;
+  }
+  std::function<std::shared_ptr<ICharacterController>(const std::shared_ptr<BasePlayer>&, engine::GameObject*, QTEType)>
+      create;
+};
+struct FakeCameraFactory : ICameraFactory {
+  std::shared_ptr<ICameraManager> CreateCameraManager(const CameraManagerInfo& info) override {
+    return create ? create(info) : nullptr;
+  }
+  std::function<std::shared_ptr<ICameraManager>(const CameraManagerInfo&)> create;
+};
+
+// The tutorials port of a test: the fake step tutorials and, when set, an event-tutorial dialog.
+struct FakeBattleTutorials : IBattleTutorials {
+  ITutorialSteps* TutorialSteps() override { return steps; }
+  std::shared_ptr<IEventTutorialDialog> OpenEventTutorialDialog(const EventTutorialDialogData& data) override {
+    return openDialog ? openDialog(data) : nullptr;
+  }
+  ITutorialSteps* steps = nullptr;
+  std::function<std::shared_ptr<IEventTutorialDialog>(const EventTutorialDialogData&)> openDialog;
+};
+
+// The battle's upper-layer services, registered and given to the battle as its ports.
 struct BattleWorld {
   std::shared_ptr<FakeBattleUIManager> ui = std::make_shared<FakeBattleUIManager>();
   std::shared_ptr<FakeCameraManager> camera = std::make_shared<FakeCameraManager>();
   std::shared_ptr<FakeBattleBackend> backend = std::make_shared<FakeBattleBackend>();
   std::shared_ptr<FakeAccountRefresh> refresh = std::make_shared<FakeAccountRefresh>();
   FakeTutorialSteps tutorials;
+  std::shared_ptr<FakeBattleTutorials> tutorialsPort = std::make_shared<FakeBattleTutorials>();
 
   void Install() {
     using Common::Container::ContainerManager;
     ContainerManager::AddOrReplace<IBattleUIManager>(ui);
     ContainerManager::AddOrReplace<ICameraManager>(camera);
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [backend = backend] { return backend; };
-    hooks.AccountRefresh = [refresh = refresh] { return refresh; };
-    hooks.TutorialSteps = [this] { return &tutorials; };
+    auto& ports = BattlePorts::Get();
+    ports.Backend = backend;
+    ports.AccountRefresh = refresh;
+    tutorialsPort->steps = &tutorials;
+    ports.Tutorials = tutorialsPort;
   }
 };
 

@@ -5,6 +5,8 @@
 #include "battle/qte/QTELoader.h"
 #include "battle/showtime/ShowtimeManager.h"
 #include "engine/core/Engine.h"
+#include "foundation/events/EventHolder.h"
+#include "foundation/sound/SoundsPlayerEvents.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "tests/battle/BattleTestSupport.h"
 
@@ -19,8 +21,9 @@ namespace {
 using Testing::FakePlayer;
 using Testing::ScriptedController;
 
-// The single-player battle's Showtime rule, the one hook this road needs.
-class ShowtimeHooks : public IBattleEventHooks {
+// The single-player battle's Showtime rule, the one hook this road needs; it also takes the
+// break banners the rules send the screen.
+class ShowtimeHooks : public IBattleEventHooks, public IBattleFeedback {
 public:
   ShowtimeHooks(ShowtimeManager& showtime_, std::vector<std::shared_ptr<ScriptedController>> controllers_)
       : showtime(showtime_), controllers(std::move(controllers_)) {}
@@ -32,7 +35,9 @@ public:
     showtime.IncreaseProgress(model, 1, e->LifeTime());
   }
   void ShowBreakAnnouncement(int count) override { banners.push_back(count); }
-  void PlaySound(SoundLabel label) override { sounds.push_back(label); }
+  void UpdateQTESlots(int) override {}
+  void ShowDanceHPView(BattleStatsInfo&) override {}
+  void ShowScoreView(BattleStatsInfo&) override {}
 
   ShowtimeManager& showtime;
   std::vector<std::shared_ptr<ScriptedController>> controllers;
@@ -70,7 +75,6 @@ TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
                         {RatingLetters::C, 0.2f}, {RatingLetters::A, 0.6f}};
   const auto dispersions = Helpers::StarRatingHelper::OrderDispersions(level->Dispersions);
   ASSERT_EQ(dispersions.size(), 4u);
-  Helpers::StarRatingHelper::SetDispersionsProvider([&]() -> const std::vector<RatingDispersion>& { return dispersions; });
 
   auto player = std::make_shared<FakePlayer>("Player1");
   player->levels = {{EventTypes::Tap, 10}, {EventTypes::Hold, 20}};  // skill ×1 and ×2
@@ -80,7 +84,7 @@ TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
 
   EventsDispatcher dispatcher(events, level);
   ComboManager combo;
-  BattleStats stats(level->StageMusicInfo, {player});
+  BattleStats stats(level->StageMusicInfo, {player}, dispersions);
   BattleStats::PredictMaxScore(dispatcher.Events(), level->QTEType);
   // Six hits at ×1, ×1, ×1 (the Hold's 200), then ×1.5 from combo level 3.
   EXPECT_EQ(BattleStats::MaxScore(), 100.0f + 100.0f + 200.0f + 150.0f + 150.0f + 150.0f);
@@ -89,7 +93,12 @@ TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
   ShowtimeHooks hooks(showtime, {controller});
   int showtimeEnded = 0;
   showtime.ShowtimeEnded.Add([&] { ++showtimeEnded; });
-  BattleEventRules rules(level, {{player, controller}}, combo, stats, hooks);
+  BattleEventRules::Parts parts;
+  parts.Feedback = &hooks;
+  BattleEventRules rules(level, {{player, controller}}, combo, stats, hooks, parts);
+  std::vector<SoundLabel> sounds;
+  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().AddListener<SoundLabel>(
+      SoundsPlayerEvents::SoundEffectLabelPlay, [&](SoundLabel label) { sounds.push_back(label); });
   dispatcher.EventCreated.Add([&](EventModelPtr e) { rules.OnEventCreated(std::move(e)); });
   int completed = 0;
   dispatcher.WorkCompleted.Add([&] { ++completed; });
@@ -122,7 +131,7 @@ TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
   // The miss came during Showtime: the dancer kept dancing.
   EXPECT_EQ(controller->broken, 0);
   EXPECT_EQ(hooks.banners, (std::vector<int>{0}));
-  EXPECT_EQ(hooks.sounds, (std::vector<SoundLabel>{SoundLabel::Tap, SoundLabel::Tap, SoundLabel::Hold, SoundLabel::Miss,
+  EXPECT_EQ(sounds, (std::vector<SoundLabel>{SoundLabel::Tap, SoundLabel::Tap, SoundLabel::Hold, SoundLabel::Miss,
                                                    SoundLabel::Tap, SoundLabel::Tap}));
   EXPECT_TRUE(rules.EventControllers().empty());
 }

@@ -17,7 +17,7 @@ using Testing::FakePlayer;
 using Testing::ScriptedController;
 
 // A HUD with a pool of every type (unless told otherwise) and an ability step that marks every event.
-class ViewHooks : public IBattleEventHooks {
+class ViewHooks : public IBattleEventHooks, public IEventViewPool {
 public:
   void TrySetAsAbilityEvent(EventModelPtr& e) override { e->SetAbility(true); }
   IEventView* GetEventView(EventTypes type) override {
@@ -28,6 +28,7 @@ public:
     views.push_back(std::make_unique<FlowTesting::FakeEventView>());
     return views.back().get();
   }
+  void PutItemBack(EventTypes, IEventView*) override {}
   bool hasPools = true;
   std::vector<EventTypes> requested;
   std::vector<std::unique_ptr<FlowTesting::FakeEventView>> views;
@@ -50,7 +51,7 @@ protected:
     stats = std::make_unique<BattleStats>(level->StageMusicInfo,
                                           std::vector<std::shared_ptr<const IBattlePlayer>>{player, botPlayer});
     rules = std::make_unique<BattleEventRules>(
-        level, std::vector<BattleEventRules::BattlePlayer>{{player, local}, {botPlayer, bot}}, combo, *stats, hooks);
+        level, std::vector<BattleEventRules::BattlePlayer>{{player, local}, {botPlayer, bot}}, combo, *stats, hooks, parts);
   }
 
   std::shared_ptr<GameLevel> level = std::make_shared<GameLevel>();
@@ -60,6 +61,7 @@ protected:
   std::shared_ptr<ScriptedController> bot = std::make_shared<ScriptedController>("Bot1");
   ComboManager combo;
   ViewHooks hooks;
+  BattleEventRules::Parts parts{.Markers = &hooks};
   std::unique_ptr<BattleStats> stats;
   std::unique_ptr<BattleEventRules> rules;
 };

@@ -41,7 +41,7 @@ protected:
     tutorialLevel->StageMusicInfo = w.level->StageMusicInfo;
     w.level = tutorialLevel;
     w.world.ui->spawnDemonstrationViews = true;
-    BattleDialogs::Get().OpenEventTutorialDialog = [this](const EventTutorialDialogData& data) {
+    w.world.tutorialsPort->openDialog = [this](const EventTutorialDialogData& data) {
       dialogs.push_back(std::make_shared<FakeEventTutorialDialog>(data));
       return dialogs.back();
     };
@@ -90,12 +90,12 @@ TEST_F(TutorialBattleTest, SegmentsAreTaughtInTurnAndTheChosenLevelIsCompleted) 
   EXPECT_EQ(w.world.ui->instruction.shown.back().second, "Tap the circles");
   ASSERT_TRUE(RunUntil([&] { return !w.local->received.empty(); }, 5.0f));
 
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Good);
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Miss);
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Great);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Good);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Miss);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Great);
   EXPECT_EQ(w.world.ui->task.shown, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
   EXPECT_EQ(manager.CurrentTutorialBrake(), 0);
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Perfect);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Perfect);
   // Segment 1 has no dialog: straight on to the Double.
   EXPECT_EQ(manager.CurrentTutorialBrake(), 2);
   ASSERT_EQ(dialogs.size(), 2u);
@@ -103,10 +103,10 @@ TEST_F(TutorialBattleTest, SegmentsAreTaughtInTurnAndTheChosenLevelIsCompleted) 
   EXPECT_TRUE(manager.EventControllers().empty());
 
   dialogs[1]->PressOk();
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Perfect);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Perfect);
   ASSERT_EQ(dialogs.size(), 3u);
   dialogs[2]->PressOk();
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Perfect);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Perfect);
   // The mix: its message first, then its events.
   EXPECT_EQ(manager.CurrentTutorialBrake(), 4);
   EXPECT_EQ(w.world.ui->mix.shows, 1);
@@ -114,8 +114,8 @@ TEST_F(TutorialBattleTest, SegmentsAreTaughtInTurnAndTheChosenLevelIsCompleted) 
   const std::size_t before = w.local->received.size();
   ASSERT_TRUE(RunUntil([&] { return w.local->received.size() > before; }, 15.0f));
 
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Good);
-  manager.HandleEventTutorialEvent(0.0f, EventRating::Good);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Good);
+  manager.Tutorial()->HandleEventTutorialEvent(EventRating::Good);
   EXPECT_EQ(manager.CurrentTutorialBrake(), 4);
   ASSERT_TRUE(RunUntil([&] { return !w.world.backend->calls.empty(); }, 15.0f));
   EXPECT_EQ(w.world.backend->calls[0].levelId, 0);  // the chosen level, not the tutorial's 900

@@ -17,6 +17,7 @@
 #include "battle/showtime/ShowtimeManager.h"
 #include "dancers/controllers/IBotPlayer.h"
 #include "tests/game/support/BattleWorld.h"
+#include "tests/game/support/ComposedBattle.h"
 #include "dancers/views/DancerViewTemplate.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Engine.h"
@@ -161,15 +162,8 @@ public:
     app = Testing::RegisterStoryBattleState(account, level->Id, std::move(rivals), qteRoot.string());
     LevelsDatabase::SetLevels({level});
 
-    GameLevelReward coins;
-    coins.Id = "SC";
-    coins.Amount = 15;
-    backend->rewards = {coins};
-
-    Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [backend = backend] { return backend; };
-    hooks.AccountRefresh = [refresh = refresh] { return refresh; };
+    backend->rewards = Testing::FifteenCoins();
+    Testing::ComposeBattle(backend, refresh);
     // Where the player goes after a battle: an empty scene, so the battle's scene is unloaded.
     engine::SceneManager::RegisterScene("SoakMenu", [](engine::Scene&) {});
     answered.reserve(1024);

@@ -17,6 +17,7 @@
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/MarkerTemplates.h"
 #include "foundation/common/EnumNames.h"
+#include "tests/hud/support/HudTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +33,12 @@ using Marivel::EventTypes;
 using Marivel::GameMode;
 using Marivel::QTEType;
 using Marivel::Application::ApplicationManager;
-using Marivel::Application::ApplicationSettings;
 using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::BattleUIManager;
 using Marivel::GUI::IScoreRowView;
 using Marivel::GUI::ISinglePlayerScoreView;
 using Marivel::GUI::ISlotRowView;
 using Marivel::GUI::QTEMarkers::BaseEventView;
-
-class Account : public Marivel::Application::IPlayerAccount {
-public:
-  const std::string& PlayerId() const override { return id; }
-  const std::string& PlayerName() const override { return id; }
-  bool HasSex() const override { return true; }
-  engine::SystemLanguage Language() const override { return engine::SystemLanguage::English; }
-  void SetLanguage(engine::SystemLanguage) override {}
-  std::string id = "Local";
-};
 
 class Player : public Marivel::IBattlePlayer {
 public:
@@ -106,8 +96,7 @@ protected:
     engine::Debug::SetEnabled(true);
     // The shipped table database: marker templates per family, marker designs.
     engine::AssetRoot::Set(std::string(MARIVEL_SOURCE_DIR) + "/assets");
-    app = std::make_shared<ApplicationManager>(std::make_shared<Account>(), ApplicationSettings{}, nullptr);
-    ContainerManager::AddOrReplace<ApplicationManager>(app);
+    app = Marivel::Testing::RegisterHudTestApp();
     hudObject = engine::GameObject::Create("HUD");
     hudObject->AddComponent<engine::RectTransform>();
     hud = hudObject->AddComponent<BattleUIManager>();

@@ -23,6 +23,7 @@
 #include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/BattleUIManager.h"
 #include "platform/rx/ApplicationEvents.h"
+#include "tests/hud/support/HudTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -40,27 +41,14 @@ using Marivel::DialogManager;
 using Marivel::GameMode;
 using Marivel::PauseMenuPopup;
 using Marivel::Application::ApplicationManager;
-using Marivel::Application::ApplicationSettings;
 using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::BattleUIManager;
-
-class Account : public Marivel::Application::IPlayerAccount {
-public:
-  const std::string& PlayerId() const override { return id; }
-  const std::string& PlayerName() const override { return id; }
-  bool HasSex() const override { return true; }
-  engine::SystemLanguage Language() const override { return engine::SystemLanguage::English; }
-  void SetLanguage(engine::SystemLanguage) override {}
-  std::string id = "Local";
-};
 
 class PauseFlowTest : public testing::Test {
 protected:
   void SetUp() override {
     engine::Debug::SetEnabled(true);
-    app = std::make_shared<ApplicationManager>(std::make_shared<Account>(), ApplicationSettings{}, nullptr);
-    app->CurrentGameMode = GameMode::Story;
-    ContainerManager::AddOrReplace<ApplicationManager>(app);
+    app = Marivel::Testing::RegisterHudTestApp(GameMode::Story);
     Marivel::GenericPopupTemplates::Register();
     PauseMenuPopup::RegisterTemplate();
     engine::GameObject* dialogRoot = engine::GameObject::Create("DialogCanvas");

@@ -2,7 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/testing/HeadlessDriver.h"
-#include "tests/hud/markers/MarkerTestSupport.h"
+#include "tests/hud/support/MarkerBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ using Marivel::MarkerTemplates;
 using Marivel::Testing::MakeEvent;
 using Marivel::Testing::MarkerBattle;
 
-constexpr float LIFE_TIME = 1.0f;
-constexpr float FADE_IN = 0.7f;
-constexpr float FRAME_SLACK = 0.04f;
+using Marivel::Testing::FADE_IN;
+using Marivel::Testing::FRAME_SLACK;
+using Marivel::Testing::LIFE_TIME;
 
 class DoubleBubble : public testing::Test {
 protected:

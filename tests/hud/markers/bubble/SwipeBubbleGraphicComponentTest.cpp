@@ -2,7 +2,7 @@
 
 #include "engine/input/EventSystem.h"
 #include "engine/testing/HeadlessDriver.h"
-#include "tests/hud/markers/MarkerTestSupport.h"
+#include "tests/hud/support/MarkerBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ using Marivel::GUI::QTEMarkers::Bubble::SwipeBubbleGraphicComponent;
 using Marivel::Testing::MakeEvent;
 using Marivel::Testing::MarkerBattle;
 
-constexpr float LIFE_TIME = 1.0f;
-constexpr float FADE_IN = 0.7f;
-constexpr float FRAME_SLACK = 0.04f;
+using Marivel::Testing::FADE_IN;
+using Marivel::Testing::FRAME_SLACK;
+using Marivel::Testing::LIFE_TIME;
 // First point 0.3, second 0.6 of a 1920 wide canvas: a track of 576 px to the right. A drag
 // counts double, so half the track finishes it at the start speed.
 constexpr float TRACK = 576.0f;

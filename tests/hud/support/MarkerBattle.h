@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/qte/EventModel.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,12 +15,19 @@
 #include "foundation/pool/PoolHelper.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/MarkerTemplates.h"
+#include "hud/markers/MarkerTimings.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Marivel::Testing {
+
+// The timing of the marker tests: a marker lives LIFE_TIME once it has faded in, and a ratio
+// measured through frames is good to FRAME_SLACK.
+constexpr float LIFE_TIME = 1.0f;
+constexpr float FADE_IN = GUI::QTEMarkers::MARKER_FADE_IN_TIME;
+constexpr float FRAME_SLACK = 0.04f;
 
 // A Bubble battle in miniature: the application settings with the shipped appearance tables, the
 // marker templates, an overlay QTE canvas the size of the screen, and a pool of one marker kind.
@@ -50,9 +58,9 @@ public:
       hiddenAt.push_back(engine::Time::TimeSinceStart());
       pool->PutBack(static_cast<GUI::QTEMarkers::BaseEventView*>(hiddenView));
     });
-    if (interactToken == 0 || subscribedTo != view) {
+    if (!interacted.Connected() || subscribedTo != view) {
       subscribedTo = view;
-      interactToken = view->Interact().Add([this](float ratio) {
+      interacted = view->Interact().Connect([this](float ratio) {
         ratios.push_back(ratio);
         if (hideOnAnswer && ratios.size() == 1) {
           hiddenRequestedAt = engine::Time::TimeSinceStart();
@@ -85,7 +93,7 @@ public:
   std::unique_ptr<Common::Pool::IPool<GUI::QTEMarkers::BaseEventView>> pool;
   GUI::QTEMarkers::BaseEventView* view = nullptr;
   GUI::QTEMarkers::BaseEventView* subscribedTo = nullptr;
-  int interactToken = 0;
+  engine::Connection interacted;
   bool hideOnAnswer = true;
   double shownAt = 0.0;
   double hiddenRequestedAt = -1.0;
