@@ -35,7 +35,7 @@ public:
 
   // Returns a token for Remove.
   int Add(Handler handler) {
-    Live().entries.push_back(Entry{Live().nextId, std::make_shared<Handler>(std::move(handler))});
+    Live().entries.push_back(Entry{Live().nextId, std::make_shared<Slot>(std::move(handler))});
     return Live().nextId++;
   }
   // Adds a handler that is removed when the returned connection is dropped.
@@ -53,7 +53,7 @@ public:
       return;
     }
     for (auto& entry : state->entries) {
-      *entry.handler = nullptr;
+      entry.slot->removed = true;
     }
     state->entries.clear();
   }
@@ -67,35 +67,42 @@ public:
     if (!HasHandlers()) {
       return;
     }
-    std::vector<std::shared_ptr<Handler>> snapshot;
+    std::vector<std::shared_ptr<Slot>> snapshot;
     snapshot.reserve(state->entries.size());
     for (const auto& entry : state->entries) {
-      snapshot.push_back(entry.handler);
+      snapshot.push_back(entry.slot);
     }
-    for (const auto& handler : snapshot) {
-      if (*handler) {
-        SafeInvoke("event handler", *handler, args...);
+    for (const auto& slot : snapshot) {
+      if (!slot->removed && slot->handler) {
+        SafeInvoke("event handler", slot->handler, args...);
       }
     }
   }
 
 private:
+  // A removed slot is only marked: a handler that removes itself while it runs must not be
+  // destroyed under its own feet; the last raise holding it lets it go.
+  struct Slot {
+    explicit Slot(Handler handler) : handler(std::move(handler)) {}
+    Handler handler;
+    bool removed = false;
+  };
   struct Entry {
     int id = 0;
-    std::shared_ptr<Handler> handler;
+    std::shared_ptr<Slot> slot;
   };
   struct State final : detail::SignalCore {
     State() = default;
     // A copy gets its own handler objects, so clearing one signal leaves the other's intact.
     State(const State& other) : detail::SignalCore(), nextId(other.nextId) {
       for (const auto& entry : other.entries) {
-        entries.push_back(Entry{entry.id, std::make_shared<Handler>(*entry.handler)});
+        entries.push_back(Entry{entry.id, std::make_shared<Slot>(entry.slot->handler)});
       }
     }
     void Remove(int id) override {
       for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (it->id == id) {
-          *it->handler = nullptr;
+          it->slot->removed = true;
           entries.erase(it);
           return;
         }

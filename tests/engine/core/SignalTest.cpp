@@ -59,3 +59,20 @@ TEST(Signal, ACopyKeepsItsOwnHandlers) {
   original.Invoke();
   EXPECT_EQ(seen, 1);
 }
+
+TEST(Signal, AHandlerMayEndItsOwnConnectionWhileItRuns) {
+  engine::Signal<> signal;
+  auto captured = std::make_shared<std::string>("still here");
+  std::string seen;
+  engine::Connection connection;
+  connection = signal.Connect([&, captured] {
+    connection.Disconnect();
+    // The captures are still alive after the handler removed itself.
+    seen = *captured;
+  });
+  captured.reset();
+  signal.Invoke();
+  signal.Invoke();
+  EXPECT_EQ(seen, "still here");
+  EXPECT_FALSE(signal.HasHandlers());
+}
