@@ -40,8 +40,16 @@ engine::Image* Picture(engine::GameObject& parent, const std::string& name, engi
 
 SelectableCharacterView* SelectableCharacterView::Build(engine::GameObject& parent, const std::string& name,
                                                         engine::Vector2 position) {
+  return BuildOn(*PopupLayout::Rect(parent, name, position, SIZE)->gameObject());
+}
+
+SelectableCharacterView* SelectableCharacterView::BuildOn(engine::GameObject& root) {
   RegisterStarTemplate();
-  engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, SIZE);
+  auto* rect = root.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) {
+    rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(SIZE);
+  }
   auto* frame = rect->gameObject()->AddComponent<engine::Image>();
   frame->SetSprite("UI/Tiles/DancerTile");
   frame->SetType(engine::ImageType::Sliced);

@@ -32,6 +32,8 @@ public:
   static constexpr const char* STAR_TEMPLATE = "SelectableCharacterStar";
 
   static SelectableCharacterView* Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position);
+  // The same tile made on an existing object with a rectangle (a template's root).
+  static SelectableCharacterView* BuildOn(engine::GameObject& root);
 
   // Raised on a tap of a filled tile with the owner's id and the dancer.
   Common::Event<std::string, std::shared_ptr<Character>> OnCharacterSelectedEvent;
