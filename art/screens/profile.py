@@ -66,7 +66,68 @@ def draw_attribute(key, m):
     raise KeyError(key)
 
 
+def draw_profile(key, m):
+    part = m.group(1)
+    if part == "BarTrack":
+        # tinted by nothing: a dark groove the fills run along
+        p = Picture(400, 40)
+        d = rounded_rect(2, 2, 396, 36, 18)
+        p.shape(d, NIGHT, 0.95)
+        p.tube(d, GRAPE, 3, glow=0.3)
+        return p
+    if part == "BarFill":
+        # white so the layout can tint the increase; the lit pink comes from the gradient
+        p = Picture(400, 40)
+        p.shape(rounded_rect(2, 2, 396, 36, 18), p.linear([(0, WHITE), (1, "#ffd0f4")], 0, 0, 1, 0))
+        return p
+    if part == "Close":
+        p = Picture(84, 84)
+        p.shape(circle(42, 42, 36), PLUM, 0.95)
+        p.tube(circle(42, 42, 36), PINK, 4, glow=0.8)
+        p.tube(poly([(28, 28), (56, 56)]), WHITE, 6, glow=0.4)
+        p.tube(poly([(56, 28), (28, 56)]), WHITE, 6, glow=0.4)
+        return p
+    if part == "StatRow":
+        p = Picture(900, 70)
+        d = rounded_rect(3, 3, 894, 64, 20)
+        p.shape(d, GRAPE, 0.55)
+        p.tube(d, VIOLET, 2, glow=0.3)
+        return p
+    if part == "TabButton":
+        p = Picture(250, 84)
+        d = rounded_rect(4, 4, 242, 76, 26)
+        p.shape(d, PLUM, 0.95)
+        p.tube(d, GRAPE, 3, glow=0.3)
+        return p
+    if part == "TabButtonOn":
+        p = Picture(250, 84)
+        d = rounded_rect(4, 4, 242, 76, 26)
+        p.shape(d, p.linear([(0, "#7a1fa2"), (1, "#3c0d5c")]), 0.95)
+        p.tube(d, PINK, 4, glow=0.9)
+        return p
+    if part == "WardrobeSlot":
+        p = Picture(340, 120)
+        d = rounded_rect(4, 4, 332, 112, 24)
+        p.shape(d, NIGHT, 0.85)
+        p.tube(d, CYAN, 3, glow=0.4)
+        p.tube(rounded_rect(20, 12, 96, 96, 16), GRAPE, 2, glow=0.2)
+        return p
+    if part == "PictureFrame":
+        p = Picture(200, 200)
+        d = rounded_rect(6, 6, 188, 188, 28)
+        p.shape(d, p.linear([(0, GRAPE), (1, NIGHT)]), 0.97)
+        p.tube(d, VIOLET, 4, glow=0.6)
+        return p
+    if part == "PictureHighlight":
+        p = Picture(200, 200)
+        p.tube(rounded_rect(6, 6, 188, 188, 28), GOLD, 7, glow=1.3)
+        return p
+    raise KeyError(key)
+
+
 RULES = [
+    (r"UI/Profile/(BarTrack|BarFill|Close|StatRow|TabButton|TabButtonOn|WardrobeSlot|PictureFrame|PictureHighlight)",
+     draw_profile),
     (r"UI/Tiles/(DancerTile|Star|LevelPill|BoosterTile|BoosterActive|BoosterInactive)", draw_tile),
     (r"UI/Attributes/(IndicatorOff|IndicatorOn|Arrow)", draw_attribute),
 ]

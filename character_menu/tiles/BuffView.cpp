@@ -3,7 +3,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/helpers/EventCallbackExtensions.h"
 #include "foundation/popups/PopupLayout.h"
 #include "progression/account/PlayerAccount.h"
@@ -75,20 +74,9 @@ void BuffView::Show(const std::shared_ptr<BuffInventoryItem>& buff) {
     control->SetInteractable(amount > 0);
   }
   const BuffItemJson* data = buff != nullptr ? buff->CustomData() : nullptr;
-  iconKey = data != nullptr ? data->IconAddressable : "";
   if (engine::Image* image = icon.Get()) {
-    image->SetSprite("");
-    if (!iconKey.empty()) {
-      engine::Ref<BuffView> self(this);
-      const std::string key = iconKey;
-      AddressableHelper::LoadObject(key, [self, key](std::shared_ptr<const engine::Asset> asset) {
-        BuffView* view = self.Get();
-        if (view == nullptr || view->iconKey != key || view->icon.Get() == nullptr) {
-          return;
-        }
-        view->icon->SetSprite(asset != nullptr ? asset->key : key);
-      });
-    }
+    // Named by its key; the front end draws it from the art.
+    image->SetSprite(data != nullptr ? data->IconAddressable : "");
   }
 }
 

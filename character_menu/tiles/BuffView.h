@@ -47,7 +47,6 @@ private:
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> amountText;
   engine::Ref<engine::Toggle> toggle;
-  std::string iconKey;
 };
 
 } // namespace Marivel

@@ -3,7 +3,6 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/helpers/EventCallbackExtensions.h"
 #include "foundation/popups/PopupLayout.h"
 #include "progression/catalog/CharacterInventoryItem.h"
@@ -143,49 +142,26 @@ void SelectableCharacterView::ToggleEmpty(bool empty) {
       part->SetActive(!empty);
     }
   }
-  if (empty) {
-    // A late load of the dancer shown before must not paint the free slot.
-    avatarKey.clear();
-    qteKey.clear();
-  }
 }
 
 void SelectableCharacterView::OnInitialize() {
   const std::shared_ptr<Character>& character = target->second;
   const std::shared_ptr<CharacterInventoryItem> record = character->GetCharacterRecord();
   const CharacterItemJson* data = record != nullptr ? record->CustomData() : nullptr;
-  LoadSprite(avatar.Get(), data != nullptr ? data->PortraitAddressable : "", &SelectableCharacterView::avatarKey);
+  // Pictures are named by their keys; the front end draws them from the art.
+  if (engine::Image* portrait = avatar.Get()) {
+    portrait->SetSprite(data != nullptr ? data->PortraitAddressable : "");
+  }
   if (Common::GUI::SceneObjectSpawner* spawner = stars.Get()) {
     spawner->Show(data != nullptr ? data->Rarity : 0);
   }
   // The family icons live under QTE/ beside the marker art.
-  LoadSprite(qteImage.Get(), "QTE/" + character->GetQTEImageAddressable(), &SelectableCharacterView::qteKey);
+  if (engine::Image* family = qteImage.Get()) {
+    family->SetSprite("QTE/" + character->GetQTEImageAddressable());
+  }
   if (engine::Text* label = levelText.Get()) {
     label->SetText("LV.<b>" + std::to_string(character->ExperienceModel.Level) + "</b>");
   }
-}
-
-void SelectableCharacterView::LoadSprite(engine::Image* image, std::string key,
-                                         std::string SelectableCharacterView::* expected) {
-  if (image == nullptr) {
-    return;
-  }
-  this->*expected = key;
-  if (key.empty()) {
-    image->SetSprite("");
-    return;
-  }
-  engine::Ref<SelectableCharacterView> self(this);
-  engine::Ref<engine::Image> imageRef(image);
-  AddressableHelper::LoadObject(key, [self, imageRef, key, expected](std::shared_ptr<const engine::Asset> asset) {
-    SelectableCharacterView* view = self.Get();
-    engine::Image* shown = imageRef.Get();
-    if (view == nullptr || shown == nullptr || view->*expected != key) {
-      return;
-    }
-    // An address that does not load still names the picture, so the screen tour reports it.
-    shown->SetSprite(asset != nullptr ? asset->key : key);
-  });
 }
 
 void SelectableCharacterView::OnTileClicked() {

@@ -60,8 +60,6 @@ private:
   void OnInitialize();
   void ToggleEmpty(bool empty);
   void OnTileClicked();
-  // Assigns the sprite once it has loaded, unless the tile has been given another one meanwhile.
-  void LoadSprite(engine::Image* image, std::string key, std::string SelectableCharacterView::* expected);
 
   engine::Ref<engine::Image> avatar;
   engine::Ref<Common::GUI::SceneObjectSpawner> stars;
@@ -69,8 +67,6 @@ private:
   engine::Ref<engine::GameObject> levelGroup;
   engine::Ref<engine::Text> levelText;
   engine::Ref<engine::Button> button;
-  std::string avatarKey;
-  std::string qteKey;
 };
 
 } // namespace Marivel

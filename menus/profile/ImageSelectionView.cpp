@@ -2,7 +2,6 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/popups/PopupLayout.h"
 
 namespace Marivel {
@@ -36,15 +35,8 @@ void ImageSelectionView::RegisterTemplate() {
 void ImageSelectionView::Show(const std::string& address) {
   BaseTargetViewer::Show(address);
   if (engine::Image* picture = avatarImage.Get()) {
-    picture->SetSprite("");
-    engine::Ref<ImageSelectionView> self(this);
-    AddressableHelper::LoadObject(address, [self, address](std::shared_ptr<const engine::Asset> asset) {
-      ImageSelectionView* view = self.Get();
-      if (view != nullptr && view->target == address && view->avatarImage) {
-        // A picture that does not load keeps its key, so the screen tour reports it.
-        view->avatarImage->SetSprite(asset != nullptr ? asset->key : address);
-      }
-    });
+    // Named by its address; the front end draws it from the art.
+    picture->SetSprite(address);
   }
   if (engine::GameObject* lit = highlight.Get()) {
     lit->SetActive(false);

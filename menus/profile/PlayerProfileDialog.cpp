@@ -90,7 +90,7 @@ void PlayerProfileDialog::RegisterTabButtonTemplate() {
   }
   engine::TemplateRegistry::Register(TAB_BUTTON_TEMPLATE, [](engine::GameObject& root) {
     auto* rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({250.0f, 84.0f});
+    rect->SetSizeDelta({184.0f, 80.0f});
     auto* back = root.AddComponent<engine::Image>();
     back->SetSprite("UI/Profile/TabButton");
     back->SetType(engine::ImageType::Sliced);
@@ -100,7 +100,7 @@ void PlayerProfileDialog::RegisterTabButtonTemplate() {
     lit->SetSprite("UI/Profile/TabButtonOn");
     lit->SetType(engine::ImageType::Sliced);
     lit->SetRaycastTarget(false);
-    engine::Text* caption = PopupLayout::Label(root, "Text", {0.0f, 0.0f}, {226.0f, 70.0f}, 32.0f);
+    engine::Text* caption = PopupLayout::Label(root, "Text", {0.0f, 0.0f}, {170.0f, 66.0f}, 30.0f);
     auto* button = root.AddComponent<Tabs::TabButtonView>();
     button->SetToggle(toggle);
     button->SetText(caption);

@@ -10,7 +10,6 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/events/BroadcastedGUI.h"
 #include "foundation/events/EventHolder.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/helpers/EventCallbackExtensions.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/ClickPreventerPopup.h"
@@ -245,19 +244,8 @@ void ProfileTabContentView::LoadAvatar() {
   if (picture == nullptr || account == nullptr) {
     return;
   }
-  avatarKey = account->GetIconAddressableForAvatar();
-  picture->SetSprite("");
-  if (avatarKey.empty()) {
-    return;
-  }
-  engine::Ref<ProfileTabContentView> self(this);
-  const std::string key = avatarKey;
-  AddressableHelper::LoadObject(key, [self, key](std::shared_ptr<const engine::Asset> asset) {
-    ProfileTabContentView* page = self.Get();
-    if (page != nullptr && page->avatarKey == key && page->avatar) {
-      page->avatar->SetSprite(asset != nullptr ? asset->key : key);
-    }
-  });
+  // Named by its key; the front end draws it from the art.
+  picture->SetSprite(account->GetIconAddressableForAvatar());
 }
 
 std::vector<std::string> ProfileTabContentView::AvatarAddressables() {

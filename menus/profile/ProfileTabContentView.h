@@ -84,7 +84,6 @@ private:
   AvatarUpdate updateAvatar;
   NameSave saveName;
   bool listening = false;
-  std::string avatarKey;
   ProfilePageTutorial tutorial{25, 26};
   engine::LifeToken life;
 };

@@ -52,8 +52,8 @@ ProgressBar* ProgressBar::Build(engine::GameObject& parent, const std::string& n
   texts->SetSizeDelta({size.x * 0.5f, 0.0f});
   auto* layout = texts->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->SetSpacing(8.0f);
-  const float fontSize = std::min(30.0f, size.y * 0.75f);
-  engine::Text* valueLabel = PopupLayout::Label(*texts->gameObject(), "ValueText", {0.0f, 0.0f}, {90.0f, size.y}, fontSize);
+  const float fontSize = std::min(26.0f, size.y * 0.7f);
+  engine::Text* valueLabel = PopupLayout::Label(*texts->gameObject(), "ValueText", {0.0f, 0.0f}, {130.0f, size.y}, fontSize);
   engine::Text* additionalLabel =
       PopupLayout::Label(*texts->gameObject(), "AdditionalValueText", {0.0f, 0.0f}, {90.0f, size.y}, fontSize);
   auto* bar = track->gameObject()->AddComponent<ProgressBar>();
@@ -99,6 +99,8 @@ void ProgressBar::SetRawValue(float rawValue, float maximum, float additional) {
   if (engine::Text* label = additionalValueText.Get()) {
     const auto whole = static_cast<long long>(std::trunc(additional));
     label->SetText(additional > 0.0f ? "+" + std::to_string(whole) : "");
+    // An empty increase takes no room beside the value.
+    label->gameObject()->SetActive(additional > 0.0f);
   }
 }
 

@@ -60,7 +60,6 @@ TEST_F(DancerAndBoosterTilesTest, AFilledTileShowsItsDancerAndAReusedTileKeepsOn
   EXPECT_EQ(tile->LevelText()->GetText(), "LV.<b>7</b>");
   EXPECT_TRUE(tile->Avatar()->gameObject()->ActiveSelf());
   EXPECT_TRUE(tile->LevelGroup()->ActiveSelf());
-  // Teo's portrait is asked for before Nova's has arrived: the tile ends with Teo's.
   tile->Show(OwnedCharacter("owner", teo));
   engine::HeadlessDriver::Frames(3, 0.02f);
   EXPECT_EQ(tile->ShownStars(), 1);
