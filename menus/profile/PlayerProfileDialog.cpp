@@ -193,7 +193,9 @@ void PlayerProfileDialog::Awake() {
 
 void PlayerProfileDialog::Show(const std::shared_ptr<PlayerAccount>& account) {
   BaseTargetViewer::Show(account);
-  if (Tabs::TabsView* tabs = tabsView.Get(); tabs != nullptr && tabs->gameObject()->ActiveInHierarchy()) {
+  // Closing hid the tab view's own object; the panel being on screen is what counts, so a panel
+  // opened again rebuilds its pages instead of showing none.
+  if (Tabs::TabsView* tabs = tabsView.Get(); tabs != nullptr && gameObject()->ActiveInHierarchy()) {
     tabs->Show(std::any(account));
   }
   ShowExperience();

@@ -64,6 +64,11 @@ TEST(ProfileComposition, ThePlayerBarOpensOnePanelWhosePagesShowTheGamesTiles) {
 
   ProfileComposition::Toggle(*canvas, account);
   EXPECT_FALSE(panel->IsShown());
+  // Opened again, it rebuilds its pages and starts on the first.
+  ProfileComposition::Toggle(*canvas, account);
+  ASSERT_EQ(panel->Tabs()->TabContents().size(), 5u);
+  EXPECT_EQ(panel->Tabs()->CurrentTabIndex(), 0);
+  EXPECT_TRUE(panel->Tabs()->TabContents()[0]->IsShown());
 }
 
 } // namespace
