@@ -12,10 +12,14 @@ void ProfilePageTutorial::Run() {
   }
   std::weak_ptr<Tutorial::TutorialManager> weak = tutorials;
   completion = tutorials->TutorialCompleted.Connect([this, weak](int completed) {
-    // Only the first completion counts; the connection ends before the follow-up is shown.
+    // Only the first completion counts. Ending the connection destroys this handler, so what it
+    // needs afterwards is copied out first.
+    const auto manager = weak.lock();
+    const bool followUp = completed == firstStep;
+    const int next = followUpStep;
     completion.Disconnect();
-    if (const auto manager = weak.lock(); manager != nullptr && completed == firstStep) {
-      manager->ShowTutorial(followUpStep);
+    if (manager != nullptr && followUp) {
+      manager->ShowTutorial(next);
     }
   });
 }
