@@ -15,6 +15,10 @@ void CurrencyView::Show(const std::shared_ptr<const ICurrencyModel>& model) {
     return;
   }
   engine::Ref<engine::Image> image = icon;
+  // Pictures are named by their keys: the front end draws the icon even where no loader knows it.
+  if (image) {
+    image->SetSprite(model->ResourceTypeName());
+  }
   AddressableHelper::LoadObject(model->ResourceTypeName(), [image](std::shared_ptr<const engine::Asset> asset) {
     if (asset != nullptr && image) {
       image->SetSprite(asset->key);
