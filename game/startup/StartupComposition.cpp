@@ -48,6 +48,7 @@
 #include "menus/levelup/LevelUpDialog.h"
 #include "foundation/tables/TDB.h"
 #include "foundation/tables/TipImageRecord.h"
+#include "game/charactermenu/CharacterMenuComposition.h"
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
@@ -289,6 +290,7 @@ void StartupComposition::Register() {
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
   BattleComposition::Register();
+  CharacterMenuComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
