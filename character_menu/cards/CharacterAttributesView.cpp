@@ -18,6 +18,7 @@ CharacterAttributesView* CharacterAttributesView::Build(engine::GameObject& pare
   engine::GameObject& root = *rect->gameObject();
   Layout::Panel(root, "Back", {0.0f, 0.0f}, {560.0f, 700.0f});
   auto* view = root.AddComponent<CharacterAttributesView>();
+  view->SetObjectToHide(&root);
   view->characterPortraitImage = Layout::Picture(root, "Portrait", {-170.0f, 240.0f}, {180.0f, 180.0f}, "");
   view->characterNameText = Layout::Label(root, "Name", {90.0f, 290.0f}, {330.0f, 60.0f}, 44.0f);
   for (int i = 0; i < MAX_STARS; ++i) {

@@ -13,6 +13,7 @@ CharacterQualificationView* CharacterQualificationView::Build(engine::GameObject
   engine::GameObject& root = *rect->gameObject();
   Layout::Panel(root, "Back", {0.0f, 0.0f}, {560.0f, 200.0f});
   auto* view = root.AddComponent<CharacterQualificationView>();
+  view->SetObjectToHide(&root);
   Layout::Picture(root, "Star", {-235.0f, 40.0f}, {56.0f, 56.0f}, "UI/Tiles/Star");
   engine::Text* current = Layout::Label(root, "CurrentQualification", {-95.0f, 40.0f}, {230.0f, 56.0f}, 34.0f);
   engine::GameObject* marker = Layout::Picture(root, "TransitionMarker", {30.0f, 40.0f}, {44.0f, 44.0f}, "UI/Attributes/Arrow")->gameObject();

@@ -19,6 +19,7 @@ EquipmentView* EquipmentView::Build(engine::GameObject& parent, engine::Vector2 
   engine::GameObject& root = *rect->gameObject();
   Layout::Panel(root, "Back", {0.0f, 0.0f}, {420.0f, 760.0f});
   auto* view = root.AddComponent<EquipmentView>();
+  view->SetObjectToHide(&root);
   for (std::size_t i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? -100.0f : 100.0f;
     const float y = i < 2 ? 225.0f : -45.0f;

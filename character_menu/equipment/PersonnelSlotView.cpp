@@ -28,6 +28,7 @@ PersonnelSlotView* PersonnelSlotView::Build(engine::GameObject& parent, Personne
   engine::GameObject& root =
       *Layout::Rect(parent, "PersonnelSlot" + Common::EnumName(type), position, {SLOT_SIZE.x, SLOT_SIZE.y + 60.0f})->gameObject();
   auto* slot = root.AddComponent<PersonnelSlotView>();
+  slot->SetObjectToHide(&root);
   slot->type = type;
   engine::RectTransform* cardRect = Layout::Rect(root, "PersonnelView", {0.0f, 30.0f}, SLOT_SIZE);
   // The slot's type shows through while no card is in it.

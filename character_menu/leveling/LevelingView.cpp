@@ -27,6 +27,7 @@ template <typename TView>
 TView* LevelingView::Build(engine::GameObject& parent) {
   engine::RectTransform* root = Layout::Rect(parent, "LevelingView", {0.0f, -40.0f}, {1500.0f, 860.0f});
   auto* view = root->gameObject()->AddComponent<TView>();
+  view->SetObjectToHide(root->gameObject());
   view->Build();
   root->gameObject()->SetActive(false);
   return view;
@@ -37,22 +38,16 @@ template CharacterLevelingView* LevelingView::Build<CharacterLevelingView>(engin
 
 void LevelingView::Build() {
   engine::GameObject& root = *gameObject();
+  // The menu behind steps back and takes no touches while the panel is open.
+  engine::Image* dim = Layout::Picture(root, "Dim", {0.0f, 40.0f}, {2400.0f, 1400.0f}, "UI/Overlay");
+  dim->SetPreserveAspect(false);
+  dim->SetColor(engine::Color{0.0f, 0.0f, 0.0f, 0.7f});
+  dim->SetRaycastTarget(true);
   Layout::Panel(root, "Back", {0.0f, 0.0f}, {1500.0f, 860.0f});
   titleText = Layout::Label(root, "Title", {0.0f, 370.0f}, {1100.0f, 80.0f}, 52.0f);
   levelTransitionText = Layout::Label(root, "LevelTransition", {0.0f, 290.0f}, {1100.0f, 64.0f}, 42.0f);
   levelTransitionText->SetRichText(true);
-  engine::RectTransform* barRect = Layout::Rect(root, "DemoExperienceBar", {0.0f, 230.0f}, {900.0f, 30.0f});
-  auto* track = barRect->gameObject()->AddComponent<engine::Image>();
-  track->SetSprite("HUD/ProgressBack");
-  track->SetType(engine::ImageType::Sliced);
-  auto* bar = barRect->gameObject()->AddComponent<engine::Slider>();
-  engine::RectTransform* fill = Layout::Rect(*barRect->gameObject(), "Fill", {0.0f, 0.0f}, {0.0f, 0.0f});
-  auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
-  fillImage->SetSprite("HUD/ProgressFill");
-  fillImage->SetType(engine::ImageType::Sliced);
-  bar->SetFillRect(fill);
-  bar->SetInteractable(false);
-  demoExperienceBar = bar;
+  demoExperienceBar = Layout::ProgressBar(root, "DemoExperienceBar", {0.0f, 230.0f}, {900.0f, 30.0f});
   engine::RectTransform* gridRect = Layout::Rect(root, "TrainingItemsGrid", {0.0f, -10.0f}, {1380.0f, 360.0f});
   auto* layout = gridRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize({300.0f, 330.0f});

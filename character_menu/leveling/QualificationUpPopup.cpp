@@ -18,7 +18,7 @@ void QualificationUpPopup::BuildTemplate(engine::GameObject& root) {
   popup->overlayButton = dim->gameObject()->AddComponent<engine::Button>();
   engine::GameObject& panel = *PopupLayout::Panel(root, {1000.0f, 600.0f})->gameObject();
   popup->titleText = Layout::Label(panel, "Title", {0.0f, 220.0f}, {900.0f, 80.0f}, 54.0f);
-  Layout::Picture(panel, "Star", {0.0f, 90.0f}, {130.0f, 130.0f}, "CharacterMenu/Star");
+  Layout::Picture(panel, "Star", {0.0f, 90.0f}, {130.0f, 130.0f}, "UI/Tiles/Star");
   popup->previousText = Layout::Label(panel, "PreviousQualification", {-270.0f, 90.0f}, {360.0f, 70.0f}, 44.0f);
   popup->currentText = Layout::Label(panel, "CurrentQualification", {270.0f, 90.0f}, {360.0f, 70.0f}, 44.0f);
   popup->descriptionText = Layout::Label(panel, "Description", {0.0f, -60.0f}, {880.0f, 150.0f}, 38.0f);

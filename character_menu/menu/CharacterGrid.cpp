@@ -28,6 +28,7 @@ CharacterGrid* CharacterGrid::Build(engine::GameObject& parent) {
   engine::RectTransform* rect = Layout::Rect(parent, "CharacterGrid", {0.0f, 0.0f}, {1920.0f, 1080.0f});
   engine::GameObject& root = *rect->gameObject();
   auto* grid = root.AddComponent<CharacterGrid>();
+  grid->SetObjectToHide(&root);
   grid->titleText = Layout::Label(root, "Title", {0.0f, 470.0f}, {800.0f, 90.0f}, 62.0f);
   grid->skinsText = Layout::Label(root, "SkinsTitle", {560.0f, 470.0f}, {400.0f, 70.0f}, 40.0f);
   grid->skinsText->SetRichText(true);

@@ -60,7 +60,16 @@ CharacterMenu* CharacterMenu::Build() {
   back->GetRectTransform()->StretchToParent();
 
   engine::GameObject& detail = *Layout::Rect(*root, "Detail", {0.0f, 0.0f}, engine::Screen::ReferenceResolution)->gameObject();
-  engine::RectTransform* stage = Layout::Rect(detail, "Stage", {40.0f, -60.0f}, {640.0f, 820.0f});
+  // The stage avatar is drawn in its frame in screen space, in front of the interface: the frame
+  // lives on a screen overlay of its own that draws nothing else.
+  engine::GameObject* stageRoot = engine::GameObject::Create("CharacterMenuStage");
+  stageRoot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
+  stageRoot->AddComponent<engine::Canvas>();
+  auto* stageScaler = stageRoot->AddComponent<engine::CanvasScaler>();
+  stageScaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  stageScaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
+  stageScaler->SetMatchWidthOrHeight(1.0f);
+  engine::RectTransform* stage = Layout::Rect(*stageRoot, "Stage", {40.0f, 20.0f}, {640.0f, 740.0f});
   Dancers::CharactersPairView::RegisterTemplates();
   auto* avatar = engine::TemplateRegistry::Instantiate<Dancers::PlayerAvatarCharacter>(
       Dancers::CharactersPairView::AVATAR_TEMPLATE, stage->gameObject());
@@ -70,6 +79,7 @@ CharacterMenu* CharacterMenu::Build() {
   auto* menu = root->AddComponent<CharacterMenu>();
   menu->canvas = canvas;
   menu->detailRoot = &detail;
+  menu->stageRoot = stageRoot;
   menu->playerAvatarCharacter = avatar;
   menu->characterAttributesView = CharacterAttributesView::Build(detail, {-640.0f, 40.0f});
   menu->characterQualificationView = CharacterQualificationView::Build(detail, {-640.0f, -420.0f});
@@ -77,9 +87,9 @@ CharacterMenu* CharacterMenu::Build() {
   menu->powerText = Layout::Label(detail, "PowerText", {40.0f, 400.0f}, {520.0f, 70.0f}, 48.0f);
   menu->characterSexImage = Layout::Picture(detail, "SexImage", {-270.0f, 400.0f}, {64.0f, 64.0f}, menu->femaleSexImage);
   engine::Text* caption = nullptr;
-  menu->characterPracticeButton = Layout::Button(detail, "CharacterPracticeButton", {520.0f, -440.0f}, {340.0f, 96.0f}, &caption);
+  menu->characterPracticeButton = Layout::Button(detail, "CharacterPracticeButton", {-140.0f, -470.0f}, {340.0f, 96.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_CHARACTER_LEVEL_UP"));
-  menu->abilityPracticeButton = Layout::Button(detail, "AbilityPracticeButton", {880.0f, -440.0f}, {340.0f, 96.0f}, &caption);
+  menu->abilityPracticeButton = Layout::Button(detail, "AbilityPracticeButton", {220.0f, -470.0f}, {340.0f, 96.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_CHARACTER_ABILITY_LEVEL_UP"));
   menu->titleText = Layout::Label(detail, "Title", {0.0f, 490.0f}, {800.0f, 80.0f}, 56.0f);
   menu->backButton = Layout::Button(detail, "BackButton", {-820.0f, 470.0f}, {200.0f, 90.0f}, &caption);
@@ -159,7 +169,24 @@ void CharacterMenu::Start() {
   }
 }
 
+void CharacterMenu::RefreshStageVisibility() {
+  engine::GameObject* stage = stageRoot.Get();
+  if (stage == nullptr) {
+    return;
+  }
+  const LevelingView* leveling = levelingView.Get();
+  const auto dialogs = Dialogs();
+  const engine::GameObject* detail = detailRoot.Get();
+  const bool covered = detail == nullptr || !detail->ActiveSelf() || (leveling != nullptr && leveling->IsShown()) ||
+                       (dialogs != nullptr && dialogs->CountOpenDialogs() > 0 &&
+                        dialogs->GetDialog<ClickPreventerPopup>() == nullptr);
+  if (stage->ActiveSelf() == covered) {
+    stage->SetActive(!covered);
+  }
+}
+
 void CharacterMenu::Update() {
+  RefreshStageVisibility();
   if (timer < 0.0f) {
     return;
   }
@@ -195,6 +222,7 @@ void CharacterMenu::SelectCharacter(const std::shared_ptr<Character>& character)
     // The avatar builds its body only while it is active.
     detail->SetActive(true);
   }
+  RefreshStageVisibility();
   avatar->Init(Account(), character);
 }
 

@@ -84,6 +84,8 @@ private:
   void SaveEquipment();
   std::shared_ptr<PlayerAccount> Account() const;
   void CloseClickPreventer();
+  // The stage avatar is drawn over the interface, so it steps off while a panel or dialog covers it.
+  void RefreshStageVisibility();
 
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<CharacterGrid> characterGrid;
@@ -98,6 +100,7 @@ private:
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> powerText;
   engine::Ref<engine::GameObject> detailRoot;
+  engine::Ref<engine::GameObject> stageRoot;
   engine::Ref<Dancers::PlayerAvatarCharacter> playerAvatarCharacter;
   std::string maleSexImage = "CharacterMenu/Male";
   std::string femaleSexImage = "CharacterMenu/Female";

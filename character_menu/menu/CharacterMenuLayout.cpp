@@ -63,6 +63,25 @@ engine::Toggle* CharacterMenuLayout::Toggle(GameObject& parent, const std::strin
   return toggle;
 }
 
+engine::Slider* CharacterMenuLayout::ProgressBar(GameObject& parent, const std::string& name, Vector2 position,
+                                                 Vector2 size) {
+  engine::RectTransform* rect = Rect(parent, name, position, size);
+  auto* track = rect->gameObject()->AddComponent<engine::Image>();
+  track->SetSprite("HUD/ProgressBack");
+  track->SetType(engine::ImageType::Sliced);
+  track->SetColor(engine::Color{0.12f, 0.05f, 0.2f, 0.95f});
+  track->SetRaycastTarget(false);
+  auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
+  engine::RectTransform* fill = PopupLayout::Stretched(*rect->gameObject(), "Fill");
+  auto* fillImage = fill->gameObject()->AddComponent<engine::Image>();
+  fillImage->SetSprite("HUD/ProgressFill");
+  fillImage->SetType(engine::ImageType::Sliced);
+  fillImage->SetRaycastTarget(false);
+  slider->SetFillRect(fill);
+  slider->SetInteractable(false);
+  return slider;
+}
+
 engine::Button* CharacterMenuLayout::IconButton(GameObject& parent, const std::string& name, Vector2 position,
                                                 Vector2 size, const std::string& sprite) {
   auto* image = Rect(parent, name, position, size)->gameObject()->AddComponent<engine::Image>();

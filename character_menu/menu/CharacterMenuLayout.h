@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -32,6 +33,9 @@ public:
   // A toggle drawn as a button whose tick shows while on.
   static engine::Toggle* Toggle(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                                 engine::Vector2 size, const std::string& iconSprite);
+  // A bar the player reads but does not drag: a dark track and a neon fill.
+  static engine::Slider* ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                     engine::Vector2 size);
   // "+", "-" style small buttons and any button with a picture in place of a caption.
   static engine::Button* IconButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                                     engine::Vector2 size, const std::string& sprite);
