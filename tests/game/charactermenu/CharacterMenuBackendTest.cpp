@@ -7,6 +7,8 @@
 #include "backend/economy/PlayFabEconomyManager.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "character_menu/cards/CharacterAttributesView.h"
+#include "character_menu/cards/ShardsBar.h"
+#include "engine/ui/Text.h"
 #include "character_menu/equipment/EquipmentView.h"
 #include "character_menu/equipment/PersonnelSelectionPopup.h"
 #include "character_menu/leveling/CharacterLevelingResultPopup.h"
@@ -213,6 +215,34 @@ TEST_F(CharacterMenuBackend, TrainingShowsWhatTheBackendCharged) {
   EXPECT_EQ(popup->PulseCount(), 4);
 }
 
+TEST_F(CharacterMenuBackend, UncoveredPriceSendsNothingAndKeepsTheChoice) {
+  Buy("3001", MarketCategory::Market, "SC", 100, 3);
+  Backend([this](auto done) { PlayFabCloudScriptManager::Cheats_ChangeResources("SC", Coins() - 100, false, done); });
+  Backend([](auto done) { PlayFabUserManager::RefreshInventoryAndCurrencies(done); });
+  ASSERT_EQ(Coins(), 100);
+  auto* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  const auto mira = Dancer("1001");
+  Select(*menu, mira);
+  menu->OpenCharacterExperienceLeveling();
+  auto* leveling = menu->Leveling();
+  leveling->Grid()->Views().front()->IncreaseButton()->OnClick().Invoke();
+  leveling->Grid()->Views().front()->IncreaseButton()->OnClick().Invoke();
+  engine::LogCapture log;
+  leveling->LevelUpButton()->OnClick().Invoke();
+  HeadlessDriver::Frames(5);
+  ASSERT_TRUE(RunUntil([] { return Settled(); }));
+  // One warning, nothing asked of the backend: the drinks are all there and still chosen.
+  EXPECT_NE(Dialogs()->GetDialog<WarningPopupView>(), nullptr);
+  EXPECT_EQ(Dialogs()->CountOpenDialogs(), 1);
+  EXPECT_EQ(account->Inventory.GetAmountOfItem("3001"), 3);
+  for (const auto& entry : log.Entries()) {
+    EXPECT_EQ(entry.text.find("raiseCharacterExperienceLevel"), std::string::npos) << entry.text;
+  }
+  EXPECT_EQ(Stored(mira->InstanceId).Level, 1);
+  EXPECT_EQ(leveling->Grid()->TrainItemModels().front()->SelectedAmount(), 2);
+}
+
 TEST_F(CharacterMenuBackend, AbilityAndQualificationFollowTheBackend) {
   Buy("3002", MarketCategory::Market, "SC", 150, 2);
   Buy("4001", MarketCategory::Resources, "HC", 5, 40);
@@ -229,6 +259,15 @@ TEST_F(CharacterMenuBackend, AbilityAndQualificationFollowTheBackend) {
   EXPECT_EQ(mira->AbilityExperienceModel.Experience, stored.AbilityExperience);
   EXPECT_EQ(account->Inventory.GetAmountOfItem("3002"), 0);
 
+  // The shard counter: 40 held against the 10 the first step asks; after the raise the next step's
+  // running total less what she spent.
+  auto* barObject = engine::GameObject::Create("ShardsBarProbe");
+  auto* label = barObject->AddComponent<engine::Text>();
+  auto* bar = barObject->AddComponent<ShardsBar>();
+  bar->Setup(nullptr, label);
+  bar->Show(mira);
+  EXPECT_NE(label->GetText().find(">40</color>/10"), std::string::npos) << label->GetText();
+
   menu->OpenQualificationLeveling();
   // Only the shards of her dance type are offered.
   ASSERT_EQ(menu->Leveling()->Grid()->TrainItemModels().size(), 1u);
@@ -240,6 +279,9 @@ TEST_F(CharacterMenuBackend, AbilityAndQualificationFollowTheBackend) {
   EXPECT_GT(raised.Qualification, 1);
   EXPECT_EQ(mira->QualificationExperienceModel.Level, raised.Qualification);
   EXPECT_EQ(mira->QualificationExperienceModel.Experience, raised.QualificationExperience);
+  bar->Show(mira);
+  EXPECT_EQ(ShardsBar::RequiredShards(*mira), 70 - raised.QualificationExperience);
+  EXPECT_NE(label->GetText().find("FF0000"), std::string::npos) << label->GetText();
   auto* popup = Dialogs()->GetDialog<QualificationUpPopup>();
   ASSERT_NE(popup, nullptr);
   // Several steps at once: the popup names where she started and the final step.
