@@ -17,11 +17,10 @@ using Layout = CharacterMenuLayout;
 using Localization::LocalizationManager;
 
 void PersonnelSelectionPopup::BuildTemplate(engine::GameObject& root) {
-  PopupLayout::Root(root);
+  engine::Button* overlay = nullptr;
+  engine::GameObject& panel = Layout::DialogFrame(root, {1500.0f, 900.0f}, &overlay);
   auto* popup = root.AddComponent<PersonnelSelectionPopup>();
-  engine::Image* dim = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  popup->overlayButton = dim->gameObject()->AddComponent<engine::Button>();
-  engine::GameObject& panel = *PopupLayout::Panel(root, {1500.0f, 900.0f})->gameObject();
+  popup->overlayButton = overlay;
   engine::Text* title = Layout::Label(panel, "Title", {0.0f, 390.0f}, {1200.0f, 70.0f}, 50.0f);
   title->SetText(LocalizationManager::GetLocalizedString("PERSONNEL_SELECTION_POPUP_TITLE"));
   popup->currentPersonnelView = PortraitPersonnelView::Build(panel, "CurrentPersonnel", {-560.0f, 160.0f});

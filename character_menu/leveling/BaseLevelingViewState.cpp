@@ -4,6 +4,7 @@
 #include "character_menu/menu/BackendFailureNotice.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "foundation/dialogs/IDialog.h"
 #include "foundation/popups/ClickPreventerPopup.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/ExperienceItemJson.h"
@@ -74,6 +75,32 @@ void BaseLevelingViewState::OnBackendFailure(const platform::playfab::PlayFabErr
   CloseClickPreventer();
   BackendFailureNotice::Show("the training", error);
   OnUpgradeFailedEvent.Invoke();
+}
+
+std::function<void(bool)> BaseLevelingViewState::AfterRaise(OwnerRefresh refreshOwner, Done finish) {
+  const auto self = shared_from_this();
+  return [self, refreshOwner, finish](bool raised) {
+    if (!raised) {
+      self->CloseClickPreventer();
+      return;
+    }
+    PlayFabUserManager::RefreshInventoryAndCurrencies([self, refreshOwner, finish] { refreshOwner(finish, self->Failure()); },
+                                                      self->Failure());
+  };
+}
+
+void BaseLevelingViewState::Upgraded() {
+  RaiseOnUpgradedEvent();
+  CloseClickPreventer();
+}
+
+void BaseLevelingViewState::ListenToResultPopup(IDialog* popup) {
+  if (popup == nullptr) {
+    RaiseLevelingResultDialogClosedEvent();
+    return;
+  }
+  // The popup closes once and takes this handler with it.
+  popup->OnDialogClosedEvent().Add([self = shared_from_this()] { self->RaiseLevelingResultDialogClosedEvent(); });
 }
 
 std::function<void(const platform::playfab::PlayFabError&)> BaseLevelingViewState::Failure() {

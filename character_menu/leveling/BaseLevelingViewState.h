@@ -58,6 +58,19 @@ public:
   // The failure callback of a chain step; safe to run after the mode is gone.
   std::function<void(const platform::playfab::PlayFabError&)> Failure();
 
+  using Done = std::function<void()>;
+  using FailureCallback = std::function<void(const platform::playfab::PlayFabError&)>;
+  // Fetches what the raise changed on its owner (dancers or staff), then calls back.
+  using OwnerRefresh = std::function<void(Done, FailureCallback)>;
+
+  // The answer of a raise script: nothing raised only closes the blocker (the choice stays);
+  // otherwise the inventory and then the owner are fetched again before `finish` runs.
+  std::function<void(bool)> AfterRaise(OwnerRefresh refreshOwner, Done finish);
+  // The end of a successful chain: the panel refreshes and the blocker closes.
+  void Upgraded();
+  // LevelingResultPopupClosed follows the popup's closing (at once when there is no popup).
+  void ListenToResultPopup(class IDialog* popup);
+
 protected:
   // One model per catalog item of the class, in catalog order, with the held amount as maximum.
   template <typename T>

@@ -19,11 +19,10 @@ using Layout = CharacterMenuLayout;
 using Localization::LocalizationManager;
 
 void CharacterLevelingResultPopup::BuildTemplate(engine::GameObject& root) {
-  PopupLayout::Root(root);
+  engine::Button* overlay = nullptr;
+  engine::GameObject& panel = Layout::DialogFrame(root, {1100.0f, 860.0f}, &overlay);
   auto* popup = root.AddComponent<CharacterLevelingResultPopup>();
-  engine::Image* dim = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  popup->overlayButton = dim->gameObject()->AddComponent<engine::Button>();
-  engine::GameObject& panel = *PopupLayout::Panel(root, {1100.0f, 860.0f})->gameObject();
+  popup->overlayButton = overlay;
   popup->avatarImage = Layout::Picture(panel, "Avatar", {-330.0f, 120.0f}, {300.0f, 300.0f}, "");
   popup->nameText = Layout::Label(panel, "Name", {-330.0f, -70.0f}, {380.0f, 60.0f}, 44.0f);
   engine::Text* levelWord = Layout::Label(panel, "LevelWord", {170.0f, 290.0f}, {500.0f, 60.0f}, 40.0f);

@@ -27,26 +27,13 @@ void LevelingViewCharacterAbilityState::Upgrade(const Drinks& drinks) {
   const auto self = shared_from_this();
   PlayFabCloudScriptManager::RaiseCharacterAbilityLevel(
       character->InstanceId, drinks,
-      [self, character, oldLevel](bool raised) {
-        if (!raised) {
-          self->CloseClickPreventer();
-          return;
-        }
-        PlayFabUserManager::RefreshInventoryAndCurrencies(
-            [self, character, oldLevel] {
-              PlayFabUserManager::RefreshPlayerCharacters(
-                  false, true, false,
-                  [self, character, oldLevel] {
-                    if (character->AbilityExperienceModel.Level != oldLevel) {
-                      Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpAbility);
-                    }
-                    self->RaiseOnUpgradedEvent();
-                    self->CloseClickPreventer();
-                  },
-                  self->Failure());
-            },
-            self->Failure());
-      },
+      AfterRaise([](Done done, FailureCallback failed) { PlayFabUserManager::RefreshPlayerCharacters(false, true, false, done, failed); },
+                 [this, self, character, oldLevel] {
+                   if (character->AbilityExperienceModel.Level != oldLevel) {
+                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpAbility);
+                   }
+                   Upgraded();
+                 }),
       Failure());
 }
 

@@ -31,47 +31,29 @@ void LevelingViewCharacterExperienceState::Upgrade(const Drinks& drinks) {
   const int oldLevel = character->ExperienceModel.Level;
   const int oldExperience = character->ExperienceModel.Experience;
   const Social::DanceAttributes oldAttributes = character->GetDefaultAttributes();
-  const auto self = std::static_pointer_cast<LevelingViewCharacterExperienceState>(shared_from_this());
+  const auto self = shared_from_this();
   PlayFabCloudScriptManager::RaiseCharacterExperienceLevel(
       character->InstanceId, drinks,
-      [self, character, oldLevel, oldExperience, oldAttributes](bool raised) {
-        if (!raised) {
-          self->CloseClickPreventer();
-          return;
-        }
-        PlayFabUserManager::RefreshInventoryAndCurrencies(
-            [self, character, oldLevel, oldExperience, oldAttributes] {
-              PlayFabUserManager::RefreshPlayerCharacters(
-                  true, false, false,
-                  [self, character, oldLevel, oldExperience, oldAttributes] {
-                    const auto& model = character->ExperienceModel;
-                    const auto record = character->GetCharacterRecord();
-                    Analytics::CharacterTrainLeveledUpAnalyticsEvent(
-                        character->Id, record != nullptr ? record->Item().DisplayName : std::string(), model.Experience,
-                        model.Level)
-                        .Send();
-                    if (model.Level != oldLevel) {
-                      Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpCharacter,
-                                                                                            model.Level);
-                    }
-                    self->RaiseOnUpgradedEvent();
-                    self->CloseClickPreventer();
-                    const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
-                    auto* popup = dialogs != nullptr
-                                      ? dialogs->OpenCharacterLevelingResultDialog(CharacterLevelingResultDialogData{
-                                            character, oldLevel, model.Experience - oldExperience, oldAttributes})
-                                      : nullptr;
-                    if (popup == nullptr) {
-                      self->RaiseLevelingResultDialogClosedEvent();
-                      return;
-                    }
-                    // The popup closes once and takes this handler with it.
-              popup->OnDialogClosedEvent().Add([self] { self->RaiseLevelingResultDialogClosedEvent(); });
-                  },
-                  self->Failure());
-            },
-            self->Failure());
-      },
+      AfterRaise([](Done done, FailureCallback failed) { PlayFabUserManager::RefreshPlayerCharacters(true, false, false, done, failed); },
+                 [this, self, character, oldLevel, oldExperience, oldAttributes] {
+                   const auto& model = character->ExperienceModel;
+                   const auto record = character->GetCharacterRecord();
+                   Analytics::CharacterTrainLeveledUpAnalyticsEvent(
+                       character->Id, record != nullptr ? record->Item().DisplayName : std::string(), model.Experience,
+                       model.Level)
+                       .Send();
+                   if (model.Level != oldLevel) {
+                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpCharacter,
+                                                                                           model.Level);
+                   }
+                   Upgraded();
+                   const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+                   ListenToResultPopup(dialogs != nullptr ? dialogs->OpenCharacterLevelingResultDialog(
+                                                                CharacterLevelingResultDialogData{
+                                                                    character, oldLevel, model.Experience - oldExperience,
+                                                                    oldAttributes})
+                                                          : nullptr);
+                 }),
       Failure());
 }
 

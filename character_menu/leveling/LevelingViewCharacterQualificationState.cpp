@@ -56,23 +56,16 @@ void LevelingViewCharacterQualificationState::Upgrade(const Drinks& drinks) {
               model.SetLevel(result.Qualification);
               model.SetExperience(result.Experience);
               character->ExperienceModel.SetQualification(result.Qualification);
-              self->RaiseOnUpgradedEvent();
-              self->CloseClickPreventer();
+              self->Upgraded();
               if (model.Level == oldLevel) {
                 return;
               }
               const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
-              auto* popup = dialogs != nullptr ? dialogs->OpenQualificationUpPopup(QualificationUpPopupData{
-                                                     model.Rarity, oldLevel, model.Level,
-                                                     std::shared_ptr<const CharacterQualificationExperienceModel>(
-                                                         character, &character->QualificationExperienceModel)})
-                                               : nullptr;
-              if (popup == nullptr) {
-                self->RaiseLevelingResultDialogClosedEvent();
-                return;
-              }
-              // The popup closes once and takes this handler with it.
-              popup->OnDialogClosedEvent().Add([self] { self->RaiseLevelingResultDialogClosedEvent(); });
+              self->ListenToResultPopup(dialogs != nullptr ? dialogs->OpenQualificationUpPopup(QualificationUpPopupData{
+                                                                 model.Rarity, oldLevel, model.Level,
+                                                                 std::shared_ptr<const CharacterQualificationExperienceModel>(
+                                                                     character, &character->QualificationExperienceModel)})
+                                                           : nullptr);
             },
             self->Failure());
       },

@@ -29,28 +29,16 @@ void LevelingViewPersonnelExperienceState::Upgrade(const Drinks& drinks) {
   const auto self = shared_from_this();
   PlayFabCloudScriptManager::RaisePersonnelExperienceLevel(
       instanceId, drinks,
-      [self, instanceId, oldLevel](bool raised) {
-        if (!raised) {
-          self->CloseClickPreventer();
-          return;
-        }
-        PlayFabUserManager::RefreshInventoryAndCurrencies(
-            [self, instanceId, oldLevel] {
-              PlayFabUserManager::RefreshPersonnel(
-                  [self, instanceId, oldLevel] {
-                    // The refresh may have replaced the record: read the level the backend stored.
-                    const auto account = self->Account();
-                    const auto now = account != nullptr ? account->GetPersonnelByInstanceId(instanceId) : nullptr;
-                    if (now != nullptr && now->ExperienceModel.Level != oldLevel) {
-                      Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpPersonnel);
-                    }
-                    self->RaiseOnUpgradedEvent();
-                    self->CloseClickPreventer();
-                  },
-                  self->Failure());
-            },
-            self->Failure());
-      },
+      AfterRaise([](Done done, FailureCallback failed) { PlayFabUserManager::RefreshPersonnel(done, failed); },
+                 [this, self, instanceId, oldLevel] {
+                   // The refresh may have replaced the record: read the level the backend stored.
+                   const auto account = Account();
+                   const auto now = account != nullptr ? account->GetPersonnelByInstanceId(instanceId) : nullptr;
+                   if (now != nullptr && now->ExperienceModel.Level != oldLevel) {
+                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpPersonnel);
+                   }
+                   Upgraded();
+                 }),
       Failure());
 }
 

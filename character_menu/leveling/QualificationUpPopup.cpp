@@ -12,11 +12,10 @@ using Layout = CharacterMenuLayout;
 using Localization::LocalizationManager;
 
 void QualificationUpPopup::BuildTemplate(engine::GameObject& root) {
-  PopupLayout::Root(root);
+  engine::Button* overlay = nullptr;
+  engine::GameObject& panel = Layout::DialogFrame(root, {1000.0f, 600.0f}, &overlay);
   auto* popup = root.AddComponent<QualificationUpPopup>();
-  engine::Image* dim = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  popup->overlayButton = dim->gameObject()->AddComponent<engine::Button>();
-  engine::GameObject& panel = *PopupLayout::Panel(root, {1000.0f, 600.0f})->gameObject();
+  popup->overlayButton = overlay;
   popup->titleText = Layout::Label(panel, "Title", {0.0f, 220.0f}, {900.0f, 80.0f}, 54.0f);
   Layout::Picture(panel, "Star", {0.0f, 90.0f}, {130.0f, 130.0f}, "UI/Tiles/Star");
   popup->previousText = Layout::Label(panel, "PreviousQualification", {-270.0f, 90.0f}, {360.0f, 70.0f}, 44.0f);

@@ -8,6 +8,16 @@ namespace Marivel {
 using engine::GameObject;
 using engine::Vector2;
 
+GameObject& CharacterMenuLayout::DialogFrame(GameObject& root, Vector2 panelSize, engine::Button** overlayButton) {
+  PopupLayout::Root(root);
+  engine::Image* dim = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
+  engine::Button* overlay = dim->gameObject()->AddComponent<engine::Button>();
+  if (overlayButton != nullptr) {
+    *overlayButton = overlay;
+  }
+  return *PopupLayout::Panel(root, panelSize)->gameObject();
+}
+
 engine::RectTransform* CharacterMenuLayout::Rect(GameObject& parent, const std::string& name, Vector2 position,
                                                  Vector2 size) {
   return PopupLayout::Rect(parent, name, position, size);

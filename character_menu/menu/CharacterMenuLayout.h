@@ -18,6 +18,10 @@ class CharacterMenuLayout {
 public:
   CharacterMenuLayout() = delete;
 
+  // A dialog's root on `root`: its own canvas, a dimming overlay that catches touches (its button
+  // in `overlayButton`) and the centred panel, which it returns.
+  static engine::GameObject& DialogFrame(engine::GameObject& root, engine::Vector2 panelSize,
+                                         engine::Button** overlayButton);
   static engine::RectTransform* Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                                      engine::Vector2 size);
   // A picture that lets touches through.
