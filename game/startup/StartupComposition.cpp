@@ -49,6 +49,7 @@
 #include "menus/levelup/LevelUpDialog.h"
 #include "foundation/tables/TDB.h"
 #include "foundation/tables/TipImageRecord.h"
+#include "game/charactermenu/CharacterMenuComposition.h"
 #include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
@@ -291,6 +292,7 @@ void StartupComposition::Register() {
   RegisterTipPictureTemplates();
   BattleComposition::Register();
   ProfileComposition::Register();
+  CharacterMenuComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
