@@ -28,9 +28,10 @@ constexpr Vector2 LINK{110.0f, 26.0f};
 constexpr Vector2 EDGE{60.0f, 130.0f};
 constexpr float MIDDLE_LINK = 160.0f;
 constexpr float REFLECT_SLOT_HEIGHT = 110.0f;
-// Starting slots: Waterfall on the row's left (the swing leaves them upwards and comes down on the
-// target), Reflect along the top of its field.
-constexpr float LINE_STARTS_X[] = {-560.0f, -440.0f, -320.0f, -200.0f};
+// Starting slots: Waterfall above and left of the row, well clear of its touchable band (the swing
+// leaves them up and to the right and comes down onto the target, and an untouched marker goes on
+// round below the screen), Reflect along the top of its field.
+constexpr Vector2 LINE_STARTS[] = {{-420.0f, 60.0f}, {-300.0f, 130.0f}, {-160.0f, 170.0f}, {-40.0f, 110.0f}};
 constexpr float REFLECT_STARTS_X[] = {-225.0f, -75.0f, 75.0f, 225.0f};
 
 RectTransform* Rect(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {}) {
@@ -137,9 +138,8 @@ SlotTemplates::Rows SlotTemplates::BuildRows(GameObject& canvas) {
   line->SetActive(false);
   RectTransform* starts = Rect(*line, "StartingSlots", {0.0f, 0.0f});
   std::vector<engine::Transform*> lineStarts;
-  for (std::size_t i = 0; i < std::size(LINE_STARTS_X); ++i) {
-    lineStarts.push_back(Rect(*starts->gameObject(), "StartingSlot" + std::to_string(i), {0.0f, 0.0f},
-                              {LINE_STARTS_X[i], ROW_Y}));
+  for (std::size_t i = 0; i < std::size(LINE_STARTS); ++i) {
+    lineStarts.push_back(Rect(*starts->gameObject(), "StartingSlot" + std::to_string(i), {0.0f, 0.0f}, LINE_STARTS[i]));
   }
   // The links first, so the slots are drawn over them.
   LineQTESlotsView::Layout layout;

@@ -23,7 +23,7 @@ public:
   };
 
   // Reference-canvas layout, from the canvas centre.
-  static constexpr float ROW_Y = -400.0f;
+  static constexpr float ROW_Y = -470.0f;
   static constexpr float ROW_X = 330.0f;
   static constexpr float REFLECT_TARGET_Y = -380.0f;
   static constexpr float REFLECT_START_Y = 380.0f;

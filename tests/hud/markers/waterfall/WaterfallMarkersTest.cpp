@@ -42,10 +42,12 @@ BaseLineGraphicComponent* Graphic(BaseEventView* view) {
 Vector3 SwingAt(const Vector3& start, const Vector3& target, float lifeTime, double t) {
   const Vector3 centre = (start + target) * 0.5f;
   const Vector3 radius = start - centre;
+  const Vector3 line = radius.Normalized();
+  // World up made perpendicular to the line, as long as the radius.
+  const Vector3 up = (Vector3::Up() - line * Vector3::Dot(Vector3::Up(), line)).Normalized() * radius.Magnitude();
   const double degrees = 60.0 * std::numbers::pi / (lifeTime + MARKER_FADE_IN_TIME) * t;
   const double a = degrees * std::numbers::pi / 180.0;
-  // Start and target slots lie on one height: the up side is straight up.
-  return centre + radius * static_cast<float>(std::cos(a)) + Vector3{0.0f, radius.Magnitude(), 0.0f} * static_cast<float>(std::sin(a));
+  return centre + radius * static_cast<float>(std::cos(a)) + up * static_cast<float>(std::sin(a));
 }
 
 TEST(WaterfallMarkers, TheSwingReachesTheTargetSlotOnTimeAndStopsWhilePaused) {
@@ -54,9 +56,13 @@ TEST(WaterfallMarkers, TheSwingReachesTheTargetSlotOnTimeAndStopsWhilePaused) {
   BaseEventView* view = battle.Show(MakeSlotEvent(EventTypes::Tap, 2.0f, 1, 2));
   const Vector3 start = battle.row->GetStartingSlotPosition(1);
   const Vector3 target = battle.row->GetTargetSlotPosition(2);
-  // Half way the marker is at the top of its arc, far above the row and not touchable.
+  // It leaves its starting slot far above the row, not touchable; half way it is at the top of its arc.
+  battle.StepTo(0.02);
+  EXPECT_GT(view->IconPosition().y - target.y, 2.0f * battle.SlotHeight());
+  EXPECT_FALSE(view->IsInteractable());
   battle.StepTo(1.289);
-  EXPECT_NEAR(view->IconPosition().y, start.y + (target.x - start.x) * 0.5f, 2.0f);
+  EXPECT_NEAR(view->IconPosition().y, SwingAt(start, target, 2.0f, 1.289).y, 2.0f);
+  EXPECT_GT(view->IconPosition().y, start.y);
   EXPECT_FALSE(view->IsInteractable());
   // 0.955 × (2 + 0.7) s after the show it is on the slot, touchable, before its scale tween ends.
   battle.StepTo(2.578);
