@@ -1,6 +1,7 @@
 #include "hud/markers/waterfall/SwipeLineGraphicComponent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "hud/markers/MarkerCanvas.h"
 #include "hud/markers/MarkerTimings.h"
 #include "hud/markers/MarkerTweens.h"
@@ -111,8 +112,13 @@ void SwipeLineGraphicComponent::OnDrag(const TapData& eventData) {
     return;
   }
   sliderSpeed = 1.0f + (maxSliderSpeed - 1.0f) * sliderProgress;
-  const float scale = MarkerCanvas::CanvasScale().x;
-  const engine::Vector3 d = (eventData.Position - eventData.PressPosition) * (2.0f / (scale > 0.0f ? scale : 1.0f)) * sliderSpeed;
+  // The finger's way in canvas units, counted twice: pointer positions are screen pixels, and the
+  // canvas's world scale is not a pixel scale (a camera canvas's is tiny, which would finish any
+  // swipe at the first drag).
+  const float pixels = engine::Screen::Size().x;
+  const float unitsPerPixel = pixels > 0.0f ? MarkerCanvas::ScreenSize().x / pixels : 1.0f;
+  const engine::Vector3 d =
+      (eventData.Position - eventData.PressPosition) * (2.0f * (unitsPerPixel > 0.0f ? unitsPerPixel : 1.0f)) * sliderSpeed;
   const float length = direction.x * direction.x + direction.y * direction.y;
   // A swipe onto its own slot has no way to go: any drag finishes it.
   sliderProgress = length > 0.0f ? std::clamp((d.x * direction.x + d.y * direction.y) / length, 0.0f, 1.0f) : 1.0f;
