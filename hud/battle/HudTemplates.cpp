@@ -1,4 +1,5 @@
 #include "hud/battle/HudTemplates.h"
+#include "hud/slots/SlotTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -343,6 +344,10 @@ void BuildBattleUI(GameObject& root) {
   qteRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   qteRect->SetSizeDelta(REFERENCE);
   parts.qteCanvas = qteRect;
+  // The Waterfall and Reflect slot rows, under the markers.
+  const auto rows = QTEMarkers::QTESlots::SlotTemplates::BuildRows(*qte);
+  parts.lineQTESlotsView = rows.line;
+  parts.reflectQTESlotsView = rows.reflect;
   parts.eventViewsPoolContainer = PopupLayout::Stretched(*qte, "EventViewsPool")->gameObject();
   parts.eventAbilityVisualEffectsPoolContainer = PopupLayout::Stretched(*qte, "AbilityEffectsPool")->gameObject();
   parts.reactionTextTransform = Anchored(*qte, "ReactionText", {0.5f, 0.5f}, {0.0f, 260.0f}, {600.0f, 120.0f});
@@ -401,6 +406,9 @@ void BuildBattleUI(GameObject& root) {
 
   // The event tutorial's layer: its demonstration markers and the camera that draws them.
   GameObject* tutorial = CanvasLayer(root, "EventTutorialLayer", 40);
+  const auto tutorialRows = QTEMarkers::QTESlots::SlotTemplates::BuildRows(*tutorial);
+  parts.tutorialLineQTESlotsView = tutorialRows.line;
+  parts.tutorialReflectQTESlotsView = tutorialRows.reflect;
   parts.eventTutorialEventViewsContainer = PopupLayout::Stretched(*tutorial, "EventViews");
   GameObject* cameraObject = GameObject::Create("EventTutorialCamera", tutorial);
   auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -16,6 +16,9 @@
 #include "hud/markers/bubble/StaticLocationComponent.h"
 #include "hud/markers/bubble/SwipeBubbleGraphicComponent.h"
 #include "hud/markers/bubble/TapBubbleGraphicComponent.h"
+#include "hud/markers/reflect/ReflectTemplates.h"
+#include "hud/markers/waterfall/WaterfallTemplates.h"
+#include "hud/slots/SlotTemplates.h"
 
 #include <map>
 #include <string>
@@ -281,6 +284,9 @@ void MarkerTemplates::RegisterMarkerTemplates() {
   engine::TemplateRegistry::Register(BUBBLE_HOLD, BuildHold);
   engine::TemplateRegistry::Register(BUBBLE_DOUBLE, BuildDouble);
   engine::TemplateRegistry::Register(BUBBLE_SWIPE, BuildSwipe);
+  GUI::QTEMarkers::Line::WaterfallTemplates::Register();
+  GUI::QTEMarkers::Reflect::ReflectTemplates::Register();
+  GUI::QTEMarkers::QTESlots::SlotTemplates::Register();
   RegisterEffectTemplates();
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Autoplay.h"
 #include "app/LevelRun.h"
+#include "battle/dispatch/EventController.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Engine.h"
@@ -222,6 +223,8 @@ struct TourRun {
   int windowHeight = 720;
   // Dances the level to its end for the screens after the song instead.
   bool endScreens = false;
+  // The marker kind the family has none of (Waterfall levels have no doubles, Reflect no swipes).
+  const char* absentMarker = nullptr;
 };
 
 
@@ -277,13 +280,33 @@ protected:
         return true;
       }
       Frame();
-      // The player: every marker is answered on time once it has been on screen for a while.
-      if (auto battle = Battle(); battle != nullptr && ++framesSinceAnswer >= 30) {
+      // The player: every marker is answered on time once it has been on screen for a while; a
+      // travelling marker once it has been seen over its slot.
+      if (auto battle = Battle(); battle != nullptr && run.absentMarker != nullptr) {
+        AnswerOverTheSlot(*battle);
+      } else if (battle != nullptr && ++framesSinceAnswer >= 30) {
         framesSinceAnswer = 0;
         autoplay.Answer(*battle);
       }
     }
     return false;
+  }
+
+  void AnswerOverTheSlot(const BattleManager& battle) {
+    std::set<const void*> touchable;
+    for (const auto& controller : battle.EventControllers()) {
+      auto* view = controller != nullptr ? dynamic_cast<Marivel::GUI::QTEMarkers::BaseEventView*>(controller->View())
+                                         : nullptr;
+      if (view == nullptr || !view->IsInteractable() || !battle.IsLocalPlayer(controller->PlayerId())) {
+        continue;
+      }
+      if (overTheSlot.contains(view)) {
+        controller->FinishEvent(Marivel::App::Autoplay::ON_TIME);
+      } else {
+        touchable.insert(view);
+      }
+    }
+    overTheSlot = std::move(touchable);
   }
 
   bool AllCaught(const std::vector<Screen>& screens) const {
@@ -461,9 +484,20 @@ protected:
       EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); })) << "the intro was not reached";
     } else {
       std::vector<Screen> screens = curtain;
-      screens.insert(screens.end(), BattleScreens.begin(), BattleScreens.end());
-      // The popups come mid-song, once every marker kind has been seen.
-      EXPECT_TRUE(RunUntil(screens, [&] { return captured.contains("marker-swipe"); }));
+      for (const Screen& screen : BattleScreens) {
+        if (run.absentMarker == nullptr || std::string_view(screen.name) != run.absentMarker) {
+          screens.push_back(screen);
+        }
+      }
+      // The popups come mid-song, once every marker kind of the family has been seen.
+      EXPECT_TRUE(RunUntil(screens, [&] {
+        for (const Screen& screen : screens) {
+          if (std::string_view(screen.name).starts_with("marker-") && !captured.contains(screen.name)) {
+            return false;
+          }
+        }
+        return true;
+      }));
       OpenPopups();
       ShowPairView();
       EXPECT_TRUE(RunUntil(screens, [&] { return AllCaught(screens); }));
@@ -483,15 +517,18 @@ protected:
   std::unique_ptr<Marivel::Testing::TourCamera> camera;
   Marivel::App::Autoplay autoplay;
   int framesSinceAnswer = 0;
+  std::set<const void*> overTheSlot;
   std::set<std::string> captured;
 };
 
 TEST_F(ScreenTour, BubbleEn) { Tour({"bubble", engine::SystemLanguage::English, 0, false, 1920, 1080}); }
 TEST_F(ScreenTour, BubbleRu) { Tour({"bubble", engine::SystemLanguage::Russian, 0, false}); }
-TEST_F(ScreenTour, WaterfallEn) { Tour({"waterfall", engine::SystemLanguage::English, 2, true}); }
-TEST_F(ScreenTour, WaterfallRu) { Tour({"waterfall", engine::SystemLanguage::Russian, 2, true}); }
-TEST_F(ScreenTour, ReflectEn) { Tour({"reflect", engine::SystemLanguage::English, 4, true}); }
-TEST_F(ScreenTour, ReflectRu) { Tour({"reflect", engine::SystemLanguage::Russian, 4, true}); }
+TEST_F(ScreenTour, WaterfallEn) {
+  Tour({"waterfall", engine::SystemLanguage::English, 2, false, 1920, 1080, false, "marker-double"});
+}
+TEST_F(ScreenTour, WaterfallRu) { Tour({"waterfall", engine::SystemLanguage::Russian, 2, false, 1280, 720, false, "marker-double"}); }
+TEST_F(ScreenTour, ReflectEn) { Tour({"reflect", engine::SystemLanguage::English, 4, false, 1920, 1080, false, "marker-swipe"}); }
+TEST_F(ScreenTour, ReflectRu) { Tour({"reflect", engine::SystemLanguage::Russian, 4, false, 1280, 720, false, "marker-swipe"}); }
 TEST_F(ScreenTour, EndEn) { Tour({"bubble", engine::SystemLanguage::English, 0, false, 1920, 1080, true}); }
 TEST_F(ScreenTour, EndRu) { Tour({"bubble", engine::SystemLanguage::Russian, 0, false, 1280, 720, true}); }
 
