@@ -1,6 +1,7 @@
 #include "game/startup/StartupComposition.h"
 
 #include "game/battle/BattleComposition.h"
+#include "game/economy/EconomyComposition.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
@@ -289,6 +290,7 @@ void StartupComposition::Register() {
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
   BattleComposition::Register();
+  EconomyComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
