@@ -17,6 +17,8 @@
 #include "foundation/application/ApplicationScenes.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "foundation/extensions/StringExtensions.h"
+#include "foundation/localization/LocalizationManager.h"
 #include "menus/cheats/CheatsDialog.h"
 #include "menus/dailyrewards/DailyRewardsPopup.h"
 #include "menus/market/InAppMarketTab.h"
@@ -99,6 +101,8 @@ void EconomyComposition::RegisterScenes() {
 
 void EconomyComposition::RegisterServices() {
   InAppMarketTab::SetProductManagerSource(&ProductManager);
+  // Countdowns ("1h 28m") take their unit letters from the player's language.
+  StringExtensions::SetTextLookup([](std::string_view key) { return Localization::LocalizationManager::GetLocalizedString(key); });
 
   CloudScriptFollowUps followUps = PlayFabCloudScriptManager::FollowUps();
   followUps.OpenReceivedItemsPopup = [](const std::string& messageKey, const std::vector<RewardData>& rewards) {

@@ -110,9 +110,9 @@ void CheatsDialog::Wire(const std::string& name, std::function<void()> action) {
 
 void CheatsDialog::OnInitialize() {
   if (!engine::Application::IsDebugBuild()) {
-    // The panel exists for developers only.
+    // The panel exists for developers only; it closes as soon as it is listed (Start).
     engine::Debug::LogWarning("CheatsDialog: not available in a release build");
-    Close();
+    if (engine::GameObject* main = mainButtons.Get()) main->SetActive(false);
     return;
   }
   if (engine::GameObject* main = mainButtons.Get()) main->SetActive(true);
@@ -259,6 +259,12 @@ void CheatsDialog::Clear() {
   Common::Serialization::SaverAndLoader::RemoveAll();
   if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
     dialogs->OpenWarningPopupView("Warning", "You need to relaunch the game now", true, true, [] { engine::Application::Quit(); });
+  }
+}
+
+void CheatsDialog::Start() {
+  if (!engine::Application::IsDebugBuild()) {
+    Close();
   }
 }
 

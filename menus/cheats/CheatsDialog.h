@@ -37,6 +37,7 @@ public:
 
 protected:
   void OnInitialize() override;
+  void Start() override;
   void OnDestroy() override;
 
 private:

@@ -41,6 +41,7 @@ public:
   void Collect();
 
   bool CanCollect() const;
+  bool IsInitialized() const { return isInitialized; }
   int ReceivedRewardIndex() const { return receivedRewardIndex; }
   const std::vector<std::shared_ptr<DailyRewardsItemModel>>& Days() const { return models; }
   engine::Button* CollectButton() const { return collectButton.Get(); }
