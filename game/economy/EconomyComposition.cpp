@@ -62,6 +62,12 @@ void BuildMarketMenuScene(engine::Scene&) {
   root->AddComponent<engine::RectTransform>();
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(0);
+  // Drawn by the UI camera like the dialogs, so the market's dialog lies over it.
+  if (const auto app = ContainerManager::Find<Application::ApplicationManager>(); app != nullptr && app->UICamera() != nullptr) {
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(app->UICamera());
+    canvas->SetPlaneDistance(30.0f);
+  }
   auto* scaler = root->AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);

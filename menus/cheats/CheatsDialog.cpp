@@ -38,7 +38,7 @@ constexpr ButtonSpec MAIN_BUTTONS[] = {
     {"ToggleTutorialButton", ""},             {"ToggleEventTutorialButton", ""},
     {"ToggleMpDebugInfoButton", ""},          {"UnlockAllCharactersButton", "Unlock all dancers"},
     {"UnlockAllLevelsButton", "Complete all levels"}, {"UnlockAllTrainersButton", "Unlock all staff"},
-    {"ClearButton", "Clear saved data"},
+    {"ClearButton", "Clear saved data"},       {"CloseButton", "Close"},
 };
 
 std::shared_ptr<Application::ApplicationManager> AppManager() { return ContainerManager::Find<Application::ApplicationManager>(); }
@@ -118,6 +118,7 @@ void CheatsDialog::OnInitialize() {
   if (engine::GameObject* main = mainButtons.Get()) main->SetActive(true);
   if (engine::GameObject* levels = levelButtons.Get()) levels->SetActive(false);
   Wire("OverlayButton", [this] { Close(); });
+  Wire("CloseButton", [this] { Close(); });
   Wire("ResourcesButton", [this] {
     if (CheatsResourcesDialog* resources = resourcesDialog.Get()) resources->Show();
   });

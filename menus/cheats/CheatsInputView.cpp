@@ -1,7 +1,6 @@
 #include "menus/cheats/CheatsInputView.h"
 
 #include "engine/ui/RectTransform.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/popups/PopupLayout.h"
 #include "menus/market/EconomyLayout.h"
 
@@ -39,7 +38,7 @@ void CheatsInputView::Show(std::shared_ptr<CheatsInputModel> value) {
   model = std::move(value);
   gameObject()->SetActive(true);
   if (model == nullptr) return;
-  AddressableHelper::LoadSprite(model->ImageAddressable, image.Get());
+  if (engine::Image* icon = image.Get()) icon->SetSprite(model->ImageAddressable);
   if (engine::Text* text = nameText.Get()) text->SetText(model->Name);
   if (engine::InputField* field = inputField.Get()) field->SetTextWithoutNotify(std::to_string(model->InitialValue));
   if (engine::Button* button = refreshButton.Get()) {

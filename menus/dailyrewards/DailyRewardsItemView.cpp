@@ -1,7 +1,6 @@
 #include "menus/dailyrewards/DailyRewardsItemView.h"
 
 #include "engine/ui/RectTransform.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "platform/tween/TransformTweens.h"
@@ -23,7 +22,7 @@ DailyRewardsItemView* DailyRewardsItemView::Build(engine::GameObject& parent, co
   background->SetSprite("Daily/DayTile");
   background->SetType(engine::ImageType::Sliced);
   background->SetRaycastTarget(false);
-  view->dayText = PopupLayout::Label(tile, "Day", {0.0f, size * 0.5f}, {size * 0.9f, size * 0.22f}, size * 0.14f);
+  view->dayText = PopupLayout::Label(tile, "Day", {0.0f, size * 0.45f}, {size * 0.9f, size * 0.2f}, size * 0.14f);
   auto* icon = PopupLayout::Rect(tile, "Icon", {0.0f, size * 0.04f}, {size * 0.6f, size * 0.6f})->gameObject()->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
@@ -44,7 +43,7 @@ void DailyRewardsItemView::Show(std::shared_ptr<DailyRewardsItemModel> value) {
   if (model == nullptr) {
     return;
   }
-  AddressableHelper::LoadSprite(model->SpriteAddressable, iconImage.Get());
+  if (engine::Image* icon = iconImage.Get()) icon->SetSprite(model->SpriteAddressable);
   if (engine::Text* text = amountText.Get()) text->SetText(std::to_string(model->Amount));
   if (engine::Text* text = dayText.Get()) {
     text->SetText(Localization::LocalizationManager::GetFormatLocalizedString("DAILYREWARD_DAY_TILE", {model->DayIndex}));

@@ -92,6 +92,12 @@ void DailyRewardsPopup::OnInitialize() {
   if (Tabs::TabsView* tabs = tabsView.Get()) {
     tabs->Show(std::any{});
     const auto& buttons = tabs->TabButtons();
+    const float first = -0.5f * 460.0f * static_cast<float>(buttons.size() > 0 ? buttons.size() - 1 : 0);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      if (auto* rect = buttons[i]->gameObject()->GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({first + 460.0f * static_cast<float>(i), 0.0f});
+      }
+    }
     if (!buttons.empty()) {
       buttons.back()->SetTitle(LocalizationManager::GetFormatLocalizedString("DAILY_REWARDS_MONTH_REWARDS", {month}));
       tabs->SelectTab(static_cast<int>(buttons.size()) - 1);

@@ -55,9 +55,9 @@ void DailyRewardsTab::BuildTemplate(engine::GameObject& root) {
   tab->currentDayLoading = EconomyLayout::Spinner(root, "CurrentDayLoadingIcon", {-560.0f, -200.0f}, 110.0f);
   tab->dayLabel = PopupLayout::Label(root, "DayLabel", {150.0f, -130.0f}, {900.0f, 70.0f}, 44.0f);
   tab->messageText = PopupLayout::Label(root, "Message", {150.0f, 10.0f}, {1200.0f, 80.0f}, 34.0f);
-  engine::RectTransform* marker = PopupLayout::Rect(root, "CanCollectMarker", {150.0f, -270.0f}, {560.0f, 150.0f});
+  engine::RectTransform* marker = PopupLayout::Rect(root, "CanCollectMarker", {150.0f, -270.0f}, {560.0f, 136.0f});
   auto* glow = marker->gameObject()->AddComponent<engine::Image>();
-  glow->SetSprite("Daily/Selected");
+  glow->SetSprite("Market/TabOn");
   glow->SetType(engine::ImageType::Sliced);
   glow->SetRaycastTarget(false);
   tab->canCollectMarker = marker->gameObject();

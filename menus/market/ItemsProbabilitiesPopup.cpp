@@ -2,7 +2,6 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "foundation/dialogs/DialogManager.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "progression/catalog/IInventoryItem.h"
@@ -18,25 +17,25 @@ void ItemsProbabilitiesPopup::BuildTemplate(engine::GameObject& root) {
   engine::Image* overlay = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.7f});
   view->overlayButton = overlay->gameObject()->AddComponent<engine::Button>();
   view->canvasGroup = root.AddComponent<engine::CanvasGroup>();
-  engine::GameObject& panel = *PopupLayout::Panel(root, {1300.0f, 960.0f})->gameObject();
-  engine::Text* title = PopupLayout::Label(panel, "Title", {0.0f, 400.0f}, {1100.0f, 80.0f}, 50.0f);
+  engine::GameObject& panel = *PopupLayout::Panel(root, {1300.0f, 1030.0f})->gameObject();
+  engine::Text* title = PopupLayout::Label(panel, "Title", {0.0f, 445.0f}, {1100.0f, 80.0f}, 50.0f);
   title->SetText(Localization::LocalizationManager::GetLocalizedString("MARKET_PROBABILITIES_TITLE"));
   for (int i = 0; i < ROWS; ++i) {
-    const float y = 270.0f - 112.0f * static_cast<float>(i);
-    engine::GameObject& line = *PopupLayout::Rect(panel, "ItemDropProbabilityView_" + std::to_string(i), {0.0f, y}, {1180.0f, 104.0f})->gameObject();
+    const float y = 345.0f - 88.0f * static_cast<float>(i);
+    engine::GameObject& line = *PopupLayout::Rect(panel, "ItemDropProbabilityView_" + std::to_string(i), {0.0f, y}, {1180.0f, 84.0f})->gameObject();
     Row row;
     row.object = &line;
-    auto* icon = PopupLayout::Rect(line, "Icon", {-530.0f, 0.0f}, {92.0f, 92.0f})->gameObject()->AddComponent<engine::Image>();
+    auto* icon = PopupLayout::Rect(line, "Icon", {-530.0f, 0.0f}, {76.0f, 76.0f})->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     row.icon = icon;
     row.name = PopupLayout::Label(line, "Name", {-300.0f, 0.0f}, {340.0f, 60.0f}, 34.0f);
-    row.description = PopupLayout::Label(line, "Description", {150.0f, 0.0f}, {520.0f, 90.0f}, 26.0f);
+    row.description = PopupLayout::Label(line, "Description", {150.0f, 0.0f}, {520.0f, 80.0f}, 24.0f);
     row.probability = PopupLayout::Label(line, "Probability", {500.0f, 0.0f}, {170.0f, 60.0f}, 36.0f);
     view->rows.push_back(row);
   }
   engine::Text* caption = nullptr;
-  view->closeButton = PopupLayout::ButtonWithCaption(panel, "CloseButton", {0.0f, -400.0f}, {360.0f, 100.0f}, &caption);
+  view->closeButton = PopupLayout::ButtonWithCaption(panel, "CloseButton", {0.0f, -445.0f}, {340.0f, 96.0f}, &caption);
   if (caption != nullptr) {
     caption->SetText(Localization::LocalizationManager::GetLocalizedString("RECEIVED_ITEMS_POPUP_OK"));
   }
@@ -76,7 +75,7 @@ void ItemsProbabilitiesPopup::OnInitialize() {
     if (row.description) row.description->SetText(item != nullptr ? item->LocalizedDescription() : std::string());
     if (row.probability) row.probability->SetText(ProbabilityText(entry.Probability));
     if (row.icon && item != nullptr && item->CustomData() != nullptr) {
-      AddressableHelper::LoadSprite(item->CustomData()->IconAddressable, row.icon.Get());
+      row.icon->SetSprite(item->CustomData()->IconAddressable);
     }
   }
   engine::Ref<ItemsProbabilitiesPopup> self(this);

@@ -19,7 +19,7 @@ namespace Marivel {
 // frame after it is initialised; its close button and overlay close it.
 class ItemsProbabilitiesPopup : public BaseDialogData<std::vector<ItemDropProbability>> {
 public:
-  static constexpr int ROWS = 6;
+  static constexpr int ROWS = 9;
 
   static void RegisterTemplate();
   // "F2" then "%": 33.333 gives "33.33%".

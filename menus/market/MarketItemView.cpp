@@ -3,7 +3,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/container/ContainerManager.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/popups/PopupLayout.h"
 #include "menus/market/ItemsProbabilitiesPopup.h"
 #include "platform/tween/Tweens.h"
@@ -86,36 +85,21 @@ void MarketItemView::Show(const MarketItemModel& model) {
       });
     }
   }
-  engine::Image* icon = iconImage.Get();
-  if (icon != nullptr) {
+  if (engine::Image* icon = iconImage.Get()) {
     icon->gameObject()->SetActive(!model.IconAddressable.empty());
-    engine::Ref<MarketItemView> self(this);
-    AddressableHelper::LoadObject(model.IconAddressable, [self, key = model.IconAddressable](std::shared_ptr<const engine::Asset> asset) {
-      MarketItemView* view = self.Get();
-      if (view == nullptr || view->target.IconAddressable != key) {
-        return;
-      }
-      if (engine::Image* image = view->iconImage.Get(); image != nullptr && asset != nullptr) {
-        image->SetSprite(asset->key);
-        if (image->SpriteSize().x > 0.0f && image->SpriteSize().y > 0.0f) {
-          image->GetRectTransform()->SetSizeDelta(ClampedIconSize(image->SpriteSize(), view->maxSize));
-        }
-      }
-      if (engine::CanvasGroup* group = view->canvasGroup.Get()) {
-        engine::Ref<engine::CanvasGroup> held(group);
-        view->appear = tw::Tweens::To<float>([held] { return held ? held->Alpha() : 1.0f; },
-                                             [held](float a) {
-                                               if (held) held->SetAlpha(a);
-                                             },
-                                             1.0f, APPEAR_DURATION);
-        view->appear->SetUpdate(tw::UpdateType::Unscaled);
-      }
-    });
-  }
-  if (model.IconAddressable.empty()) {
-    if (engine::CanvasGroup* group = canvasGroup.Get()) {
-      group->SetAlpha(1.0f);
+    icon->SetSprite(model.IconAddressable);
+    if (icon->SpriteSize().x > 0.0f && icon->SpriteSize().y > 0.0f) {
+      icon->GetRectTransform()->SetSizeDelta(ClampedIconSize(icon->SpriteSize(), maxSize));
     }
+  }
+  if (engine::CanvasGroup* group = canvasGroup.Get()) {
+    engine::Ref<engine::CanvasGroup> held(group);
+    appear = tw::Tweens::To<float>([held] { return held ? held->Alpha() : 1.0f; },
+                                   [held](float a) {
+                                     if (held) held->SetAlpha(a);
+                                   },
+                                   1.0f, APPEAR_DURATION);
+    appear->SetUpdate(tw::UpdateType::Unscaled);
   }
 }
 

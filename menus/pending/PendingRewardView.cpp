@@ -2,7 +2,6 @@
 
 #include "engine/ui/RectTransform.h"
 #include "foundation/common/EnumNames.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "menus/market/EconomyLayout.h"
@@ -26,7 +25,7 @@ PendingRewardView* PendingRewardView::Build(engine::GameObject& parent, const st
   view->iconImage = icon;
   view->nameText = PopupLayout::Label(row, "Name", {-360.0f, 0.0f}, {460.0f, 70.0f}, 38.0f);
   view->receivedTimeText = PopupLayout::Label(row, "ReceivedTime", {20.0f, 0.0f}, {260.0f, 60.0f}, 32.0f);
-  view->sourceText = PopupLayout::Label(row, "Source", {330.0f, 0.0f}, {340.0f, 60.0f}, 30.0f);
+  view->sourceText = PopupLayout::Label(row, "Source", {330.0f, 0.0f}, {360.0f, 60.0f}, 28.0f);
   view->getButton = EconomyLayout::Button(row, "GetButton", {620.0f, 0.0f}, {220.0f, 90.0f}, "PENDING_REWARDS_GET_BUTTON", 34.0f);
   return view;
 }
@@ -54,7 +53,7 @@ void PendingRewardView::Show(const PendingGameLevelReward& reward) {
   if (engine::Text* text = nameText.Get()) text->SetText(name + " x" + std::to_string(reward.Amount));
   if (engine::Image* image = iconImage.Get()) {
     image->gameObject()->SetActive(!icon.empty());
-    AddressableHelper::LoadSprite(icon, image);
+    image->SetSprite(icon);
   }
   if (engine::Text* text = receivedTimeText.Get()) text->SetText(ShortDate(reward.ReceivedDateTime()));
   if (engine::Text* text = sourceText.Get()) text->SetText("Source: " + std::string(Common::EnumName(reward.Source)));

@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/helpers/AddressableHelper.h"
 #include "foundation/popups/PopupLayout.h"
 #include "progression/catalog/IInventoryItem.h"
 #include "progression/catalog/ItemsCatalog.h"
@@ -34,7 +33,7 @@ void ItemDescriptionView::Show(const std::string& itemId) {
   if (engine::Image* image = iconImage.Get()) {
     const bool hasIcon = item != nullptr && item->CustomData() != nullptr && !item->CustomData()->IconAddressable.empty();
     image->gameObject()->SetActive(hasIcon);
-    if (hasIcon) AddressableHelper::LoadSprite(item->CustomData()->IconAddressable, image);
+    if (hasIcon) image->SetSprite(item->CustomData()->IconAddressable);
   }
 }
 

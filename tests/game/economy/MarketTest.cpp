@@ -1,5 +1,6 @@
 #include "tests/game/economy/EconomyWorld.h"
 
+#include "battle/services/BattleServices.h"
 #include "engine/ui/Text.h"
 #include "foundation/analytics/GameEvents.h"
 #include "foundation/events/EventHolder.h"
@@ -157,6 +158,25 @@ TEST_F(Market, ARealMoneyPackIsGrantedOnceAfterItsReceiptIsChecked) {
   Settle();
   Refresh();
   EXPECT_EQ(Balance("HC"), 130) << "granted once";
+}
+
+TEST_F(Market, TheMarketSceneAndTheBattlesOutOfHpOfferOpenIt) {
+  engine::SceneManager::LoadScene("MarketMenu");
+  ASSERT_TRUE(RunUntil([] { return Dialogs()->GetDialog<MarketPopup>() != nullptr; }));
+  MarketPopup* market = Dialogs()->GetDialog<MarketPopup>();
+  EXPECT_TRUE(market->HomeButton()->gameObject()->ActiveSelf());
+  market->BackButton()->OnClick().Invoke();
+  Settle(2);
+  EXPECT_EQ(Dialogs()->GetDialog<MarketPopup>(), nullptr);
+
+  // The battle reaches the market through the composition, without the home button.
+  int back = 0;
+  ASSERT_TRUE(Marivel::BattleServices::OpenMarketPopup([&] { ++back; }));
+  market = Dialogs()->GetDialog<MarketPopup>();
+  ASSERT_NE(market, nullptr);
+  EXPECT_FALSE(market->HomeButton()->gameObject()->ActiveSelf());
+  market->BackButton()->OnClick().Invoke();
+  EXPECT_EQ(back, 1);
 }
 
 TEST(MarketItemModel, PaysTheFirstCurrencyPriceAboveZero) {
