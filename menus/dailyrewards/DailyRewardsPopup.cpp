@@ -20,6 +20,9 @@ using Localization::LocalizationManager;
 namespace Tabs = Scripts::GUI::Tabs;
 
 namespace {
+// A month's name key is this and its number, 1 for January.
+constexpr const char* MONTH_KEY_PREFIX = "MONTH_NAME_";
+
 void BuildTabButton(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({420.0f, 84.0f});
@@ -45,7 +48,7 @@ void BuildTabButton(engine::GameObject& root) {
 std::string DailyRewardsPopup::CurrentMonthName() {
   const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   const unsigned month = static_cast<unsigned>(std::chrono::year_month_day(days).month());
-  return LocalizationManager::GetLocalizedString("MONTH_NAME_" + std::to_string(month));
+  return LocalizationManager::GetLocalizedString(MONTH_KEY_PREFIX + std::to_string(month));
 }
 
 void DailyRewardsPopup::BuildTemplate(engine::GameObject& root) {

@@ -28,6 +28,7 @@ void CurrencyBar::SetTitle(const std::string& text) {
 
 void CurrencyBar::ShowCurrencies(std::vector<ResourceType> types) {
   currencies = std::move(types);
+  dirty = true;
   Update();
 }
 
@@ -43,10 +44,19 @@ std::string CurrencyBar::BalanceText() const {
 }
 
 void CurrencyBar::Update() {
-  std::string text = BalanceText();
-  if (text != shown) {
-    shown = text;
-    if (engine::Text* balance = balanceText.Get()) balance->SetText(shown);
+  const auto account = PlayFabUserManager::Account();
+  shownValues.resize(currencies.size(), -1);
+  for (std::size_t i = 0; i < currencies.size(); ++i) {
+    const CurrencyModel* model = account != nullptr ? account->GetCurrencyByItemType(currencies[i]) : nullptr;
+    const int value = model != nullptr ? model->Value : 0;
+    if (value != shownValues[i]) {
+      shownValues[i] = value;
+      dirty = true;
+    }
+  }
+  if (dirty) {
+    dirty = false;
+    if (engine::Text* balance = balanceText.Get()) balance->SetText(BalanceText());
   }
 }
 

@@ -29,7 +29,9 @@ private:
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> balanceText;
   std::vector<ResourceType> currencies;
-  std::string shown;
+  // The balances last written, so an idle frame compares numbers and writes nothing.
+  std::vector<int> shownValues;
+  bool dirty = true;
 };
 
 } // namespace Marivel

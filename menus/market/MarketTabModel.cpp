@@ -14,6 +14,9 @@
 namespace Marivel {
 
 namespace {
+// A tab's title key is this and the category's name in capitals.
+constexpr const char* TAB_KEY_PREFIX = "MARKET_TAB_";
+
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
@@ -22,7 +25,7 @@ std::string Upper(std::string text) {
 
 MarketTabModel::MarketTabModel(MarketCategory category_)
     : category(category_),
-      name(Localization::LocalizationManager::GetLocalizedString("MARKET_TAB_" + Upper(std::string(Common::EnumName(category_))))) {}
+      name(Localization::LocalizationManager::GetLocalizedString(TAB_KEY_PREFIX + Upper(std::string(Common::EnumName(category_))))) {}
 
 void MarketTabModel::SetIsOn(bool value) {
   isOn = value;
