@@ -44,9 +44,8 @@ TEST_F(DailyRewards, TheRewardIsCollectedOncePerDayByTheServersClock) {
 
   tab->Collect();
   EXPECT_FALSE(tab->CanCollect()) << "no second press while the first is on its way";
-  ASSERT_TRUE(RunUntil([tab] { return tab->ReceivedRewardIndex() == 1 && !tab->CollectLabel().empty() &&
-                                      tab->CollectLabel() != "Collect"; }, 200) ||
-              tab->ReceivedRewardIndex() == 1);
+  ASSERT_TRUE(RunUntil([tab] { return tab->ReceivedRewardIndex() == 1; }));
+  Settle();
   Refresh();
   EXPECT_EQ(Balance("SC"), 500 + 100) << "day 1 gives 100 SC";
   EXPECT_TRUE(tab->Days()[0]->IsReceived());
