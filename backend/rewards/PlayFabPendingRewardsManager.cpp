@@ -50,25 +50,25 @@ Gateway::ResultHandler Collected(Manager::Callback callback) {
 
 } // namespace
 
-void Manager::GetPendingRewards(Callback callback) {
+void Manager::GetPendingRewards(Callback callback, Failure onFailure) {
   Gateway::Execute(
       GET_PENDING_REWARDS, std::nullopt,
       [callback](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
         Answer(callback, ReadRewards(result));
       },
-      nullptr, [callback] { GetPendingRewards(callback); });
+      onFailure, [callback, onFailure] { GetPendingRewards(callback, onFailure); });
 }
 
-void Manager::CollectPendingReward(std::string rewardId, Callback callback) {
+void Manager::CollectPendingReward(std::string rewardId, Callback callback, Failure onFailure) {
   // The replay names the same reward, so it cannot take another one after the list changed.
-  Gateway::Execute(COLLECT_PENDING_REWARD, Gateway::Json(rewardId), Collected(callback), nullptr,
-                   [rewardId, callback] { CollectPendingReward(rewardId, callback); });
+  Gateway::Execute(COLLECT_PENDING_REWARD, Gateway::Json(rewardId), Collected(callback), onFailure,
+                   [rewardId, callback, onFailure] { CollectPendingReward(rewardId, callback, onFailure); });
 }
 
-void Manager::CollectAllPendingRewards(Callback callback) {
-  Gateway::Execute(COLLECT_ALL_PENDING_REWARDS, std::nullopt, Collected(callback), nullptr,
-                   [callback] { CollectAllPendingRewards(callback); });
+void Manager::CollectAllPendingRewards(Callback callback, Failure onFailure) {
+  Gateway::Execute(COLLECT_ALL_PENDING_REWARDS, std::nullopt, Collected(callback), onFailure,
+                   [callback, onFailure] { CollectAllPendingRewards(callback, onFailure); });
 }
 
 void Manager::OnCloudScriptExecuted(const ExecuteCloudScriptResult& result) { Gateway::OnCloudScriptExecuted(result); }

@@ -12,12 +12,13 @@ namespace Marivel {
 
 // The rewards the backend keeps for the player until collected: the list, and collecting one
 // (by the reward's stable id, so a list that changed meanwhile cannot hand over another reward)
-// or all. The calls take the cloud-script gateway's path: revision fields, replay registration,
+// or all; `onFailure`, when given, hears a call that failed. The calls take the cloud-script gateway's path: revision fields, replay registration,
 // the gateway's success and failure logs. A failure runs no callback. Main thread only.
 class PlayFabPendingRewardsManager {
 public:
   using Rewards = std::vector<PendingGameLevelReward>;
   using Callback = std::function<void(const Rewards&)>;
+  using Failure = std::function<void(const platform::playfab::PlayFabError&)>;
 
   PlayFabPendingRewardsManager() = delete;
 
@@ -26,11 +27,11 @@ public:
   static constexpr const char* COLLECT_ALL_PENDING_REWARDS = "collectAllPendingRewards";
 
   // No result, or one that cannot be read as the list, answers an empty list.
-  static void GetPendingRewards(Callback callback);
+  static void GetPendingRewards(Callback callback, Failure onFailure = nullptr);
   // Collects the reward of that id from the last list; the backend refuses an id no longer there.
   // The callback gets the list left; the inventory and currencies are refreshed meanwhile.
-  static void CollectPendingReward(std::string rewardId, Callback callback);
-  static void CollectAllPendingRewards(Callback callback);
+  static void CollectPendingReward(std::string rewardId, Callback callback, Failure onFailure = nullptr);
+  static void CollectAllPendingRewards(Callback callback, Failure onFailure = nullptr);
 
   static void OnCloudScriptExecuted(const platform::playfab::ExecuteCloudScriptResult& result);
   static void OnCloudScriptFailure(const platform::playfab::PlayFabError& error);

@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleComposition.h"
 #include "game/profile/ProfileComposition.h"
+#include "game/economy/EconomyComposition.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
@@ -293,6 +294,7 @@ void StartupComposition::Register() {
   BattleComposition::Register();
   ProfileComposition::Register();
   CharacterMenuComposition::Register();
+  EconomyComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
