@@ -1,4 +1,5 @@
 #include "game/startup/StartupComposition.h"
+#include "game/road/RoadComposition.h"
 
 #include "game/battle/BattleComposition.h"
 
@@ -289,6 +290,7 @@ void StartupComposition::Register() {
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
   BattleComposition::Register();
+  RoadComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {

@@ -26,6 +26,8 @@ using MainMenu::PanelSlide;
 ChapterPopup* ChapterPopup::Build(engine::GameObject& parent) {
   engine::RectTransform* panel = PopupLayout::Stretched(parent, "ChapterPopup");
   engine::GameObject& root = *panel->gameObject();
+  // Hidden until shown; it wakes with its parts set.
+  root.SetActive(false);
   auto* popup = root.AddComponent<ChapterPopup>();
   popup->fadeGroup = root.AddComponent<engine::CanvasGroup>();
   popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);

@@ -42,6 +42,7 @@ std::shared_ptr<PlayerAccount> Account() {
 
 void ChaptersMenu::SetParts(const Parts& value) {
   parts = value;
+  windowRef = dynamic_cast<engine::Component*>(value.characterSelectionWindow);
   canvas = value.canvas;
   contentRoot = value.contentRoot;
   pagingScroll = value.pagingScroll;
@@ -277,7 +278,7 @@ void ChaptersMenu::OnLevelDetailsStart() {
 }
 
 void ChaptersMenu::RemoveSelectionHandlers() {
-  if (ICharacterSelectionWindow* window = parts.characterSelectionWindow) {
+  if (ICharacterSelectionWindow* window = windowRef.Get() != nullptr ? parts.characterSelectionWindow : nullptr) {
     window->OnBackButtonClickedEvent().Remove(selectionBackSubscription);
     window->OnStartButtonClickedEvent().Remove(selectionStartSubscription);
   }

@@ -88,6 +88,8 @@ private:
   void OnBackButton();
 
   Parts parts;
+  // The window's liveness: the scene's objects can go in any order.
+  engine::Ref<engine::Component> windowRef;
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::GameObject> contentRoot;
   engine::Ref<PagingScroll> pagingScroll;

@@ -52,6 +52,8 @@ engine::Button* CaptionButton(engine::GameObject& parent, const std::string& nam
 LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   engine::RectTransform* panel = PopupLayout::Stretched(parent, "LevelDetailsPopup");
   engine::GameObject& root = *panel->gameObject();
+  // Hidden until shown; it wakes with its parts set.
+  root.SetActive(false);
   auto* popup = root.AddComponent<LevelDetailsPopup>();
   popup->fadeGroup = root.AddComponent<engine::CanvasGroup>();
   engine::RectTransform* back = PopupLayout::Stretched(root, "Background");

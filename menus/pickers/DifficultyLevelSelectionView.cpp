@@ -25,6 +25,7 @@ DifficultyLevelSelectionView* DifficultyLevelSelectionView::Build(engine::GameOb
   }
   auto* picker = row->AddComponent<DifficultyLevelSelectionView>();
   picker->SetParts(group, views[0], views[1], views[2]);
+  row->SetActive(true);
   return picker;
 }
 

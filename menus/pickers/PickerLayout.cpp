@@ -13,6 +13,8 @@ constexpr float GAP = 24.0f;
 
 engine::ToggleGroup* PickerLayout::Row(engine::GameObject& parent, const std::string& name, engine::GameObject** row) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, {0.0f, 0.0f}, {3.0f * TILE + 2.0f * GAP, TILE});
+  // Woken once its parts are set: the caller activates the row when it is built.
+  rect->gameObject()->SetActive(false);
   if (row != nullptr) {
     *row = rect->gameObject();
   }

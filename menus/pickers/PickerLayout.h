@@ -21,6 +21,7 @@ public:
     engine::GameObject* selected = nullptr;
   };
 
+  // The row starts inactive, so its views wake with their parts set; activate it when built.
   static engine::ToggleGroup* Row(engine::GameObject& parent, const std::string& name, engine::GameObject** row);
   // Toggle `index` (0..2) of the row: the icon sprite and the caption's localization key.
   static ToggleParts Toggle(engine::GameObject& row, engine::ToggleGroup& group, int index, const std::string& name,

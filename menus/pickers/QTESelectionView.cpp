@@ -28,6 +28,7 @@ QTESelectionView* QTESelectionView::Build(engine::GameObject& parent, const std:
   }
   auto* picker = row->AddComponent<QTESelectionView>();
   picker->SetParts(group, views[0], views[1], views[2]);
+  row->SetActive(true);
   return picker;
 }
 
