@@ -294,7 +294,7 @@ void CharacterSelectionWindow::ShowCharacters() {
   RefreshPower();
 }
 
-void CharacterSelectionWindow::ShowTiles(std::map<std::shared_ptr<Character>, SelectableCharacterView*>& views,
+void CharacterSelectionWindow::ShowTiles(TileMap& views,
                                          engine::RectTransform* parent, const std::vector<OwnedCharacter>& pairs,
                                          const std::string& namePrefix, const std::string& targetInstanceId) {
   ClearTiles(views);
@@ -309,19 +309,19 @@ void CharacterSelectionWindow::ShowTiles(std::map<std::shared_ptr<Character>, Se
     SelectableCharacterView* tile = SelectableCharacterView::Build(*parent->gameObject(), name, {0.0f, 0.0f});
     tile->Show(pairs[i]);
     views[pairs[i].second] = tile;
-    tileSubscriptions[tile] = tile->OnCharacterSelectedEvent.Add(
+    // The tile's event ends with the tile.
+    tile->OnCharacterSelectedEvent.Add(
         [this](const std::string& owner, const std::shared_ptr<Character>& dancer) { OnCharacterSelected(owner, dancer); });
   }
 }
 
-void CharacterSelectionWindow::ClearTiles(std::map<std::shared_ptr<Character>, SelectableCharacterView*>& views) {
-  for (auto& [dancer, tile] : views) {
-    if (const auto found = tileSubscriptions.find(tile); found != tileSubscriptions.end()) {
-      tile->OnCharacterSelectedEvent.Remove(found->second);
-      tileSubscriptions.erase(found);
+void CharacterSelectionWindow::ClearTiles(TileMap& views) {
+  for (auto& [dancer, ref] : views) {
+    if (SelectableCharacterView* tile = ref.Get()) {
+      tile->OnCharacterSelectedEvent.Clear();
+      tile->Hide();
+      engine::Object::Destroy(tile->gameObject());
     }
-    tile->Hide();
-    engine::Object::Destroy(tile->gameObject());
   }
   views.clear();
 }
@@ -332,10 +332,10 @@ void CharacterSelectionWindow::RefreshCharacters() {
     return slot != nullptr && slot->IsEmpty();
   };
   for (auto& [dancer, tile] : characterViews) {
-    tile->ToggleActivate(open(SexOf(dancer)) && friendsCharacter == nullptr);
+    if (tile) tile->ToggleActivate(open(SexOf(dancer)) && friendsCharacter == nullptr);
   }
   for (auto& [dancer, tile] : friendsCharacterViews) {
-    tile->ToggleActivate(open(SexOf(dancer)));
+    if (tile) tile->ToggleActivate(open(SexOf(dancer)));
   }
   Dancers::CharactersPairView* pair = charactersPairView.Get();
   if (pair == nullptr) {
@@ -374,11 +374,11 @@ void CharacterSelectionWindow::ShowBuffs() {
         break;
       }
     }
-    if (const auto found = buffSubscriptions.find(view); found != buffSubscriptions.end()) {
+    if (const auto found = buffSubscriptions.find(type); found != buffSubscriptions.end()) {
       view->OnBuffSelectedEvent.Remove(found->second);
     }
     view->Show(first);
-    buffSubscriptions[view] = view->OnBuffSelectedEvent.Add(
+    buffSubscriptions[type] = view->OnBuffSelectedEvent.Add(
         [this](bool selected, const std::shared_ptr<BuffInventoryItem>& buff) { OnBuffSlotSelected(selected, buff); });
   }
 }
@@ -510,8 +510,10 @@ void CharacterSelectionWindow::Hide() {
     pair->Deinit();
   }
   pairSubscription = 0;
-  for (auto& [view, token] : buffSubscriptions) {
-    view->OnBuffSelectedEvent.Remove(token);
+  for (auto& [type, token] : buffSubscriptions) {
+    if (BuffView* view = BuffTile(type)) {
+      view->OnBuffSelectedEvent.Remove(token);
+    }
   }
   buffSubscriptions.clear();
   if (ScoreProjectionView* projection = scoreProjectionView.Get()) {
@@ -526,7 +528,25 @@ void CharacterSelectionWindow::OnDestroy() {
       button->OnClick().RemoveAllListeners();
     }
   }
-  Hide();
+  // The scene frees the tiles with the window: they are unhooked here, not destroyed again.
+  for (TileMap* views : {&characterViews, &friendsCharacterViews}) {
+    for (auto& [dancer, ref] : *views) {
+      if (SelectableCharacterView* tile = ref.Get()) {
+        tile->OnCharacterSelectedEvent.Clear();
+      }
+    }
+    views->clear();
+  }
+  if (Dancers::CharactersPairView* pair = charactersPairView.Get()) {
+    pair->OnPairInitializedEvent.Remove(pairSubscription);
+  }
+  pairSubscription = 0;
+  for (auto& [type, token] : buffSubscriptions) {
+    if (BuffView* view = BuffTile(type)) {
+      view->OnBuffSelectedEvent.Remove(token);
+    }
+  }
+  buffSubscriptions.clear();
   onStartButtonClickedEvent.Clear();
   onBackButtonClickedEvent.Clear();
   BaseViewer::OnDestroy();

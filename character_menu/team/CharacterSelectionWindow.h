@@ -24,6 +24,9 @@ namespace Marivel {
 // Start hands the choice to the host; the window never changes the account itself.
 class CharacterSelectionWindow : public Common::GUI::BaseViewer, public MainMenu::ICharacterSelectionWindow {
 public:
+  // Tiles by their dancer; a tile can go before the window when the scene ends.
+  using TileMap = std::map<std::shared_ptr<Character>, engine::Ref<SelectableCharacterView>>;
+
   static CharacterSelectionWindow* Build(engine::GameObject& parent);
 
   void Show() override;
@@ -41,10 +44,8 @@ public:
   const Buffs& SelectedBuffs() const { return selectedBuffs; }
   const std::string& AskedForHelpFriend() const { return askedForHelpFriend; }
   const std::shared_ptr<Character>& FriendsCharacter() const { return friendsCharacter; }
-  const std::map<std::shared_ptr<Character>, SelectableCharacterView*>& CharacterViews() const { return characterViews; }
-  const std::map<std::shared_ptr<Character>, SelectableCharacterView*>& FriendsCharacterViews() const {
-    return friendsCharacterViews;
-  }
+  const TileMap& CharacterViews() const { return characterViews; }
+  const TileMap& FriendsCharacterViews() const { return friendsCharacterViews; }
   SelectableCharacterView* SlotView(Sexes sex) const;
   BuffView* BuffTile(Data::TableDatabase::Records::BuffType type) const;
   engine::Button* StartButton() const { return startButton.Get(); }
@@ -65,9 +66,9 @@ protected:
 
 private:
   void ShowCharacters();
-  void ShowTiles(std::map<std::shared_ptr<Character>, SelectableCharacterView*>& views, engine::RectTransform* parent,
+  void ShowTiles(TileMap& views, engine::RectTransform* parent,
                  const std::vector<OwnedCharacter>& pairs, const std::string& namePrefix, const std::string& targetInstanceId);
-  void ClearTiles(std::map<std::shared_ptr<Character>, SelectableCharacterView*>& views);
+  void ClearTiles(TileMap& views);
   void RefreshCharacters();
   void ShowBuffs();
   void RefreshStartButton();
@@ -80,10 +81,9 @@ private:
 
   StartEvent onStartButtonClickedEvent;
   Common::Event<> onBackButtonClickedEvent;
-  std::map<std::shared_ptr<Character>, SelectableCharacterView*> characterViews;
-  std::map<std::shared_ptr<Character>, SelectableCharacterView*> friendsCharacterViews;
+  TileMap characterViews;
+  TileMap friendsCharacterViews;
   std::map<Sexes, engine::Ref<SelectableCharacterView>> characterSlotViews;
-  std::map<SelectableCharacterView*, int> tileSubscriptions;
   std::map<Sexes, int> slotSubscriptions;
   std::vector<std::shared_ptr<Character>> selectedCharacters;
   Buffs selectedBuffs;
@@ -91,7 +91,7 @@ private:
   std::shared_ptr<Character> friendsCharacter;
   bool charactersNeedRefresh = true;
   std::map<Data::TableDatabase::Records::BuffType, engine::Ref<BuffView>> buffViews;
-  std::map<BuffView*, int> buffSubscriptions;
+  std::map<Data::TableDatabase::Records::BuffType, int> buffSubscriptions;
   int pairSubscription = 0;
 
   engine::Ref<Dancers::CharactersPairView> charactersPairView;

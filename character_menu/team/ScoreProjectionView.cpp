@@ -30,6 +30,7 @@ ScoreProjectionView* ScoreProjectionView::Build(engine::GameObject& parent, cons
   track->SetSprite("Road/ProjectionTrack");
   track->SetType(engine::ImageType::Sliced);
   auto* view = root.AddComponent<ScoreProjectionView>();
+  view->SetObjectToHide(&root);
   engine::RectTransform* fillArea = PopupLayout::Stretched(root, "FillArea");
   engine::RectTransform* fill = PopupLayout::Stretched(*fillArea->gameObject(), "Fill");
   view->fillImage = fill->gameObject()->AddComponent<engine::Image>();

@@ -29,6 +29,7 @@ ChapterPopup* ChapterPopup::Build(engine::GameObject& parent) {
   // Hidden until shown; it wakes with its parts set.
   root.SetActive(false);
   auto* popup = root.AddComponent<ChapterPopup>();
+  popup->SetObjectToHide(&root);
   popup->fadeGroup = root.AddComponent<engine::CanvasGroup>();
   popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
   engine::Text* backCaption = nullptr;

@@ -55,6 +55,7 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   // Hidden until shown; it wakes with its parts set.
   root.SetActive(false);
   auto* popup = root.AddComponent<LevelDetailsPopup>();
+  popup->SetObjectToHide(&root);
   popup->fadeGroup = root.AddComponent<engine::CanvasGroup>();
   engine::RectTransform* back = PopupLayout::Stretched(root, "Background");
   auto* dim = back->gameObject()->AddComponent<engine::Image>();
