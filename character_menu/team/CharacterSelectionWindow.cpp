@@ -72,7 +72,7 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   window->SetObjectToHide(&root);
   auto* dim = PopupLayout::Stretched(root, "Background")->gameObject()->AddComponent<engine::Image>();
   dim->SetSprite("UI/Overlay");
-  dim->SetColor(engine::Color{0.04f, 0.0f, 0.1f, 0.92f});
+  dim->SetColor(engine::Color{0.04f, 0.0f, 0.1f, 0.97f});
   window->titleText = PopupLayout::Label(root, "Title", {0.0f, 480.0f}, {1000.0f, 80.0f}, 52.0f);
   engine::Text* backCaption = nullptr;
   window->backButton = PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 480.0f}, {260.0f, 90.0f}, &backCaption);
@@ -92,10 +92,10 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   for (int i = 0; i < 2; ++i) {
     const Sexes sex = i == 0 ? Sexes::Female : Sexes::Male;
     SelectableCharacterView* slot = SelectableCharacterView::Build(root, i == 0 ? "FemaleSlot" : "MaleSlot",
-                                                                   {120.0f + (i == 0 ? -120.0f : 120.0f), -250.0f});
+                                                                   {120.0f + (i == 0 ? -120.0f : 120.0f), -270.0f});
     window->characterSlotViews[sex] = slot;
   }
-  window->powerText = PopupLayout::Label(root, "Power", {120.0f, -400.0f}, {560.0f, 60.0f}, 36.0f);
+  window->powerText = PopupLayout::Label(root, "Power", {660.0f, -300.0f}, {460.0f, 60.0f}, 36.0f);
 
   engine::RectTransform* buffs = PopupLayout::Rect(root, "Boosters", {660.0f, 140.0f}, {380.0f, 420.0f});
   window->buffsPanel = buffs->gameObject();

@@ -1,7 +1,7 @@
 #include "menus/chapters/AdditionalRewardItemView.h"
 
 #include "engine/core/TemplateRegistry.h"
-#include "foundation/helpers/AddressableHelper.h"
+#include "menus/chapters/MenuPictures.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "menus/chapters/LevelView.h"
@@ -41,8 +41,8 @@ void AdditionalRewardItemView::RegisterTemplate() {
 
 void AdditionalRewardItemView::Show(const AdditionalRewardInfoData& info) {
   BaseTargetViewer::Show(info);
-  AddressableHelper::LoadSprite(info.GeneralInfo.CompletedIconAddressable, completedImage.Get());
-  AddressableHelper::LoadSprite(info.GeneralInfo.NotCompletedIconAddressable, notCompletedImage.Get());
+  MainMenu::MenuPictures::Show(info.GeneralInfo.CompletedIconAddressable, completedImage.Get());
+  MainMenu::MenuPictures::Show(info.GeneralInfo.NotCompletedIconAddressable, notCompletedImage.Get());
   const std::string difficulty =
       LocalizationManager::GetLocalizedString(MainMenu::LevelView::DifficultyKey(info.TargetInfo.Difficulty));
   if (engine::Text* text = titleText.Get()) {

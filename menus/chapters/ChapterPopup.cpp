@@ -1,7 +1,7 @@
 #include "menus/chapters/ChapterPopup.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "foundation/helpers/AddressableHelper.h"
+#include "menus/chapters/MenuPictures.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
@@ -82,7 +82,7 @@ void ChapterPopup::Show(const std::vector<Marivel::Chapter>& chapters) {
     back->OnClick().AddListener([this] { OnBackButton(); });
   }
   if (!chapters.empty()) {
-    AddressableHelper::LoadSprite(chapters.front().IconAddressable, chapterImage.Get());
+    MainMenu::MenuPictures::Show(chapters.front().IconAddressable, chapterImage.Get());
     if (engine::Image* image = chapterImage.Get()) {
       image->SetPreserveAspect(true);
     }

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
-#include "foundation/helpers/AddressableHelper.h"
+#include "menus/chapters/MenuPictures.h"
 #include "foundation/popups/PopupLayout.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -76,7 +76,7 @@ void ChapterView::Show(const Chapter& chapter) {
     own->OnClick().AddListener([this] { OnClickEvent.Invoke(target); });
   }
   if (!chapter.IconAddressable.empty()) {
-    AddressableHelper::LoadSprite(chapter.IconAddressable, chapterImage.Get());
+    MenuPictures::Show(chapter.IconAddressable, chapterImage.Get());
   }
   if (engine::Text* text = nameText.Get()) {
     text->SetText(chapter.LocalizedName());

@@ -89,12 +89,12 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   engine::Text* never = PopupLayout::Label(*unranked->gameObject(), "NotPlayed", {0.0f, 0.0f}, {300.0f, 80.0f}, 28.0f);
   never->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("LEVELDETAILSPOPUP_NOTPLAYED");
   popup->unrankedGroup = unranked->gameObject();
-  engine::RectTransform* rewards = PopupLayout::Rect(body, "Rewards", {0.0f, -240.0f}, {900.0f, 130.0f});
+  engine::RectTransform* rewards = PopupLayout::Rect(body, "Rewards", {0.0f, -205.0f}, {900.0f, 130.0f});
   popup->rewardsView = rewards->gameObject()->AddComponent<StageInfoRewardView>();
   popup->rewardsView->SetTileSize(120.0f);
-  popup->startButton = CaptionButton(body, "StartButton", {260.0f, -360.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_STARTBUTTON");
+  popup->startButton = CaptionButton(body, "StartButton", {260.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_STARTBUTTON");
   popup->achievementsButton =
-      CaptionButton(body, "AchievementsButton", {-200.0f, -360.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
+      CaptionButton(body, "AchievementsButton", {-200.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
   popup->liveSettingsButton = CaptionButton(root, "LiveSettingsButton", {780.0f, 470.0f}, {260.0f, 96.0f}, "LEVELDETAILSPOPUP_MARKERSBUTTON");
   root.SetActive(false);
   return popup;

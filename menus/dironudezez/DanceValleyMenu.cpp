@@ -7,7 +7,7 @@
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
-#include "foundation/helpers/AddressableHelper.h"
+#include "menus/chapters/MenuPictures.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/dironudezez/UnlockDanceValleyChapterPopup.h"
@@ -162,7 +162,7 @@ void DanceValleyMenu::SelectLevel(const GameLevelPtr& level) {
   MenuSounds::StopMusic();
   MenuSounds::PlayMusic(level->StageMusicInfo.Clip);
   if (selectedChapter && parts.chapterPicture != nullptr) {
-    AddressableHelper::LoadSprite(selectedChapter->IconAddressable, parts.chapterPicture);
+    MenuPictures::Show(selectedChapter->IconAddressable, parts.chapterPicture);
   }
   if (parts.songName != nullptr) {
     parts.songName->SetText(level->StageMusicInfo.Name);

@@ -218,6 +218,8 @@ protected:
         << "the battle did not come back to its menu (now in " << Scene() << ")";
   }
 
+  void Road(engine::SystemLanguage language, int width, int height);
+
   fs::path dataDir;
   std::unique_ptr<frontend::sdl::SdlFrontend> window;
   std::unique_ptr<Marivel::Testing::TourCamera> camera;
@@ -225,8 +227,11 @@ protected:
   bool loggedIn = false;
 };
 
-TEST_F(RoadTour, StoryAndValleyEn) {
-  Start(engine::SystemLanguage::English, 1920, 1080);
+void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
+  Start(language, width, height);
+  if (HasFatalFailure()) {
+    return;
+  }
   const auto account = Account();
   const std::string friendId = MakeFriend();
   BuyBooster();
@@ -355,5 +360,8 @@ TEST_F(RoadTour, StoryAndValleyEn) {
   EXPECT_TRUE(camera->Clean()) << camera->Report();
   camera->WriteMissingArt("road");
 }
+
+TEST_F(RoadTour, StoryAndValleyEn) { Road(engine::SystemLanguage::English, 1920, 1080); }
+TEST_F(RoadTour, StoryAndValleyRu) { Road(engine::SystemLanguage::Russian, 1280, 720); }
 
 } // namespace
