@@ -83,10 +83,10 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
   window->friendsParent = Grid(root, "Friends", {-560.0f, -360.0f}, {664.0f, 270.0f}, 3);
 
-  engine::RectTransform* frame = PopupLayout::Rect(root, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
-  auto* spot = frame->gameObject()->AddComponent<engine::Image>();
+  auto* spot = PopupLayout::Rect(root, "Spotlight", {120.0f, 140.0f}, {620.0f, 560.0f})->gameObject()->AddComponent<engine::Image>();
   spot->SetSprite("Road/Spotlight");
   spot->SetRaycastTarget(false);
+  engine::RectTransform* frame = PopupLayout::Rect(root, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
   window->pairFrame = frame->gameObject();
   window->charactersPairView = Dancers::CharactersPairView::Build(*frame);
   for (int i = 0; i < 2; ++i) {

@@ -31,7 +31,9 @@
 #include "menus/rewards/PostMatchRewardsPopup.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
+#include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
+#include "foundation/popups/WarningPopupView.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
 #include "tests/platform/playfab/LocalServerSession.h"
@@ -311,6 +313,19 @@ void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
   EXPECT_EQ(account->CurrentFriendsCharacter, nullptr);
   EXPECT_FALSE(friendId.empty());
 
+  // A start the backend refuses for another reason than energy (this friend has helped already)
+  // closes the blocker and says so.
+  auto* again = Find<Marivel::MainMenu::ChaptersMenu>();
+  again->OnLevelSelected(Marivel::LevelsDatabase::GetLevelById(1));
+  again->OnCharactersSelected(account->CurrentCharacters, {}, friendId, account->Characters.front());
+  EXPECT_TRUE(again->IsWaitingForServer());
+  ASSERT_TRUE(RunUntil([&] { return !again->IsWaitingForServer(); }, 20.0f)) << "the blocker stayed up";
+  auto* warning = ContainerManager::Find<Marivel::DialogManager>()->GetDialog<Marivel::WarningPopupView>();
+  ASSERT_NE(warning, nullptr);
+  Capture("start-refused");
+  EXPECT_EQ(Scene(), "ChaptersMenu");
+  ContainerManager::Find<Marivel::DialogManager>()->CloseAllOpenedDialogs();
+
   // Diror Udezez: the second song, bought, then danced.
   auto server = Marivel::Game::StartupComposition::LocalBackend();
   ASSERT_TRUE(platform::playfab::servertest::Sql((dataDir / "backend.sqlite").string(),
@@ -324,8 +339,10 @@ void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
   ASSERT_TRUE(RunUntil([&] { return (valley = Find<Marivel::MainMenu::DanceValleyMenu>()) != nullptr; }, 30.0f));
   Settle(0.5f);
   ASSERT_EQ(valley->LevelsViews().size(), 3u);
-  // The first song opens on its own family: it has no Waterfall Easy level.
+  // The first song opens on Waterfall, which it offers only at Medium: the level to play exists.
   ASSERT_NE(valley->LevelToPlay(), nullptr);
+  EXPECT_EQ(valley->SelectedQTEType(), Marivel::QTEType::Waterfall);
+  EXPECT_EQ(valley->LevelToPlay()->Id, 101);
   EXPECT_EQ(App()->StageId, valley->LevelToPlay()->Id);
   Capture("valley-menu");
   Click(valley->LevelsViews()[1]->Button());
