@@ -13,6 +13,8 @@
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/tables/ModeUnlockTable.h"
 #include "foundation/tables/TDB.h"
+#include "menus/chapters/MenuAccount.h"
+#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
 #include "hud/tutorial/TutorialManager.h"
@@ -32,15 +34,9 @@ using Data::TableDatabase::Records::BuffType;
 using Localization::LocalizationManager;
 using MainMenu::MenuSounds;
 using MainMenu::MenuTutorials;
+using MainMenu::MenuAccount;
 
 namespace {
-
-std::shared_ptr<Application::ApplicationManager> App() { return ContainerManager::Find<Application::ApplicationManager>(); }
-
-std::shared_ptr<PlayerAccount> Account() {
-  const auto app = App();
-  return app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
-}
 
 engine::RectTransform* Grid(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
                             int columns) {
@@ -52,13 +48,6 @@ engine::RectTransform* Grid(engine::GameObject& parent, const std::string& name,
   grid->SetConstraintCount(columns);
   grid->SetChildAlignment(engine::TextAnchor::UpperLeft);
   return rect;
-}
-
-engine::Text* Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                      float fontSize, const std::string& key) {
-  engine::Text* text = PopupLayout::Label(parent, name, at, size, fontSize);
-  text->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(key);
-  return text;
 }
 
 } // namespace
@@ -78,9 +67,9 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   window->backButton = PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 480.0f}, {260.0f, 90.0f}, &backCaption);
   backCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("ROAD_BACK_BUTTON");
 
-  Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_OWNDANCERS");
+  MainMenu::MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_OWNDANCERS");
   window->charactersParent = Grid(root, "Characters", {-560.0f, 110.0f}, {664.0f, 536.0f}, 3);
-  Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
+  MainMenu::MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
   window->friendsParent = Grid(root, "Friends", {-560.0f, -360.0f}, {664.0f, 270.0f}, 3);
 
   auto* spot = PopupLayout::Rect(root, "Spotlight", {120.0f, 140.0f}, {620.0f, 560.0f})->gameObject()->AddComponent<engine::Image>();
@@ -99,7 +88,7 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
 
   engine::RectTransform* buffs = PopupLayout::Rect(root, "Boosters", {660.0f, 140.0f}, {380.0f, 420.0f});
   window->buffsPanel = buffs->gameObject();
-  Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_BOOSTERS");
+  MainMenu::MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_BOOSTERS");
   const BuffType kinds[] = {BuffType::Miss, BuffType::Perfect, BuffType::Score, BuffType::Combo};
   const char* names[] = {"MissBuff", "PerfectBuff", "ScoreBuff", "ComboBuff"};
   for (int i = 0; i < 4; ++i) {
@@ -149,7 +138,7 @@ BuffView* CharacterSelectionWindow::BuffTile(BuffType type) const {
 }
 
 bool CharacterSelectionWindow::IsBoosterPanelOpen() const {
-  const auto app = App();
+  const auto app = MenuAccount::App();
   if (app != nullptr) {
     const auto& unlocked = app->GetApplicationSettings().UnlockedModes;
     if (std::find(unlocked.begin(), unlocked.end(), GameMode::DanceValley) != unlocked.end()) {
@@ -159,7 +148,7 @@ bool CharacterSelectionWindow::IsBoosterPanelOpen() const {
   using Data::TableDatabase::Tables::ModeUnlockTable;
   const auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTableDirectly<ModeUnlockTable>();
   const auto row = table != nullptr ? table->GetRecord(GameMode::DanceValley) : nullptr;
-  const auto account = Account();
+  const auto account = MenuAccount::Account();
   const int level = account != nullptr && account->ExperienceModel != nullptr ? account->ExperienceModel->Level : 1;
   // Without a rule for the mode the boosters are offered.
   return row == nullptr || level >= row->RequiredLevel();
@@ -195,7 +184,7 @@ void CharacterSelectionWindow::Show() {
   ShowCharacters();
   ShowBuffs();
   RefreshStartButton();
-  const auto app = App();
+  const auto app = MenuAccount::App();
   const int id = app != nullptr ? app->SelectedStageId : -1;
   const auto level = id >= 0 ? LevelsDatabase::GetLevelById(id) : nullptr;
   if (ScoreProjectionView* projection = scoreProjectionView.Get()) {
@@ -237,7 +226,7 @@ void CharacterSelectionWindow::Show() {
 }
 
 void CharacterSelectionWindow::ShowCharacters() {
-  const auto account = Account();
+  const auto account = MenuAccount::Account();
   if (account == nullptr) {
     return;
   }
@@ -354,7 +343,7 @@ void CharacterSelectionWindow::RefreshCharacters() {
     }
     window->pairSubscription = 0;
   });
-  pair->Show(Account(), selectedCharacters);
+  pair->Show(MenuAccount::Account(), selectedCharacters);
   pair->SetNickNameVisible(false);
 }
 
@@ -421,7 +410,7 @@ void CharacterSelectionWindow::OnCharacterSelected(const std::string& ownerId, c
   if (dancer == nullptr) {
     return;
   }
-  const auto account = Account();
+  const auto account = MenuAccount::Account();
   const Sexes sex = SexOf(dancer);
   SelectableCharacterView* slot = SlotView(sex);
   if (slot == nullptr) {

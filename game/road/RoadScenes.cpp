@@ -17,6 +17,7 @@
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/chapters/LevelDetailsPopup.h"
 #include "menus/chapters/LevelView.h"
+#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/PagingScroll.h"
 #include "menus/dironudezez/DanceValleyMenu.h"
 #include "menus/pickers/DifficultyLevelSelectionView.h"
@@ -52,19 +53,6 @@ void Backdrop(engine::GameObject& root, const std::string& sprite) {
   image->SetRaycastTarget(false);
 }
 
-engine::Button* CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                              const std::string& key, engine::Text** label = nullptr) {
-  engine::Text* caption = nullptr;
-  engine::Button* button = PopupLayout::ButtonWithCaption(parent, name, at, size, &caption);
-  if (!key.empty()) {
-    caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(key);
-  }
-  if (label != nullptr) {
-    *label = caption;
-  }
-  return button;
-}
-
 } // namespace
 
 void RoadScenes::BuildChaptersMenu(engine::Scene&) {
@@ -80,7 +68,7 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
   parts.carouselPanel = carouselPanel;
   parts.carouselFade = carouselPanel->gameObject()->AddComponent<engine::CanvasGroup>();
   parts.chapterTopBarTitle = PopupLayout::Label(*carouselPanel->gameObject(), "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  parts.backButton = CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  parts.backButton = MainMenu::MenuLayout::CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The drag area spans the screen's width; the cards glide inside it.
   engine::RectTransform* carouselRect = PopupLayout::Rect(*carouselPanel->gameObject(), "Carousel", {0.0f, -30.0f}, {1920.0f, 760.0f});
   auto* dragArea = carouselRect->gameObject()->AddComponent<engine::Image>();
@@ -112,7 +100,7 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
   MainMenu::DanceValleyMenu::Parts parts;
   parts.canvas = canvas;
   parts.title = PopupLayout::Label(*root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  parts.backButton = CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  parts.backButton = MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
 
   engine::RectTransform* list = PopupLayout::Rect(*root, "Songs", {-520.0f, -40.0f}, {460.0f, 760.0f});
   auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -141,13 +129,13 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
   parts.difficultySelection = MainMenu::DifficultyLevelSelectionView::Build(*pickers->gameObject(), "DifficultySelection");
   parts.difficultySelection->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({250.0f, 0.0f});
   parts.difficultySelection->gameObject()->GetComponent<engine::RectTransform>()->SetLocalScale({0.7f, 0.7f, 1.0f});
-  parts.confirmButton = CaptionButton(body, "ConfirmButton", {230.0f, -320.0f}, {400.0f, 110.0f}, "DANCE_VALLEY_PLAY_BUTTON");
+  parts.confirmButton = MainMenu::MenuLayout::CaptionButton(body, "ConfirmButton", {230.0f, -320.0f}, {400.0f, 110.0f}, "DANCE_VALLEY_PLAY_BUTTON");
   engine::RectTransform* look = PopupLayout::Rect(*parts.confirmButton->gameObject(), "EnabledLook", {0.0f, 0.0f}, {420.0f, 130.0f});
   auto* glow = look->gameObject()->AddComponent<engine::Image>();
   glow->SetSprite("Road/TileHighlight");
   glow->SetRaycastTarget(false);
   parts.confirmEnabledLook = look->gameObject();
-  parts.purchaseButton = CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f}, {400.0f, 110.0f}, "", &parts.purchaseText);
+  parts.purchaseButton = MainMenu::MenuLayout::CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f}, {400.0f, 110.0f}, "", &parts.purchaseText);
 
   parts.characterSelectionWindow = CharacterSelectionWindow::Build(*root);
   auto* menu = root->AddComponent<MainMenu::DanceValleyMenu>();

@@ -8,6 +8,7 @@
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "menus/chapters/MenuAccount.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/ClickPreventerPopup.h"
 #include "hud/tutorial/TutorialManager.h"
@@ -29,17 +30,6 @@ using Application::Services::ScenesLoader;
 using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 
-namespace {
-
-std::shared_ptr<Application::ApplicationManager> App() { return ContainerManager::Find<Application::ApplicationManager>(); }
-
-std::shared_ptr<PlayerAccount> Account() {
-  const auto app = App();
-  return app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
-}
-
-} // namespace
-
 void ChaptersMenu::SetParts(const Parts& value) {
   parts = value;
   windowRef = dynamic_cast<engine::Component*>(value.characterSelectionWindow);
@@ -58,8 +48,8 @@ std::shared_ptr<GameLevel> ChaptersMenu::CheckLevelForTutorial(const std::shared
   if (level == nullptr) {
     return level;
   }
-  const auto app = App();
-  const auto account = Account();
+  const auto app = MenuAccount::App();
+  const auto account = MenuAccount::Account();
   if (app == nullptr || account == nullptr || !app->GetApplicationSettings().EventTutorialEnabled) {
     return level;
   }
@@ -92,7 +82,7 @@ std::shared_ptr<GameLevel> ChaptersMenu::CheckLevelForTutorial(const std::shared
 }
 
 void ChaptersMenu::Awake() {
-  if (const auto app = App()) {
+  if (const auto app = MenuAccount::App()) {
     app->CurrentGameMode = GameMode::Story;
     if (engine::Canvas* own = canvas.Get()) {
       own->SetWorldCamera(app->UICamera());
@@ -101,7 +91,7 @@ void ChaptersMenu::Awake() {
   }
   // A lend that a battle left behind (one that did not end through its own tear-down) ends here:
   // the friend's dancer danced one battle and is no dancer of the player's.
-  if (const auto account = Account(); account != nullptr && account->CurrentFriendsCharacter != nullptr) {
+  if (const auto account = MenuAccount::Account(); account != nullptr && account->CurrentFriendsCharacter != nullptr) {
     account->RemoveFriendsCharacter();
   }
   if (LevelDetailsPopup* details = levelDetailsPopup.Get()) {
@@ -237,7 +227,7 @@ void ChaptersMenu::OnLevelSelected(const std::shared_ptr<GameLevel>& level) {
   }
   bool isTutorial = false;
   currentLevel = CheckLevelForTutorial(level, isTutorial);
-  if (const auto app = App()) {
+  if (const auto app = MenuAccount::App()) {
     app->SelectedStageId = level->Id;
     app->IsTutorialMode = isTutorial;
   }
@@ -297,7 +287,7 @@ void ChaptersMenu::OnCharactersSelected(const std::vector<std::string>& ids, con
   selectedBuffs = buffs;
   friendPlayFabId = friendId;
   friendsCharacter = friendCharacter;
-  const auto account = Account();
+  const auto account = MenuAccount::Account();
   const auto dialogs = ContainerManager::Find<DialogManager>();
   const Resource price(ResourceType::BE, std::string(), currentLevel->Energy);
   if (account == nullptr || !account->HasEnoughOfResource(price)) {
@@ -368,8 +358,8 @@ void ChaptersMenu::CloseClickPreventer() {
 }
 
 void ChaptersMenu::StartLevel() {
-  const auto app = App();
-  const auto account = Account();
+  const auto app = MenuAccount::App();
+  const auto account = MenuAccount::Account();
   if (app == nullptr || account == nullptr || currentLevel == nullptr) {
     return;
   }

@@ -9,6 +9,7 @@
 #include "foundation/popups/PopupLayout.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/AdditionalLevelRewardsPopup.h"
+#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
 #include "menus/chapters/PanelSlide.h"
@@ -31,22 +32,6 @@ engine::Text* Line(engine::GameObject& parent, const std::string& name, float y,
   return text;
 }
 
-engine::Image* Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                       const std::string& sprite) {
-  auto* image = PopupLayout::Rect(parent, name, at, size)->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(sprite);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-engine::Button* CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                              const std::string& key) {
-  engine::Text* caption = nullptr;
-  engine::Button* button = PopupLayout::ButtonWithCaption(parent, name, at, size, &caption);
-  caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(key);
-  return button;
-}
-
 } // namespace
 
 LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
@@ -63,10 +48,10 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   dim->SetColor(engine::Color{0.05f, 0.0f, 0.12f, 0.6f});
   popup->background = back->gameObject();
   popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  popup->backButton = CaptionButton(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  popup->backButton = MenuLayout::CaptionButton(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The avatar group is where the dancer stands beside the card.
   engine::RectTransform* avatar = PopupLayout::Rect(root, "AvatarGroup", {-600.0f, -40.0f}, {520.0f, 760.0f});
-  Picture(*avatar->gameObject(), "Spotlight", {0.0f, 0.0f}, {520.0f, 760.0f}, "Road/Spotlight");
+  MenuLayout::Picture(*avatar->gameObject(), "Spotlight", {0.0f, 0.0f}, {520.0f, 760.0f}, "Road/Spotlight");
   popup->avatarGroup = avatar->gameObject();
   engine::Image* card = PopupLayout::Panel(root, {1000.0f, 820.0f});
   card->GetRectTransform()->SetAnchoredPosition({240.0f, -40.0f});
@@ -79,11 +64,11 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   popup->danceTypeText = Line(body, "DanceType", 30.0f, 32.0f);
   engine::Text* passCaption = PopupLayout::Label(body, "LetterToPassCaption", {-300.0f, -50.0f}, {300.0f, 50.0f}, 28.0f);
   passCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("LEVELDETAILSPOPUP_LETTERTOPASS");
-  popup->letterToPassImage = Picture(body, "LetterToPass", {-300.0f, -120.0f}, {90.0f, 90.0f}, "Ratings/C");
+  popup->letterToPassImage = MenuLayout::Picture(body, "LetterToPass", {-300.0f, -120.0f}, {90.0f, 90.0f}, "Ratings/C");
   engine::RectTransform* ranked = PopupLayout::Rect(body, "Ranked", {300.0f, -85.0f}, {300.0f, 160.0f});
   engine::Text* bestCaption = PopupLayout::Label(*ranked->gameObject(), "BestCaption", {0.0f, 35.0f}, {300.0f, 50.0f}, 28.0f);
   bestCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("LEVELDETAILSPOPUP_BESTLETTER");
-  popup->bestLetterImage = Picture(*ranked->gameObject(), "BestLetter", {0.0f, -35.0f}, {90.0f, 90.0f}, "Ratings/C");
+  popup->bestLetterImage = MenuLayout::Picture(*ranked->gameObject(), "BestLetter", {0.0f, -35.0f}, {90.0f, 90.0f}, "Ratings/C");
   popup->rankedGroup = ranked->gameObject();
   engine::RectTransform* unranked = PopupLayout::Rect(body, "Unranked", {300.0f, -85.0f}, {300.0f, 160.0f});
   engine::Text* never = PopupLayout::Label(*unranked->gameObject(), "NotPlayed", {0.0f, 0.0f}, {300.0f, 80.0f}, 28.0f);
@@ -92,10 +77,10 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   engine::RectTransform* rewards = PopupLayout::Rect(body, "Rewards", {0.0f, -205.0f}, {900.0f, 130.0f});
   popup->rewardsView = rewards->gameObject()->AddComponent<StageInfoRewardView>();
   popup->rewardsView->SetTileSize(120.0f);
-  popup->startButton = CaptionButton(body, "StartButton", {260.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_STARTBUTTON");
+  popup->startButton = MenuLayout::CaptionButton(body, "StartButton", {260.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_STARTBUTTON");
   popup->achievementsButton =
-      CaptionButton(body, "AchievementsButton", {-200.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
-  popup->liveSettingsButton = CaptionButton(root, "LiveSettingsButton", {780.0f, 470.0f}, {260.0f, 96.0f}, "LEVELDETAILSPOPUP_MARKERSBUTTON");
+      MenuLayout::CaptionButton(body, "AchievementsButton", {-200.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
+  popup->liveSettingsButton = MenuLayout::CaptionButton(root, "LiveSettingsButton", {780.0f, 470.0f}, {260.0f, 96.0f}, "LEVELDETAILSPOPUP_MARKERSBUTTON");
   root.SetActive(false);
   return popup;
 }

@@ -7,6 +7,7 @@
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "menus/chapters/MenuAccount.h"
 #include "menus/chapters/MenuPictures.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "menus/chapters/MenuSounds.h"
@@ -25,8 +26,6 @@ using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 
 namespace {
-
-std::shared_ptr<Application::ApplicationManager> App() { return ContainerManager::Find<Application::ApplicationManager>(); }
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -64,7 +63,7 @@ std::vector<StageDifficulty> DanceValleyMenu::AvailableDifficulties(const Chapte
 }
 
 void DanceValleyMenu::Awake() {
-  if (const auto app = App()) {
+  if (const auto app = MenuAccount::App()) {
     app->CurrentGameMode = GameMode::DanceValley;
     if (parts.canvas != nullptr) {
       parts.canvas->SetWorldCamera(app->UICamera());
@@ -246,7 +245,7 @@ void DanceValleyMenu::RefreshLevelToPlay() {
                               std::string(Common::EnumName(selectedDifficulty)) + " level");
     return;
   }
-  if (const auto app = App()) {
+  if (const auto app = MenuAccount::App()) {
     app->StageId = levelToPlay->Id;
     app->SelectedStageId = levelToPlay->Id;
     app->DanceScene = levelToPlay->Scene;
@@ -287,7 +286,7 @@ void DanceValleyMenu::RemoveSelectionHandlers() {
 
 void DanceValleyMenu::OnCharactersSelected(const std::vector<std::string>& ids, const ICharacterSelectionWindow::Buffs& buffs) {
   RemoveSelectionHandlers();
-  const auto app = App();
+  const auto app = MenuAccount::App();
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
   if (account == nullptr) {
     return;

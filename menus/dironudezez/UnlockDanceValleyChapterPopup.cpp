@@ -7,6 +7,7 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "menus/chapters/MenuAccount.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/ClickPreventerPopup.h"
@@ -20,11 +21,6 @@ using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 
 namespace {
-
-std::shared_ptr<PlayerAccount> Account() {
-  const auto app = ContainerManager::Find<Application::ApplicationManager>();
-  return app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
-}
 
 void Warn(const std::string& messageKey) {
   if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
@@ -100,7 +96,7 @@ void UnlockDanceValleyChapterPopup::OnDestroy() {
 }
 
 void UnlockDanceValleyChapterPopup::OnInitialize() {
-  const auto account = Account();
+  const auto account = MainMenu::MenuAccount::Account();
   const PlayFabPrice price = data.Prices.empty() ? PlayFabPrice{} : data.Prices.front();
   CurrencyModel* currency = account != nullptr && !price.Name.empty() ? account->GetCurrencyByPlayFabName(price.Name) : nullptr;
   const auto first = data.LevelsIds.empty() ? nullptr : LevelsDatabase::GetLevelById(data.LevelsIds.front());
@@ -117,7 +113,7 @@ void UnlockDanceValleyChapterPopup::OnPurchase() {
   if (clickPreventerPopup.Get() != nullptr) {
     return;
   }
-  const auto account = Account();
+  const auto account = MainMenu::MenuAccount::Account();
   // A chapter with no price, or one in a currency the account does not hold, cannot be bought here.
   const bool priced = !data.Prices.empty();
   CurrencyModel* currency = account != nullptr && priced ? account->GetCurrencyByPlayFabName(data.Prices.front().Name) : nullptr;

@@ -25,6 +25,7 @@
 #include "game/startup/StartupComposition.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "menus/chapters/AdditionalLevelRewardsPopup.h"
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/dironudezez/DanceValleyMenu.h"
 #include "menus/dironudezez/UnlockDanceValleyChapterPopup.h"
@@ -282,6 +283,18 @@ void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
   EXPECT_EQ(details->TitleText()->GetText(), "Level 1");
   EXPECT_TRUE(details->UnrankedGroup()->ActiveSelf());
   Capture("level-details");
+  // The level's achievements, read from the title data.
+  Click(details->AchievementsButton());
+  Marivel::AdditionalLevelRewardsPopup* achievements = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    achievements = ContainerManager::Find<Marivel::DialogManager>()->GetDialog<Marivel::AdditionalLevelRewardsPopup>();
+    return achievements != nullptr;
+  }, 20.0f)) << "the achievements did not open";
+  Settle(0.3f);
+  EXPECT_EQ(achievements->Tiles(0).size(), 3u);
+  EXPECT_EQ(achievements->Tiles(2).size(), 1u);
+  Capture("level-achievements");
+  Click(achievements->CloseButton());
 
   Click(details->StartButton());
   auto* team = Find<Marivel::CharacterSelectionWindow>();
