@@ -21,11 +21,11 @@ void AdditionalLevelRewardsPopup::BuildTemplate(engine::GameObject& root) {
   auto* popup = root.AddComponent<AdditionalLevelRewardsPopup>();
   engine::Image* overlay = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
   popup->overlayButton = overlay->gameObject()->AddComponent<engine::Button>();
-  engine::Image* panel = PopupLayout::Panel(root, {1160.0f, 960.0f});
-  engine::Text* title = PopupLayout::Label(*panel->gameObject(), "Title", {0.0f, 420.0f}, {900.0f, 80.0f}, 48.0f);
+  engine::Image* panel = PopupLayout::Panel(root, {1160.0f, 1000.0f});
+  engine::Text* title = PopupLayout::Label(*panel->gameObject(), "Title", {0.0f, 440.0f}, {900.0f, 80.0f}, 48.0f);
   title->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("ADDITIONALLEVELREWARDSPOPUP_TITLE");
   const char* groups[] = {"ScoreRewards", "ComboRewards", "FullComboRewards"};
-  const float tops[] = {330.0f, 0.0f, -330.0f};
+  const float tops[] = {370.0f, 70.0f, -230.0f};
   for (std::size_t k = 0; k < 3; ++k) {
     engine::RectTransform* list = PopupLayout::Rect(*panel->gameObject(), groups[k], {0.0f, tops[k] - 110.0f}, {1000.0f, 340.0f});
     list->SetPivot({0.5f, 1.0f});
@@ -38,7 +38,7 @@ void AdditionalLevelRewardsPopup::BuildTemplate(engine::GameObject& root) {
     popup->additionalRewardItemSpawners[k]->SetTemplate(AdditionalRewardItemView::TEMPLATE);
   }
   engine::Text* caption = nullptr;
-  popup->closeButton = PopupLayout::ButtonWithCaption(*panel->gameObject(), "CloseButton", {0.0f, -420.0f}, {300.0f, 90.0f}, &caption);
+  popup->closeButton = PopupLayout::ButtonWithCaption(*panel->gameObject(), "CloseButton", {0.0f, -430.0f}, {300.0f, 90.0f}, &caption);
   caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("QUALIFICATIONUPPOPUP_OKBUTTONTEXT");
 }
 

@@ -12,15 +12,15 @@ using Localization::LocalizationManager;
 
 void AdditionalRewardItemView::BuildTemplate(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta({1000.0f, 110.0f});
+  rect->SetSizeDelta({1000.0f, 100.0f});
   auto* view = root.AddComponent<AdditionalRewardItemView>();
-  engine::RectTransform* icons = PopupLayout::Rect(root, "Icons", {-430.0f, 0.0f}, {96.0f, 96.0f});
+  engine::RectTransform* icons = PopupLayout::Rect(root, "Icons", {-430.0f, 0.0f}, {88.0f, 88.0f});
   view->imageToggle = icons->gameObject()->AddComponent<engine::Toggle>();
   view->imageToggle->SetInteractable(false);
-  view->notCompletedImage = PopupLayout::Rect(*icons->gameObject(), "NotCompleted", {0.0f, 0.0f}, {96.0f, 96.0f})
+  view->notCompletedImage = PopupLayout::Rect(*icons->gameObject(), "NotCompleted", {0.0f, 0.0f}, {88.0f, 88.0f})
                                 ->gameObject()
                                 ->AddComponent<engine::Image>();
-  view->completedImage = PopupLayout::Rect(*icons->gameObject(), "Completed", {0.0f, 0.0f}, {96.0f, 96.0f})
+  view->completedImage = PopupLayout::Rect(*icons->gameObject(), "Completed", {0.0f, 0.0f}, {88.0f, 88.0f})
                              ->gameObject()
                              ->AddComponent<engine::Image>();
   view->completedImage->gameObject()->SetActive(false);
@@ -29,9 +29,9 @@ void AdditionalRewardItemView::BuildTemplate(engine::GameObject& root) {
   view->imageToggle->OnValueChanged().AddPersistentListener([completed](bool on) {
     if (completed) completed->SetActive(on);
   });
-  view->titleText = PopupLayout::Label(root, "Title", {60.0f, 22.0f}, {860.0f, 50.0f}, 32.0f);
+  view->titleText = PopupLayout::Label(root, "Title", {60.0f, 20.0f}, {860.0f, 48.0f}, 32.0f);
   view->titleText->SetAlignment(engine::TextAlignment::Left);
-  view->descriptionText = PopupLayout::Label(root, "Description", {60.0f, -26.0f}, {860.0f, 44.0f}, 26.0f);
+  view->descriptionText = PopupLayout::Label(root, "Description", {60.0f, -24.0f}, {860.0f, 42.0f}, 26.0f);
   view->descriptionText->SetAlignment(engine::TextAlignment::Left);
 }
 
