@@ -1,4 +1,5 @@
 #include "game/startup/StartupComposition.h"
+#include "game/road/RoadComposition.h"
 
 #include "game/battle/BattleComposition.h"
 #include "game/profile/ProfileComposition.h"
@@ -295,6 +296,7 @@ void StartupComposition::Register() {
   ProfileComposition::Register();
   CharacterMenuComposition::Register();
   EconomyComposition::Register();
+  RoadComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
