@@ -1,6 +1,8 @@
 #include "game/startup/StartupComposition.h"
 
 #include "game/battle/BattleComposition.h"
+#include "game/menus/MenusComposition.h"
+#include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
@@ -289,6 +291,7 @@ void StartupComposition::Register() {
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
   BattleComposition::Register();
+  MenusComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
@@ -467,13 +470,6 @@ void StartupComposition::RegisterApplicationInstallerScene() {
                                       static_cast<int>(ApplicationScenes::ApplicationInstaller));
 }
 
-void StartupComposition::LoadFirstLevel() {
-  // The chapter's first level, its tutorial substitute and the buffs are set here once the level
-  // database and the character menu land; until then only the mode is chosen.
-  if (ContainerManager::Contains<Application::ApplicationManager>()) {
-    ContainerManager::Get<Application::ApplicationManager>()->CurrentGameMode = GameMode::Story;
-  }
-  Application::Services::ScenesLoader::LoadScene(ApplicationScenes::GameInstaller, 0, true, false);
-}
+void StartupComposition::LoadFirstLevel() { CharacterMenu::CharacterCreationMenu::LoadFirstLevel(); }
 
 } // namespace Marivel::Game
