@@ -200,8 +200,9 @@ engine::GameObject* CharacterCreationMenu::MakeHolder(const char* name, Dancers:
     } else {
       holder->transform()->SetPosition(dancer->transform()->Position());
     }
-    dancer->SetParent(holder);
   }
+  // The dancers are drawn flat from the front, so they stay where they are; the holder carries the
+  // turn the dancers make about their own axes while the platform turns.
   return holder;
 }
 

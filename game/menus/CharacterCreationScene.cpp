@@ -45,16 +45,20 @@ void CharacterCreationScene::Build(engine::Scene&) {
   engine::RectTransform* stage = MenuLayout::Rect(*root, "Stage", {0.5f, 0.0f}, {-140.0f, 560.0f}, {1300.0f, 900.0f});
   engine::RectTransform* platform = MenuLayout::Rect(*stage->gameObject(), "Platform", {0.5f, 0.0f}, {0.0f, 40.0f}, {1100.0f, 200.0f});
   MenuLayout::Image(platform, "Menus/Creation/Platform");
-  scene.charactersRotationPivot = platform->transform();
+  // The turn of the platform; the ring itself is drawn flat and stays as it is.
+  scene.charactersRotationPivot = engine::GameObject::Create("RotationPivot", stage->gameObject())->transform();
   engine::RectTransform* spotlight = MenuLayout::Rect(*stage->gameObject(), "Spotlight", {0.5f, 0.0f}, {0.0f, 420.0f}, {520.0f, 840.0f});
   MenuLayout::Image(spotlight, "Menus/Creation/Spotlight")->SetRaycastTarget(false);
   scene.spotlight = spotlight;
-  engine::RectTransform* dancers = MenuLayout::Stretched(*stage->gameObject(), "Dancers");
+  // The dancers are drawn over the screen from frames on a canvas of their own, placed as the stage is.
+  engine::GameObject* dancersRoot = engine::GameObject::Create("CreationDancers");
+  MenuLayout::Canvas(*dancersRoot, 1)->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  engine::RectTransform* dancers = MenuLayout::Rect(*dancersRoot, "Dancers", {0.5f, 0.0f}, {-140.0f, 560.0f}, {1300.0f, 900.0f});
   for (const char* name : {"FemaleSpot", "MaleSpot"}) {
     engine::RectTransform* spot = engine::GameObject::Create(name, dancers->gameObject())->AddComponent<engine::RectTransform>();
     spot->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     spot->SetPivot({0.5f, 0.0f});
-    spot->SetSizeDelta({520.0f, -60.0f});
+    spot->SetSizeDelta({520.0f, -150.0f});
     spot->SetAnchoredPosition({0.0f, 60.0f});
     (std::string(name) == "FemaleSpot" ? scene.femaleSpot : scene.maleSpot) = spot;
   }

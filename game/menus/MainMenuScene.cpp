@@ -11,6 +11,8 @@
 #include "menus/settings/SettingsButton.h"
 #include "menus/topbar/TopBarMusicPlayer.h"
 
+#include <algorithm>
+
 namespace Marivel::Game {
 
 using engine::Vector2;
@@ -53,11 +55,13 @@ GUI::LockableButton* MainMenuScene::BuildLockableButton(engine::GameObject& pare
   veil->SetType(engine::ImageType::Sliced);
   auto* lockButton = lockRect->gameObject()->AddComponent<engine::Button>();
   lockButton->SetTargetGraphic(veil);
-  MenuLayout::Image(MenuLayout::Rect(*lockRect->gameObject(), "LockIcon", Middle, {0.0f, 34.0f}, {96.0f, 96.0f}), "Menus/Lock")
+  // The lock in the middle, what it waits for above it, the mode's name (dimmed) below.
+  const float lockSize = std::min(96.0f, height * 0.3f);
+  MenuLayout::Image(MenuLayout::Rect(*lockRect->gameObject(), "LockIcon", Middle, {0.0f, 10.0f}, {lockSize, lockSize}), "Menus/Lock")
       ->SetRaycastTarget(false);
-  engine::Text* tag = MenuLayout::Label(MenuLayout::Rect(*lockRect->gameObject(), "NameTag", {0.5f, 0.0f}, {0.0f, 130.0f},
-                                                         {width - 40.0f, 56.0f}),
-                                        32.0f, engine::TextAlignment::Center, MenuColors::Gold);
+  engine::Text* tag = MenuLayout::Label(MenuLayout::Rect(*lockRect->gameObject(), "NameTag", {0.5f, 1.0f}, {0.0f, -34.0f},
+                                                         {width - 40.0f, 50.0f}),
+                                        30.0f, engine::TextAlignment::Center, MenuColors::Gold);
 
   engine::RectTransform* hintRect = MenuLayout::Rect(root, "LevelRequired", Middle, {0.0f, height / 2.0f + 50.0f}, {width + 80.0f, 90.0f});
   MenuLayout::Panel(hintRect);

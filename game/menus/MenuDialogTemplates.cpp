@@ -33,14 +33,14 @@ std::string DialogPath() {
 
 void BuildQuestView(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta({1500.0f, 190.0f});
+  rect->SetSizeDelta({1500.0f, 200.0f});
   GUI::QuestView::Widgets w;
   MenuLayout::Panel(MenuLayout::Stretched(root, "Back"));
   engine::RectTransform* done = MenuLayout::Stretched(root, "CompletedBackground");
   MenuLayout::Image(done, "Menus/Quests/Done")->SetType(engine::ImageType::Sliced);
   w.questCompletedBackground = done->gameObject();
-  w.questOffIconImage = MenuLayout::Image(MenuLayout::Rect(root, "OffIcon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "quest_locked");
-  w.questIconImage = MenuLayout::Image(MenuLayout::Rect(root, "Icon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "quest_locked");
+  w.questOffIconImage = MenuLayout::Image(MenuLayout::Rect(root, "OffIcon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "Menus/Quests/Locked");
+  w.questIconImage = MenuLayout::Image(MenuLayout::Rect(root, "Icon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "Menus/Quests/Locked");
   w.nameText = MenuLayout::Label(MenuLayout::Rect(root, "Name", {0.0f, 0.5f}, {460.0f, 42.0f}, {560.0f, 56.0f}), 38.0f,
                                  engine::TextAlignment::Left, MenuColors::Text);
   w.descriptionText = MenuLayout::Label(MenuLayout::Rect(root, "Description", {0.0f, 0.5f}, {460.0f, -6.0f}, {560.0f, 44.0f}), 28.0f,
@@ -48,9 +48,9 @@ void BuildQuestView(engine::GameObject& root) {
   w.questProgressSlider = MenuLayout::Bar(MenuLayout::Rect(root, "Progress", {0.0f, 0.5f}, {400.0f, -56.0f}, {440.0f, 26.0f}), MenuColors::Pink);
   w.questProgressText = MenuLayout::Label(MenuLayout::Rect(root, "ProgressText", {0.0f, 0.5f}, {690.0f, -56.0f}, {120.0f, 44.0f}), 30.0f,
                                           engine::TextAlignment::Center, MenuColors::Gold);
-  engine::RectTransform* rewards = MenuLayout::Rect(root, "Rewards", {0.5f, 0.5f}, {230.0f, 0.0f}, {420.0f, 150.0f});
+  engine::RectTransform* rewards = MenuLayout::Rect(root, "Rewards", {0.5f, 0.5f}, {230.0f, 10.0f}, {420.0f, 120.0f});
   auto* rewardView = rewards->gameObject()->AddComponent<StageInfoRewardView>();
-  rewardView->SetTileSize(120.0f);
+  rewardView->SetTileSize(90.0f);
   w.stageInfoRewardView = rewardView;
   engine::Text* caption = nullptr;
   w.getRewardButton = MenuLayout::Button(root, "GetRewardButton", {1.0f, 0.5f}, {-160.0f, 0.0f}, {260.0f, 100.0f}, "QUESTS_GET_REWARD", &caption, 36.0f);

@@ -14,6 +14,8 @@ engine::Canvas* MenuLayout::Canvas(engine::GameObject& root, int sortingOrder) {
   }
   auto* canvas = root.AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(sortingOrder);
+  // Drawn by the UI camera (the scene binds it when it starts), so the dialogs stay above it.
+  canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
   auto* scaler = root.AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);

@@ -75,7 +75,8 @@ void QuestsWindowPopup::OnInitialize() {
   }
   const auto tutorials = Tutorials();
   if (scrollRect) {
-    scrollRect->SetEnabled(!Marivel::Tutorial::TutorialManager::TutorialEnabled() || tutorials == nullptr || tutorials->IsCompleted(36));
+    // The list stays put while the tutorial still points into it.
+    scrollRect->SetVertical(!Marivel::Tutorial::TutorialManager::TutorialEnabled() || tutorials == nullptr || tutorials->IsCompleted(36));
   }
   if (topBarView) {
     topBarView->SetSceneName(Localization::LocalizationManager::GetLocalizedString("QUESTS_WINDOW_POPUP_TITLE"));
