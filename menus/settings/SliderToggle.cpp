@@ -4,10 +4,14 @@
 
 namespace Marivel::GUI {
 
-void SliderToggle::Awake() {
-  if (toggle) {
-    toggleListener = toggle->OnValueChanged().AddListener([this](bool value) { OnValueChanged(value); });
+void SliderToggle::Setup(engine::Toggle* value, engine::Image* body, engine::RectTransform* knob) {
+  if (toggle && toggleListener != 0) {
+    toggle->OnValueChanged().RemoveListener(toggleListener);
   }
+  toggle = value;
+  colorBody = body;
+  handler = knob;
+  toggleListener = toggle ? toggle->OnValueChanged().AddListener([this](bool on) { OnValueChanged(on); }) : 0;
 }
 
 void SliderToggle::OnDestroy() {

@@ -18,11 +18,8 @@ public:
   // Raised with the new state, also for a forced report of the same state.
   engine::Signal<bool> ValueChanged;
 
-  void Setup(engine::Toggle* value, engine::Image* body, engine::RectTransform* knob) {
-    toggle = value;
-    colorBody = body;
-    handler = knob;
-  }
+  // Listens to the toggle from here on.
+  void Setup(engine::Toggle* value, engine::Image* body, engine::RectTransform* knob);
   void SetColors(engine::Color enabled, engine::Color disabled) {
     enabledColor = enabled;
     disabledColor = disabled;
@@ -37,7 +34,6 @@ public:
   engine::Color TargetColor() const { return targetColor; }
 
 protected:
-  void Awake() override;
   void OnDestroy() override;
 
 private:
