@@ -315,6 +315,7 @@ void QuestsWindowPopup::ShowReceivedItems(const std::vector<GameLevelReward>& re
   if (engine::Canvas* popupCanvas = popup->Canvas()) {
     popupCanvas->SetSortingOrder(ReceivedItemsSortingOrder);
   }
+  receivedItemsPopups.emplace_back(popup);
   popup->OnDialogClosedEvent().Add([] {
     if (const auto tutorials = Tutorials(); tutorials != nullptr && !tutorials->ShowTutorial(36)) {
       tutorials->ShowTutorial(136);
@@ -342,9 +343,13 @@ void QuestsWindowPopup::OnDestroy() {
   rowConnections.clear();
   tutorialListener = {};
   CloseBlocker();
-  if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
-    dialogs->CloseAllOpenedDialogs();
+  // The rewards this window showed go with it; dialogs that others opened stay theirs.
+  for (const auto& popup : receivedItemsPopups) {
+    if (ReceivedItemsPopup* open = popup.Get(); open != nullptr && !open->IsClosed()) {
+      open->Close();
+    }
   }
+  receivedItemsPopups.clear();
 }
 
 } // namespace Marivel::GUI

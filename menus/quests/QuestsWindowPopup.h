@@ -11,6 +11,7 @@
 #include "foundation/ui/ViewSpawner.h"
 #include "foundation/widgets/NewMarker.h"
 #include "menus/quests/QuestView.h"
+#include "menus/rewards/ReceivedItemsPopup.h"
 #include "menus/topbar/TopBarView.h"
 #include "progression/quests/QuestModel.h"
 
@@ -21,7 +22,6 @@
 
 namespace Marivel {
 class ClickPreventerPopup;
-class ReceivedItemsPopup;
 } // namespace Marivel
 
 namespace Marivel::GUI {
@@ -89,6 +89,7 @@ private:
   engine::Connection tutorialListener;
   int tutorialRegistrations = 0;
   engine::Ref<ClickPreventerPopup> clickPreventerPopup;
+  std::vector<engine::Ref<ReceivedItemsPopup>> receivedItemsPopups;
   bool claimingAll = false;
   bool selectingTab = false;
   engine::LifeToken life;
