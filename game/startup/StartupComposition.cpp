@@ -4,6 +4,8 @@
 #include "game/battle/BattleComposition.h"
 #include "game/profile/ProfileComposition.h"
 #include "game/economy/EconomyComposition.h"
+#include "game/menus/MenusComposition.h"
+#include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
@@ -297,6 +299,7 @@ void StartupComposition::Register() {
   CharacterMenuComposition::Register();
   EconomyComposition::Register();
   RoadComposition::Register();
+  MenusComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
@@ -475,13 +478,6 @@ void StartupComposition::RegisterApplicationInstallerScene() {
                                       static_cast<int>(ApplicationScenes::ApplicationInstaller));
 }
 
-void StartupComposition::LoadFirstLevel() {
-  // The chapter's first level, its tutorial substitute and the buffs are set here once the level
-  // database and the character menu land; until then only the mode is chosen.
-  if (ContainerManager::Contains<Application::ApplicationManager>()) {
-    ContainerManager::Get<Application::ApplicationManager>()->CurrentGameMode = GameMode::Story;
-  }
-  Application::Services::ScenesLoader::LoadScene(ApplicationScenes::GameInstaller, 0, true, false);
-}
+void StartupComposition::LoadFirstLevel() { CharacterMenu::CharacterCreationMenu::LoadFirstLevel(); }
 
 } // namespace Marivel::Game

@@ -31,7 +31,7 @@ public:
   // One picture template per loading-tip picture named in the tip image table.
   static void RegisterTipPictureTemplates();
 
-  // Character creation's rule for the first story level, as far as it can run yet.
+  // Character creation's rule for the first story level.
   static void LoadFirstLevel();
 };
 

@@ -129,7 +129,8 @@ void QuestsManager::ReportReward(const QuestPtr& quest, const std::function<void
 
 void QuestsManager::CompleteQuest(int id, std::function<void()> callback) { CompleteQuests({id}, std::move(callback)); }
 
-void QuestsManager::CompleteQuests(const std::vector<int>& ids, std::function<void()> callback) {
+void QuestsManager::CompleteQuests(const std::vector<int>& ids, std::function<void()> callback,
+                                   std::function<void()> onFailure) {
   // The records this call marked, so a failure can give exactly those back.
   auto marked = std::make_shared<std::vector<RecordPtr>>();
   for (const int id : ids) {
@@ -146,6 +147,9 @@ void QuestsManager::CompleteQuests(const std::vector<int>& ids, std::function<vo
     for (const auto& record : *marked) {
       record->Rewarded = false;
     }
+    if (onFailure) {
+      onFailure();
+    }
     return;
   }
   const auto questsBackend = backend;
@@ -158,10 +162,13 @@ void QuestsManager::CompleteQuests(const std::vector<int>& ids, std::function<vo
           callback();
         }
       },
-      [marked](const std::string& error) {
+      [marked, onFailure = std::move(onFailure)](const std::string& error) {
         engine::Debug::LogError("QuestsManager.CompleteQuests failed, the quests stay claimable: " + error);
         for (const auto& record : *marked) {
           record->Rewarded = false;
+        }
+        if (onFailure) {
+          onFailure();
         }
       });
 }

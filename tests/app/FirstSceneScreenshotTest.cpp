@@ -138,7 +138,8 @@ TEST_F(FirstSceneScreenshotTest, TheTitleThenTheLoadingCurtainAreDrawn) {
     engine::GameObject* bar = engine::HeadlessDriver::Find("SceneLoadingView/Content/ProgressSlider");
     return bar != nullptr && bar->GetComponent<engine::Slider>()->Value() >= 1.0f / 13.0f;
   };
-  for (int i = 0; i < 1200 && (engine::Time::TimeSinceStart() < 3.5f || !curtainReady()); ++i) {
+  // Caught while it is up: once the login ends, the first menu takes its place.
+  for (int i = 0; i < 1200 && !curtainReady(); ++i) {
     Frame();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -124,8 +124,10 @@ TEST_F(QuestsManagerTest, ClaimingMarksRewardedAndAFailedCallLeavesItClaimable) 
   Bus().Broadcast(GameEvents::LevelComplete, 0, QTEType::Bubble);
   backend->fail = true;
   bool called = false;
-  manager->CompleteQuest(1, [&] { called = true; });
+  bool refused = false;
+  manager->CompleteQuests({1}, [&] { called = true; }, [&] { refused = true; });
   EXPECT_FALSE(called);
+  EXPECT_TRUE(refused) << "the screen that waits hears of the refusal";
   EXPECT_FALSE(manager->RequestQuestProgressData("q_first")->Rewarded);
   EXPECT_TRUE(manager->RequestQuestProgressData("q_first")->IsDoneAndNotRewarded());
 

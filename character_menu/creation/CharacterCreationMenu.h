@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Connection.h"
+#include "engine/core/LifeToken.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/tables/Sexes.h"
+#include "foundation/ui/ViewSpawner.h"
+#include "platform/tween/Tweener.h"
+
+#include <memory>
+#include <vector>
+
+namespace Marivel {
+class PlayerAccount;
+class GameLevel;
+namespace Tutorial {
+class TutorialManager;
+}
+namespace Dancers {
+class CharactersPairView;
+class PlayerAvatarCharacter;
+} // namespace Dancers
+} // namespace Marivel
+
+namespace Marivel::GUI {
+class DancerShardAndGenderView;
+}
+
+namespace Marivel::CharacterMenu {
+
+// A new account's first scene: its female and male starting dancers stand on a turning platform;
+// the player turns it by a swipe, the toggle button or a portrait and accepts the dancer in front.
+// Accepting fixes the sex, names the player, saves the account and starts the first story level.
+class CharacterCreationMenu : public engine::Component {
+public:
+  static constexpr const char* MUSIC = "Teamwork_for_Multiplayer";
+  static constexpr const char* PLAYER_NAME = "Dancer";
+  // The step the first won level shows; start-up replays the first level while it is open.
+  static constexpr int FIRST_LEVEL_TUTORIAL = 21;
+
+  // The first story level (or its family's tutorial level) set up and loaded.
+  static void LoadFirstLevel();
+  // The level to dance for `level` and whether it is a tutorial: the family's tutorial level
+  // while event tutorials are on and that family's tutorial mode is not finished.
+  struct LevelChoice {
+    std::shared_ptr<const GameLevel> level;
+    bool isTutorial = false;
+  };
+  static LevelChoice CheckLevelForTutorial(const std::shared_ptr<const GameLevel>& level);
+
+  struct Scene {
+    engine::Canvas* canvas = nullptr;
+    engine::CanvasGroup* uiCanvasGroup = nullptr;
+    engine::Button* toggleCharacterButton = nullptr;
+    engine::Button* acceptButton = nullptr;
+    Common::GUI::ViewSpawner* portraitsSpawner = nullptr;
+    Dancers::CharactersPairView* pairView = nullptr;
+    engine::Transform* charactersRotationPivot = nullptr;
+    // Where the female and the male dancer stand; the platform's turn moves and scales them.
+    engine::RectTransform* femaleSpot = nullptr;
+    engine::RectTransform* maleSpot = nullptr;
+    engine::RectTransform* spotlight = nullptr;
+  };
+  void Setup(const Scene& value) { scene = value; }
+
+  float platformRotationSpeed = 0.6f;
+  float uiFadeDuration = 1.0f;
+  float swipeThreshold = 70.0f;
+  // How long the opening camera move takes before the choice opens (real time).
+  float cameraBlendTime = 1.0f;
+  engine::Vector3 malePlatformRotation{0.0f, 180.0f, 0.0f};
+  engine::Vector3 femalePlatformRotation{0.0f, 0.0f, 0.0f};
+
+  Sexes SelectedSex() const;
+  float PlatformAngle() const { return platformAngle; }
+  bool IsBlockedByTutorial() const { return isBlockedByTutorial; }
+  bool AvatarsReady() const { return avatarsReady; }
+  void ToggleCharacter();
+  void TurnTo(Sexes sex);
+  void OnAcceptClicked();
+
+protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+private:
+  void OnAvatarsReady();
+  void OnCameraBlended();
+  void OnTutorialCompleted(int id);
+  void PlaceDancers();
+  Dancers::PlayerAvatarCharacter* AvatarOf(Sexes sex) const;
+  engine::GameObject* MakeHolder(const char* name, Dancers::PlayerAvatarCharacter* avatar);
+
+  Scene scene;
+  std::shared_ptr<PlayerAccount> player;
+  std::shared_ptr<Tutorial::TutorialManager> tutorialManager;
+  Sexes selectedCharacter = Sexes::Female;
+  std::vector<GUI::DancerShardAndGenderView*> dancerAvatars;
+  bool isBlockedByTutorial = true;
+  bool avatarsReady = false;
+  bool saving = false;
+  platform::tween::TweenerPtr<float> characterRotator;
+  platform::tween::TweenerPtr<float> platformTurn;
+  // The platform's turn about the vertical axis, in degrees; the pivot shows it.
+  float platformAngle = 0.0f;
+  // The holders' turn, in degrees: the tween reads the angle it writes.
+  float holderAngle = 0.0f;
+  engine::Ref<engine::GameObject> malePivotParent;
+  engine::Ref<engine::GameObject> femalePivotParent;
+  engine::Vector2 startDragPosition{};
+  engine::Connection pairReady;
+  engine::Connection tutorialListener;
+  std::vector<engine::Connection> portraitClicks;
+  engine::Connection avatarClicks;
+  int toggleListener = 0;
+  int acceptListener = 0;
+  engine::LifeToken life;
+};
+
+} // namespace Marivel::CharacterMenu
