@@ -4,7 +4,7 @@
 #include "backend/requests/CustomPlayFabLogger.h"
 #include "backend/requests/PlayFabApi.h"
 #include "backend/requests/PlayFabCallManager.h"
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"

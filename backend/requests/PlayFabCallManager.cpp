@@ -1,7 +1,5 @@
 #include "backend/requests/PlayFabCallManager.h"
 
-#include "battle/manager/BattleManager.h"
-
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -25,6 +23,7 @@ struct CallState {
   std::vector<GroupPtr> heldForDance;
   engine::Ref<NoInternetConnectionPopup> noInternetConnectionPopup;
   const void* lastQueuedRequest = nullptr;
+  std::shared_ptr<const IHpRestorationState> hpRestoration;
 };
 
 CallState& State() {
@@ -53,7 +52,8 @@ bool IsDancing() {
   const auto manager = Common::Container::ContainerManager::Get<ApplicationManager>();
   // While the out-of-HP popups hold the dance frozen, a call cannot wait for the dance's end
   // (the restore itself is such a call): it goes to the no-internet popup like any other.
-  return manager != nullptr && manager->IsDancing && !BattleManager::IsHpRestorationSequenceActive();
+  const auto& restoration = State().hpRestoration;
+  return manager != nullptr && manager->IsDancing && !(restoration != nullptr && restoration->IsHpRestorationSequenceActive());
 }
 
 void Remove(std::vector<GroupPtr>& list, const GroupPtr& group) {
@@ -175,6 +175,10 @@ NoInternetConnectionPopup* PlayFabCallManager::OpenPopup() {
     return nullptr;
   }
   return popup;
+}
+
+void PlayFabCallManager::SetHpRestorationState(std::shared_ptr<const IHpRestorationState> state) {
+  State().hpRestoration = std::move(state);
 }
 
 void PlayFabCallManager::ReplayHeldCallsWhenDanceIsOver() {

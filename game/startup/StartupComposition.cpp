@@ -6,12 +6,14 @@
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
 #include "backend/requests/PlayFabApi.h"
+#include "backend/requests/PlayFabCallManager.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/startup/AccountBackend.h"
+#include "game/startup/BattleHpRestorationState.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
@@ -391,6 +393,7 @@ void StartupComposition::RegisterBackend() {
     }
   }
   PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(slot.server));
+  PlayFabCallManager::SetHpRestorationState(std::make_shared<BattleHpRestorationState>());
   if (!slot.accountBackend) {
     slot.accountBackend = std::make_shared<AccountBackend>();
   }
