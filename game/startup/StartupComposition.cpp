@@ -2,17 +2,21 @@
 
 #include "game/battle/BattleComposition.h"
 
+#include "backend/cloudscript/CloudScriptAccountBackend.h"
+#include "backend/cloudscript/CloudScriptAnalyticsBackend.h"
+#include "backend/cloudscript/CloudScriptQuestsBackend.h"
+#include "backend/cloudscript/CloudScriptTimedRewardsBackend.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
 #include "backend/requests/PlayFabApi.h"
 #include "backend/requests/PlayFabCallManager.h"
+#include "backend/user/PlayFabPlayerDataService.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/startup/AccountBackend.h"
 #include "game/startup/BattleHpRestorationState.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
@@ -60,6 +64,7 @@
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/levels/GameLevel.h"
+#include "progression/timed_rewards/TimedRewardsManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -72,12 +77,24 @@ namespace {
 struct BackendSlot {
   std::optional<platform::playfab::LocalServerSettings> settings;
   std::shared_ptr<platform::playfab::LocalServer> server;
-  std::shared_ptr<AccountBackend> accountBackend;
+  // The game's one adapter per backend interface, made with the server.
+  std::shared_ptr<IAccountBackend> accountBackend;
+  std::shared_ptr<IQuestsBackend> questsBackend;
 };
 
 BackendSlot& Backend() {
   static BackendSlot slot;
   return slot;
+}
+
+// The adapters of the backend interfaces over the cloud scripts and the player data.
+void MakeBackendAdapters(BackendSlot& slot) {
+  if (slot.accountBackend != nullptr) {
+    return;
+  }
+  auto playerData = std::make_shared<PlayFabPlayerDataService>();
+  slot.accountBackend = std::make_shared<CloudScriptAccountBackend>(playerData);
+  slot.questsBackend = std::make_shared<CloudScriptQuestsBackend>(playerData);
 }
 
 const bool registeredBackend = engine::StaticResets::Register("StartupComposition.Backend", [] { Backend() = BackendSlot{}; });
@@ -318,9 +335,7 @@ void StartupComposition::RegisterStartupServices() {
   StartupServices services;
   services.CreatePlayerAccount = [](const std::string& playerName) {
     auto account = std::make_shared<Marivel::PlayerAccount>(playerName);
-    if (!Backend().accountBackend) {
-      Backend().accountBackend = std::make_shared<AccountBackend>();
-    }
+    MakeBackendAdapters(Backend());
     account->SetBackend(Backend().accountBackend);
     return account;
   };
@@ -339,6 +354,7 @@ void StartupComposition::RegisterStartupServices() {
     PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
   };
   services.LoadFirstLevel = [] { LoadFirstLevel(); };
+  services.CreateAnalyticsBackend = [] { return std::make_shared<CloudScriptAnalyticsBackend>(); };
   services.CreateLocalNotificationPlanner = [] { return std::make_shared<PushNotificationsManager>(); };
   services.LevelQTEType = [](int levelId) {
     if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
@@ -394,9 +410,9 @@ void StartupComposition::RegisterBackend() {
   }
   PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(slot.server));
   PlayFabCallManager::SetHpRestorationState(std::make_shared<BattleHpRestorationState>());
-  if (!slot.accountBackend) {
-    slot.accountBackend = std::make_shared<AccountBackend>();
-  }
+  MakeBackendAdapters(slot);
+  Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManager::SetBackend(
+      std::make_shared<CloudScriptTimedRewardsBackend>());
 
   CloudScriptFollowUps followUps;
   followUps.RefreshInventoryAndCurrencies = [](CloudScriptFollowUps::Done done) {
@@ -452,7 +468,7 @@ void StartupComposition::RegisterBackend() {
   PlayFabCloudScriptManager::SetFollowUps(std::move(followUps));
 
   LogInToPlayFabState::Receivers receivers;
-  receivers.QuestsBackend = [] { return std::static_pointer_cast<IQuestsBackend>(Backend().accountBackend); };
+  receivers.QuestsBackend = [] { return Backend().questsBackend; };
   // Levels loaded from the backend are not celebrated.
   receivers.HideLevelUpDialog = [] {
     if (ContainerManager::Contains<MainMenu::LevelUpDialog>()) {
