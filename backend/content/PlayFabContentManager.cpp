@@ -343,9 +343,8 @@ void PlayFabContentManager::GetProgressiveRewardTable(
 
 void PlayFabContentManager::RefreshMultiplayerSettings(std::function<void()> callback, ErrorCallback onError) {
   RefreshText(MULTIPLAYER_SETTINGS, [](const std::string& text) {
-    const auto& receiver = LogInToPlayFabState::CurrentReceivers().MultiplayerSettings;
-    if (receiver) {
-      receiver(text);
+    if (ILogInReceivers* receivers = LogInToPlayFabState::CurrentReceivers()) {
+      receivers->MultiplayerSettings(text);
     } else {
       engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
     }

@@ -49,7 +49,7 @@ using Localization::LocalizationManager;
 namespace pf = platform::playfab;
 
 struct Statics {
-  LogInToPlayFabState::Receivers receivers;
+  std::shared_ptr<ILogInReceivers> receivers;
   // The quests follow the player's level for the rest of the run.
   platform::rx::DisposablePtr levelSubscription;
 };
@@ -102,8 +102,10 @@ auto LogInToPlayFabState::Guarded(F&& body) {
   };
 }
 
-void LogInToPlayFabState::SetReceivers(Receivers receivers) { Stored().receivers = std::move(receivers); }
-const LogInToPlayFabState::Receivers& LogInToPlayFabState::CurrentReceivers() { return Stored().receivers; }
+void LogInToPlayFabState::SetReceivers(std::shared_ptr<ILogInReceivers> receivers) {
+  Stored().receivers = std::move(receivers);
+}
+ILogInReceivers* LogInToPlayFabState::CurrentReceivers() { return Stored().receivers.get(); }
 
 void LogInToPlayFabState::OnEnterState() {
   auto manager = AppManager();
@@ -221,8 +223,8 @@ void LogInToPlayFabState::LoadGameData() {
   LoadTitleFiles();
 
   std::shared_ptr<IQuestsBackend> questsBackend;
-  if (Stored().receivers.QuestsBackend) {
-    questsBackend = Stored().receivers.QuestsBackend();
+  if (ILogInReceivers* receivers = CurrentReceivers()) {
+    questsBackend = receivers->QuestsBackend();
   }
   questsManager = std::make_shared<QuestsManager>(questsBackend);
   ContainerManager::AddOrReplace<QuestsManager>(questsManager);
@@ -281,8 +283,8 @@ void LogInToPlayFabState::LoadTitleFiles() {
   });
   LoadTitleFile(Content::MULTIPLAYER_SETTINGS, [](const std::string& text) {
     JsonText(text);
-    if (Stored().receivers.MultiplayerSettings) {
-      Stored().receivers.MultiplayerSettings(text);
+    if (ILogInReceivers* receivers = CurrentReceivers()) {
+      receivers->MultiplayerSettings(text);
     } else {
       engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
     }
@@ -316,8 +318,8 @@ void LogInToPlayFabState::LoadTitleFiles() {
   });
   LoadTitleFile(Content::TUTORIAL_LEVELS, [](const std::string& text) {
     JsonText(text);
-    if (Stored().receivers.TutorialLevels) {
-      Stored().receivers.TutorialLevels(text);
+    if (ILogInReceivers* receivers = CurrentReceivers()) {
+      receivers->TutorialLevels(text);
     } else {
       engine::Debug::LogWarning("TutorialLevels (no receiver): " + text);
     }
@@ -611,8 +613,8 @@ void LogInToPlayFabState::ReportLoaded() {
 }
 
 void LogInToPlayFabState::FinishLoggingIn() {
-  if (Stored().receivers.HideLevelUpDialog) {
-    Stored().receivers.HideLevelUpDialog();
+  if (ILogInReceivers* receivers = CurrentReceivers()) {
+    receivers->HideLevelUpDialog();
   }
   applicationInstaller.OnLoggedInToPlayFab();
 }

@@ -3,21 +3,21 @@
 #include "game/battle/BattleComposition.h"
 
 #include "backend/cloudscript/CloudScriptAccountBackend.h"
-#include "backend/cloudscript/CloudScriptAnalyticsBackend.h"
 #include "backend/cloudscript/CloudScriptQuestsBackend.h"
 #include "backend/cloudscript/CloudScriptTimedRewardsBackend.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
-#include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
 #include "backend/requests/PlayFabApi.h"
 #include "backend/requests/PlayFabCallManager.h"
 #include "backend/user/PlayFabPlayerDataService.h"
-#include "backend/user/PlayFabUserManager.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/startup/BattleHpRestorationState.h"
+#include "game/startup/GameCloudScriptFollowUps.h"
+#include "game/startup/GameLogInReceivers.h"
+#include "game/startup/GameStartupServices.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
@@ -55,15 +55,10 @@
 #include "foundation/tables/TDB.h"
 #include "foundation/tables/TipImageRecord.h"
 #include "game/startup/ChatViewPlaceholder.h"
-#include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
 #include "progression/common/ResourceType.h"
-#include "backend/notifications/PushNotificationsManager.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/notifications/ReceivedNotificationPopupSetup.h"
-#include "progression/account/PlayerAccount.h"
-#include "progression/chapters/LevelsDatabase.h"
-#include "progression/levels/GameLevel.h"
 #include "progression/timed_rewards/TimedRewardsManager.h"
 
 #include <filesystem>
@@ -80,6 +75,7 @@ struct BackendSlot {
   // The game's one adapter per backend interface, made with the server.
   std::shared_ptr<IAccountBackend> accountBackend;
   std::shared_ptr<IQuestsBackend> questsBackend;
+  std::shared_ptr<GameStartupServices> startupServices;
 };
 
 BackendSlot& Backend() {
@@ -111,7 +107,6 @@ std::string SeedFolder() {
 using Common::Container::ContainerManager;
 using Marivel::Application::ApplicationScenes;
 using Marivel::Application::Install::ApplicationInstaller;
-using Marivel::Application::Install::StartupServices;
 
 // Every screen is laid out for this screen size and scaled to the real one.
 constexpr engine::Vector2 ReferenceResolution{1920.0f, 1080.0f};
@@ -332,38 +327,19 @@ void StartupComposition::RegisterTipPictureTemplates() {
 }
 
 void StartupComposition::RegisterStartupServices() {
-  StartupServices services;
-  services.CreatePlayerAccount = [](const std::string& playerName) {
-    auto account = std::make_shared<Marivel::PlayerAccount>(playerName);
-    MakeBackendAdapters(Backend());
-    account->SetBackend(Backend().accountBackend);
-    return account;
-  };
-  services.RegisterTutorialManager = [](engine::GameObject* tutorialView) {
-    auto* view = tutorialView != nullptr ? tutorialView->GetComponent<GUI::Tutorial::TutorialView>() : nullptr;
-    ContainerManager::AddOrReplace<Tutorial::TutorialManager>(std::make_shared<Tutorial::TutorialManager>(view));
-  };
-  services.IsTutorialCompleted = [](int tutorialId) {
-    return ContainerManager::Contains<Tutorial::TutorialManager>() &&
-           ContainerManager::Get<Tutorial::TutorialManager>()->IsCompleted(tutorialId);
-  };
-  services.CreateLogInState = [](Application::Install::IApplicationInstaller& installer) {
-    return std::make_shared<LogInToPlayFabState>(installer);
-  };
-  services.DownloadLocalizationFile = [](std::function<void()> callback) {
-    PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
-  };
-  services.LoadFirstLevel = [] { LoadFirstLevel(); };
-  services.CreateAnalyticsBackend = [] { return std::make_shared<CloudScriptAnalyticsBackend>(); };
-  services.CreateLocalNotificationPlanner = [] { return std::make_shared<PushNotificationsManager>(); };
-  services.LevelQTEType = [](int levelId) {
-    if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
-      return level->QTEType;
-    }
-    engine::Debug::LogWarning("No level " + std::to_string(levelId) + " in the levels database; its markers count as Bubble");
-    return QTEType::Bubble;
-  };
-  ApplicationInstaller::SetStartupServices(std::move(services));
+  auto& slot = Backend();
+  MakeBackendAdapters(slot);
+  slot.startupServices = std::make_shared<GameStartupServices>(slot.accountBackend);
+  ApplicationInstaller::SetStartupServices(slot.startupServices);
+}
+
+void StartupComposition::SetRequestedScene(std::function<bool()> loadRequestedScene) {
+  auto& slot = Backend();
+  if (slot.startupServices == nullptr) {
+    engine::Debug::LogError("StartupComposition: start-up is not wired yet; the requested scene is ignored");
+    return;
+  }
+  slot.startupServices->SetRequestedScene(std::move(loadRequestedScene));
 }
 
 void StartupComposition::SetBackendSettings(platform::playfab::LocalServerSettings settings) {
@@ -414,70 +390,9 @@ void StartupComposition::RegisterBackend() {
   Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManager::SetBackend(
       std::make_shared<CloudScriptTimedRewardsBackend>());
 
-  CloudScriptFollowUps followUps;
-  followUps.RefreshInventoryAndCurrencies = [](CloudScriptFollowUps::Done done) {
-    PlayFabUserManager::RefreshInventoryAndCurrencies(std::move(done));
-  };
-  followUps.RefreshCompletedLevelsAndChapters = [](CloudScriptFollowUps::Done done) {
-    PlayFabUserManager::RefreshCompletedLevelsAndChapters(std::move(done));
-  };
-  followUps.RefreshUnlockedDanceValleyChapters = [](CloudScriptFollowUps::Done done) {
-    PlayFabUserManager::RefreshUnlockedDanceValleyChapters(std::move(done));
-  };
-  followUps.RefreshFriendsList = [](CloudScriptFollowUps::Done done) { PlayFabUserManager::RefreshFriendsList(std::move(done)); };
-  followUps.GetCharacterLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
-    // The leveling table waits for these settings: without them it goes on with the defaults.
-    PlayFabContentManager::GetCharacterLevelingDataSettings(
-        [done](std::optional<PersonnelLevelingSettings> settings) {
-          if (!settings) {
-            engine::Debug::LogWarning("CharactersConstants missing: leveling goes on with the default settings");
-          }
-          if (done) {
-            done(settings.value_or(PersonnelLevelingSettings{}));
-          }
-        },
-        [done](const platform::playfab::PlayFabError& error) {
-          engine::Debug::LogError("CharactersConstants could not be read: " + error.GenerateErrorReport() + "; leveling goes on with the default settings");
-          if (done) {
-            done(PersonnelLevelingSettings{});
-          }
-        });
-  };
-  followUps.GetPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
-    // The leveling table waits for these settings: without them it goes on with the defaults.
-    PlayFabContentManager::GetPersonnelLevelingDataSettings(
-        [done](std::optional<PersonnelLevelingSettings> settings) {
-          if (!settings) {
-            engine::Debug::LogWarning("PersonnelConstants missing: leveling goes on with the default settings");
-          }
-          if (done) {
-            done(settings.value_or(PersonnelLevelingSettings{}));
-          }
-        },
-        [done](const platform::playfab::PlayFabError& error) {
-          engine::Debug::LogError("PersonnelConstants could not be read: " + error.GenerateErrorReport() + "; leveling goes on with the default settings");
-          if (done) {
-            done(PersonnelLevelingSettings{});
-          }
-        });
-  };
-  followUps.LocalPlayFabId = [] {
-    const auto account = PlayFabUserManager::Account();
-    return account != nullptr ? account->PlayFabId() : std::string();
-  };
-  PlayFabCloudScriptManager::SetFollowUps(std::move(followUps));
+  PlayFabCloudScriptManager::SetFollowUps(std::make_shared<GameCloudScriptFollowUps>());
 
-  LogInToPlayFabState::Receivers receivers;
-  receivers.QuestsBackend = [] { return Backend().questsBackend; };
-  // Levels loaded from the backend are not celebrated.
-  receivers.HideLevelUpDialog = [] {
-    if (ContainerManager::Contains<MainMenu::LevelUpDialog>()) {
-      const auto dialog = ContainerManager::Get<MainMenu::LevelUpDialog>();
-      dialog->RefreshLastShownLevel();
-      dialog->Hide();
-    }
-  };
-  LogInToPlayFabState::SetReceivers(std::move(receivers));
+  LogInToPlayFabState::SetReceivers(std::make_shared<GameLogInReceivers>(slot.questsBackend));
 }
 
 void StartupComposition::RegisterApplicationInstallerScene() {

@@ -51,8 +51,8 @@ QuestConditions QuestConditions::Defaults() {
   };
   conditions.IsTutorialCompleted = [](int id) {
     // The tutorial service knows the steps completed in this run and not committed yet.
-    const auto& isCompleted = Application::Install::ApplicationInstaller::Services().IsTutorialCompleted;
-    if (isCompleted && isCompleted(id)) {
+    auto* services = Application::Install::ApplicationInstaller::Services();
+    if (services != nullptr && services->IsTutorialCompleted(id)) {
       return true;
     }
     const auto account = Account();

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/application/install/ApplicationInstallerStates.h"
 #include "foundation/application/install/IApplicationInstaller.h"
-#include "foundation/application/install/StartupServices.h"
+#include "foundation/application/install/IStartupServices.h"
 #include "foundation/application/install/TitleImage.h"
 #include "foundation/common/IDisposable.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -25,9 +25,9 @@ public:
   using StateMachine = Common::FSM::BaseFSM<States::ApplicationInstallerStates, Common::FSM::IState>;
 
   // What start-up needs of the layers above; the game's composition sets it before the first
-  // scene loads.
-  static void SetStartupServices(StartupServices services);
-  static const StartupServices& Services();
+  // scene loads. Services() is null until then.
+  static void SetStartupServices(std::shared_ptr<IStartupServices> services);
+  static IStartupServices* Services();
 
   // References of the first scene, set by its builder.
   void SetUICamera(engine::Camera* camera) { uiCamera = camera; }

@@ -1,5 +1,7 @@
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 
+#include "tests/backend/cloudscript/FollowUpsFake.h"
+
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Clock.h"
@@ -120,8 +122,8 @@ TEST_F(PlayFabCloudScriptManagerTest, FunctionsWithoutAResultStillAnswerTheirCal
     answers.push_back("document " + std::to_string(data.PlayerCharacters.size() + data.Personnel.size()));
   });
   Manager::GetAllPlayerCharacters("friend", [&](const auto& list) { answers.push_back("dancers " + std::to_string(list.size())); });
-  CloudScriptFollowUps followUps;
-  followUps.RefreshCompletedLevelsAndChapters = [&](CloudScriptFollowUps::Done done) {
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->refreshCompletedLevelsAndChapters = [&](Marivel::ICloudScriptFollowUps::Done done) {
     answers.push_back("levels refreshed");
     done();
   };
@@ -210,12 +212,12 @@ TEST_F(PlayFabCloudScriptManagerTest, CompletedLevelRefreshesAnswersThenShowsRew
                                          {{{"Id", "HC"}, {"Amount", 2}, {"Source", 1}}, {{"Id", "HC"}, {"Amount", 3}, {"Source", 1}}}}});
   std::vector<std::string> steps;
   std::vector<RewardData> shown;
-  CloudScriptFollowUps followUps;
-  followUps.RefreshCompletedLevelsAndChapters = [&](CloudScriptFollowUps::Done done) {
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->refreshCompletedLevelsAndChapters = [&](Marivel::ICloudScriptFollowUps::Done done) {
     steps.push_back("refresh");
     done();
   };
-  followUps.OpenReceivedItemsPopup = [&](const std::string& key, const std::vector<RewardData>& rows) {
+  followUps->openReceivedItemsPopup = [&](const std::string& key, const std::vector<RewardData>& rows) {
     steps.push_back("popup " + key);
     shown = rows;
   };
@@ -293,8 +295,8 @@ TEST_F(PlayFabCloudScriptManagerTest, DailyQuestRefreshArmsItsTimerAndAnswersWit
 
 TEST_F(PlayFabCloudScriptManagerTest, LevelingTableTakesTheContentServersSettings) {
   backend.server->Script("getPersonnelLevelingData", nlohmann::json{{"LevelsByRarity", nlohmann::json::array()}});
-  CloudScriptFollowUps followUps;
-  followUps.GetPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->getPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
     PersonnelLevelingSettings settings;
     settings.SlotsUnlockLevels = {1, 5, 10, 15};
     done(settings);

@@ -7,12 +7,12 @@
 namespace Marivel::Application::Install::States {
 
 void CreatePlayerAccountState::OnEnterState() {
-  const auto& create = ApplicationInstaller::Services().CreatePlayerAccount;
-  if (!create) {
+  IStartupServices* services = ApplicationInstaller::Services();
+  if (services == nullptr) {
     engine::Debug::LogError("CreatePlayerAccountState: no account factory is wired in; start-up cannot go on");
     return;
   }
-  applicationInstaller.OnPlayerAccountCreated(create(ApplicationConstants::DEFAULT_PLAYER_NAME));
+  applicationInstaller.OnPlayerAccountCreated(services->CreatePlayerAccount(ApplicationConstants::DEFAULT_PLAYER_NAME));
 }
 
 } // namespace Marivel::Application::Install::States
