@@ -126,14 +126,6 @@ const GameLevelReward* FirstExperience(const std::vector<GameLevelReward>& rewar
   return nullptr;
 }
 
-std::shared_ptr<Application::ApplicationManager> AppManager() {
-  using Application::ApplicationManager;
-  if (!Common::Container::ContainerManager::Contains<ApplicationManager>()) {
-    return nullptr;
-  }
-  return Common::Container::ContainerManager::Get<ApplicationManager>();
-}
-
 // A plain operation: run, log, then `callback()`.
 void Simple(const char* functionName, std::optional<Json> argument, Done callback, Failure onFailure,
             std::function<void()> replay) {
@@ -594,8 +586,7 @@ void Manager::TryRefreshDailyQuests(bool forceRefreshVisibleDailies, Done callba
           OnCloudScriptExecuted(result);
           return;
         }
-        if (Common::Container::ContainerManager::Contains<QuestsManager>()) {
-          auto quests = Common::Container::ContainerManager::Get<QuestsManager>();
+        if (auto quests = Common::Container::ContainerManager::Find<QuestsManager>()) {
           if (record->CanRefresh) {
             quests->ResetDailyQuests();
           }
@@ -833,7 +824,7 @@ void Manager::RefreshDownloadSettings(Done callback, Failure onFailure) {
         if (!settings) {
           return;
         }
-        if (auto manager = AppManager()) {
+        if (auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>()) {
           manager->SetDownloadLevelsSettings(*settings);
         } else {
           CustomPlayFabLogger::LogWarning("No application manager is registered; the download settings are not kept");
@@ -848,7 +839,7 @@ void Manager::GenerateSessionId(Done callback, Failure onFailure) {
 }
 
 void Manager::LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper, const Json& eventData) {
-  const auto manager = AppManager();
+  const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
   if (manager == nullptr || !manager->GetApplicationSettings().AnalyticsEnabled ||
       Application::ApplicationManager::GetDownloadMode() != DownloadMode::Release) {
     return;
@@ -918,7 +909,7 @@ void Manager::TryRefreshFriendsCharacterUsage(std::function<void(const RefreshFr
         GlobalTimer::RegisterEvent(GlobalTimerEventType::RefreshFriendsCharacterUsage, record->NextRefreshTime,
                                    [callback] { TryRefreshFriendsCharacterUsage(callback); });
         if (record->WasRefreshed) {
-          const auto manager = AppManager();
+          const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
           const auto account = manager ? manager->PlayerAccountAs<PlayerAccount>() : nullptr;
           if (account) {
             account->SetAskedForHelpFriends({});

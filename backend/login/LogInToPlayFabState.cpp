@@ -1,5 +1,6 @@
 #include "backend/login/LogInToPlayFabState.h"
 
+#include "engine/core/Check.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/economy/PlayFabEconomyManager.h"
@@ -67,15 +68,7 @@ const bool registered = engine::StaticResets::Register("LogInToPlayFabState", []
 });
 
 Application::ISceneLoadingView* LoadingView() {
-  return ContainerManager::Contains<Application::ISceneLoadingView>()
-             ? ContainerManager::Get<Application::ISceneLoadingView>().get()
-             : nullptr;
-}
-
-std::shared_ptr<Application::ApplicationManager> AppManager() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ISceneLoadingView>().get();
 }
 
 std::chrono::system_clock::time_point ToTime(const std::string& utc) {
@@ -108,7 +101,7 @@ void LogInToPlayFabState::SetReceivers(std::shared_ptr<ILogInReceivers> receiver
 ILogInReceivers* LogInToPlayFabState::CurrentReceivers() { return Stored().receivers.get(); }
 
 void LogInToPlayFabState::OnEnterState() {
-  auto manager = AppManager();
+  auto manager = ContainerManager::Find<Application::ApplicationManager>();
   if (manager == nullptr) {
     engine::Debug::LogError("LogInToPlayFabState: no ApplicationManager is registered");
   } else {
@@ -195,8 +188,8 @@ bool LogInToPlayFabState::IsVersionCorrect(const std::string& requiredVersion) {
     return true;
   }
   engine::Debug::LogWarning("The game is older than " + requiredVersion + "; the update dialog stays on top");
-  if (ContainerManager::Contains<DialogManager>()) {
-    WarningPopupView* dialog = ContainerManager::Get<DialogManager>()->OpenWarningPopupView(
+  if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
+    WarningPopupView* dialog = dialogs->OpenWarningPopupView(
         LocalizationManager::GetFormatLocalizedString("GAME_IS_NOT_UP_TO_DATE_TITLE", {}),
         LocalizationManager::GetLocalizedString("GAME_IS_NOT_UP_TO_DATE_ANDROID"),
         LocalizationManager::GetFormatLocalizedString("GAME_IS_NOT_UP_TO_DATE_UPDATE", {}),
@@ -290,29 +283,29 @@ void LogInToPlayFabState::LoadTitleFiles() {
     }
   });
   LoadTitleFile(Content::CHAT_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetChatSettings(JsonText(text));
     }
   });
   LoadTitleFile(Content::HP_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetHPSettings(JsonText(text));
     }
   });
   LoadTitleFile(Content::LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetLocalNotificationSettings(JsonText(text));
     }
   });
   LoadTitleFile(Content::CURRENCY_RECHARGE_RATES, [](const std::string& text) {
     auto rates = std::make_shared<const std::vector<CurrencyRechargeRate>>(
         JsonSerializer::Deserialize<std::vector<CurrencyRechargeRate>>(text));
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetCurrencyRechargeRate(std::move(rates));
     }
   });
   LoadTitleFile(Content::IN_APP_PRODUCT_MANAGER, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetInAppProductManager(JsonText(text));
     }
   });
@@ -330,10 +323,7 @@ void LogInToPlayFabState::ReadPlayerData() {
   using User = PlayFabUserManager;
   const auto& readOnly = loginResult.InfoResultPayload.UserReadOnlyData;
   const auto& userData = loginResult.InfoResultPayload.UserData;
-  if (player == nullptr) {
-    engine::Debug::LogError("LogInToPlayFabState: no PlayerAccount; the player's data is not read");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(player != nullptr, void(), "LogInToPlayFabState: no PlayerAccount; the player's data is not read");
   player->SetUnlockedDanceValleyChapters(JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::UNLOCKED_DV_CHAPTERS, {}, nullptr));
   player->SetCompletedLevels(JsonExtensions::TryDeserialize<std::vector<GameLevelSaveData>>(readOnly, User::COMPLETED_LEVELS, {}, nullptr));
   player->SetCompletedChapters(JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::COMPLETED_CHAPTERS, {}, nullptr));

@@ -1,5 +1,6 @@
 #include "game/startup/StartupComposition.h"
 
+#include "engine/core/Check.h"
 #include "game/battle/BattleComposition.h"
 
 #include "backend/cloudscript/CloudScriptAccountBackend.h"
@@ -308,10 +309,7 @@ void StartupComposition::Register() {
 void StartupComposition::RegisterTipPictureTemplates() {
   using Marivel::Data::TableDatabase::Records::TipImageRecord;
   auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<TipImageRecord>();
-  if (table == nullptr) {
-    engine::Debug::LogError("StartupComposition: no tip image table; loading tips show the default picture");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(table != nullptr, void(), "StartupComposition: no tip image table; loading tips show the default picture");
   for (const auto& record : table->Records()) {
     if (record == nullptr || record->Template().empty()) {
       continue;
@@ -335,10 +333,7 @@ void StartupComposition::RegisterStartupServices() {
 
 void StartupComposition::SetRequestedScene(std::function<bool()> loadRequestedScene) {
   auto& slot = Backend();
-  if (slot.startupServices == nullptr) {
-    engine::Debug::LogError("StartupComposition: start-up is not wired yet; the requested scene is ignored");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(slot.startupServices != nullptr, void(), "StartupComposition: start-up is not wired yet; the requested scene is ignored");
   slot.startupServices->SetRequestedScene(std::move(loadRequestedScene));
 }
 
@@ -404,8 +399,8 @@ void StartupComposition::RegisterApplicationInstallerScene() {
 void StartupComposition::LoadFirstLevel() {
   // The chapter's first level, its tutorial substitute and the buffs are set here once the level
   // database and the character menu land; until then only the mode is chosen.
-  if (ContainerManager::Contains<Application::ApplicationManager>()) {
-    ContainerManager::Get<Application::ApplicationManager>()->CurrentGameMode = GameMode::Story;
+  if (const auto application = ContainerManager::Find<Application::ApplicationManager>()) {
+    application->CurrentGameMode = GameMode::Story;
   }
   Application::Services::ScenesLoader::LoadScene(ApplicationScenes::GameInstaller, 0, true, false);
 }

@@ -11,10 +11,11 @@ namespace {
 
 std::shared_ptr<BasePlayer> Account() {
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
+  const auto application = ContainerManager::Find<Application::ApplicationManager>();
+  if (application == nullptr) {
     return nullptr;
   }
-  return ContainerManager::Get<Application::ApplicationManager>()->PlayerAccountAs<BasePlayer>();
+  return application->PlayerAccountAs<BasePlayer>();
 }
 
 } // namespace

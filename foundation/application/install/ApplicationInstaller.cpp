@@ -123,9 +123,9 @@ void ApplicationInstaller::OnLoggedInToPlayFab() {
     LoadFirstScene();
     return;
   }
-  std::weak_ptr<bool> stillHere = alive;
+  const engine::LifeToken::Watch stillHere = life.Watcher();
   services->DownloadLocalizationFile([this, stillHere] {
-    if (!stillHere.expired()) {
+    if (stillHere.Alive()) {
       LoadFirstScene();
     }
   });
@@ -142,8 +142,8 @@ void ApplicationInstaller::LoadFirstScene() {
     return;
   }
   bool tutorialEnabled = false;
-  if (Common::Container::ContainerManager::Contains<ApplicationManager>()) {
-    tutorialEnabled = Common::Container::ContainerManager::Get<ApplicationManager>()->GetApplicationSettings().TutorialEnabled;
+  if (const auto application = Common::Container::ContainerManager::Find<ApplicationManager>()) {
+    tutorialEnabled = application->GetApplicationSettings().TutorialEnabled;
   }
   bool firstLevelDone = false;
   if (services != nullptr) {
@@ -169,7 +169,7 @@ void ApplicationInstaller::Dispose() {
 }
 
 void ApplicationInstaller::OnDestroy() {
-  alive.reset();
+  life.Invalidate();
   Dispose();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "foundation/application/install/ApplicationInstallerStates.h"
@@ -74,7 +75,7 @@ private:
   std::shared_ptr<IPlayerAccount> playerAccount;
   bool loggedIn = false;
   // Ends with the component, so late callbacks (downloads) find it gone instead of dangling.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
 } // namespace Marivel::Application::Install
