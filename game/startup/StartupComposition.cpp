@@ -36,6 +36,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -109,9 +110,6 @@ using Common::Container::ContainerManager;
 using Marivel::Application::ApplicationScenes;
 using Marivel::Application::Install::ApplicationInstaller;
 
-// Every screen is laid out for this screen size and scaled to the real one.
-constexpr engine::Vector2 ReferenceResolution{1920.0f, 1080.0f};
-
 // The first scene's colours: the curtain is the title picture's night-club purple, darkened.
 constexpr engine::Color CurtainColor{0.055f, 0.031f, 0.125f, 1.0f};
 constexpr engine::Color ProgressTrackColor{0.20f, 0.13f, 0.32f, 1.0f};
@@ -158,7 +156,8 @@ engine::Canvas* AddCanvas(engine::GameObject* object, int sortingOrder, engine::
   canvas->SetSortingOrder(sortingOrder);
   auto* scaler = object->AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(ReferenceResolution);
+  // Every screen is laid out for this screen size and scaled to the real one.
+  scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
   scaler->SetMatchWidthOrHeight(1.0f);
   if (camera != nullptr) {
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
