@@ -155,7 +155,8 @@ void BoolResult(const char* functionName, std::optional<Json> argument, std::fun
         }
         Answer("cloud script callback", callback, StringExtensions::ToBool(Manager::ResultText(result)));
       },
-      std::move(onFailure), std::move(replay));
+      // A copy: the arguments are built in no fixed order, and the handler above keeps its own.
+      onFailure, std::move(replay));
 }
 
 // An operation whose result is read as one record.
@@ -170,7 +171,7 @@ void RecordResult(const char* functionName, std::optional<Json> argument, std::f
           Answer("cloud script callback", callback, *record);
         }
       },
-      std::move(onFailure), std::move(replay));
+      onFailure, std::move(replay));
 }
 
 void SendCompleteQuests(std::vector<int> questIds, Done callback, Failure onFailure) {

@@ -156,6 +156,18 @@ TEST_F(PlayFabCloudScriptManagerTest, RefusedOrUnreadableAnswersGoToTheFailureCa
   EXPECT_EQ(backend.OpenPopups(), 0);
 }
 
+// A yes/no or record answer with no result at all still reaches the caller's failure callback.
+TEST_F(PlayFabCloudScriptManagerTest, AnswersWithoutAResultReachTheFailureCallback) {
+  backend.server->Script(Manager::START_MULTIPLAYER_MATCH, std::nullopt);
+  backend.server->Script(Manager::REFRESH_RANDOM_RESULT_TABLES, std::nullopt);
+  int answers = 0;
+  Manager::StartMultiplayerMatch([&](bool) { ++answers; }, Failed());
+  Manager::GetRandomResultTables({"t1"}, [&](const auto&) { ++answers; }, Failed());
+  RunFrames();
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(failures.size(), 2u);
+}
+
 
 
 TEST_F(PlayFabCloudScriptManagerTest, ServerTimeCallsBackExactlyOnce) {
