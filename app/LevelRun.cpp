@@ -298,10 +298,7 @@ void LevelRun::Install(LevelRunSettings settings, std::function<void()> onScoreS
     // The level is danced faster than the server's clock runs.
     server->SetDanceTimeCheck(platform::playfab::DanceTimeCheck::Off);
   }
-  using Application::Install::ApplicationInstaller;
-  auto services = ApplicationInstaller::Services();
-  services.LoadRequestedScene = [] { return RequestLaunch(); };
-  ApplicationInstaller::SetStartupServices(std::move(services));
+  Game::StartupComposition::SetRequestedScene([] { return RequestLaunch(); });
   WatchTheBackend();
   engine::Engine::SetFrameHook(engine::FramePhase::AfterUpdate, FRAME_HOOK, [] { OnFrame(); });
 }

@@ -4,9 +4,9 @@
 #include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
 #include "foundation/application/ApplicationManager.h"
-#include "foundation/application/install/ApplicationInstaller.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
+#include "game/startup/StartupComposition.h"
 #include "progression/account/PlayerAccount.h"
 
 #include <algorithm>
@@ -60,10 +60,7 @@ std::string ProgressReport::Line(const PlayerAccount& account) {
 }
 
 void ProgressReport::Install() {
-  using Application::Install::ApplicationInstaller;
-  auto services = ApplicationInstaller::Services();
-  services.LoadRequestedScene = [] { return PrintAndQuit(); };
-  ApplicationInstaller::SetStartupServices(std::move(services));
+  Game::StartupComposition::SetRequestedScene([] { return PrintAndQuit(); });
 }
 
 std::optional<int> ProgressReport::ExitCode() { return Outcome(); }

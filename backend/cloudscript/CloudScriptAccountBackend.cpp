@@ -14,7 +14,7 @@ PlayFabCloudScriptManager::Failure AsText(IAccountBackend::Failure onFailure) {
   return [onFailure](const platform::playfab::PlayFabError& error) { onFailure(error.ErrorMessage); };
 }
 
-bool HasUserData(const std::shared_ptr<IAccountBackend>& userData, const char* operation) {
+bool HasUserData(const std::shared_ptr<IPlayerDataService>& userData, const char* operation) {
   if (userData == nullptr) {
     CustomPlayFabLogger::LogError(std::string("No player data service; ") + operation + " is not sent");
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/user/IPlayerDataService.h"
 #include "progression/backend/IAccountBackend.h"
 
 #include <memory>
@@ -8,10 +9,11 @@ namespace Marivel {
 
 // The account's backend: the cloud-script operations run through PlayFabCloudScriptManager; the
 // user-data operations (current dancers, avatar, inventory refresh) go to `userData`, the player
-// data service. Without it those are logged as errors and dropped.
+// data service. Without it those are logged as errors and dropped. The game composition makes
+// the one used in the game.
 class CloudScriptAccountBackend final : public IAccountBackend {
 public:
-  explicit CloudScriptAccountBackend(std::shared_ptr<IAccountBackend> userData = nullptr) : userData(std::move(userData)) {}
+  explicit CloudScriptAccountBackend(std::shared_ptr<IPlayerDataService> userData = nullptr) : userData(std::move(userData)) {}
 
   void SavePersonnel(const std::vector<std::shared_ptr<PersonnelSaveData>>& personnel, Success onSuccess,
                      Failure onFailure) override;
@@ -26,7 +28,7 @@ public:
   void RefreshInventoryAndCurrencies() override;
 
 private:
-  std::shared_ptr<IAccountBackend> userData;
+  std::shared_ptr<IPlayerDataService> userData;
 };
 
 } // namespace Marivel

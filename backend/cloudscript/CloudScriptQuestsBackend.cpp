@@ -15,16 +15,16 @@ void CloudScriptQuestsBackend::CompleteQuests(const std::vector<int>& questIds, 
 }
 
 void CloudScriptQuestsBackend::RefreshInventoryAndCurrencies() {
-  if (refreshInventory) {
-    refreshInventory();
+  if (userData != nullptr) {
+    userData->RefreshInventoryAndCurrencies();
   } else {
     CustomPlayFabLogger::LogError("No player data service; the inventory is not refreshed");
   }
 }
 
 void CloudScriptQuestsBackend::RefreshPlayerExperience() {
-  if (refreshExperience) {
-    refreshExperience();
+  if (userData != nullptr) {
+    userData->RefreshPlayerExperience();
   } else {
     CustomPlayFabLogger::LogError("No player data service; the player's experience is not refreshed");
   }

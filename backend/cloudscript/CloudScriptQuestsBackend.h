@@ -1,18 +1,18 @@
 #pragma once
 
+#include "backend/user/IPlayerDataService.h"
 #include "progression/quests/IQuestsBackend.h"
 
 #include <functional>
+#include <memory>
 
 namespace Marivel {
 
 // The quests' backend: "completeQuests" through PlayFabCloudScriptManager; the two refreshes go
-// to the player data service's functions (logged and skipped when not given).
+// to the player data service (logged and skipped when not given).
 class CloudScriptQuestsBackend final : public IQuestsBackend {
 public:
-  CloudScriptQuestsBackend(std::function<void()> refreshInventoryAndCurrencies = nullptr,
-                           std::function<void()> refreshPlayerExperience = nullptr)
-      : refreshInventory(std::move(refreshInventoryAndCurrencies)), refreshExperience(std::move(refreshPlayerExperience)) {}
+  explicit CloudScriptQuestsBackend(std::shared_ptr<IPlayerDataService> userData = nullptr) : userData(std::move(userData)) {}
 
   void CompleteQuests(const std::vector<int>& questIds, std::function<void()> onSuccess,
                       std::function<void(const std::string& error)> onFailure) override;
@@ -20,8 +20,7 @@ public:
   void RefreshPlayerExperience() override;
 
 private:
-  std::function<void()> refreshInventory;
-  std::function<void()> refreshExperience;
+  std::shared_ptr<IPlayerDataService> userData;
 };
 
 } // namespace Marivel

@@ -4,7 +4,7 @@
 #include "backend/requests/CustomPlayFabLogger.h"
 #include "backend/requests/PlayFabApi.h"
 #include "backend/requests/PlayFabCallManager.h"
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"
@@ -49,7 +49,7 @@ using Json = Manager::Json;
 struct GatewayState {
   std::optional<platform::playfab::CloudScriptRevisionOption> revisionOption;
   std::optional<int> specificRevision;
-  CloudScriptFollowUps followUps;
+  std::shared_ptr<ICloudScriptFollowUps> followUps;
 };
 
 GatewayState& State() {
@@ -80,9 +80,9 @@ void Answer(const char* where, const F& callback, Args&&... args) {
 }
 
 // Runs a follow-up slot; a missing one is logged and `then` runs at once so nothing waits.
-void RunFollowUp(const std::function<void(Done)>& slot, const char* name, Done then) {
-  if (slot) {
-    slot(std::move(then));
+void RunFollowUp(void (ICloudScriptFollowUps::*followUp)(Done), const char* name, Done then) {
+  if (ICloudScriptFollowUps* followUps = State().followUps.get()) {
+    (followUps->*followUp)(std::move(then));
     return;
   }
   CustomPlayFabLogger::LogWarning(std::string("No ") + name + " follow-up is set; it is skipped");
@@ -126,14 +126,6 @@ const GameLevelReward* FirstExperience(const std::vector<GameLevelReward>& rewar
   return nullptr;
 }
 
-std::shared_ptr<Application::ApplicationManager> AppManager() {
-  using Application::ApplicationManager;
-  if (!Common::Container::ContainerManager::Contains<ApplicationManager>()) {
-    return nullptr;
-  }
-  return Common::Container::ContainerManager::Get<ApplicationManager>();
-}
-
 // A plain operation: run, log, then `callback()`.
 void Simple(const char* functionName, std::optional<Json> argument, Done callback, Failure onFailure,
             std::function<void()> replay) {
@@ -163,7 +155,8 @@ void BoolResult(const char* functionName, std::optional<Json> argument, std::fun
         }
         Answer("cloud script callback", callback, StringExtensions::ToBool(Manager::ResultText(result)));
       },
-      std::move(onFailure), std::move(replay));
+      // A copy: the arguments are built in no fixed order, and the handler above keeps its own.
+      onFailure, std::move(replay));
 }
 
 // An operation whose result is read as one record.
@@ -178,7 +171,7 @@ void RecordResult(const char* functionName, std::optional<Json> argument, std::f
           Answer("cloud script callback", callback, *record);
         }
       },
-      std::move(onFailure), std::move(replay));
+      onFailure, std::move(replay));
 }
 
 void SendCompleteQuests(std::vector<int> questIds, Done callback, Failure onFailure) {
@@ -191,7 +184,7 @@ void SendCompleteQuests(std::vector<int> questIds, Done callback, Failure onFail
       [callback](const ExecuteCloudScriptResult& result) {
         Manager::OnCloudScriptExecuted(result);
         // Started, not awaited: the quests screen goes on at once.
-        RunFollowUp(State().followUps.RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies", nullptr);
+        RunFollowUp(&ICloudScriptFollowUps::RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies", nullptr);
         Answer("CompleteQuests callback", callback);
       },
       onFailure,
@@ -214,16 +207,17 @@ void GetLevelingTable(const char* functionName, std::function<void(const Levelin
 }
 
 // The received table's rows with the settings of the content server.
-void WithLevelingSettings(const std::function<void(std::function<void(PersonnelLevelingSettings)>)>& slot,
+void WithLevelingSettings(void (ICloudScriptFollowUps::*followUp)(ICloudScriptFollowUps::LevelingSettingsDone),
                           const char* name, const LevelingTable& table,
                           const std::function<void(const LevelingTable&)>& callback) {
-  if (!slot) {
+  ICloudScriptFollowUps* followUps = State().followUps.get();
+  if (followUps == nullptr) {
     CustomPlayFabLogger::LogWarning(std::string("No ") + name + " follow-up is set; the table keeps its own settings");
     Answer("leveling table callback", callback, table);
     return;
   }
   auto rows = table.LevelsByRarity;
-  slot([rows, callback](PersonnelLevelingSettings settings) {
+  (followUps->*followUp)([rows, callback](PersonnelLevelingSettings settings) {
     Answer("leveling table callback", callback, LevelingTable(rows, std::move(settings)));
   });
 }
@@ -247,8 +241,8 @@ void Manager::SetCloudScriptRevisionOption(std::optional<platform::playfab::Clou
 std::optional<int> Manager::SpecificRevision() { return State().specificRevision; }
 void Manager::SetSpecificRevision(std::optional<int> revision) { State().specificRevision = revision; }
 
-void Manager::SetFollowUps(CloudScriptFollowUps followUps) { State().followUps = std::move(followUps); }
-const CloudScriptFollowUps& Manager::FollowUps() { return State().followUps; }
+void Manager::SetFollowUps(std::shared_ptr<ICloudScriptFollowUps> followUps) { State().followUps = std::move(followUps); }
+ICloudScriptFollowUps* Manager::FollowUps() { return State().followUps.get(); }
 
 void Manager::OnCloudScriptExecuted(const ExecuteCloudScriptResult& result) {
   if (result.Error) {
@@ -435,7 +429,7 @@ void Manager::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode
       COMPLETE_LEVEL, argument,
       [gameMode, callback, onFailure](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
-        RunFollowUp(State().followUps.RefreshCompletedLevelsAndChapters, "RefreshCompletedLevelsAndChapters",
+        RunFollowUp(&ICloudScriptFollowUps::RefreshCompletedLevelsAndChapters, "RefreshCompletedLevelsAndChapters",
                     [result, gameMode, callback, onFailure] {
                       if (!IsResult(result)) {
                         Answer("CompleteLevel callback", callback, std::optional<std::vector<GameLevelReward>>());
@@ -464,9 +458,8 @@ void Manager::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode
                         ItemsUtil::GetNameAndIconAddressable(reward.Id, name, icon);
                         rows.emplace_back(name, icon, reward.Amount);
                       }
-                      const auto& open = State().followUps.OpenReceivedItemsPopup;
-                      if (open) {
-                        open("ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE", rows);
+                      if (ICloudScriptFollowUps* followUps = State().followUps.get()) {
+                        followUps->OpenReceivedItemsPopup("ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE", rows);
                       } else {
                         CustomPlayFabLogger::LogWarning("No OpenReceivedItemsPopup follow-up is set; achievement rewards are not shown");
                       }
@@ -556,7 +549,7 @@ void Manager::UnlockDanceValleyChapter(int chapterId, std::function<void(const U
           return;
         }
         const UnlockDanceValleyChapterResult unlocked = *record;
-        RunFollowUp(State().followUps.RefreshUnlockedDanceValleyChapters, "RefreshUnlockedDanceValleyChapters",
+        RunFollowUp(&ICloudScriptFollowUps::RefreshUnlockedDanceValleyChapters, "RefreshUnlockedDanceValleyChapters",
                     [unlocked, callback] { Answer("UnlockDanceValleyChapter callback", callback, unlocked); });
         const Chapter* chapter = nullptr;
         for (const auto& candidate : LevelsDatabase::DanceValleyChapters()) {
@@ -594,8 +587,7 @@ void Manager::TryRefreshDailyQuests(bool forceRefreshVisibleDailies, Done callba
           OnCloudScriptExecuted(result);
           return;
         }
-        if (Common::Container::ContainerManager::Contains<QuestsManager>()) {
-          auto quests = Common::Container::ContainerManager::Get<QuestsManager>();
+        if (auto quests = Common::Container::ContainerManager::Find<QuestsManager>()) {
           if (record->CanRefresh) {
             quests->ResetDailyQuests();
           }
@@ -663,7 +655,7 @@ void Manager::TryGetTimedReward(std::function<void(const TimedRewardResult&)> ca
       TRY_GET_TIMED_REWARD, std::nullopt,
       [callback, onFailure](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
-        RunFollowUp(State().followUps.RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies",
+        RunFollowUp(&ICloudScriptFollowUps::RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies",
                     [result, callback, onFailure] {
                       auto record = ReadResult<TimedRewardResult>(result, onFailure);
                       if (!record) {
@@ -799,7 +791,7 @@ void Manager::GetCharacterLevelingTable(std::function<void(const LevelingTable&)
   GetLevelingTable(
       GET_CHARACTER_LEVELING_DATA,
       [callback](const LevelingTable& table) {
-        WithLevelingSettings(State().followUps.GetCharacterLevelingDataSettings, "GetCharacterLevelingDataSettings", table,
+        WithLevelingSettings(&ICloudScriptFollowUps::GetCharacterLevelingDataSettings, "GetCharacterLevelingDataSettings", table,
                              callback);
       },
       std::move(onFailure));
@@ -809,7 +801,7 @@ void Manager::GetPersonnelLevelingTable(std::function<void(const LevelingTable&)
   GetLevelingTable(
       GET_PERSONNEL_LEVELING_DATA,
       [callback](const LevelingTable& table) {
-        WithLevelingSettings(State().followUps.GetPersonnelLevelingDataSettings, "GetPersonnelLevelingDataSettings", table,
+        WithLevelingSettings(&ICloudScriptFollowUps::GetPersonnelLevelingDataSettings, "GetPersonnelLevelingDataSettings", table,
                              callback);
       },
       std::move(onFailure));
@@ -833,7 +825,7 @@ void Manager::RefreshDownloadSettings(Done callback, Failure onFailure) {
         if (!settings) {
           return;
         }
-        if (auto manager = AppManager()) {
+        if (auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>()) {
           manager->SetDownloadLevelsSettings(*settings);
         } else {
           CustomPlayFabLogger::LogWarning("No application manager is registered; the download settings are not kept");
@@ -848,7 +840,7 @@ void Manager::GenerateSessionId(Done callback, Failure onFailure) {
 }
 
 void Manager::LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper, const Json& eventData) {
-  const auto manager = AppManager();
+  const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
   if (manager == nullptr || !manager->GetApplicationSettings().AnalyticsEnabled ||
       Application::ApplicationManager::GetDownloadMode() != DownloadMode::Release) {
     return;
@@ -872,7 +864,7 @@ void Manager::SendFriendRequest(std::string friendPlayFabId, Done callback,
         }
         engine::Debug::LogWarning(record->ToString());
         if (record->Error == nullptr) {
-          RunFollowUp(State().followUps.RefreshFriendsList, "RefreshFriendsList",
+          RunFollowUp(&ICloudScriptFollowUps::RefreshFriendsList, "RefreshFriendsList",
                       [callback] { Answer("SendFriendRequest callback", callback); });
         } else {
           Answer("SendFriendRequest error callback", errorCallback, *record);
@@ -888,7 +880,7 @@ void Manager::AcceptFriendRequest(std::string friendPlayFabId, Done callback, Fa
       ACCEPT_FRIEND_REQUEST, Json{{"FriendPlayFabId", friendPlayFabId}},
       [callback](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
-        RunFollowUp(State().followUps.RefreshFriendsList, "RefreshFriendsList",
+        RunFollowUp(&ICloudScriptFollowUps::RefreshFriendsList, "RefreshFriendsList",
                     [callback] { Answer("AcceptFriendRequest callback", callback); });
       },
       onFailure, [=] { AcceptFriendRequest(friendPlayFabId, callback, onFailure); });
@@ -899,7 +891,7 @@ void Manager::RejectFriendRequest(std::string friendPlayFabId, Done callback, Fa
       REJECT_FRIEND_REQUEST, Json{{"FriendPlayFabId", friendPlayFabId}},
       [callback](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
-        RunFollowUp(State().followUps.RefreshFriendsList, "RefreshFriendsList",
+        RunFollowUp(&ICloudScriptFollowUps::RefreshFriendsList, "RefreshFriendsList",
                     [callback] { Answer("RejectFriendRequest callback", callback); });
       },
       onFailure, [=] { RejectFriendRequest(friendPlayFabId, callback, onFailure); });
@@ -918,7 +910,7 @@ void Manager::TryRefreshFriendsCharacterUsage(std::function<void(const RefreshFr
         GlobalTimer::RegisterEvent(GlobalTimerEventType::RefreshFriendsCharacterUsage, record->NextRefreshTime,
                                    [callback] { TryRefreshFriendsCharacterUsage(callback); });
         if (record->WasRefreshed) {
-          const auto manager = AppManager();
+          const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
           const auto account = manager ? manager->PlayerAccountAs<PlayerAccount>() : nullptr;
           if (account) {
             account->SetAskedForHelpFriends({});
@@ -941,8 +933,8 @@ void Manager::SendInviteRequest(std::string friendPlayFabId, std::optional<std::
       SEND_INVITE_REQUEST, argument,
       [friendPlayFabId, callback](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
-        if (const auto& remember = State().followUps.RememberInvitedFriend) {
-          remember(friendPlayFabId);
+        if (ICloudScriptFollowUps* followUps = State().followUps.get()) {
+          followUps->RememberInvitedFriend(friendPlayFabId);
         }
         Answer("SendInviteRequest callback", callback);
       },
@@ -984,7 +976,7 @@ Manager::Request Manager::Cheats_ChangeResources(std::string currencyId, int amo
       ADD_RESOURCES, Json{{"CurrencyId", currencyId}, {"Amount", amount}, {"Increase", increase}},
       [onCallback](const ExecuteCloudScriptResult& result) {
         OnCloudScriptExecuted(result);
-        RunFollowUp(State().followUps.RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies",
+        RunFollowUp(&ICloudScriptFollowUps::RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies",
                     [onCallback] { Answer("Cheats_ChangeResources callback", onCallback); });
       },
       onFailure, [=] { Cheats_ChangeResources(currencyId, amount, increase, onCallback, onFailure); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/cloudscript/CloudScriptFollowUps.h"
+#include "backend/cloudscript/ICloudScriptFollowUps.h"
 #include "backend/records/DailyRewardAndStreakData.h"
 #include "backend/records/DailyRewardCheckData.h"
 #include "backend/records/FireBasePlayerData.h"
@@ -110,8 +110,9 @@ public:
   static std::optional<int> SpecificRevision();
   static void SetSpecificRevision(std::optional<int> revision);
 
-  static void SetFollowUps(CloudScriptFollowUps followUps);
-  static const CloudScriptFollowUps& FollowUps();
+  // The follow-ups the game composition hands in; null until then.
+  static void SetFollowUps(std::shared_ptr<ICloudScriptFollowUps> followUps);
+  static ICloudScriptFollowUps* FollowUps();
 
   // Shared logs and reads.
   static void OnCloudScriptExecuted(const platform::playfab::ExecuteCloudScriptResult& result);

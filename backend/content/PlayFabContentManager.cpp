@@ -1,5 +1,6 @@
 #include "backend/content/PlayFabContentManager.h"
 
+#include "engine/core/Check.h"
 #include "backend/login/LogInToPlayFabState.h"
 #include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
@@ -96,12 +97,6 @@ void FinishLevels(const LevelDownloads& downloads) {
 
 void LogTitleDataError(const platform::playfab::PlayFabError& error) {
   CustomPlayFabLogger::LogError("Couldn't get title data.", error);
-}
-
-std::shared_ptr<Application::ApplicationManager> AppManager() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
 }
 
 // The records as the databases keep them.
@@ -267,15 +262,10 @@ void PlayFabContentManager::DownloadAllItemsCustomData(CatalogItems items, std::
 
 std::vector<std::string> PlayFabContentManager::GetURLsForLevels() {
   std::vector<std::string> urls;
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
-    engine::Debug::LogError("GetURLsForLevels: no ApplicationManager is registered");
-    return urls;
-  }
-  const auto& settings = ContainerManager::Get<Application::ApplicationManager>()->GetDownloadLevelsSettings();
-  if (!settings) {
-    engine::Debug::LogError("GetURLsForLevels: the level download settings have not arrived");
-    return urls;
-  }
+  const auto application = ContainerManager::Find<Application::ApplicationManager>();
+  CHECK_OR_RETURN_MSG(application != nullptr, urls, "GetURLsForLevels: no ApplicationManager is registered");
+  const auto& settings = application->GetDownloadLevelsSettings();
+  CHECK_OR_RETURN_MSG(settings, urls, "GetURLsForLevels: the level download settings have not arrived");
   for (int index = 0; index < settings->LevelsAmount; ++index) {
     urls.push_back(settings->LevelUrlPattern + std::to_string(index) + ".json");
   }
@@ -343,9 +333,8 @@ void PlayFabContentManager::GetProgressiveRewardTable(
 
 void PlayFabContentManager::RefreshMultiplayerSettings(std::function<void()> callback, ErrorCallback onError) {
   RefreshText(MULTIPLAYER_SETTINGS, [](const std::string& text) {
-    const auto& receiver = LogInToPlayFabState::CurrentReceivers().MultiplayerSettings;
-    if (receiver) {
-      receiver(text);
+    if (ILogInReceivers* receivers = LogInToPlayFabState::CurrentReceivers()) {
+      receivers->MultiplayerSettings(text);
     } else {
       engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
     }
@@ -365,7 +354,7 @@ void PlayFabContentManager::RefreshQuests(std::function<void()> callback, ErrorC
 
 void PlayFabContentManager::RefreshHPSettings(std::function<void()> callback, ErrorCallback onError) {
   RefreshText(HP_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetHPSettings(text);
     }
   }, std::move(callback), std::move(onError));
@@ -373,7 +362,7 @@ void PlayFabContentManager::RefreshHPSettings(std::function<void()> callback, Er
 
 void PlayFabContentManager::RefreshLocalNotificationSettings(std::function<void()> callback, ErrorCallback onError) {
   RefreshText(LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetLocalNotificationSettings(text);
     }
   }, std::move(callback), std::move(onError));
@@ -381,7 +370,7 @@ void PlayFabContentManager::RefreshLocalNotificationSettings(std::function<void(
 
 void PlayFabContentManager::RefreshCurrencyRechargeRates(std::function<void()> callback, ErrorCallback onError) {
   Refresh<std::vector<CurrencyRechargeRate>>(CURRENCY_RECHARGE_RATES, [](std::vector<CurrencyRechargeRate> rates) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetCurrencyRechargeRate(std::make_shared<const std::vector<CurrencyRechargeRate>>(std::move(rates)));
     }
   }, std::move(callback), std::move(onError));

@@ -1,5 +1,6 @@
 #include "backend/login/LogInToPlayFabState.h"
 
+#include "engine/core/Check.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/economy/PlayFabEconomyManager.h"
@@ -49,7 +50,7 @@ using Localization::LocalizationManager;
 namespace pf = platform::playfab;
 
 struct Statics {
-  LogInToPlayFabState::Receivers receivers;
+  std::shared_ptr<ILogInReceivers> receivers;
   // The quests follow the player's level for the rest of the run.
   platform::rx::DisposablePtr levelSubscription;
 };
@@ -67,15 +68,7 @@ const bool registered = engine::StaticResets::Register("LogInToPlayFabState", []
 });
 
 Application::ISceneLoadingView* LoadingView() {
-  return ContainerManager::Contains<Application::ISceneLoadingView>()
-             ? ContainerManager::Get<Application::ISceneLoadingView>().get()
-             : nullptr;
-}
-
-std::shared_ptr<Application::ApplicationManager> AppManager() {
-  return ContainerManager::Contains<Application::ApplicationManager>()
-             ? ContainerManager::Get<Application::ApplicationManager>()
-             : nullptr;
+  return ContainerManager::Find<Application::ISceneLoadingView>().get();
 }
 
 std::chrono::system_clock::time_point ToTime(const std::string& utc) {
@@ -102,11 +95,13 @@ auto LogInToPlayFabState::Guarded(F&& body) {
   };
 }
 
-void LogInToPlayFabState::SetReceivers(Receivers receivers) { Stored().receivers = std::move(receivers); }
-const LogInToPlayFabState::Receivers& LogInToPlayFabState::CurrentReceivers() { return Stored().receivers; }
+void LogInToPlayFabState::SetReceivers(std::shared_ptr<ILogInReceivers> receivers) {
+  Stored().receivers = std::move(receivers);
+}
+ILogInReceivers* LogInToPlayFabState::CurrentReceivers() { return Stored().receivers.get(); }
 
 void LogInToPlayFabState::OnEnterState() {
-  auto manager = AppManager();
+  auto manager = ContainerManager::Find<Application::ApplicationManager>();
   if (manager == nullptr) {
     engine::Debug::LogError("LogInToPlayFabState: no ApplicationManager is registered");
   } else {
@@ -193,8 +188,8 @@ bool LogInToPlayFabState::IsVersionCorrect(const std::string& requiredVersion) {
     return true;
   }
   engine::Debug::LogWarning("The game is older than " + requiredVersion + "; the update dialog stays on top");
-  if (ContainerManager::Contains<DialogManager>()) {
-    WarningPopupView* dialog = ContainerManager::Get<DialogManager>()->OpenWarningPopupView(
+  if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
+    WarningPopupView* dialog = dialogs->OpenWarningPopupView(
         LocalizationManager::GetFormatLocalizedString("GAME_IS_NOT_UP_TO_DATE_TITLE", {}),
         LocalizationManager::GetLocalizedString("GAME_IS_NOT_UP_TO_DATE_ANDROID"),
         LocalizationManager::GetFormatLocalizedString("GAME_IS_NOT_UP_TO_DATE_UPDATE", {}),
@@ -221,8 +216,8 @@ void LogInToPlayFabState::LoadGameData() {
   LoadTitleFiles();
 
   std::shared_ptr<IQuestsBackend> questsBackend;
-  if (Stored().receivers.QuestsBackend) {
-    questsBackend = Stored().receivers.QuestsBackend();
+  if (ILogInReceivers* receivers = CurrentReceivers()) {
+    questsBackend = receivers->QuestsBackend();
   }
   questsManager = std::make_shared<QuestsManager>(questsBackend);
   ContainerManager::AddOrReplace<QuestsManager>(questsManager);
@@ -281,43 +276,43 @@ void LogInToPlayFabState::LoadTitleFiles() {
   });
   LoadTitleFile(Content::MULTIPLAYER_SETTINGS, [](const std::string& text) {
     JsonText(text);
-    if (Stored().receivers.MultiplayerSettings) {
-      Stored().receivers.MultiplayerSettings(text);
+    if (ILogInReceivers* receivers = CurrentReceivers()) {
+      receivers->MultiplayerSettings(text);
     } else {
       engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
     }
   });
   LoadTitleFile(Content::CHAT_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetChatSettings(JsonText(text));
     }
   });
   LoadTitleFile(Content::HP_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetHPSettings(JsonText(text));
     }
   });
   LoadTitleFile(Content::LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetLocalNotificationSettings(JsonText(text));
     }
   });
   LoadTitleFile(Content::CURRENCY_RECHARGE_RATES, [](const std::string& text) {
     auto rates = std::make_shared<const std::vector<CurrencyRechargeRate>>(
         JsonSerializer::Deserialize<std::vector<CurrencyRechargeRate>>(text));
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetCurrencyRechargeRate(std::move(rates));
     }
   });
   LoadTitleFile(Content::IN_APP_PRODUCT_MANAGER, [](const std::string& text) {
-    if (auto manager = AppManager()) {
+    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetInAppProductManager(JsonText(text));
     }
   });
   LoadTitleFile(Content::TUTORIAL_LEVELS, [](const std::string& text) {
     JsonText(text);
-    if (Stored().receivers.TutorialLevels) {
-      Stored().receivers.TutorialLevels(text);
+    if (ILogInReceivers* receivers = CurrentReceivers()) {
+      receivers->TutorialLevels(text);
     } else {
       engine::Debug::LogWarning("TutorialLevels (no receiver): " + text);
     }
@@ -328,10 +323,7 @@ void LogInToPlayFabState::ReadPlayerData() {
   using User = PlayFabUserManager;
   const auto& readOnly = loginResult.InfoResultPayload.UserReadOnlyData;
   const auto& userData = loginResult.InfoResultPayload.UserData;
-  if (player == nullptr) {
-    engine::Debug::LogError("LogInToPlayFabState: no PlayerAccount; the player's data is not read");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(player != nullptr, void(), "LogInToPlayFabState: no PlayerAccount; the player's data is not read");
   player->SetUnlockedDanceValleyChapters(JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::UNLOCKED_DV_CHAPTERS, {}, nullptr));
   player->SetCompletedLevels(JsonExtensions::TryDeserialize<std::vector<GameLevelSaveData>>(readOnly, User::COMPLETED_LEVELS, {}, nullptr));
   player->SetCompletedChapters(JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::COMPLETED_CHAPTERS, {}, nullptr));
@@ -611,8 +603,8 @@ void LogInToPlayFabState::ReportLoaded() {
 }
 
 void LogInToPlayFabState::FinishLoggingIn() {
-  if (Stored().receivers.HideLevelUpDialog) {
-    Stored().receivers.HideLevelUpDialog();
+  if (ILogInReceivers* receivers = CurrentReceivers()) {
+    receivers->HideLevelUpDialog();
   }
   applicationInstaller.OnLoggedInToPlayFab();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/login/ILogInReceivers.h"
 #include "foundation/application/install/IApplicationInstaller.h"
 #include "foundation/fsm/IState.h"
 #include "platform/playfab/client/IPlayFabClient.h"
@@ -32,18 +33,9 @@ public:
   static constexpr const char* TITLE_DATA_FOLDER = "QV_Title_Data";
   static constexpr int MAX_RANDOM_RESULT_TABLES_PER_CALL = 25;
 
-  // Receivers of records whose owners sit above the backend layer; the game's composition fills
-  // them in. A missing one logs the record and keeps nothing.
-  struct Receivers {
-    std::function<void(const std::string& json)> MultiplayerSettings;
-    std::function<void(const std::string& json)> TutorialLevels;
-    // Refreshes the last shown level of a registered level-up dialog and hides it.
-    std::function<void()> HideLevelUpDialog;
-    // The backend of the quest service made during the load.
-    std::function<std::shared_ptr<IQuestsBackend>()> QuestsBackend;
-  };
-  static void SetReceivers(Receivers receivers);
-  static const Receivers& CurrentReceivers();
+  // The receivers the game composition hands in; null until then.
+  static void SetReceivers(std::shared_ptr<ILogInReceivers> receivers);
+  static ILogInReceivers* CurrentReceivers();
 
   explicit LogInToPlayFabState(Application::Install::IApplicationInstaller& installer)
       : applicationInstaller(installer) {}

@@ -1,5 +1,6 @@
 #include "backend/notifications/LocalNotificationSettings.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 
 #include <algorithm>
@@ -138,10 +139,7 @@ platform::push::NotificationChannel LocalNotificationsChannelModel::ToPlatformCh
 
 std::optional<LocalNotificationSettings> LocalNotificationSettings::Read(const std::string& json) {
   const auto root = nlohmann::json::parse(json, nullptr, false);
-  if (!root.is_object()) {
-    engine::Debug::LogError("LocalNotificationSettings cannot be read: not a JSON object");
-    return std::nullopt;
-  }
+  CHECK_OR_RETURN_MSG(root.is_object(), std::nullopt, "LocalNotificationSettings cannot be read: not a JSON object");
   try {
     LocalNotificationSettings settings;
     Marivel::Read(root, "NightBannedPeriod", settings.NightBannedPeriod);

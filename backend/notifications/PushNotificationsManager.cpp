@@ -101,8 +101,7 @@ NotificationPlanningState PushNotificationsManager::CurrentState() {
   NotificationPlanningState state;
   state.utcNow = engine::Clock::UtcNow();
   state.localOffset = engine::Clock::LocalOffset(state.utcNow);
-  if (Common::Container::ContainerManager::Contains<ApplicationManager>()) {
-    const auto application = Common::Container::ContainerManager::Get<ApplicationManager>();
+  if (const auto application = Common::Container::ContainerManager::Find<ApplicationManager>()) {
     if (const auto& rates = application->CurrencyRechargeRate()) {
       state.rechargeRates = rates.get();
     }

@@ -237,12 +237,14 @@ void InAppProductManager::ShowReceivedItems(const pf::ValidateGooglePlayPurchase
                          item != nullptr && item->CustomData() != nullptr ? item->CustomData()->IconAddressable : std::string(),
                          static_cast<int>(amount));
   }
-  const auto& open = PlayFabCloudScriptManager::FollowUps().OpenReceivedItemsPopup;
-  if (!open) {
+  ICloudScriptFollowUps* followUps = PlayFabCloudScriptManager::FollowUps();
+  if (followUps == nullptr) {
     CustomPlayFabLogger::LogWarning("No received-items popup is set; the purchase's items are not shown");
     return;
   }
-  engine::SafeInvoke("received items popup", open, std::string("PURCHASE_ITEMSRECEIVEDMESSAGE"), rewards);
+  engine::SafeInvoke("received items popup", [followUps, &rewards] {
+    followUps->OpenReceivedItemsPopup("PURCHASE_ITEMSRECEIVEDMESSAGE", rewards);
+  });
 }
 
 std::string InAppProductManager::ToString() const {

@@ -1,7 +1,7 @@
 #include "backend/records/TimedRewardResultJson.h"
 
 #include "backend/records/DateTimeJson.h"
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 
 namespace {
 

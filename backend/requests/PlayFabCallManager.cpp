@@ -1,7 +1,6 @@
 #include "backend/requests/PlayFabCallManager.h"
 
-#include "battle/manager/BattleManager.h"
-
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -25,6 +24,7 @@ struct CallState {
   std::vector<GroupPtr> heldForDance;
   engine::Ref<NoInternetConnectionPopup> noInternetConnectionPopup;
   const void* lastQueuedRequest = nullptr;
+  std::shared_ptr<const IHpRestorationState> hpRestoration;
 };
 
 CallState& State() {
@@ -47,13 +47,14 @@ void EnsureDanceHook() {
 
 bool IsDancing() {
   using Application::ApplicationManager;
-  if (!Common::Container::ContainerManager::Contains<ApplicationManager>()) {
+  const auto manager = Common::Container::ContainerManager::Find<ApplicationManager>();
+  if (manager == nullptr) {
     return false;
   }
-  const auto manager = Common::Container::ContainerManager::Get<ApplicationManager>();
   // While the out-of-HP popups hold the dance frozen, a call cannot wait for the dance's end
   // (the restore itself is such a call): it goes to the no-internet popup like any other.
-  return manager != nullptr && manager->IsDancing && !BattleManager::IsHpRestorationSequenceActive();
+  const auto& restoration = State().hpRestoration;
+  return manager != nullptr && manager->IsDancing && !(restoration != nullptr && restoration->IsHpRestorationSequenceActive());
 }
 
 void Remove(std::vector<GroupPtr>& list, const GroupPtr& group) {
@@ -72,16 +73,11 @@ bool OfferOnPopup(const GroupPtr& group) {
     open->AddOnCloseAction(std::move(recall));
     return true;
   }
-  if (!Common::Container::ContainerManager::Contains<DialogManager>()) {
-    engine::Debug::LogError("[PlayFab] No dialog manager to show the no-internet popup; the call is not replayed");
-    return false;
-  }
+  const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+  CHECK_OR_RETURN_MSG(dialogs != nullptr, false, "[PlayFab] No dialog manager to show the no-internet popup; the call is not replayed");
   NoInternetConnectionPopup* popup =
-      Common::Container::ContainerManager::Get<DialogManager>()->OpenNoInternetConnectionPopup(std::move(recall));
-  if (popup == nullptr) {
-    engine::Debug::LogError("[PlayFab] The no-internet popup could not be opened; the call is not replayed");
-    return false;
-  }
+      dialogs->OpenNoInternetConnectionPopup(std::move(recall));
+  CHECK_OR_RETURN_MSG(popup != nullptr, false, "[PlayFab] The no-internet popup could not be opened; the call is not replayed");
   state.noInternetConnectionPopup = popup;
   return true;
 }
@@ -167,14 +163,19 @@ std::size_t PlayFabCallManager::HeldForDanceCount() { return State().heldForDanc
 NoInternetConnectionPopup* PlayFabCallManager::OpenPopup() {
   CallState& state = State();
   NoInternetConnectionPopup* popup = state.noInternetConnectionPopup.Get();
-  if (popup == nullptr || !Common::Container::ContainerManager::Contains<DialogManager>()) {
+  const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+  if (popup == nullptr || dialogs == nullptr) {
     return nullptr;
   }
   // A closed popup is no longer listed by the dialog manager, even before it is destroyed.
-  if (Common::Container::ContainerManager::Get<DialogManager>()->GetDialog<NoInternetConnectionPopup>() != popup) {
+  if (dialogs->GetDialog<NoInternetConnectionPopup>() != popup) {
     return nullptr;
   }
   return popup;
+}
+
+void PlayFabCallManager::SetHpRestorationState(std::shared_ptr<const IHpRestorationState> state) {
+  State().hpRestoration = std::move(state);
 }
 
 void PlayFabCallManager::ReplayHeldCallsWhenDanceIsOver() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/requests/IHpRestorationState.h"
 #include "backend/requests/PlayFabActionsGroup.h"
 #include "platform/playfab/client/ApiProcessingEventArgs.h"
 #include "platform/playfab/client/PlayFabError.h"
@@ -52,6 +53,10 @@ public:
   // Sends the calls held during a dance again, oldest first, once the dance is over. Runs every
   // frame through an engine hook; does nothing while the list is empty or the dance goes on.
   static void ReplayHeldCallsWhenDanceIsOver();
+
+  // The battle's out-of-HP restoration, which a failure during a dance does not wait for; the
+  // game composition sets it (null: none is running). Cleared with the statics.
+  static void SetHpRestorationState(std::shared_ptr<const IHpRestorationState> state);
 };
 
 } // namespace Marivel

@@ -39,8 +39,8 @@ Gateway::ResultHandler Collected(Manager::Callback callback) {
   return [callback](const ExecuteCloudScriptResult& result) {
     Manager::OnCloudScriptExecuted(result);
     const auto rewards = ReadRewards(result);
-    if (const auto& refresh = Gateway::FollowUps().RefreshInventoryAndCurrencies) {
-      refresh(nullptr);
+    if (ICloudScriptFollowUps* followUps = Gateway::FollowUps()) {
+      followUps->RefreshInventoryAndCurrencies(nullptr);
     } else {
       CustomPlayFabLogger::LogWarning("No RefreshInventoryAndCurrencies follow-up is set; it is skipped");
     }

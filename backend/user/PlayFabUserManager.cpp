@@ -1,5 +1,6 @@
 #include "backend/user/PlayFabUserManager.h"
 
+#include "engine/core/Check.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/friends/FriendsListLoader.h"
 #include "backend/requests/CustomPlayFabLogger.h"
@@ -109,11 +110,9 @@ std::shared_ptr<PlayerAccount> RequireAccount(const PlayFabUserManager::Failure&
 } // namespace
 
 std::shared_ptr<PlayerAccount> PlayFabUserManager::Account() {
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
-    engine::Debug::LogError("PlayFabUserManager: no ApplicationManager is registered");
-    return nullptr;
-  }
-  auto account = ContainerManager::Get<Application::ApplicationManager>()->PlayerAccountAs<PlayerAccount>();
+  const auto applicationFound = ContainerManager::Find<Application::ApplicationManager>();
+  CHECK_OR_RETURN_MSG(applicationFound != nullptr, nullptr, "PlayFabUserManager: no ApplicationManager is registered");
+  auto account = applicationFound->PlayerAccountAs<PlayerAccount>();
   if (account == nullptr) {
     engine::Debug::LogError("PlayFabUserManager: the application's account is not a PlayerAccount");
   }
@@ -195,11 +194,9 @@ void PlayFabUserManager::RefreshQuestsProgressData(Done callback, Failure onFail
       [](const UserData& data) {
         auto record = std::make_shared<QuestsProgressData>(
             JsonExtensions::TryDeserialize<QuestsProgressData>(data, QUESTS_PROGRESS_DATA, QuestsProgressData{}, nullptr));
-        if (!ContainerManager::Contains<QuestsManager>()) {
-          engine::Debug::LogError("RefreshQuestsProgressData: no QuestsManager is registered");
-          return;
-        }
-        ContainerManager::Get<QuestsManager>()->SetQuestsProgressData(std::move(record));
+        const auto quests = ContainerManager::Find<QuestsManager>();
+        CHECK_OR_RETURN_MSG(quests != nullptr, void(), "RefreshQuestsProgressData: no QuestsManager is registered");
+        quests->SetQuestsProgressData(std::move(record));
       },
       callback, onFailure, [callback, onFailure] { RefreshQuestsProgressData(callback, onFailure); });
 }
@@ -380,11 +377,12 @@ void PlayFabUserManager::SaveCurrentCharacters(Done callback, Failure onFailure)
 }
 
 void PlayFabUserManager::SaveQuestsProgressData(Done callback, Failure onFailure) {
-  if (!ContainerManager::Contains<QuestsManager>()) {
+  const auto quests = ContainerManager::Find<QuestsManager>();
+  if (quests == nullptr) {
     Run(callback);
     return;
   }
-  const auto& progress = ContainerManager::Get<QuestsManager>()->GetQuestsProgressData();
+  const auto& progress = quests->GetQuestsProgressData();
   const std::string text = progress != nullptr ? JsonSerializer::Serialize(*progress, JsonFormat::Compressed)
                                                : JsonSerializer::Serialize(QuestsProgressData{}, JsonFormat::Compressed);
   WriteKeys({{QUESTS_PROGRESS_DATA, text}}, std::move(callback), std::move(onFailure));
@@ -448,8 +446,9 @@ void PlayFabUserManager::SaveNewlyCreatedAccount(Done callback, Done errorCallba
         std::string message = error.ErrorMessage;
         std::transform(message.begin(), message.end(), message.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (message.find("name") != std::string::npos && ContainerManager::Contains<DialogManager>()) {
-          ContainerManager::Get<DialogManager>()->OpenWarningPopupView("Error", error.ErrorMessage, true, true);
+        const auto dialogs = ContainerManager::Find<DialogManager>();
+        if (message.find("name") != std::string::npos && dialogs != nullptr) {
+          dialogs->OpenWarningPopupView("Error", error.ErrorMessage, true, true);
         }
         Run(errorCallback);
       });

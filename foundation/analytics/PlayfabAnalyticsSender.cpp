@@ -15,10 +15,10 @@ bool PlayfabAnalyticsSender::ReleaseBuildWithAnalyticsAllowed() {
     return false;
   }
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
+  const auto manager = ContainerManager::Find<Application::ApplicationManager>();
+  if (manager == nullptr) {
     return false;
   }
-  const auto manager = ContainerManager::Get<Application::ApplicationManager>();
   return manager != nullptr && manager->GetApplicationSettings().AnalyticsEnabled;
 }
 

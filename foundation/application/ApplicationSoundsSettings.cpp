@@ -10,10 +10,11 @@ namespace {
 // Null before start-up registered the manager; the switches then read as on and writes are lost.
 ApplicationSettings* Settings() {
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<ApplicationManager>()) {
+  const auto application = ContainerManager::Find<ApplicationManager>();
+  if (application == nullptr) {
     return nullptr;
   }
-  return &ContainerManager::Get<ApplicationManager>()->GetApplicationSettings();
+  return &application->GetApplicationSettings();
 }
 
 } // namespace

@@ -12,11 +12,9 @@ void DialogBehaviour::Close() {
   closed = true;
   OnClose();
   onDialogClosedEvent.Invoke();
-  if (Common::Container::ContainerManager::Contains<DialogManager>()) {
-    if (auto manager = Common::Container::ContainerManager::Get<DialogManager>()) {
-      manager->Close(gameObject());
-      return;
-    }
+  if (auto manager = Common::Container::ContainerManager::Find<DialogManager>()) {
+    manager->Close(gameObject());
+    return;
   }
   // Without a manager there is no list to leave; the dialog still goes away (once).
   if (again) {

@@ -33,10 +33,8 @@ std::shared_ptr<DialogManager> Unowned(DialogManager* manager) {
 
 void DialogManager::Initialize() {
   if (canvas) {
-    if (ContainerManager::Contains<Application::ApplicationManager>()) {
-      if (auto application = ContainerManager::Get<Application::ApplicationManager>()) {
-        canvas->SetWorldCamera(application->UICamera());
-      }
+    if (auto application = ContainerManager::Find<Application::ApplicationManager>()) {
+      canvas->SetWorldCamera(application->UICamera());
     }
     canvas->SetPlaneDistance(20.0f);
   }
@@ -48,8 +46,7 @@ void DialogManager::Initialize() {
 void DialogManager::Dispose() { engine::Object::Destroy(gameObject()); }
 
 void DialogManager::OnDestroy() {
-  if (ContainerManager::Contains<DialogManager>()) {
-    auto registered = ContainerManager::Get<DialogManager>();
+  if (auto registered = ContainerManager::Find<DialogManager>()) {
     if (registered.get() == this) {
       ContainerManager::Remove<DialogManager>();
     }

@@ -12,15 +12,12 @@ namespace Marivel::Localization {
 void LocalizedText::Awake() { textComponent = gameObject()->GetComponent<engine::Text>(); }
 
 void LocalizedText::Start() {
-  subscription = LocalizationManager::OnLocalizationChangedEvent().Add([this] { UpdateText(); });
+  subscription = LocalizationManager::OnLocalizationChangedEvent().Connect([this] { UpdateText(); });
   UpdateText();
 }
 
 void LocalizedText::OnDestroy() {
-  if (subscription != 0) {
-    LocalizationManager::OnLocalizationChangedEvent().Remove(subscription);
-    subscription = 0;
-  }
+  subscription.Disconnect();
 }
 
 void LocalizedText::UpdateText() {

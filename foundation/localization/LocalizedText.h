@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
@@ -27,7 +28,7 @@ private:
   std::string key;
   bool useCurrentTextAsDefault = false;
   engine::Ref<engine::Text> textComponent;
-  int subscription = 0;
+  engine::Connection subscription;
 };
 
 } // namespace Marivel::Localization

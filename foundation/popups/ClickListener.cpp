@@ -6,8 +6,8 @@
 namespace Marivel {
 
 void ClickListener::Start() {
-  if (Common::Container::ContainerManager::Contains<DialogManager>()) {
-    dialogManager = Common::Container::ContainerManager::Get<DialogManager>();
+  if (const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>()) {
+    dialogManager = dialogs;
   }
 }
 

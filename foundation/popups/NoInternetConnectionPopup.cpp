@@ -29,7 +29,7 @@ void NoInternetConnectionPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void NoInternetConnectionPopup::OnInitialize() {
-  reachabilityToken = PopupReachability::OnReachabilityChangeEvent().Add([this] { RefreshReconnect(); });
+  reachability = PopupReachability::OnReachabilityChangeEvent().Connect([this] { RefreshReconnect(); });
   if (reconnectButton) {
     reconnectListener = reconnectButton->OnClick().AddListener([this] { Reconnect(); });
   }
@@ -58,7 +58,7 @@ void NoInternetConnectionPopup::Reconnect() {
 }
 
 void NoInternetConnectionPopup::OnDestroy() {
-  PopupReachability::OnReachabilityChangeEvent().Remove(reachabilityToken);
+  reachability.Disconnect();
   if (reconnectButton) {
     reconnectButton->OnClick().RemoveListener(reconnectListener);
   }

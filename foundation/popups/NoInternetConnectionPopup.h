@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -33,7 +34,7 @@ private:
   engine::Ref<engine::Button> quitButton;
   engine::Ref<engine::Button> overlayButton;
   std::vector<Action> actions;
-  int reachabilityToken = 0;
+  engine::Connection reachability;
   int reconnectListener = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/sound/SoundsPlayer.h"
 
+#include "engine/core/Check.h"
 #include "engine/assets/Addressables.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
@@ -218,10 +219,10 @@ void SoundsPlayer::PlayMusic(const std::string& musicName, bool restartIfSame) {
   }
   // Level songs are previewed by their clip address.
   AudioClipAssets::EnsureRegistered();
-  std::weak_ptr<int> stillAlive = alive;
+  const engine::LifeToken::Watch stillAlive = life.Watcher();
   engine::Addressables::LoadAsset(
       musicName, [this, stillAlive, request, musicName, restartIfSame](std::shared_ptr<const engine::Asset> asset) {
-        if (stillAlive.expired() || request != musicRequest) {
+        if (!stillAlive.Alive() || request != musicRequest) {
           return;
         }
         auto clip = AudioClipAssets::FromAsset(asset);
@@ -235,10 +236,7 @@ void SoundsPlayer::PlayMusic(const std::string& musicName, bool restartIfSame) {
 
 void SoundsPlayer::PlayMusicSettings(const MusicRecord& record, const std::string& musicName, bool restartIfSame) {
   engine::AudioSource* source = musicSource.Get();
-  if (source == nullptr) {
-    engine::Debug::LogError("SoundsPlayer: the music source is gone");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(source != nullptr, void(), "SoundsPlayer: the music source is gone");
   if (!restartIfSame && source->Clip() != nullptr && source->Clip() == record.Clip()) {
     return;
   }

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "foundation/container/IContainerItem.h"
 #include "foundation/events/Callback.h"
@@ -86,7 +87,7 @@ private:
   std::shared_ptr<const Quorin::TableDatabase::Core::ITable<Data::TableDatabase::Records::MusicRecord>> musicTable;
   std::map<std::string, SoundRecordPtr, std::less<>> recordsCache;
   // Ends the pending clip loads' interest when the service goes away.
-  std::shared_ptr<int> alive = std::make_shared<int>(0);
+  engine::LifeToken life;
   int musicRequest = 0;
 
   Common::EventsSystem::Callback<std::string> playListener;

@@ -35,20 +35,20 @@ void ViewersController::Init() {
     }
   }
 
-  displayTargetToken = displayer->DisplayTargetViewer().Add(
+  subscriptions.Add(displayer->DisplayTargetViewer().Connect(
       [this](const std::any& target, const IViewerTarget* viewerTarget, std::type_index type) {
         OnDisplayTargetViewer(target, viewerTarget, type);
-      });
-  hidedToken = displayer->Hided().Add([this](std::type_index type) { OnHided(type); });
-  displayViewerToken = displayer->DisplayViewer().Add([this](std::type_index type) { OnDisplayViewer(type); });
-  targetHidedToken = displayer->TargetHided().Add([this](const std::any& target) { OnTargetHided(target); });
+      }));
+  subscriptions.Add(displayer->Hided().Connect([this](std::type_index type) { OnHided(type); }));
+  subscriptions.Add(displayer->DisplayViewer().Connect([this](std::type_index type) { OnDisplayViewer(type); }));
+  subscriptions.Add(displayer->TargetHided().Connect([this](const std::any& target) { OnTargetHided(target); }));
 }
 
 void ViewersController::OnDestroy() {
-  if (!ContainerManager::Contains<IDisplayer>()) {
+  auto registered = ContainerManager::Find<IDisplayer>();
+  if (registered == nullptr) {
     return;
   }
-  auto registered = ContainerManager::Get<IDisplayer>();
   // Only our own displayer is ours to end; a later controller's stays.
   if (registered == displayer) {
     Unsubscribe();
@@ -62,10 +62,7 @@ void ViewersController::Unsubscribe() {
   if (displayer == nullptr) {
     return;
   }
-  displayer->DisplayTargetViewer().Remove(displayTargetToken);
-  displayer->Hided().Remove(hidedToken);
-  displayer->DisplayViewer().Remove(displayViewerToken);
-  displayer->TargetHided().Remove(targetHidedToken);
+  subscriptions.DisconnectAll();
 }
 
 void ViewersController::OnDisplayTargetViewer(const std::any& target, const IViewerTarget* viewerTarget,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ConnectionList.h"
 #include "engine/core/Object.h"
 #include "foundation/ui/IDisplayer.h"
 #include "foundation/ui/ITargetViewer.h"
@@ -41,10 +42,7 @@ private:
   std::unordered_map<std::type_index, Entry<ITargetViewer>> targetViewers;
   std::unordered_map<std::type_index, Entry<IViewer>> simlpeViewers;
   std::shared_ptr<IDisplayer> displayer;
-  int displayTargetToken = 0;
-  int hidedToken = 0;
-  int displayViewerToken = 0;
-  int targetHidedToken = 0;
+  engine::ConnectionList subscriptions;
 };
 
 } // namespace Common::GUI

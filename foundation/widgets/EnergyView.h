@@ -1,36 +1,21 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "foundation/ui/BaseTargetViewer.h"
+#include "foundation/widgets/BalanceView.h"
 #include "foundation/widgets/ICurrencyModel.h"
-#include "platform/rx/CompositeDisposable.h"
 
-#include <memory>
+#include <string>
 
 namespace Marivel::GUI {
 
 // An energy balance against its cap, "value/cap"; rewritten when the value changes (the cap is
 // read at that moment).
-class EnergyView : public Common::GUI::BaseTargetViewer<std::shared_ptr<const IEnergyModel>> {
+class EnergyView : public BalanceView<EnergyView, IEnergyModel> {
 public:
   static constexpr const char* FORMAT = "{0}/{1}";
 
-  void SetIcon(engine::Image* value) { icon = value; }
-  void SetAmountText(engine::Text* value) { amountText = value; }
-
-  void Show(const std::shared_ptr<const IEnergyModel>& model) override;
-  void Hide() override;
-  void Dispose();
-
-protected:
-  void OnDestroy() override;
-
-private:
-  engine::Ref<engine::Image> icon;
-  engine::Ref<engine::Text> amountText;
-  std::unique_ptr<platform::rx::CompositeDisposable> disposables = std::make_unique<platform::rx::CompositeDisposable>();
+  static std::string AmountText(const IEnergyModel* model, int value) {
+    return std::to_string(value) + "/" + std::to_string(model != nullptr ? model->Cap() : 0);
+  }
 };
 
 } // namespace Marivel::GUI

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,7 @@ engine::Image* StageLayer(engine::GameObject& object, int sortingOrder) {
   canvas->SetSortingLayer(AnimationTiles::StageBackdrop::SORTING_LAYER);
   auto* scaler = object.AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.0f, 1080.0f});
+  scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
   scaler->SetMatchWidthOrHeight(1.0f);
   const auto app = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
   if (engine::Camera* camera = app != nullptr ? app->UICamera() : nullptr) {

@@ -1,22 +1,29 @@
 #include "game/startup/StartupComposition.h"
 #include "game/road/RoadComposition.h"
 
+#include "engine/core/Check.h"
 #include "game/battle/BattleComposition.h"
 #include "game/profile/ProfileComposition.h"
 #include "game/economy/EconomyComposition.h"
 #include "game/menus/MenusComposition.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 
+#include "backend/cloudscript/CloudScriptAccountBackend.h"
+#include "backend/cloudscript/CloudScriptQuestsBackend.h"
+#include "backend/cloudscript/CloudScriptTimedRewardsBackend.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
-#include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
 #include "backend/requests/PlayFabApi.h"
-#include "backend/user/PlayFabUserManager.h"
+#include "backend/requests/PlayFabCallManager.h"
+#include "backend/user/PlayFabPlayerDataService.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/startup/AccountBackend.h"
+#include "game/startup/BattleHpRestorationState.h"
+#include "game/startup/GameCloudScriptFollowUps.h"
+#include "game/startup/GameLogInReceivers.h"
+#include "game/startup/GameStartupServices.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/playfab/client/PlayFabClient.h"
 #include "platform/playfab/local/LocalServer.h"
@@ -34,6 +41,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -55,15 +63,11 @@
 #include "foundation/tables/TipImageRecord.h"
 #include "game/charactermenu/CharacterMenuComposition.h"
 #include "game/startup/ChatViewPlaceholder.h"
-#include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialView.h"
 #include "progression/common/ResourceType.h"
-#include "backend/notifications/PushNotificationsManager.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/notifications/ReceivedNotificationPopupSetup.h"
-#include "progression/account/PlayerAccount.h"
-#include "progression/chapters/LevelsDatabase.h"
-#include "progression/levels/GameLevel.h"
+#include "progression/timed_rewards/TimedRewardsManager.h"
 
 #include <filesystem>
 #include <memory>
@@ -76,12 +80,25 @@ namespace {
 struct BackendSlot {
   std::optional<platform::playfab::LocalServerSettings> settings;
   std::shared_ptr<platform::playfab::LocalServer> server;
-  std::shared_ptr<AccountBackend> accountBackend;
+  // The game's one adapter per backend interface, made with the server.
+  std::shared_ptr<IAccountBackend> accountBackend;
+  std::shared_ptr<IQuestsBackend> questsBackend;
+  std::shared_ptr<GameStartupServices> startupServices;
 };
 
 BackendSlot& Backend() {
   static BackendSlot slot;
   return slot;
+}
+
+// The adapters of the backend interfaces over the cloud scripts and the player data.
+void MakeBackendAdapters(BackendSlot& slot) {
+  if (slot.accountBackend != nullptr) {
+    return;
+  }
+  auto playerData = std::make_shared<PlayFabPlayerDataService>();
+  slot.accountBackend = std::make_shared<CloudScriptAccountBackend>(playerData);
+  slot.questsBackend = std::make_shared<CloudScriptQuestsBackend>(playerData);
 }
 
 const bool registeredBackend = engine::StaticResets::Register("StartupComposition.Backend", [] { Backend() = BackendSlot{}; });
@@ -98,10 +115,6 @@ std::string SeedFolder() {
 using Common::Container::ContainerManager;
 using Marivel::Application::ApplicationScenes;
 using Marivel::Application::Install::ApplicationInstaller;
-using Marivel::Application::Install::StartupServices;
-
-// Every screen is laid out for this screen size and scaled to the real one.
-constexpr engine::Vector2 ReferenceResolution{1920.0f, 1080.0f};
 
 // The first scene's colours: the curtain is the title picture's night-club purple, darkened.
 constexpr engine::Color CurtainColor{0.055f, 0.031f, 0.125f, 1.0f};
@@ -149,7 +162,8 @@ engine::Canvas* AddCanvas(engine::GameObject* object, int sortingOrder, engine::
   canvas->SetSortingOrder(sortingOrder);
   auto* scaler = object->AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(ReferenceResolution);
+  // Every screen is laid out for this screen size and scaled to the real one.
+  scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
   scaler->SetMatchWidthOrHeight(1.0f);
   if (camera != nullptr) {
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
@@ -305,10 +319,7 @@ void StartupComposition::Register() {
 void StartupComposition::RegisterTipPictureTemplates() {
   using Marivel::Data::TableDatabase::Records::TipImageRecord;
   auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<TipImageRecord>();
-  if (table == nullptr) {
-    engine::Debug::LogError("StartupComposition: no tip image table; loading tips show the default picture");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(table != nullptr, void(), "StartupComposition: no tip image table; loading tips show the default picture");
   for (const auto& record : table->Records()) {
     if (record == nullptr || record->Template().empty()) {
       continue;
@@ -324,39 +335,16 @@ void StartupComposition::RegisterTipPictureTemplates() {
 }
 
 void StartupComposition::RegisterStartupServices() {
-  StartupServices services;
-  services.CreatePlayerAccount = [](const std::string& playerName) {
-    auto account = std::make_shared<Marivel::PlayerAccount>(playerName);
-    if (!Backend().accountBackend) {
-      Backend().accountBackend = std::make_shared<AccountBackend>();
-    }
-    account->SetBackend(Backend().accountBackend);
-    return account;
-  };
-  services.RegisterTutorialManager = [](engine::GameObject* tutorialView) {
-    auto* view = tutorialView != nullptr ? tutorialView->GetComponent<GUI::Tutorial::TutorialView>() : nullptr;
-    ContainerManager::AddOrReplace<Tutorial::TutorialManager>(std::make_shared<Tutorial::TutorialManager>(view));
-  };
-  services.IsTutorialCompleted = [](int tutorialId) {
-    return ContainerManager::Contains<Tutorial::TutorialManager>() &&
-           ContainerManager::Get<Tutorial::TutorialManager>()->IsCompleted(tutorialId);
-  };
-  services.CreateLogInState = [](Application::Install::IApplicationInstaller& installer) {
-    return std::make_shared<LogInToPlayFabState>(installer);
-  };
-  services.DownloadLocalizationFile = [](std::function<void()> callback) {
-    PlayFabContentManager::DownloadLocalizationFile(std::move(callback));
-  };
-  services.LoadFirstLevel = [] { LoadFirstLevel(); };
-  services.CreateLocalNotificationPlanner = [] { return std::make_shared<PushNotificationsManager>(); };
-  services.LevelQTEType = [](int levelId) {
-    if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
-      return level->QTEType;
-    }
-    engine::Debug::LogWarning("No level " + std::to_string(levelId) + " in the levels database; its markers count as Bubble");
-    return QTEType::Bubble;
-  };
-  ApplicationInstaller::SetStartupServices(std::move(services));
+  auto& slot = Backend();
+  MakeBackendAdapters(slot);
+  slot.startupServices = std::make_shared<GameStartupServices>(slot.accountBackend);
+  ApplicationInstaller::SetStartupServices(slot.startupServices);
+}
+
+void StartupComposition::SetRequestedScene(std::function<bool()> loadRequestedScene) {
+  auto& slot = Backend();
+  CHECK_OR_RETURN_MSG(slot.startupServices != nullptr, void(), "StartupComposition: start-up is not wired yet; the requested scene is ignored");
+  slot.startupServices->SetRequestedScene(std::move(loadRequestedScene));
 }
 
 void StartupComposition::SetBackendSettings(platform::playfab::LocalServerSettings settings) {
@@ -402,74 +390,14 @@ void StartupComposition::RegisterBackend() {
     }
   }
   PlayFabApi::SetClient(std::make_shared<platform::playfab::PlayFabClient>(slot.server));
-  if (!slot.accountBackend) {
-    slot.accountBackend = std::make_shared<AccountBackend>();
-  }
+  PlayFabCallManager::SetHpRestorationState(std::make_shared<BattleHpRestorationState>());
+  MakeBackendAdapters(slot);
+  Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManager::SetBackend(
+      std::make_shared<CloudScriptTimedRewardsBackend>());
 
-  CloudScriptFollowUps followUps;
-  followUps.RefreshInventoryAndCurrencies = [](CloudScriptFollowUps::Done done) {
-    PlayFabUserManager::RefreshInventoryAndCurrencies(std::move(done));
-  };
-  followUps.RefreshCompletedLevelsAndChapters = [](CloudScriptFollowUps::Done done) {
-    PlayFabUserManager::RefreshCompletedLevelsAndChapters(std::move(done));
-  };
-  followUps.RefreshUnlockedDanceValleyChapters = [](CloudScriptFollowUps::Done done) {
-    PlayFabUserManager::RefreshUnlockedDanceValleyChapters(std::move(done));
-  };
-  followUps.RefreshFriendsList = [](CloudScriptFollowUps::Done done) { PlayFabUserManager::RefreshFriendsList(std::move(done)); };
-  followUps.GetCharacterLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
-    // The leveling table waits for these settings: without them it goes on with the defaults.
-    PlayFabContentManager::GetCharacterLevelingDataSettings(
-        [done](std::optional<PersonnelLevelingSettings> settings) {
-          if (!settings) {
-            engine::Debug::LogWarning("CharactersConstants missing: leveling goes on with the default settings");
-          }
-          if (done) {
-            done(settings.value_or(PersonnelLevelingSettings{}));
-          }
-        },
-        [done](const platform::playfab::PlayFabError& error) {
-          engine::Debug::LogError("CharactersConstants could not be read: " + error.GenerateErrorReport() + "; leveling goes on with the default settings");
-          if (done) {
-            done(PersonnelLevelingSettings{});
-          }
-        });
-  };
-  followUps.GetPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
-    // The leveling table waits for these settings: without them it goes on with the defaults.
-    PlayFabContentManager::GetPersonnelLevelingDataSettings(
-        [done](std::optional<PersonnelLevelingSettings> settings) {
-          if (!settings) {
-            engine::Debug::LogWarning("PersonnelConstants missing: leveling goes on with the default settings");
-          }
-          if (done) {
-            done(settings.value_or(PersonnelLevelingSettings{}));
-          }
-        },
-        [done](const platform::playfab::PlayFabError& error) {
-          engine::Debug::LogError("PersonnelConstants could not be read: " + error.GenerateErrorReport() + "; leveling goes on with the default settings");
-          if (done) {
-            done(PersonnelLevelingSettings{});
-          }
-        });
-  };
-  followUps.LocalPlayFabId = [] {
-    const auto account = PlayFabUserManager::Account();
-    return account != nullptr ? account->PlayFabId() : std::string();
-  };
-  PlayFabCloudScriptManager::SetFollowUps(std::move(followUps));
+  PlayFabCloudScriptManager::SetFollowUps(std::make_shared<GameCloudScriptFollowUps>());
 
-  LogInToPlayFabState::Receivers receivers;
-  receivers.QuestsBackend = [] { return std::static_pointer_cast<IQuestsBackend>(Backend().accountBackend); };
-  // Levels loaded from the backend are not celebrated.
-  receivers.HideLevelUpDialog = [] {
-    if (ContainerManager::Contains<MainMenu::LevelUpDialog>()) {
-      const auto dialog = ContainerManager::Get<MainMenu::LevelUpDialog>();
-      dialog->RefreshLastShownLevel();
-      dialog->Hide();
-    }
-  };
-  LogInToPlayFabState::SetReceivers(std::move(receivers));
+  LogInToPlayFabState::SetReceivers(std::make_shared<GameLogInReceivers>(slot.questsBackend));
 }
 
 void StartupComposition::RegisterApplicationInstallerScene() {

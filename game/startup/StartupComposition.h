@@ -2,6 +2,7 @@
 
 #include "platform/playfab/local/LocalServerSettings.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform::playfab {
@@ -11,7 +12,7 @@ class LocalServer;
 namespace Marivel::Game {
 
 // Wires start-up for the whole game: the services the foundation's installer reaches through
-// StartupServices, the progression model's text lookup, and the first scene "ApplicationInstaller"
+// IStartupServices, the progression model's text lookup, and the first scene "ApplicationInstaller"
 // (build index 0). Call once before loading the first scene; calling again re-wires.
 class StartupComposition {
 public:
@@ -27,6 +28,9 @@ public:
   static platform::playfab::LocalServerSettings DefaultBackendSettings();
   static const std::shared_ptr<platform::playfab::LocalServer>& LocalBackend();
   static void RegisterStartupServices();
+  // A scene the command line asked for in place of the first menu (answers true when it took
+  // over); call after Register.
+  static void SetRequestedScene(std::function<bool()> loadRequestedScene);
   static void RegisterApplicationInstallerScene();
   // One picture template per loading-tip picture named in the tip image table.
   static void RegisterTipPictureTemplates();

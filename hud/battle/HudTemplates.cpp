@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Gradient.h"
@@ -44,7 +45,7 @@ using engine::RectTransform;
 using engine::Vector2;
 
 // The HUD is laid out on a 1920 × 1080 reference screen.
-constexpr Vector2 REFERENCE{1920.0f, 1080.0f};
+constexpr Vector2 REFERENCE = engine::Screen::ReferenceResolution;
 
 RectTransform* Anchored(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
   RectTransform* rect = PopupLayout::Rect(parent, name, position, size);

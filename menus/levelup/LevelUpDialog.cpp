@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
@@ -33,7 +34,7 @@ engine::Image* Picture(engine::RectTransform& rect, const std::string& sprite) {
 LevelUpDialog* LevelUpDialog::Create() {
   engine::GameObject* root = engine::GameObject::Create("LevelUpDialog");
   auto* rootRect = root->AddComponent<engine::RectTransform>();
-  rootRect->SetSizeDelta({1920.0f, 1080.0f});
+  rootRect->SetSizeDelta(engine::Screen::ReferenceResolution);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetOverrideSorting(engine::OverrideSorting::Yes);
   canvas->SetSortingOrder(SORTING_ORDER);

@@ -1,5 +1,6 @@
 #include "platform/store/StorePurchasing.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/MainThreadQueue.h"
@@ -134,10 +135,7 @@ const char* ToString(PurchaseFailureReason reason) {
 }
 
 void StorePurchasing::Initialize(std::shared_ptr<IStoreListener> listener, std::vector<ProductDefinition> products) {
-  if (listener == nullptr) {
-    engine::Debug::LogError("Store initialisation needs a listener");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(listener != nullptr, void(), "Store initialisation needs a listener");
   Later([listener = std::move(listener), definitions = std::move(products)] {
     State& state = Get();
     if (state.initializeFailure.has_value()) {

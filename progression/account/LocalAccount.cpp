@@ -8,10 +8,10 @@ namespace Marivel {
 
 std::shared_ptr<PlayerAccount> LocalAccount::Get() {
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<Application::ApplicationManager>()) {
+  const auto manager = ContainerManager::Find<Application::ApplicationManager>();
+  if (manager == nullptr) {
     return nullptr;
   }
-  const auto manager = ContainerManager::Get<Application::ApplicationManager>();
   return manager != nullptr ? manager->PlayerAccountAs<PlayerAccount>() : nullptr;
 }
 

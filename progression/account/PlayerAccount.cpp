@@ -23,6 +23,13 @@ std::string Joined(const R& values) {
   return CollectionExtensions::ToStringWithSeparator(values, " ");
 }
 
+// Keeps the list the backend sent and logs it on one line under its name.
+template <typename T>
+void SetAndLog(std::vector<T>& member, std::vector<T> values, const char* name) {
+  member = std::move(values);
+  engine::Debug::Log(std::string(name) + ": " + Joined(member));
+}
+
 } // namespace
 
 PlayerAccount::PlayerAccount(std::string playerName) : BasePlayer(std::move(playerName)) {
@@ -43,8 +50,7 @@ PlayerAccount::PlayerAccount(std::string playerId, std::string playerName, Sexes
                  std::move(characters), std::move(personnel)) {}
 
 void PlayerAccount::SetCompletedTutorialsIds(std::vector<int> ids) {
-  completedTutorialsIds = std::move(ids);
-  engine::Debug::Log("CompletedTutorialsIds: " + Joined(completedTutorialsIds));
+  SetAndLog(completedTutorialsIds, std::move(ids), "CompletedTutorialsIds");
 }
 
 void PlayerAccount::SetTutorialModeFinished(const std::vector<bool>& flags) {
@@ -55,28 +61,23 @@ void PlayerAccount::SetTutorialModeFinished(const std::vector<bool>& flags) {
 }
 
 void PlayerAccount::SetCompletedChapters(std::vector<int> ids) {
-  CompletedChapters = std::move(ids);
-  engine::Debug::Log("CompletedChapters: " + Joined(CompletedChapters));
+  SetAndLog(CompletedChapters, std::move(ids), "CompletedChapters");
 }
 
 void PlayerAccount::SetCompletedLevels(std::vector<GameLevelSaveData> levels) {
-  CompletedLevels = std::move(levels);
-  engine::Debug::Log("CompletedLevels: " + Joined(CompletedLevels));
+  SetAndLog(CompletedLevels, std::move(levels), "CompletedLevels");
 }
 
 void PlayerAccount::SetUnlockedDanceValleyChapters(std::vector<int> ids) {
-  UnlockedDanceValleyChapters = std::move(ids);
-  engine::Debug::Log("UnlockDanceValleyChapters: " + Joined(UnlockedDanceValleyChapters));
+  SetAndLog(UnlockedDanceValleyChapters, std::move(ids), "UnlockDanceValleyChapters");
 }
 
 void PlayerAccount::SetFriends(std::vector<FriendInfoModel> friends) {
-  Friends = std::move(friends);
-  engine::Debug::Log("Friends: " + Joined(Friends));
+  SetAndLog(Friends, std::move(friends), "Friends");
 }
 
 void PlayerAccount::SetAskedForHelpFriends(std::vector<std::string> ids) {
-  AskedForHelpFriends = std::move(ids);
-  engine::Debug::Log("AskedForHelpFriends: " + Joined(AskedForHelpFriends));
+  SetAndLog(AskedForHelpFriends, std::move(ids), "AskedForHelpFriends");
 }
 
 void PlayerAccount::SetMultiplayerStats(Marivel::MultiplayerStats stats) {

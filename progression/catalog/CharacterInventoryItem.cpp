@@ -19,13 +19,13 @@ CharacterInventoryItem::AvatarRaceReader& RaceReader() {
 } // namespace
 
 CharacterInventoryItem::CharacterInventoryItem(CatalogItem entry) : BaseInventoryItem(std::move(entry)) {
-  std::weak_ptr<bool> token = alive;
+  const engine::LifeToken::Watch token = life.Watcher();
   const CharacterItemJson* data = CustomData();
   if (data == nullptr) {
     engine::Debug::LogWarning("Dancer " + Item().ItemId + " has no readable data; it loads no view template");
     // Still report on a later frame, as a load would: start-up counts one event per dancer.
     engine::MainThreadQueue::Post([this, token] {
-      if (!token.expired()) {
+      if (token.Alive()) {
         OnCharacterViewTemplateLoaded(nullptr);
       }
     });
@@ -33,7 +33,7 @@ CharacterInventoryItem::CharacterInventoryItem(CatalogItem entry) : BaseInventor
   }
   engine::Addressables::LoadAsset(data->CharacterViewAddressable,
                                   [this, token](std::shared_ptr<const engine::Asset> asset) {
-                                    if (!token.expired()) {
+                                    if (token.Alive()) {
                                       OnCharacterViewTemplateLoaded(std::move(asset));
                                     }
                                   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/core/LifeToken.h"
 #include "foundation/common/Event.h"
 #include "progression/attributes/DanceAttributes.h"
 #include "progression/catalog/BaseInventoryItem.h"
@@ -52,7 +53,7 @@ private:
   std::shared_ptr<const engine::Asset> characterViewTemplate;
   bool loadFinished = false;
   // Callbacks arriving after the item is gone see this expire.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
 } // namespace Marivel

@@ -15,12 +15,6 @@ namespace Marivel {
 
 namespace {
 
-std::shared_ptr<Application::ApplicationManager> Manager() {
-  using Common::Container::ContainerManager;
-  return ContainerManager::Contains<Application::ApplicationManager>() ? ContainerManager::Get<Application::ApplicationManager>()
-                                                                        : nullptr;
-}
-
 std::shared_ptr<PlayerAccount> Account() { return LocalAccount::Get(); }
 
 int Level() {
@@ -34,7 +28,7 @@ QuestConditions QuestConditions::Defaults() {
   QuestConditions conditions;
   conditions.PlayerLevel = Level;
   conditions.IsModeUnlocked = [](GameMode mode) {
-    if (const auto manager = Manager()) {
+    if (const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>()) {
       const auto& unlocked = manager->GetApplicationSettings().UnlockedModes;
       if (std::find(unlocked.begin(), unlocked.end(), mode) != unlocked.end()) {
         return true;
@@ -46,13 +40,13 @@ QuestConditions QuestConditions::Defaults() {
     return row != nullptr && Level() >= row->RequiredLevel();
   };
   conditions.TutorialsEnabled = [] {
-    const auto manager = Manager();
+    const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
     return manager != nullptr && manager->GetApplicationSettings().TutorialEnabled;
   };
   conditions.IsTutorialCompleted = [](int id) {
     // The tutorial service knows the steps completed in this run and not committed yet.
-    const auto& isCompleted = Application::Install::ApplicationInstaller::Services().IsTutorialCompleted;
-    if (isCompleted && isCompleted(id)) {
+    auto* services = Application::Install::ApplicationInstaller::Services();
+    if (services != nullptr && services->IsTutorialCompleted(id)) {
       return true;
     }
     const auto account = Account();

@@ -1,5 +1,6 @@
 #include "progression/quests/QuestModel.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/extensions/CollectionExtensions.h"
@@ -31,10 +32,7 @@ bool QuestModel::IsValid() const {
 
 void QuestModel::CompleteQuest(std::function<void()> callback) const {
   const auto manager = Common::Container::ContainerManager::Get<QuestsManager>();
-  if (manager == nullptr) {
-    engine::Debug::LogError("QuestModel.CompleteQuest: no quests service");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(manager != nullptr, void(), "QuestModel.CompleteQuest: no quests service");
   manager->CompleteQuest(Id, std::move(callback));
 }
 

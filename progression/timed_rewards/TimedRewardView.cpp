@@ -56,15 +56,12 @@ void TimedRewardView::OnDestroy() {
 void TimedRewardView::Subscribe() {
   // Removed first, so showing the view again never doubles its handlers.
   Unsubscribe();
-  timeToken = TimedRewardsManager::OnTimeLeftToRewardChangedEvent().Add([this] { OnTimeLeftChanged(); });
-  availabilityToken = TimedRewardsManager::OnIsRewardAvailableChangedEvent().Add([this] { OnAvailabilityChanged(); });
+  subscriptions.Add(TimedRewardsManager::OnTimeLeftToRewardChangedEvent().Connect([this] { OnTimeLeftChanged(); }));
+  subscriptions.Add(TimedRewardsManager::OnIsRewardAvailableChangedEvent().Connect([this] { OnAvailabilityChanged(); }));
 }
 
 void TimedRewardView::Unsubscribe() {
-  TimedRewardsManager::OnTimeLeftToRewardChangedEvent().Remove(timeToken);
-  TimedRewardsManager::OnIsRewardAvailableChangedEvent().Remove(availabilityToken);
-  timeToken = 0;
-  availabilityToken = 0;
+  subscriptions.DisconnectAll();
 }
 
 void TimedRewardView::OnTimeLeftChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ConnectionList.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -52,8 +53,7 @@ private:
   engine::Ref<engine::Toggle> rewardAvailableToggle;
   DialogManager* dialogManager = nullptr;
   engine::Ref<ClickPreventerPopup> clickPreventerPopup;
-  int timeToken = 0;
-  int availabilityToken = 0;
+  engine::ConnectionList subscriptions;
   int clickListener = 0;
 };
 

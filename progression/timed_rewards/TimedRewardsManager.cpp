@@ -1,5 +1,6 @@
 #include "progression/timed_rewards/TimedRewardsManager.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "engine/time/Clock.h"
@@ -72,10 +73,7 @@ void TimedRewardsManager::StartWaitingForReward() {
     return;
   }
   const auto player = Player();
-  if (player == nullptr) {
-    engine::Debug::LogError("TimedRewardsManager: no player account to wait for");
-    return;
-  }
+  CHECK_OR_RETURN_MSG(player != nullptr, void(), "TimedRewardsManager: no player account to wait for");
   GlobalTimer::TimePoint due{};
   if (player->TimedRewardsSaveData.HasTimeOfNextReward()) {
     due = player->TimedRewardsSaveData.TimeOfNextReward;

@@ -20,21 +20,23 @@ namespace {
 
 using States::ApplicationInstallerStates;
 
-StartupServices& ServicesSlot() {
-  static StartupServices services;
+std::shared_ptr<IStartupServices>& ServicesSlot() {
+  static std::shared_ptr<IStartupServices> services;
   return services;
 }
 
 const bool registered = engine::StaticResets::Register("ApplicationInstaller.StartupServices",
-                                                       [] { ServicesSlot() = StartupServices{}; });
+                                                       [] { ServicesSlot() = nullptr; });
 
 // The tutorial step that ends the first story level; until it is done the game starts there.
 constexpr int FirstLevelTutorialId = 21;
 
 } // namespace
 
-void ApplicationInstaller::SetStartupServices(StartupServices services) { ServicesSlot() = std::move(services); }
-const StartupServices& ApplicationInstaller::Services() { return ServicesSlot(); }
+void ApplicationInstaller::SetStartupServices(std::shared_ptr<IStartupServices> services) {
+  ServicesSlot() = std::move(services);
+}
+IStartupServices* ApplicationInstaller::Services() { return ServicesSlot().get(); }
 
 ISceneLoadingView* ApplicationInstaller::LoadingScreen() const {
   return dynamic_cast<ISceneLoadingView*>(loadingScreen.Get());
@@ -49,8 +51,8 @@ void ApplicationInstaller::Awake() {
   auto createApplicationManagerState = std::make_shared<States::CreateApplicationManagerState>(*this);
   auto showTitleImageState = std::make_shared<States::ShowTitleImageState>(*this);
   std::shared_ptr<Common::FSM::IState> logInState;
-  if (const auto& create = Services().CreateLogInState) {
-    logInState = create(*this);
+  if (IStartupServices* services = Services()) {
+    logInState = services->CreateLogInState(*this);
   }
   if (logInState == nullptr) {
     engine::Debug::LogError("ApplicationInstaller: no login state is wired in; start-up stops after the title image");
@@ -115,15 +117,15 @@ void ApplicationInstaller::OnLoggedInToPlayFab() {
     LoadFirstScene();
     return;
   }
-  const auto& download = Services().DownloadLocalizationFile;
-  if (!download) {
+  IStartupServices* services = Services();
+  if (services == nullptr) {
     engine::Debug::LogError("ApplicationInstaller: no localization download is wired in");
     LoadFirstScene();
     return;
   }
-  std::weak_ptr<bool> stillHere = alive;
-  download([this, stillHere] {
-    if (!stillHere.expired()) {
+  const engine::LifeToken::Watch stillHere = life.Watcher();
+  services->DownloadLocalizationFile([this, stillHere] {
+    if (stillHere.Alive()) {
       LoadFirstScene();
     }
   });
@@ -131,7 +133,8 @@ void ApplicationInstaller::OnLoggedInToPlayFab() {
 
 void ApplicationInstaller::LoadFirstScene() {
   using Services::ScenesLoader;
-  if (const auto& loadRequested = Services().LoadRequestedScene; loadRequested && loadRequested()) {
+  IStartupServices* services = Services();
+  if (services != nullptr && services->LoadRequestedScene()) {
     return;
   }
   if (playerAccount == nullptr || !playerAccount->HasSex()) {
@@ -139,18 +142,18 @@ void ApplicationInstaller::LoadFirstScene() {
     return;
   }
   bool tutorialEnabled = false;
-  if (Common::Container::ContainerManager::Contains<ApplicationManager>()) {
-    tutorialEnabled = Common::Container::ContainerManager::Get<ApplicationManager>()->GetApplicationSettings().TutorialEnabled;
+  if (const auto application = Common::Container::ContainerManager::Find<ApplicationManager>()) {
+    tutorialEnabled = application->GetApplicationSettings().TutorialEnabled;
   }
   bool firstLevelDone = false;
-  if (const auto& isCompleted = Services().IsTutorialCompleted) {
-    firstLevelDone = isCompleted(FirstLevelTutorialId);
+  if (services != nullptr) {
+    firstLevelDone = services->IsTutorialCompleted(FirstLevelTutorialId);
   } else {
     engine::Debug::LogError("ApplicationInstaller: no tutorial manager is wired in");
   }
   if (tutorialEnabled && !firstLevelDone) {
-    if (const auto& loadFirstLevel = Services().LoadFirstLevel) {
-      loadFirstLevel();
+    if (services != nullptr) {
+      services->LoadFirstLevel();
       return;
     }
     engine::Debug::LogError("ApplicationInstaller: no first-level loader is wired in; opening the main menu");
@@ -166,7 +169,7 @@ void ApplicationInstaller::Dispose() {
 }
 
 void ApplicationInstaller::OnDestroy() {
-  alive.reset();
+  life.Invalidate();
   Dispose();
 }
 

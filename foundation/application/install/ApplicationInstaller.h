@@ -3,11 +3,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "foundation/application/install/ApplicationInstallerStates.h"
 #include "foundation/application/install/IApplicationInstaller.h"
-#include "foundation/application/install/StartupServices.h"
+#include "foundation/application/install/IStartupServices.h"
 #include "foundation/application/install/TitleImage.h"
 #include "foundation/common/IDisposable.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -25,9 +26,9 @@ public:
   using StateMachine = Common::FSM::BaseFSM<States::ApplicationInstallerStates, Common::FSM::IState>;
 
   // What start-up needs of the layers above; the game's composition sets it before the first
-  // scene loads.
-  static void SetStartupServices(StartupServices services);
-  static const StartupServices& Services();
+  // scene loads. Services() is null until then.
+  static void SetStartupServices(std::shared_ptr<IStartupServices> services);
+  static IStartupServices* Services();
 
   // References of the first scene, set by its builder.
   void SetUICamera(engine::Camera* camera) { uiCamera = camera; }
@@ -74,7 +75,7 @@ private:
   std::shared_ptr<IPlayerAccount> playerAccount;
   bool loggedIn = false;
   // Ends with the component, so late callbacks (downloads) find it gone instead of dangling.
-  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  engine::LifeToken life;
 };
 
 } // namespace Marivel::Application::Install

@@ -1,5 +1,6 @@
 #include "foundation/application/install/LoadingFailure.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "engine/ui/Canvas.h"
@@ -31,12 +32,10 @@ ConfirmationPopup* LoadingFailure::ReportWithPopup(const std::string& reason, co
                                                   std::function<void()> retry, std::function<void()> leave) {
   Report(reason);
   using Common::Container::ContainerManager;
-  if (!ContainerManager::Contains<DialogManager>()) {
-    engine::Debug::LogError("Loading failed with no dialog manager to tell the player");
-    return nullptr;
-  }
+  const auto dialogs = ContainerManager::Find<DialogManager>();
+  CHECK_OR_RETURN_MSG(dialogs != nullptr, nullptr, "Loading failed with no dialog manager to tell the player");
   using Localization::LocalizationManager;
-  ConfirmationPopup* popup = ContainerManager::Get<DialogManager>()->OpenConfirmationPopup(
+  ConfirmationPopup* popup = dialogs->OpenConfirmationPopup(
       LocalizationManager::GetLocalizedString(texts.TitleKey),
       LocalizationManager::GetLocalizedString(texts.MessageKey) + "\n" + ForPopup(reason),
       LocalizationManager::GetLocalizedString(texts.RetryKey), LocalizationManager::GetLocalizedString(texts.LeaveKey),

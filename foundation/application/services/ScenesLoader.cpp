@@ -36,10 +36,7 @@ LoaderState& State() {
 const bool registered = engine::StaticResets::Register("ScenesLoader", [] { ScenesLoader::Reset(); });
 
 std::shared_ptr<ISceneLoadingView> LoadingView() {
-  if (!ContainerManager::Contains<ISceneLoadingView>()) {
-    return nullptr;
-  }
-  return ContainerManager::Get<ISceneLoadingView>();
+  return ContainerManager::Find<ISceneLoadingView>();
 }
 
 void UnhookSceneLoaded() {
@@ -124,8 +121,8 @@ void ScenesLoader::LoadScene(ApplicationScenes sceneName, int actionsAmount, boo
 
 void ScenesLoader::LoadPreviousScene(int actionsAmount, bool loadAsync) {
   ApplicationScenes previous = ApplicationScenes::ApplicationInstaller;
-  if (ContainerManager::Contains<ApplicationManager>()) {
-    previous = ContainerManager::Get<ApplicationManager>()->PreviousScene;
+  if (const auto application = ContainerManager::Find<ApplicationManager>()) {
+    previous = application->PreviousScene;
   } else {
     engine::Debug::LogError("LoadPreviousScene: no ApplicationManager, going back to the first scene");
   }
@@ -154,10 +151,10 @@ void ScenesLoader::RefreshSceneOrder(ApplicationScenes newScene) {
   if (Common::EnumName(newScene).find("Installer") != std::string::npos) {
     return;
   }
-  if (!ContainerManager::Contains<ApplicationManager>()) {
+  auto manager = ContainerManager::Find<ApplicationManager>();
+  if (manager == nullptr) {
     return;
   }
-  auto manager = ContainerManager::Get<ApplicationManager>();
   if (newScene != manager->CurrentScene) {
     manager->PreviousScene = manager->CurrentScene;
     manager->CurrentScene = newScene;

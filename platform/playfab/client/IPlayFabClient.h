@@ -5,6 +5,7 @@
 #include "platform/playfab/client/CloudScriptModels.h"
 #include "platform/playfab/client/DataModels.h"
 #include "platform/playfab/client/EconomyModels.h"
+#include "platform/playfab/client/PlayFabCalls.h"
 #include "platform/playfab/client/PlayFabError.h"
 #include "platform/playfab/client/SocialModels.h"
 
@@ -43,73 +44,12 @@ public:
   virtual int AddApiErrorListener(ApiErrorListener listener) = 0;
   virtual void RemoveApiErrorListener(int token) = 0;
 
-  // Logins and links.
-  virtual RequestHandle<LoginWithCustomIDRequest> LoginWithCustomID(LoginWithCustomIDRequest request,
-      ResultCallback<LoginResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<LoginWithAndroidDeviceIDRequest> LoginWithAndroidDeviceID(LoginWithAndroidDeviceIDRequest request,
-      ResultCallback<LoginResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<LoginWithGoogleAccountRequest> LoginWithGoogleAccount(LoginWithGoogleAccountRequest request,
-      ResultCallback<LoginResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<LinkAndroidDeviceIDRequest> LinkAndroidDeviceID(LinkAndroidDeviceIDRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<LinkGoogleAccountRequest> LinkGoogleAccount(LinkGoogleAccountRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<UnlinkGoogleAccountRequest> UnlinkGoogleAccount(UnlinkGoogleAccountRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) = 0;
-
-  // Account.
-  virtual RequestHandle<GetAccountInfoRequest> GetAccountInfo(GetAccountInfoRequest request,
-      ResultCallback<GetAccountInfoResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<UpdateUserTitleDisplayNameRequest> UpdateUserTitleDisplayName(
-      UpdateUserTitleDisplayNameRequest request, ResultCallback<UpdateUserTitleDisplayNameResult> onResult,
-      ErrorCallback onError) = 0;
-  virtual RequestHandle<UpdateAvatarUrlRequest> UpdateAvatarUrl(UpdateAvatarUrlRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) = 0;
-
-  // Player data and title data.
-  virtual RequestHandle<GetUserDataRequest> GetUserData(GetUserDataRequest request,
-      ResultCallback<GetUserDataResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetUserDataRequest> GetUserReadOnlyData(GetUserDataRequest request,
-      ResultCallback<GetUserDataResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<UpdateUserDataRequest> UpdateUserData(UpdateUserDataRequest request,
-      ResultCallback<UpdateUserDataResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetTitleDataRequest> GetTitleData(GetTitleDataRequest request,
-      ResultCallback<GetTitleDataResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetTimeRequest> GetTime(GetTimeRequest request, ResultCallback<GetTimeResult> onResult,
-      ErrorCallback onError) = 0;
-
-  // Economy.
-  virtual RequestHandle<GetCatalogItemsRequest> GetCatalogItems(GetCatalogItemsRequest request,
-      ResultCallback<GetCatalogItemsResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetStoreItemsRequest> GetStoreItems(GetStoreItemsRequest request,
-      ResultCallback<GetStoreItemsResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<PurchaseItemRequest> PurchaseItem(PurchaseItemRequest request,
-      ResultCallback<PurchaseItemResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetUserInventoryRequest> GetUserInventory(GetUserInventoryRequest request,
-      ResultCallback<GetUserInventoryResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<ValidateGooglePlayPurchaseRequest> ValidateGooglePlayPurchase(
-      ValidateGooglePlayPurchaseRequest request, ResultCallback<ValidateGooglePlayPurchaseResult> onResult,
-      ErrorCallback onError) = 0;
-
-  // Friends, statistics and leaderboards.
-  virtual RequestHandle<GetFriendsListRequest> GetFriendsList(GetFriendsListRequest request,
-      ResultCallback<GetFriendsListResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<UpdatePlayerStatisticsRequest> UpdatePlayerStatistics(UpdatePlayerStatisticsRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetPlayerStatisticsRequest> GetPlayerStatistics(GetPlayerStatisticsRequest request,
-      ResultCallback<GetPlayerStatisticsResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetLeaderboardRequest> GetLeaderboard(GetLeaderboardRequest request,
-      ResultCallback<GetLeaderboardResult> onResult, ErrorCallback onError) = 0;
-  virtual RequestHandle<GetLeaderboardAroundPlayerRequest> GetLeaderboardAroundPlayer(
-      GetLeaderboardAroundPlayerRequest request, ResultCallback<GetLeaderboardResult> onResult,
-      ErrorCallback onError) = 0;
-
-  // Push registration and cloud scripts.
-  virtual RequestHandle<AndroidDevicePushNotificationRegistrationRequest> AndroidDevicePushNotificationRegistration(
-      AndroidDevicePushNotificationRegistrationRequest request, ResultCallback<EmptyResult> onResult,
-      ErrorCallback onError) = 0;
-  virtual RequestHandle<ExecuteCloudScriptRequest> ExecuteCloudScript(ExecuteCloudScriptRequest request,
-      ResultCallback<ExecuteCloudScriptResult> onResult, ErrorCallback onError) = 0;
+  // One call per entry of MARIVEL_PLAYFAB_CALLS.
+#define MARIVEL_PLAYFAB_DECLARE_CALL(Method, RequestType, ResultType)                                  \
+  virtual RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult, \
+                                            ErrorCallback onError) = 0;
+  MARIVEL_PLAYFAB_CALLS(MARIVEL_PLAYFAB_DECLARE_CALL)
+#undef MARIVEL_PLAYFAB_DECLARE_CALL
 };
 
 } // namespace platform::playfab

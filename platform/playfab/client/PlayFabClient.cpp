@@ -84,43 +84,12 @@ RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request
   return handle;
 }
 
-#define MARIVEL_PLAYFAB_CALL(Method, RequestType, ResultType, Endpoint)                                      \
+#define MARIVEL_PLAYFAB_SEND_CALL(Method, RequestType, ResultType)                                      \
   RequestHandle<RequestType> PlayFabClient::Method(RequestType request, ResultCallback<ResultType> onResult, \
                                                    ErrorCallback onError) {                                  \
-    return Send<RequestType, ResultType>(Endpoint, std::move(request), std::move(onResult), std::move(onError)); \
+    return Send<RequestType, ResultType>(#Method, std::move(request), std::move(onResult), std::move(onError)); \
   }
-
-MARIVEL_PLAYFAB_CALL(LoginWithCustomID, LoginWithCustomIDRequest, LoginResult, "LoginWithCustomID")
-MARIVEL_PLAYFAB_CALL(LoginWithAndroidDeviceID, LoginWithAndroidDeviceIDRequest, LoginResult, "LoginWithAndroidDeviceID")
-MARIVEL_PLAYFAB_CALL(LoginWithGoogleAccount, LoginWithGoogleAccountRequest, LoginResult, "LoginWithGoogleAccount")
-MARIVEL_PLAYFAB_CALL(LinkAndroidDeviceID, LinkAndroidDeviceIDRequest, EmptyResult, "LinkAndroidDeviceID")
-MARIVEL_PLAYFAB_CALL(LinkGoogleAccount, LinkGoogleAccountRequest, EmptyResult, "LinkGoogleAccount")
-MARIVEL_PLAYFAB_CALL(UnlinkGoogleAccount, UnlinkGoogleAccountRequest, EmptyResult, "UnlinkGoogleAccount")
-MARIVEL_PLAYFAB_CALL(GetAccountInfo, GetAccountInfoRequest, GetAccountInfoResult, "GetAccountInfo")
-MARIVEL_PLAYFAB_CALL(UpdateUserTitleDisplayName, UpdateUserTitleDisplayNameRequest, UpdateUserTitleDisplayNameResult,
-                     "UpdateUserTitleDisplayName")
-MARIVEL_PLAYFAB_CALL(UpdateAvatarUrl, UpdateAvatarUrlRequest, EmptyResult, "UpdateAvatarUrl")
-MARIVEL_PLAYFAB_CALL(GetUserData, GetUserDataRequest, GetUserDataResult, "GetUserData")
-MARIVEL_PLAYFAB_CALL(GetUserReadOnlyData, GetUserDataRequest, GetUserDataResult, "GetUserReadOnlyData")
-MARIVEL_PLAYFAB_CALL(UpdateUserData, UpdateUserDataRequest, UpdateUserDataResult, "UpdateUserData")
-MARIVEL_PLAYFAB_CALL(GetTitleData, GetTitleDataRequest, GetTitleDataResult, "GetTitleData")
-MARIVEL_PLAYFAB_CALL(GetTime, GetTimeRequest, GetTimeResult, "GetTime")
-MARIVEL_PLAYFAB_CALL(GetCatalogItems, GetCatalogItemsRequest, GetCatalogItemsResult, "GetCatalogItems")
-MARIVEL_PLAYFAB_CALL(GetStoreItems, GetStoreItemsRequest, GetStoreItemsResult, "GetStoreItems")
-MARIVEL_PLAYFAB_CALL(PurchaseItem, PurchaseItemRequest, PurchaseItemResult, "PurchaseItem")
-MARIVEL_PLAYFAB_CALL(GetUserInventory, GetUserInventoryRequest, GetUserInventoryResult, "GetUserInventory")
-MARIVEL_PLAYFAB_CALL(ValidateGooglePlayPurchase, ValidateGooglePlayPurchaseRequest, ValidateGooglePlayPurchaseResult,
-                     "ValidateGooglePlayPurchase")
-MARIVEL_PLAYFAB_CALL(GetFriendsList, GetFriendsListRequest, GetFriendsListResult, "GetFriendsList")
-MARIVEL_PLAYFAB_CALL(UpdatePlayerStatistics, UpdatePlayerStatisticsRequest, EmptyResult, "UpdatePlayerStatistics")
-MARIVEL_PLAYFAB_CALL(GetPlayerStatistics, GetPlayerStatisticsRequest, GetPlayerStatisticsResult, "GetPlayerStatistics")
-MARIVEL_PLAYFAB_CALL(GetLeaderboard, GetLeaderboardRequest, GetLeaderboardResult, "GetLeaderboard")
-MARIVEL_PLAYFAB_CALL(GetLeaderboardAroundPlayer, GetLeaderboardAroundPlayerRequest, GetLeaderboardResult,
-                     "GetLeaderboardAroundPlayer")
-MARIVEL_PLAYFAB_CALL(AndroidDevicePushNotificationRegistration, AndroidDevicePushNotificationRegistrationRequest,
-                     EmptyResult, "AndroidDevicePushNotificationRegistration")
-MARIVEL_PLAYFAB_CALL(ExecuteCloudScript, ExecuteCloudScriptRequest, ExecuteCloudScriptResult, "ExecuteCloudScript")
-
-#undef MARIVEL_PLAYFAB_CALL
+MARIVEL_PLAYFAB_CALLS(MARIVEL_PLAYFAB_SEND_CALL)
+#undef MARIVEL_PLAYFAB_SEND_CALL
 
 } // namespace platform::playfab

@@ -33,59 +33,11 @@ public:
   int AddApiErrorListener(ApiErrorListener listener) override;
   void RemoveApiErrorListener(int token) override;
 
-  RequestHandle<LoginWithCustomIDRequest> LoginWithCustomID(LoginWithCustomIDRequest request,
-      ResultCallback<LoginResult> onResult, ErrorCallback onError) override;
-  RequestHandle<LoginWithAndroidDeviceIDRequest> LoginWithAndroidDeviceID(LoginWithAndroidDeviceIDRequest request,
-      ResultCallback<LoginResult> onResult, ErrorCallback onError) override;
-  RequestHandle<LoginWithGoogleAccountRequest> LoginWithGoogleAccount(LoginWithGoogleAccountRequest request,
-      ResultCallback<LoginResult> onResult, ErrorCallback onError) override;
-  RequestHandle<LinkAndroidDeviceIDRequest> LinkAndroidDeviceID(LinkAndroidDeviceIDRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) override;
-  RequestHandle<LinkGoogleAccountRequest> LinkGoogleAccount(LinkGoogleAccountRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) override;
-  RequestHandle<UnlinkGoogleAccountRequest> UnlinkGoogleAccount(UnlinkGoogleAccountRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetAccountInfoRequest> GetAccountInfo(GetAccountInfoRequest request,
-      ResultCallback<GetAccountInfoResult> onResult, ErrorCallback onError) override;
-  RequestHandle<UpdateUserTitleDisplayNameRequest> UpdateUserTitleDisplayName(UpdateUserTitleDisplayNameRequest request,
-      ResultCallback<UpdateUserTitleDisplayNameResult> onResult, ErrorCallback onError) override;
-  RequestHandle<UpdateAvatarUrlRequest> UpdateAvatarUrl(UpdateAvatarUrlRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetUserDataRequest> GetUserData(GetUserDataRequest request, ResultCallback<GetUserDataResult> onResult,
-      ErrorCallback onError) override;
-  RequestHandle<GetUserDataRequest> GetUserReadOnlyData(GetUserDataRequest request,
-      ResultCallback<GetUserDataResult> onResult, ErrorCallback onError) override;
-  RequestHandle<UpdateUserDataRequest> UpdateUserData(UpdateUserDataRequest request,
-      ResultCallback<UpdateUserDataResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetTitleDataRequest> GetTitleData(GetTitleDataRequest request,
-      ResultCallback<GetTitleDataResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetTimeRequest> GetTime(GetTimeRequest request, ResultCallback<GetTimeResult> onResult,
-      ErrorCallback onError) override;
-  RequestHandle<GetCatalogItemsRequest> GetCatalogItems(GetCatalogItemsRequest request,
-      ResultCallback<GetCatalogItemsResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetStoreItemsRequest> GetStoreItems(GetStoreItemsRequest request,
-      ResultCallback<GetStoreItemsResult> onResult, ErrorCallback onError) override;
-  RequestHandle<PurchaseItemRequest> PurchaseItem(PurchaseItemRequest request,
-      ResultCallback<PurchaseItemResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetUserInventoryRequest> GetUserInventory(GetUserInventoryRequest request,
-      ResultCallback<GetUserInventoryResult> onResult, ErrorCallback onError) override;
-  RequestHandle<ValidateGooglePlayPurchaseRequest> ValidateGooglePlayPurchase(ValidateGooglePlayPurchaseRequest request,
-      ResultCallback<ValidateGooglePlayPurchaseResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetFriendsListRequest> GetFriendsList(GetFriendsListRequest request,
-      ResultCallback<GetFriendsListResult> onResult, ErrorCallback onError) override;
-  RequestHandle<UpdatePlayerStatisticsRequest> UpdatePlayerStatistics(UpdatePlayerStatisticsRequest request,
-      ResultCallback<EmptyResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetPlayerStatisticsRequest> GetPlayerStatistics(GetPlayerStatisticsRequest request,
-      ResultCallback<GetPlayerStatisticsResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetLeaderboardRequest> GetLeaderboard(GetLeaderboardRequest request,
-      ResultCallback<GetLeaderboardResult> onResult, ErrorCallback onError) override;
-  RequestHandle<GetLeaderboardAroundPlayerRequest> GetLeaderboardAroundPlayer(GetLeaderboardAroundPlayerRequest request,
-      ResultCallback<GetLeaderboardResult> onResult, ErrorCallback onError) override;
-  RequestHandle<AndroidDevicePushNotificationRegistrationRequest> AndroidDevicePushNotificationRegistration(
-      AndroidDevicePushNotificationRegistrationRequest request, ResultCallback<EmptyResult> onResult,
-      ErrorCallback onError) override;
-  RequestHandle<ExecuteCloudScriptRequest> ExecuteCloudScript(ExecuteCloudScriptRequest request,
-      ResultCallback<ExecuteCloudScriptResult> onResult, ErrorCallback onError) override;
+#define MARIVEL_PLAYFAB_OVERRIDE_CALL(Method, RequestType, ResultType)                                 \
+  RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult,          \
+                                    ErrorCallback onError) override;
+  MARIVEL_PLAYFAB_CALLS(MARIVEL_PLAYFAB_OVERRIDE_CALL)
+#undef MARIVEL_PLAYFAB_OVERRIDE_CALL
 
 private:
   std::string titleId;

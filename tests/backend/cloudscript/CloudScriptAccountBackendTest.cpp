@@ -9,21 +9,15 @@ namespace {
 using namespace Marivel;
 using backendtest::RunFrames;
 
-class UserDataHalf final : public IAccountBackend {
+class UserDataHalf final : public IPlayerDataService {
 public:
   std::vector<std::string> calls;
-  void SavePersonnel(const std::vector<std::shared_ptr<PersonnelSaveData>>&, Success, Failure) override { calls.push_back("personnel"); }
-  void SaveCharactersUserData(const std::vector<Social::SaveData::CharacterSaveData>&, Success, Failure) override {
-    calls.push_back("characters");
-  }
-  void RemoveAllPersonnelItems() override { calls.push_back("remove personnel"); }
-  void RemoveAllCharactersItems() override { calls.push_back("remove characters"); }
   void SaveCurrentCharacters(const std::map<std::string, std::string>& data) override {
     calls.push_back("current " + data.at("PlayerCurrentCharacters"));
   }
-  void ConsumeItems(const std::vector<ItemIdAndAmount>&) override { calls.push_back("consume"); }
   void UpdateUserAvatar(const std::string& avatar) override { calls.push_back("avatar " + avatar); }
   void RefreshInventoryAndCurrencies() override { calls.push_back("refresh"); }
+  void RefreshPlayerExperience() override { calls.push_back("experience"); }
 };
 
 TEST(CloudScriptAccountBackend, CloudScriptsGoToTheBackendAndUserDataToThePlayerDataService) {

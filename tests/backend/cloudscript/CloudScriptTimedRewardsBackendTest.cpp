@@ -1,5 +1,7 @@
 #include "backend/cloudscript/CloudScriptTimedRewardsBackend.h"
 
+#include "tests/backend/cloudscript/FollowUpsFake.h"
+
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "tests/backend/requests/BackendTestSupport.h"
 
@@ -19,9 +21,9 @@ TEST(CloudScriptTimedRewardsBackend, AnswersMergedRewardsOnceTheInventoryIsRefre
                                         {"Rewards", {{{"Id", "SC"}, {"Amount", 50}, {"Source", 7}}, {{"Id", "SC"}, {"Amount", 25}, {"Source", 7}}}},
                                         {"TimeOfNextReward", "2024-01-01T00:00:00Z"}});
   std::vector<std::string> steps;
-  CloudScriptFollowUps::Done refreshed;
-  CloudScriptFollowUps followUps;
-  followUps.RefreshInventoryAndCurrencies = [&](CloudScriptFollowUps::Done done) {
+  Marivel::ICloudScriptFollowUps::Done refreshed;
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->refreshInventoryAndCurrencies = [&](Marivel::ICloudScriptFollowUps::Done done) {
     steps.push_back("refresh");
     refreshed = std::move(done);
   };

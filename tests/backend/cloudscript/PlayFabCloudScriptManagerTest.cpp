@@ -1,5 +1,7 @@
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 
+#include "tests/backend/cloudscript/FollowUpsFake.h"
+
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/time/Clock.h"
@@ -120,8 +122,8 @@ TEST_F(PlayFabCloudScriptManagerTest, FunctionsWithoutAResultStillAnswerTheirCal
     answers.push_back("document " + std::to_string(data.PlayerCharacters.size() + data.Personnel.size()));
   });
   Manager::GetAllPlayerCharacters("friend", [&](const auto& list) { answers.push_back("dancers " + std::to_string(list.size())); });
-  CloudScriptFollowUps followUps;
-  followUps.RefreshCompletedLevelsAndChapters = [&](CloudScriptFollowUps::Done done) {
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->refreshCompletedLevelsAndChapters = [&](Marivel::ICloudScriptFollowUps::Done done) {
     answers.push_back("levels refreshed");
     done();
   };
@@ -152,6 +154,18 @@ TEST_F(PlayFabCloudScriptManagerTest, RefusedOrUnreadableAnswersGoToTheFailureCa
   EXPECT_TRUE(backendtest::HasLine(log, engine::LogLevel::Error, "refreshDownloadSettings answered without a result"));
   EXPECT_EQ(PlayFabCallManager::PendingCount(), 0u);
   EXPECT_EQ(backend.OpenPopups(), 0);
+}
+
+// A yes/no or record answer with no result at all still reaches the caller's failure callback.
+TEST_F(PlayFabCloudScriptManagerTest, AnswersWithoutAResultReachTheFailureCallback) {
+  backend.server->Script(Manager::START_MULTIPLAYER_MATCH, std::nullopt);
+  backend.server->Script(Manager::REFRESH_RANDOM_RESULT_TABLES, std::nullopt);
+  int answers = 0;
+  Manager::StartMultiplayerMatch([&](bool) { ++answers; }, Failed());
+  Manager::GetRandomResultTables({"t1"}, [&](const auto&) { ++answers; }, Failed());
+  RunFrames();
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(failures.size(), 2u);
 }
 
 
@@ -210,12 +224,12 @@ TEST_F(PlayFabCloudScriptManagerTest, CompletedLevelRefreshesAnswersThenShowsRew
                                          {{{"Id", "HC"}, {"Amount", 2}, {"Source", 1}}, {{"Id", "HC"}, {"Amount", 3}, {"Source", 1}}}}});
   std::vector<std::string> steps;
   std::vector<RewardData> shown;
-  CloudScriptFollowUps followUps;
-  followUps.RefreshCompletedLevelsAndChapters = [&](CloudScriptFollowUps::Done done) {
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->refreshCompletedLevelsAndChapters = [&](Marivel::ICloudScriptFollowUps::Done done) {
     steps.push_back("refresh");
     done();
   };
-  followUps.OpenReceivedItemsPopup = [&](const std::string& key, const std::vector<RewardData>& rows) {
+  followUps->openReceivedItemsPopup = [&](const std::string& key, const std::vector<RewardData>& rows) {
     steps.push_back("popup " + key);
     shown = rows;
   };
@@ -293,8 +307,8 @@ TEST_F(PlayFabCloudScriptManagerTest, DailyQuestRefreshArmsItsTimerAndAnswersWit
 
 TEST_F(PlayFabCloudScriptManagerTest, LevelingTableTakesTheContentServersSettings) {
   backend.server->Script("getPersonnelLevelingData", nlohmann::json{{"LevelsByRarity", nlohmann::json::array()}});
-  CloudScriptFollowUps followUps;
-  followUps.GetPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
+  auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+  followUps->getPersonnelLevelingDataSettings = [](std::function<void(PersonnelLevelingSettings)> done) {
     PersonnelLevelingSettings settings;
     settings.SlotsUnlockLevels = {1, 5, 10, 15};
     done(settings);

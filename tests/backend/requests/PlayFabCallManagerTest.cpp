@@ -1,7 +1,6 @@
 #include "backend/requests/PlayFabCallManager.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
-#include "battle/manager/BattleManager.h"
 #include "engine/core/Debug.h"
 #include "tests/backend/requests/BackendTestSupport.h"
 
@@ -155,13 +154,16 @@ TEST_F(PlayFabCallManagerTest, CallFailedDuringADanceIsSentOnceWhenTheDanceIsOve
 TEST_F(PlayFabCallManagerTest, WhileTheOutOfHPPopupsHoldTheDanceAFailureGoesToThePopup) {
   // The restore call itself fails here: waiting for the dance's end would wait for ever.
   backend.application->IsDancing = true;
-  BattleManager::SetIsHpRestorationSequenceActive(true);
+  struct Restoring final : IHpRestorationState {
+    bool IsHpRestorationSequenceActive() const override { return true; }
+  };
+  PlayFabCallManager::SetHpRestorationState(std::make_shared<Restoring>());
   auto request = std::make_shared<int>(0);
   PlayFabCallManager::Call(request, [] {});
   PlayFabCallManager::ApiProcessingErrorEvent(request, NoService());
   EXPECT_NE(backend.Popup(), nullptr);
   EXPECT_EQ(PlayFabCallManager::HeldForDanceCount(), 0u);
-  BattleManager::SetIsHpRestorationSequenceActive(false);
+  PlayFabCallManager::SetHpRestorationState(nullptr);
 }
 
 TEST_F(PlayFabCallManagerTest, CallWithoutReplayOpensNoPopupAndRecallOnlyLogs) {

@@ -1,5 +1,7 @@
 #include "backend/rewards/PlayFabPendingRewardsManager.h"
 
+#include "tests/backend/cloudscript/FollowUpsFake.h"
+
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "tests/backend/requests/BackendTestSupport.h"
 
@@ -18,8 +20,8 @@ struct RewardsBackend : LocalBackend {
   int refreshes = 0;
 
   RewardsBackend() {
-    Marivel::CloudScriptFollowUps followUps;
-    followUps.RefreshInventoryAndCurrencies = [this](std::function<void()> done) {
+    auto followUps = std::make_shared<backendtest::FollowUpsFake>();
+    followUps->refreshInventoryAndCurrencies = [this](std::function<void()> done) {
       ++refreshes;
       if (done) done();
     };

@@ -18,6 +18,7 @@
 #include "foundation/serialization/SaverAndLoader.h"
 #include "foundation/sound/SoundsPlayer.h"
 #include "tests/foundation/application/TestAccount.h"
+#include "tests/foundation/application/StartupServicesFake.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@ using engine::HeadlessDriver;
 using Marivel::Application::ApplicationManager;
 using Marivel::Application::Install::ApplicationInstaller;
 using Marivel::Application::Install::IApplicationInstaller;
-using Marivel::Application::Install::StartupServices;
 using Marivel::Application::Install::States::ApplicationInstallerStates;
 using Marivel::Application::Install::States::CreateApplicationManagerState;
 
@@ -72,22 +72,22 @@ class ApplicationInstallerTest : public testing::Test {
 protected:
   void SetUp() override {
     journal.clear();
-    StartupServices services;
-    services.CreatePlayerAccount = [this](const std::string& name) {
+    services = std::make_shared<apptest::StartupServicesFake>();
+    services->createPlayerAccount = [this](const std::string& name) {
       setup.account->name = name;
       journal.push_back("account " + name);
       return setup.account;
     };
-    services.RegisterTutorialManager = [](engine::GameObject*) { journal.push_back("tutorials"); };
-    services.IsTutorialCompleted = [this](int id) { return id == 21 && setup.step21Done; };
-    services.CreateLogInState = [](IApplicationInstaller& installer) { return std::make_shared<RecordingLogIn>(installer); };
-    services.DownloadLocalizationFile = [](std::function<void()> callback) {
+    services->registerTutorialManager = [](engine::GameObject*) { journal.push_back("tutorials"); };
+    services->isTutorialCompleted = [this](int id) { return id == 21 && setup.step21Done; };
+    services->createLogInState = [](IApplicationInstaller& installer) { return std::make_shared<RecordingLogIn>(installer); };
+    services->downloadLocalizationFile = [](std::function<void()> callback) {
       journal.push_back("download");
       pendingDownload = std::move(callback);
     };
-    services.LoadFirstLevel = [] { journal.push_back("first level"); };
-    services.LevelQTEType = [](int) { return Marivel::QTEType::Bubble; };
-    ApplicationInstaller::SetStartupServices(std::move(services));
+    services->loadFirstLevel = [] { journal.push_back("first level"); };
+    services->levelQTEType = [](int) { return Marivel::QTEType::Bubble; };
+    ApplicationInstaller::SetStartupServices(services);
   }
 
   ApplicationInstaller* Start() {
@@ -118,6 +118,7 @@ protected:
   }
 
   StartupSetup setup;
+  std::shared_ptr<apptest::StartupServicesFake> services;
   engine::Image* image = nullptr;
   static inline std::function<void()> pendingDownload;
 };
@@ -191,12 +192,10 @@ TEST_F(ApplicationInstallerTest, ARequestedSceneTakesOverTheFirstSceneOnlyWhenIt
     engine::StaticResets::RunAll();
     engine::Application::SetDebugBuild(true);
     SetUp();
-    StartupServices services = ApplicationInstaller::Services();
-    services.LoadRequestedScene = [takesOver] {
+    services->loadRequestedScene = [takesOver] {
       journal.push_back("requested");
       return takesOver;
     };
-    ApplicationInstaller::SetStartupServices(std::move(services));
     setup.account->sex = false;
     ApplicationInstaller* installer = Start();
     FinishDownload();

@@ -7,6 +7,7 @@
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/quests/QuestConditions.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "tests/foundation/application/StartupServicesFake.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,8 @@ TEST_F(QuestsManagerTest, TutorialGateCountsPendingAndCommittedSteps) {
   };
   EXPECT_EQ(offered(), (std::vector<int>{10, 11, 19}));
   // Step 7 completed in this run, not committed yet: the tutorial service answers for it.
-  Application::Install::StartupServices services;
-  services.IsTutorialCompleted = [](int id) { return id == 7; };
+  auto services = std::make_shared<apptest::StartupServicesFake>();
+  services->isTutorialCompleted = [](int id) { return id == 7; };
   Application::Install::ApplicationInstaller::SetStartupServices(services);
   EXPECT_EQ(offered(), (std::vector<int>{10, 11, 12, 19}));
 }

@@ -28,31 +28,35 @@ ApplicationSettings CreateApplicationManagerState::LoadSettings() {
 }
 
 void CreateApplicationManagerState::OnEnterState() {
-  const StartupServices& services = ApplicationInstaller::Services();
+  IStartupServices* services = ApplicationInstaller::Services();
 
   ApplicationSettings settings = LoadSettings();
   settings.LiveSettings.Init();
 
   auto manager = std::make_shared<ApplicationManager>(applicationInstaller.PlayerAccount(), std::move(settings),
                                                       applicationInstaller.UICamera());
-  if (services.LevelQTEType) {
-    manager->SetLevelQTETypeLookup(services.LevelQTEType);
+  if (services != nullptr) {
+    // Asked at each lookup, so a composition wired again is the one answering.
+    manager->SetLevelQTETypeLookup([](int levelId) {
+      IStartupServices* current = ApplicationInstaller::Services();
+      return current != nullptr ? current->LevelQTEType(levelId) : QTEType::Bubble;
+    });
   } else {
     engine::Debug::LogError("CreateApplicationManagerState: no levels database is wired in");
   }
-  if (services.CreateLocalNotificationPlanner) {
-    manager->SetLocalNotificationPlanner(services.CreateLocalNotificationPlanner());
+  if (services != nullptr) {
+    manager->SetLocalNotificationPlanner(services->CreateLocalNotificationPlanner());
   }
   ContainerManager::AddOrReplace<ApplicationManager>(manager);
 
-  if (services.RegisterTutorialManager) {
-    services.RegisterTutorialManager(applicationInstaller.TutorialView());
+  if (services != nullptr) {
+    services->RegisterTutorialManager(applicationInstaller.TutorialView());
   } else {
     engine::Debug::LogError("CreateApplicationManagerState: no tutorial manager is wired in");
   }
 
   std::shared_ptr<Analytics::IAnalyticsBackend> analyticsBackend =
-      services.CreateAnalyticsBackend ? services.CreateAnalyticsBackend() : nullptr;
+      services != nullptr ? services->CreateAnalyticsBackend() : nullptr;
   ContainerManager::AddOrReplace<Analytics::AnalyticsManager>(
       std::make_shared<Analytics::AnalyticsManager>(std::move(analyticsBackend)));
 
@@ -73,13 +77,13 @@ void CreateApplicationManagerState::OnEnterState() {
   }
   Localization::LocalizationManager::Initialize(language, Localization::CultureInfoExtensions::GetCultureInfoByName(language));
 
-  if (!services.DownloadLocalizationFile) {
+  if (services == nullptr) {
     engine::Debug::LogError("CreateApplicationManagerState: no localization download is wired in");
     applicationInstaller.OnApplicationManagerCreated();
     return;
   }
   std::weak_ptr<CreateApplicationManagerState> self = weak_from_this();
-  services.DownloadLocalizationFile([self] {
+  services->DownloadLocalizationFile([self] {
     if (auto state = self.lock()) {
       state->applicationInstaller.OnApplicationManagerCreated();
     }

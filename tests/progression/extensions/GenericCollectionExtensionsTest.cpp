@@ -1,4 +1,4 @@
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 
 #include "progression/catalog/CatalogItem.h"
 #include "progression/catalog/ItemsCatalog.h"

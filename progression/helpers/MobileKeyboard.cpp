@@ -1,4 +1,4 @@
-#include "battle/helpers/MobileKeyboard.h"
+#include "progression/helpers/MobileKeyboard.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +11,11 @@ namespace {
 
 std::shared_ptr<BasePlayer> Account() {
   using Common::Container::ContainerManager;
-  const auto app = ContainerManager::Find<Application::ApplicationManager>();
-  return app != nullptr ? app->PlayerAccountAs<BasePlayer>() : nullptr;
+  const auto application = ContainerManager::Find<Application::ApplicationManager>();
+  if (application == nullptr) {
+    return nullptr;
+  }
+  return application->PlayerAccountAs<BasePlayer>();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 
 #include <algorithm>
 

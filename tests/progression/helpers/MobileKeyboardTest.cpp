@@ -1,4 +1,4 @@
-#include "battle/helpers/MobileKeyboard.h"
+#include "progression/helpers/MobileKeyboard.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

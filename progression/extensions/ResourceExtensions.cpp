@@ -1,4 +1,4 @@
-#include "battle/helpers/ResourceExtensions.h"
+#include "progression/extensions/ResourceExtensions.h"
 
 #include "foundation/common/EnumNames.h"
 

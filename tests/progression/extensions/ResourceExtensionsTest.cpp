@@ -1,4 +1,4 @@
-#include "battle/helpers/ResourceExtensions.h"
+#include "progression/extensions/ResourceExtensions.h"
 
 #include "progression/rewards/Resource.h"
 
