@@ -29,6 +29,7 @@
 #include "hud/pause/PauseMenuPopup.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "menus/levelup/LevelUpDialog.h"
+#include "menus/market/MarketPopup.h"
 #include "menus/rewards/PostMatchRewardsPopup.h"
 #include "menus/rewards/ReceivedItemsPopup.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
@@ -85,7 +86,7 @@ public:
   }
 };
 
-// The menus' side: the rewards popup and the level-up dialog (no market opens from a battle yet).
+// The menus' side: the rewards popup, the level-up dialog and the market.
 class MenusPort final : public IBattleMenus {
 public:
   std::shared_ptr<IPostMatchRewardsPopup> OpenPostMatchRewardsPopup(const std::vector<CardRewardData>& cards) override {
@@ -116,6 +117,20 @@ public:
       }
       if (action) {
         action();
+      }
+    });
+    return true;
+  }
+  // The out-of-HP offer leads here; back in the market returns to the offer.
+  bool OpenMarketPopup(std::function<void()> onBackButton) override {
+    const auto dialogs = ContainerManager::Find<DialogManager>();
+    MarketPopup* market = dialogs != nullptr ? dialogs->OpenMarketPopup(false) : nullptr;
+    if (market == nullptr) {
+      return false;
+    }
+    market->OnBackButtonClickedEvent().Add([onBackButton] {
+      if (onBackButton) {
+        onBackButton();
       }
     });
     return true;

@@ -2,7 +2,6 @@
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/purchases/InAppProductManager.h"
-#include "battle/services/BattleServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -109,29 +108,6 @@ void EconomyComposition::RegisterServices() {
   InAppMarketTab::SetProductManagerSource(&ProductManager);
   // Countdowns ("1h 28m") take their unit letters from the player's language.
   StringExtensions::SetTextLookup([](std::string_view key) { return Localization::LocalizationManager::GetLocalizedString(key); });
-
-  CloudScriptFollowUps followUps = PlayFabCloudScriptManager::FollowUps();
-  followUps.OpenReceivedItemsPopup = [](const std::string& messageKey, const std::vector<RewardData>& rewards) {
-    if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
-      dialogs->OpenReceivedItemsPopup(messageKey, rewards);
-    } else {
-      engine::Debug::LogWarning("No dialog manager: the received items are not shown");
-    }
-  };
-  PlayFabCloudScriptManager::SetFollowUps(std::move(followUps));
-
-  // The battle's out-of-HP offer leads here; back in the market returns to the offer.
-  BattleServices::Get().OpenMarketPopup = [](std::function<void()> onBackButton) {
-    const auto dialogs = ContainerManager::Find<DialogManager>();
-    MarketPopup* market = dialogs != nullptr ? dialogs->OpenMarketPopup(false) : nullptr;
-    if (market == nullptr) {
-      return false;
-    }
-    market->OnBackButtonClickedEvent().Add([onBackButton] {
-      if (onBackButton) onBackButton();
-    });
-    return true;
-  };
 }
 
 } // namespace Marivel::Game

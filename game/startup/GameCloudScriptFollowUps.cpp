@@ -3,6 +3,9 @@
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/requests/CustomPlayFabLogger.h"
 #include "backend/user/PlayFabUserManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "menus/rewards/ReceivedItemsPopup.h"
 #include "engine/core/Debug.h"
 
 #include <optional>
@@ -60,8 +63,12 @@ void GameCloudScriptFollowUps::GetPersonnelLevelingDataSettings(LevelingSettings
   }, "PersonnelConstants", std::move(done));
 }
 
-void GameCloudScriptFollowUps::OpenReceivedItemsPopup(const std::string& messageKey, const std::vector<RewardData>&) {
-  CustomPlayFabLogger::LogWarning("No received-items popup in the game yet; the items of " + messageKey + " are not shown");
+void GameCloudScriptFollowUps::OpenReceivedItemsPopup(const std::string& messageKey, const std::vector<RewardData>& rewards) {
+  if (const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>()) {
+    dialogs->OpenReceivedItemsPopup(messageKey, rewards);
+  } else {
+    engine::Debug::LogWarning("No dialog manager: the received items are not shown");
+  }
 }
 
 void GameCloudScriptFollowUps::RememberInvitedFriend(const std::string&) {}

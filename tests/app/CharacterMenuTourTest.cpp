@@ -60,9 +60,7 @@ protected:
     // The debug backend takes the resource cheat the tour pays its purchases with.
     engine::Application::SetDebugBuild(true);
     Game::StartupComposition::Register();
-    auto services = Application::Install::ApplicationInstaller::Services();
-    services.LoadRequestedScene = [this] { return startedUp = true; };
-    Application::Install::ApplicationInstaller::SetStartupServices(std::move(services));
+    Game::StartupComposition::SetRequestedScene([this] { return startedUp = true; });
     engine::SceneManager::LoadScene("ApplicationInstaller");
   }
 

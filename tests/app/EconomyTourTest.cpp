@@ -78,8 +78,11 @@ protected:
     ASSERT_NE(window, nullptr);
     camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
     Marivel::Game::StartupComposition::Register();
+    // Start-up stops once logged in, on the market's doorstep, instead of going on to the first menu.
+    bool loggedIn = false;
+    Marivel::Game::StartupComposition::SetRequestedScene([&loggedIn] { return loggedIn = true; });
     engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(RunUntil([] { return ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
+    ASSERT_TRUE(RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
 
     engine::SceneManager::LoadScene("MarketMenu");
     ASSERT_TRUE(RunUntil([] { return Dialogs() && Dialogs()->GetDialog<MarketPopup>() != nullptr; }));

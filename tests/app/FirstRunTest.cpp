@@ -22,8 +22,10 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "game/startup/StartupComposition.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "menus/chapters/ChaptersMenu.h"
 #include "menus/mainmenu/MainMenuManager.h"
 #include "menus/rewards/PostMatchRewardsPopup.h"
+#include "menus/rewards/ReceivedItemsPopup.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/rx/ApplicationEvents.h"
 #include "platform/playfab/local/LocalServer.h"
@@ -157,13 +159,17 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
     }
   })) << "the first level did not end completed on the score screen";
   EXPECT_GT(autoplay.AnsweredCount(), 0);
-  // The rewards and the level-up notice go first, as the player taps them away.
+  // The rewards, the items received and the level-up notice go first, as the player taps them away.
   const auto pressNext = [] {
     DoneWithTutorialStep();
     if (const auto dialogs = ContainerManager::Find<Marivel::DialogManager>()) {
       auto* rewards = dialogs->GetDialog<Marivel::PostMatchRewardsPopup>();
       if (rewards != nullptr && !rewards->IsClosed() && rewards->NextButton() != nullptr) {
         rewards->NextButton()->OnClick().Invoke();
+      }
+      auto* received = dialogs->GetDialog<Marivel::ReceivedItemsPopup>();
+      if (received != nullptr && received->CloseButton() != nullptr) {
+        received->CloseButton()->OnClick().Invoke();
       }
     }
   };
@@ -180,7 +186,19 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
     return top != nullptr && (top == back || top->IsChildOf(back));
   }, 3000, pressNext)) << cover << " stays over the score screen";
   ASSERT_TRUE(HeadlessDriver::Click(back));
-  ASSERT_TRUE(RunUntil([] { return MainMenu() != nullptr; }, 600)) << "the score screen did not lead to the main menu";
+  // Back from a story level leads to the chapters menu, and its own back to the main menu.
+  ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 600))
+      << "the score screen did not lead to the chapters menu";
+  engine::GameObject* chaptersBack = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    chaptersBack = HeadlessDriver::Find("BackButton", engine::IncludeInactive::No);
+    engine::GameObject* top =
+        chaptersBack != nullptr ? engine::EventSystem::Raycast(HeadlessDriver::ScreenPointOf(*chaptersBack)).gameObject.Get() : nullptr;
+    cover = top != nullptr ? top->GetName() : "nothing";
+    return top != nullptr && (top == chaptersBack || top->IsChildOf(chaptersBack));
+  }, 600, pressNext)) << cover << " stays over the chapters menu's back button";
+  ASSERT_TRUE(HeadlessDriver::Click(chaptersBack));
+  ASSERT_TRUE(RunUntil([] { return MainMenu() != nullptr; }, 600)) << "the chapters menu did not lead to the main menu";
   EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(firstLevel));
 
   // The player quits (the progress is saved on the way out); the next start of the same data

@@ -64,14 +64,11 @@ protected:
     ASSERT_NE(window, nullptr);
     camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
     Marivel::Game::StartupComposition::Register();
-    using Marivel::Application::Install::ApplicationInstaller;
-    auto services = ApplicationInstaller::Services();
     // Start-up ends on the chapters menu's doorstep: the main menu's button is the way in.
-    services.LoadRequestedScene = [this] {
+    Marivel::Game::StartupComposition::SetRequestedScene([this] {
       loggedIn = true;
       return true;
-    };
-    ApplicationInstaller::SetStartupServices(std::move(services));
+    });
     engine::SceneManager::LoadScene("ApplicationInstaller");
     ASSERT_TRUE(RunUntil([this] { return loggedIn && Account() != nullptr && Account()->Characters.size() >= 2; }, 120.0f))
         << "start-up did not log in with dancers";

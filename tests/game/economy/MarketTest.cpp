@@ -1,6 +1,6 @@
 #include "tests/game/economy/EconomyWorld.h"
 
-#include "battle/services/BattleServices.h"
+#include "game/battle/BattleComposition.h"
 #include "engine/ui/Text.h"
 #include "foundation/analytics/GameEvents.h"
 #include "foundation/events/EventHolder.h"
@@ -171,7 +171,7 @@ TEST_F(Market, TheMarketSceneAndTheBattlesOutOfHpOfferOpenIt) {
 
   // The battle reaches the market through the composition, without the home button.
   int back = 0;
-  ASSERT_TRUE(Marivel::BattleServices::OpenMarketPopup([&] { ++back; }));
+  ASSERT_TRUE(Marivel::Game::BattleComposition::GamePorts().Menus->OpenMarketPopup([&] { ++back; }));
   market = Dialogs()->GetDialog<MarketPopup>();
   ASSERT_NE(market, nullptr);
   EXPECT_FALSE(market->HomeButton()->gameObject()->ActiveSelf());

@@ -34,6 +34,7 @@
 #include "progression/chapters/LevelsDatabase.h"
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/game/support/BattleWorld.h"
+#include "tests/game/support/ComposedBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,7 @@ protected:
     level = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
         ReadFile(root + "/content/QV_Title_Data/Levels/" + levelFile)));
     LevelsDatabase::SetLevels({level});
-    Game::BattleComposition::Register();
-    auto& hooks = BattleServices::Get();
-    hooks.Backend = [this] { return backend; };
-    hooks.AccountRefresh = [this] { return refresh; };
+    Testing::ComposeBattle(backend, refresh);
 
     engine::SceneManager::LoadScene("GameInstaller");
     for (float t = 0.0f; t < 30.0f && !Common::Container::ContainerManager::Contains<BattleManager>(); t += FRAME) {
