@@ -1,7 +1,7 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 
 #include "backend/friends/FriendsListLoader.h"
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"

@@ -1,6 +1,6 @@
 #include "menus/quests/QuestsWindowPopup.h"
 
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/analytics/ClientAnalyticsEvent.h"
