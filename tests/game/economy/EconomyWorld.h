@@ -50,8 +50,11 @@ protected:
     settings.Clock = [this] { return clockMs; };
     Marivel::Game::StartupComposition::SetBackendSettings(settings);
     Marivel::Game::StartupComposition::Register();
+    // Start-up stops once logged in instead of going on to the first menu, which would replace
+    // the scene the tests build their screens in.
+    Marivel::Game::StartupComposition::SetRequestedScene([this] { return loggedIn = true; });
     engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(RunUntil([] { return ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000))
+    ASSERT_TRUE(RunUntil([this] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000))
         << "the login never ended";
     ASSERT_NE(Account(), nullptr);
   }
@@ -63,6 +66,8 @@ protected:
   }
 
   virtual bool DebugBuild() const { return true; }
+
+  bool loggedIn = false;
 
   // Frames (files and the backend answer on worker threads) until `done`; false when it never came.
   template <typename Done>
