@@ -156,7 +156,8 @@ void LaunchLevel() {
   // the dance would be for nothing.
   if (!engine::Application::IsDebugBuild() && !LevelsUtils::IsUnlocked(levelId)) {
     Fail(LevelsDatabase::GetChapterByLevelId(levelId) == nullptr
-             ? "level " + std::to_string(levelId) + " is in no story chapter (were the chapters loaded?), so it is locked"
+             ? "level " + std::to_string(levelId) +
+                   " is in no story chapter (were the chapters loaded?), so it is locked"
              : "level " + std::to_string(levelId) + " is locked: pass the level before it first");
     return;
   }
@@ -210,12 +211,11 @@ void Report(BattleManager& battle) {
   const int value = static_cast<int>(letter);
   const bool isLetter = value >= static_cast<int>(RatingLetters::C) && value <= static_cast<int>(RatingLetters::S);
   const auto level = LevelsDatabase::GetLevelById(state.settings.LevelId);
-  const bool passed = isLetter && level != nullptr && value >= std::max(static_cast<int>(level->LetterToPass),
-                                                                        static_cast<int>(RatingLetters::C));
-  state.resultLine = LevelRun::FormatResult(state.settings.LevelId, isLetter ? Common::EnumName(letter) : "-",
-                                            stats != nullptr ? stats->TotalScore() : 0.0f,
-                                            stats != nullptr ? stats->MaxCombo : 0,
-                                            passed ? LevelOutcome::Passed : LevelOutcome::NotPassed);
+  const bool passed = isLetter && level != nullptr &&
+                      value >= std::max(static_cast<int>(level->LetterToPass), static_cast<int>(RatingLetters::C));
+  state.resultLine = LevelRun::FormatResult(
+      state.settings.LevelId, isLetter ? Common::EnumName(letter) : "-", stats != nullptr ? stats->TotalScore() : 0.0f,
+      stats != nullptr ? stats->MaxCombo : 0, passed ? LevelOutcome::Passed : LevelOutcome::NotPassed);
   engine::Debug::Log("LevelRun: " + state.resultLine);
   if (state.settings.Report == ResultReport::KeepScoreScreen) {
     if (state.onScoreScreen) {
@@ -283,7 +283,9 @@ void WatchTheBackend() {
     State().completed = true;
     State().completionError.clear();
   };
-  observer.Failed = [](int, const std::string& error) { State().completionError = error.empty() ? "unknown error" : error; };
+  observer.Failed = [](int, const std::string& error) {
+    State().completionError = error.empty() ? "unknown error" : error;
+  };
   backend = std::make_shared<WatchedBattleBackend>(backend, std::move(observer));
 }
 
@@ -308,7 +310,8 @@ std::string LevelRun::ResultLine() { return State().resultLine; }
 std::string LevelRun::FailureMessage() { return State().failure; }
 int LevelRun::AnsweredMarkers() { return State().autoplay.AnsweredCount(); }
 
-std::string LevelRun::FormatResult(int levelId, std::string_view letter, float score, int maxCombo, LevelOutcome outcome) {
+std::string LevelRun::FormatResult(int levelId, std::string_view letter, float score, int maxCombo,
+                                   LevelOutcome outcome) {
   return "Result: level " + std::to_string(levelId) + ", letter " + std::string(letter) + ", score " +
          std::to_string(std::lround(score)) + ", max combo " + std::to_string(maxCombo) + ", " +
          (outcome == LevelOutcome::Passed ? "passed" : "not passed");

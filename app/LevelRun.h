@@ -45,7 +45,8 @@ public:
 
   // "Result: level N, letter X, score S, max combo C, passed" (or "not passed"); letter "-" when
   // the battle gave none.
-  static std::string FormatResult(int levelId, std::string_view letter, float score, int maxCombo, LevelOutcome outcome);
+  static std::string FormatResult(int levelId, std::string_view letter, float score, int maxCombo,
+                                  LevelOutcome outcome);
 
   static constexpr const char* FRAME_HOOK = "app.LevelRun";
 };

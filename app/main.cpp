@@ -74,12 +74,9 @@ bool PrepareDataFolder(const fs::path& folder) {
 
 const char* LevelName(engine::LogLevel level) {
   switch (level) {
-  case engine::LogLevel::Warning:
-    return "Warning";
-  case engine::LogLevel::Error:
-    return "Error";
-  default:
-    return "Info";
+  case engine::LogLevel::Warning: return "Warning";
+  case engine::LogLevel::Error: return "Error";
+  default: return "Info";
   }
 }
 
@@ -158,7 +155,8 @@ int main(int argc, char** argv) {
     Marivel::App::LevelRunSettings run;
     run.LevelId = *options.Level;
     run.Autoplay = options.Autoplay;
-    run.Report = endsWithResult ? Marivel::App::ResultReport::PrintAndExit : Marivel::App::ResultReport::KeepScoreScreen;
+    run.Report =
+        endsWithResult ? Marivel::App::ResultReport::PrintAndExit : Marivel::App::ResultReport::KeepScoreScreen;
     run.FastForward = headless;
     frontend::sdl::SdlFrontend* shown = window.get();
     // There is no menu to go back to from the score screen: Escape (or closing) ends the game.
@@ -220,7 +218,8 @@ int main(int argc, char** argv) {
   } else if (options.PrintProgress && exitCode == 0) {
     const std::optional<int> outcome = Marivel::App::ProgressReport::ExitCode();
     if (!outcome) {
-      std::cerr << "marivel: start-up did not end, no progress to print (see marivel.log in " << dataDir.string() << ")\n";
+      std::cerr << "marivel: start-up did not end, no progress to print (see marivel.log in " << dataDir.string()
+                << ")\n";
     }
     exitCode = outcome.value_or(1);
   }

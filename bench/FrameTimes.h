@@ -17,7 +17,8 @@ inline void ReportFrameTimes(benchmark::State& state, std::vector<double>& secon
   }
   std::sort(seconds.begin(), seconds.end());
   auto at = [&seconds](double q) {
-    return seconds[std::min(seconds.size() - 1, static_cast<std::size_t>(q * static_cast<double>(seconds.size())))] * 1e3;
+    return seconds[std::min(seconds.size() - 1, static_cast<std::size_t>(q * static_cast<double>(seconds.size())))] *
+           1e3;
   };
   state.counters["median_ms"] = at(0.5);
   state.counters["p99_ms"] = at(0.99);

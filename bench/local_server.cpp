@@ -39,7 +39,8 @@ void BM_CompleteLevelOnFileDatabase(benchmark::State& state) {
     settings.ContentDirectory = std::string(MARIVEL_SOURCE_DIR) + "/content/backend";
     settings.RandomSeed = 7;
     LocalServer server(settings);
-    const auto login = server.Handle(BackendRequest{"LoginWithCustomID", "", {{"CustomId", "bench-player"}, {"CreateAccount", true}}});
+    const auto login =
+        server.Handle(BackendRequest{"LoginWithCustomID", "", {{"CustomId", "bench-player"}, {"CreateAccount", true}}});
     if (login.Error) {
       state.SkipWithError(("login failed: " + login.Error->ErrorMessage).c_str());
       return;
@@ -48,8 +49,10 @@ void BM_CompleteLevelOnFileDatabase(benchmark::State& state) {
     // Two ratings in turn: the same completion twice in a row would be answered as a replay
     // without touching the tables.
     const nlohmann::json calls[] = {
-        {{"FunctionName", "completeLevel"}, {"FunctionParameter", {{"LevelId", 0}, {"Rating", "A"}, {"GameMode", "Story"}}}},
-        {{"FunctionName", "completeLevel"}, {"FunctionParameter", {{"LevelId", 0}, {"Rating", "S"}, {"GameMode", "Story"}}}},
+        {{"FunctionName", "completeLevel"},
+         {"FunctionParameter", {{"LevelId", 0}, {"Rating", "A"}, {"GameMode", "Story"}}}},
+        {{"FunctionName", "completeLevel"},
+         {"FunctionParameter", {{"LevelId", 0}, {"Rating", "S"}, {"GameMode", "Story"}}}},
     };
     std::size_t turn = 0;
     milliseconds.reserve(100000);
@@ -57,7 +60,8 @@ void BM_CompleteLevelOnFileDatabase(benchmark::State& state) {
       const BackendRequest request{"ExecuteCloudScript", ticket, calls[turn++ % 2]};
       const auto started = std::chrono::steady_clock::now();
       const auto answer = server.Handle(request);
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
       if (answer.Error) {
         state.SkipWithError(("completeLevel failed: " + answer.Error->ErrorMessage).c_str());
         break;
@@ -70,11 +74,12 @@ void BM_CompleteLevelOnFileDatabase(benchmark::State& state) {
   state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
   state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
   state.counters["max_ms"] = Percentile(milliseconds, 1.0);
-  state.counters["over_2ms_pct"] =
-      milliseconds.empty() ? 0.0
-                           : 100.0 * static_cast<double>(std::count_if(milliseconds.begin(), milliseconds.end(),
-                                                                       [](double ms) { return ms > 2.0; })) /
-                                 static_cast<double>(milliseconds.size());
+  state.counters["over_2ms_pct"] = milliseconds.empty()
+                                       ? 0.0
+                                       : 100.0 *
+                                             static_cast<double>(std::count_if(milliseconds.begin(), milliseconds.end(),
+                                                                               [](double ms) { return ms > 2.0; })) /
+                                             static_cast<double>(milliseconds.size());
 }
 BENCHMARK(BM_CompleteLevelOnFileDatabase)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

@@ -18,7 +18,8 @@ constexpr int EventCount = 2000;
 // A shipped level's events, repeated after one another until there are 2,000 of them: the keys,
 // values and layout the level tools write, at the length of a long song.
 std::string LongQteFile() {
-  const std::string path = std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Title_Data/QTE/Levels/HipHop_Reflect_Medium_4.json";
+  const std::string path =
+      std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Title_Data/QTE/Levels/HipHop_Reflect_Medium_4.json";
   std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();

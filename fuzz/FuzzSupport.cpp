@@ -19,7 +19,7 @@ void Setup() {
     // In memory where the machine has it: the preferences target saves (and syncs) every input.
     std::error_code error;
     const auto base = std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
-                                                                        : std::filesystem::temp_directory_path();
+                                                                       : std::filesystem::temp_directory_path();
     const auto folder = base / ("marivel-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     ::setenv("XDG_DATA_HOME", folder.c_str(), 1);

@@ -13,10 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using Common::Serialization::JsonSerializer;
   fuzzing::Setup();
   try {
-    auto level = std::make_shared<Marivel::GameLevel>(JsonSerializer::Deserialize<Marivel::GameLevel>(fuzzing::Text(data, size)));
+    auto level = std::make_shared<Marivel::GameLevel>(
+        JsonSerializer::Deserialize<Marivel::GameLevel>(fuzzing::Text(data, size)));
     (void)level->ToString();
-    for (const auto letter : {Marivel::RatingLetters::C, Marivel::RatingLetters::B, Marivel::RatingLetters::A,
-                              Marivel::RatingLetters::S}) {
+    for (const auto letter :
+         {Marivel::RatingLetters::C, Marivel::RatingLetters::B, Marivel::RatingLetters::A, Marivel::RatingLetters::S}) {
       (void)level->GetUniqueRewardsByLetter(letter);
     }
     Marivel::LevelsDatabase::SetLevels({level});

@@ -56,15 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)Marivel::LevelsDatabase::GetAllLevelsForChapter(chapter);
     }
   });
-  Read<std::vector<std::shared_ptr<Marivel::QuestModel>>>(text, [](std::vector<std::shared_ptr<Marivel::QuestModel>> quests) {
-    Marivel::QuestsDatabase::SetQuests(std::move(quests));
-    for (const auto& quest : Marivel::QuestsDatabase::Quests()) {
-      if (quest != nullptr) {
-        (void)Marivel::QuestsDatabase::GetQuestById(quest->Id);
-        (void)Marivel::QuestsDatabase::GetQuestByQuestId(quest->QuestId);
-      }
-    }
-  });
+  Read<std::vector<std::shared_ptr<Marivel::QuestModel>>>(
+      text, [](std::vector<std::shared_ptr<Marivel::QuestModel>> quests) {
+        Marivel::QuestsDatabase::SetQuests(std::move(quests));
+        for (const auto& quest : Marivel::QuestsDatabase::Quests()) {
+          if (quest != nullptr) {
+            (void)Marivel::QuestsDatabase::GetQuestById(quest->Id);
+            (void)Marivel::QuestsDatabase::GetQuestByQuestId(quest->QuestId);
+          }
+        }
+      });
   Read<T::TimedRewardsManagerData>(text, [](const T::TimedRewardsManagerData& chain) { (void)chain.ToString(); });
   Read<Q::QualificationsManager>(text, [](const Q::QualificationsManager& table) {
     (void)table.ToString();

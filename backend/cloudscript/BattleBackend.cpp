@@ -15,7 +15,8 @@ PlayFabCloudScriptManager::Failure AsText(IBattleBackend::Failure onFailure) {
 }
 } // namespace
 
-void BattleBackend::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode, const std::vector<int>& achievements,
+void BattleBackend::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode,
+                                  const std::vector<int>& achievements,
                                   std::function<void(std::vector<GameLevelReward>)> onRewards, Failure onFailure) {
   PlayFabCloudScriptManager::CompleteLevel(
       levelId, rating, gameMode, achievements,

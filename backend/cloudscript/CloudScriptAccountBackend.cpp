@@ -29,14 +29,18 @@ void CloudScriptAccountBackend::SavePersonnel(const std::vector<std::shared_ptr<
   PlayFabCloudScriptManager::SavePersonnel(personnel, std::move(onSuccess), AsText(std::move(onFailure)));
 }
 
-void CloudScriptAccountBackend::SaveCharactersUserData(const std::vector<Social::SaveData::CharacterSaveData>& characters,
-                                                       Success onSuccess, Failure onFailure) {
+void CloudScriptAccountBackend::SaveCharactersUserData(
+    const std::vector<Social::SaveData::CharacterSaveData>& characters, Success onSuccess, Failure onFailure) {
   PlayFabCloudScriptManager::SaveCharactersUserData(characters, std::move(onSuccess), AsText(std::move(onFailure)));
 }
 
-void CloudScriptAccountBackend::RemoveAllPersonnelItems() { PlayFabCloudScriptManager::RemoveAllPersonnelItems(nullptr); }
+void CloudScriptAccountBackend::RemoveAllPersonnelItems() {
+  PlayFabCloudScriptManager::RemoveAllPersonnelItems(nullptr);
+}
 
-void CloudScriptAccountBackend::RemoveAllCharactersItems() { PlayFabCloudScriptManager::RemoveAllCharactersItems(nullptr); }
+void CloudScriptAccountBackend::RemoveAllCharactersItems() {
+  PlayFabCloudScriptManager::RemoveAllCharactersItems(nullptr);
+}
 
 void CloudScriptAccountBackend::ConsumeItems(const std::vector<ItemIdAndAmount>& items) {
   PlayFabCloudScriptManager::ConsumeItems(items, nullptr);

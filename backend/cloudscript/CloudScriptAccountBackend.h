@@ -13,7 +13,8 @@ namespace Marivel {
 // the one used in the game.
 class CloudScriptAccountBackend final : public IAccountBackend {
 public:
-  explicit CloudScriptAccountBackend(std::shared_ptr<IPlayerDataService> userData = nullptr) : userData(std::move(userData)) {}
+  explicit CloudScriptAccountBackend(std::shared_ptr<IPlayerDataService> userData = nullptr)
+      : userData(std::move(userData)) {}
 
   void SavePersonnel(const std::vector<std::shared_ptr<PersonnelSaveData>>& personnel, Success onSuccess,
                      Failure onFailure) override;

@@ -4,8 +4,8 @@
 
 namespace Marivel {
 
-void CloudScriptAnalyticsBackend::LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper,
-                                           const Common::Serialization::Json& eventData) {
+void CloudScriptAnalyticsBackend::LogEvent(const std::string& eventName, const std::string& appVersion,
+                                           bool isDeveloper, const Common::Serialization::Json& eventData) {
   PlayFabCloudScriptManager::LogEvent(eventName, appVersion, isDeveloper, eventData);
 }
 

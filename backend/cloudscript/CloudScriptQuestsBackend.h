@@ -12,7 +12,8 @@ namespace Marivel {
 // to the player data service (logged and skipped when not given).
 class CloudScriptQuestsBackend final : public IQuestsBackend {
 public:
-  explicit CloudScriptQuestsBackend(std::shared_ptr<IPlayerDataService> userData = nullptr) : userData(std::move(userData)) {}
+  explicit CloudScriptQuestsBackend(std::shared_ptr<IPlayerDataService> userData = nullptr)
+      : userData(std::move(userData)) {}
 
   void CompleteQuests(const std::vector<int>& questIds, std::function<void()> onSuccess,
                       std::function<void(const std::string& error)> onFailure) override;

@@ -5,7 +5,8 @@
 namespace Marivel {
 
 // "tryGetTimedReward" through PlayFabCloudScriptManager.
-class CloudScriptTimedRewardsBackend final : public Assets::InternalAssets::Scripts::TimedRewards::ITimedRewardsBackend {
+class CloudScriptTimedRewardsBackend final
+    : public Assets::InternalAssets::Scripts::TimedRewards::ITimedRewardsBackend {
 public:
   void TryGetTimedReward(
       std::function<void(const Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult&)> onResult,

@@ -35,11 +35,11 @@ namespace Marivel {
 
 namespace {
 
+using Common::Serialization::JsonSerializer;
 using platform::playfab::ExecuteCloudScriptRequest;
 using platform::playfab::ExecuteCloudScriptResult;
 using platform::playfab::PlayFabError;
 using platform::playfab::PlayFabErrorCode;
-using Common::Serialization::JsonSerializer;
 using Extensions = Assets::InternalAssets::Scripts::Common::Extensions::GenericCollectionExtensions;
 using Manager = PlayFabCloudScriptManager;
 using Failure = Manager::Failure;
@@ -102,8 +102,8 @@ std::optional<T> ReadResult(const ExecuteCloudScriptResult& result, const Failur
   try {
     return JsonSerializer::Deserialize<T>(Manager::ResultText(result));
   } catch (const std::exception& e) {
-    CustomPlayFabLogger::LogError("Cloud script " + result.FunctionName + " answered a result that cannot be read: " +
-                                  e.what());
+    CustomPlayFabLogger::LogError("Cloud script " + result.FunctionName +
+                                  " answered a result that cannot be read: " + e.what());
     Fail(onFailure, LocalError(result.FunctionName, std::string("Unreadable result: ") + e.what()));
     return std::nullopt;
   }
@@ -187,17 +187,17 @@ void SendCompleteQuests(std::vector<int> questIds, Done callback, Failure onFail
         RunFollowUp(&ICloudScriptFollowUps::RefreshInventoryAndCurrencies, "RefreshInventoryAndCurrencies", nullptr);
         Answer("CompleteQuests callback", callback);
       },
-      onFailure,
-      [questIds, callback, onFailure] { SendCompleteQuests(questIds, callback, onFailure); });
+      onFailure, [questIds, callback, onFailure] { SendCompleteQuests(questIds, callback, onFailure); });
 }
 
 void RaiseExperienceLevel(const char* functionName, std::string id, std::vector<ItemIdAndAmount> trainDrinks,
                           std::function<void(bool)> callback, Failure onFailure) {
-  BoolResult(functionName, Json{{"CharacterId", id}, {"TrainDrinks", ItemsJson(trainDrinks)}}, callback, onFailure,
-             [functionName, id, trainDrinks, callback, onFailure] {
-               RaiseExperienceLevel(functionName, id, trainDrinks, callback, onFailure);
-             },
-             true);
+  BoolResult(
+      functionName, Json{{"CharacterId", id}, {"TrainDrinks", ItemsJson(trainDrinks)}}, callback, onFailure,
+      [functionName, id, trainDrinks, callback, onFailure] {
+        RaiseExperienceLevel(functionName, id, trainDrinks, callback, onFailure);
+      },
+      true);
 }
 
 void GetLevelingTable(const char* functionName, std::function<void(const LevelingTable&)> callback, Failure onFailure) {
@@ -241,7 +241,9 @@ void Manager::SetCloudScriptRevisionOption(std::optional<platform::playfab::Clou
 std::optional<int> Manager::SpecificRevision() { return State().specificRevision; }
 void Manager::SetSpecificRevision(std::optional<int> revision) { State().specificRevision = revision; }
 
-void Manager::SetFollowUps(std::shared_ptr<ICloudScriptFollowUps> followUps) { State().followUps = std::move(followUps); }
+void Manager::SetFollowUps(std::shared_ptr<ICloudScriptFollowUps> followUps) {
+  State().followUps = std::move(followUps);
+}
 ICloudScriptFollowUps* Manager::FollowUps() { return State().followUps.get(); }
 
 void Manager::OnCloudScriptExecuted(const ExecuteCloudScriptResult& result) {
@@ -342,15 +344,16 @@ void Manager::LogQuestsEvents(const std::vector<int>& questIds) {
       CustomPlayFabLogger::LogWarning("Quest " + std::to_string(id) + " is not in the quests database");
       continue;
     }
-    const ResourceSource source = quest->QuestType == QuestType::Daily ? ResourceSource::DailyQuest : ResourceSource::RegularQuest;
+    const ResourceSource source =
+        quest->QuestType == QuestType::Daily ? ResourceSource::DailyQuest : ResourceSource::RegularQuest;
     for (auto& reward : quest->Rewards) {
       reward.SetSource(source);
     }
     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::QuestRewarded, quest->QuestId);
     quests.push_back(std::move(quest));
   }
-  const auto merged = Extensions::GetGameLevelRewards(
-      quests, Assets::InternalAssets::Scripts::Common::Extensions::ShrinkRewards::Yes);
+  const auto merged =
+      Extensions::GetGameLevelRewards(quests, Assets::InternalAssets::Scripts::Common::Extensions::ShrinkRewards::Yes);
   LogExperienceGainedEvent(FirstExperience(merged));
   for (const auto& quest : quests) {
     Analytics::QuestCompletedAnalyticsEvent(std::to_string(quest->Id), quest->DisplayName, quest->QuestType).Send();
@@ -404,8 +407,8 @@ void Manager::GetServerTime(std::function<void(TimePoint)> resultCallback) {
 
 // --- Levels and matches ----------------------------------------------------------------------
 
-void Manager::StartStoryLevel(int levelId, std::string friendPlayFabId, std::function<void(const StartLevelResult&)> callback,
-                              Failure onFailure) {
+void Manager::StartStoryLevel(int levelId, std::string friendPlayFabId,
+                              std::function<void(const StartLevelResult&)> callback, Failure onFailure) {
   Execute(
       START_STORY_LEVEL, Json{{"LevelId", levelId}, {"FriendPlayFabId", friendPlayFabId}},
       [callback, onFailure](const ExecuteCloudScriptResult& result) {
@@ -444,7 +447,8 @@ void Manager::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode
                       auto levelRewards = Extensions::ShrinkGameLevelRewards(grouped->LevelRewards);
                       LogExperienceGainedEvent(FirstExperience(levelRewards));
                       LogItemsIncome(source, levelRewards);
-                      Answer("CompleteLevel callback", callback, std::optional<std::vector<GameLevelReward>>(levelRewards));
+                      Answer("CompleteLevel callback", callback,
+                             std::optional<std::vector<GameLevelReward>>(levelRewards));
                       if (grouped->AdditionalRewards.empty()) {
                         return;
                       }
@@ -461,7 +465,8 @@ void Manager::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode
                       if (ICloudScriptFollowUps* followUps = State().followUps.get()) {
                         followUps->OpenReceivedItemsPopup("ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE", rows);
                       } else {
-                        CustomPlayFabLogger::LogWarning("No OpenReceivedItemsPopup follow-up is set; achievement rewards are not shown");
+                        CustomPlayFabLogger::LogWarning(
+                            "No OpenReceivedItemsPopup follow-up is set; achievement rewards are not shown");
                       }
                     });
       },
@@ -469,7 +474,8 @@ void Manager::CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode
 }
 
 void Manager::FinishMultiplayerMatch(int ownerLevel, int playerPlace, int amountOfPlayers,
-                                     std::function<void(const std::vector<GameLevelReward>&)> callback, Failure onFailure) {
+                                     std::function<void(const std::vector<GameLevelReward>&)> callback,
+                                     Failure onFailure) {
   Execute(
       FINISH_MULTIPLAYER_MATCH,
       Json{{"OwnerLevel", ownerLevel}, {"PlayerPlace", playerPlace}, {"AmountOfPlayers", amountOfPlayers}},
@@ -488,13 +494,15 @@ void Manager::FinishMultiplayerMatch(int ownerLevel, int playerPlace, int amount
 }
 
 void Manager::StartMultiplayerMatch(std::function<void(bool)> callback, Failure onFailure) {
-  BoolResult(START_MULTIPLAYER_MATCH, std::nullopt, callback, onFailure, [=] { StartMultiplayerMatch(callback, onFailure); },
-             false);
+  BoolResult(
+      START_MULTIPLAYER_MATCH, std::nullopt, callback, onFailure, [=] { StartMultiplayerMatch(callback, onFailure); },
+      false);
 }
 
 void Manager::CheckIfHasEnergyForMultiplayer(std::function<void(bool)> callback, Failure onFailure) {
-  BoolResult(CHECK_IF_HAS_ENERGY_FOR_MULTIPLAYER, std::nullopt, callback, onFailure,
-             [=] { CheckIfHasEnergyForMultiplayer(callback, onFailure); }, false);
+  BoolResult(
+      CHECK_IF_HAS_ENERGY_FOR_MULTIPLAYER, std::nullopt, callback, onFailure,
+      [=] { CheckIfHasEnergyForMultiplayer(callback, onFailure); }, false);
 }
 
 void Manager::GetBattleCooldown(std::function<void(TimePoint)> callback, Done onCallbackNull, Failure onFailure) {
@@ -534,7 +542,8 @@ void Manager::ConsumeItems(std::vector<ItemIdAndAmount> items, Done callback, Fa
 
 // --- Progress, quests and rewards ------------------------------------------------------------
 
-void Manager::UnlockDanceValleyChapter(int chapterId, std::function<void(const UnlockDanceValleyChapterResult&)> callback,
+void Manager::UnlockDanceValleyChapter(int chapterId,
+                                       std::function<void(const UnlockDanceValleyChapterResult&)> callback,
                                        Failure onFailure) {
   Execute(
       UNLOCK_DANCEVALLEY_CHAPTER, Json(chapterId),
@@ -685,9 +694,10 @@ void Manager::RaisePersonnelExperienceLevel(std::string personnelInstanceId, std
 
 void Manager::RaiseCharacterAbilityLevel(std::string characterInstanceId, std::vector<ItemIdAndAmount> trainDrinks,
                                          std::function<void(bool)> callback, Failure onFailure) {
-  BoolResult(RAISE_CHARACTER_ABILITY_LEVEL, Json{{"CharacterId", characterInstanceId}, {"TrainDrinks", ItemsJson(trainDrinks)}},
-             callback, onFailure, [=] { RaiseCharacterAbilityLevel(characterInstanceId, trainDrinks, callback, onFailure); },
-             true);
+  BoolResult(
+      RAISE_CHARACTER_ABILITY_LEVEL,
+      Json{{"CharacterId", characterInstanceId}, {"TrainDrinks", ItemsJson(trainDrinks)}}, callback, onFailure,
+      [=] { RaiseCharacterAbilityLevel(characterInstanceId, trainDrinks, callback, onFailure); }, true);
 }
 
 void Manager::RaiseCharacterQualification(std::string characterInstanceId, std::vector<ItemIdAndAmount> shards,
@@ -722,7 +732,8 @@ void Manager::SaveCharacterEquipment(std::shared_ptr<Character> character, Done 
 }
 
 void Manager::SaveDataToFirebase(Json parameter, Done callback, Failure onFailure) {
-  Simple(SAVE_DATA_TO_FIREBASE, parameter, callback, onFailure, [=] { SaveDataToFirebase(parameter, callback, onFailure); });
+  Simple(SAVE_DATA_TO_FIREBASE, parameter, callback, onFailure,
+         [=] { SaveDataToFirebase(parameter, callback, onFailure); });
 }
 
 void Manager::SavePersonnel(const std::vector<std::shared_ptr<PersonnelSaveData>>& personnel, Done callback,
@@ -733,7 +744,8 @@ void Manager::SavePersonnel(const std::vector<std::shared_ptr<PersonnelSaveData>
       std::move(callback), std::move(onFailure));
 }
 
-void Manager::SaveCharactersUserData(const std::vector<CharacterSaveData>& characters, Done callback, Failure onFailure) {
+void Manager::SaveCharactersUserData(const std::vector<CharacterSaveData>& characters, Done callback,
+                                     Failure onFailure) {
   SaveDataToFirebase(
       Json{{"UserSubUrl", "PlayerCharacters"},
            {"ParameterJson", JsonSerializer::Serialize(characters, Common::Serialization::JsonFormat::Compressed)}},
@@ -741,11 +753,13 @@ void Manager::SaveCharactersUserData(const std::vector<CharacterSaveData>& chara
 }
 
 void Manager::RemoveAllCharactersItems(Done callback, Failure onFailure) {
-  Simple(REMOVE_ALL_CHARACTERS_ITEMS, std::nullopt, callback, onFailure, [=] { RemoveAllCharactersItems(callback, onFailure); });
+  Simple(REMOVE_ALL_CHARACTERS_ITEMS, std::nullopt, callback, onFailure,
+         [=] { RemoveAllCharactersItems(callback, onFailure); });
 }
 
 void Manager::RemoveAllPersonnelItems(Done callback, Failure onFailure) {
-  Simple(REMOVE_ALL_PERSONNEL_ITEMS, std::nullopt, callback, onFailure, [=] { RemoveAllPersonnelItems(callback, onFailure); });
+  Simple(REMOVE_ALL_PERSONNEL_ITEMS, std::nullopt, callback, onFailure,
+         [=] { RemoveAllPersonnelItems(callback, onFailure); });
 }
 
 Manager::Request Manager::GetPlayerDataFromFireBase(std::function<void(const FireBasePlayerData&)> onCallback,
@@ -784,15 +798,16 @@ Manager::Request Manager::GetAllPlayerCharacters(std::string playerPlayFabId,
 }
 
 void Manager::GrantDefaultCharacters(Done callback, Failure onFailure) {
-  Simple(GRANT_DEFAULT_CHARACTERS, std::nullopt, callback, onFailure, [=] { GrantDefaultCharacters(callback, onFailure); });
+  Simple(GRANT_DEFAULT_CHARACTERS, std::nullopt, callback, onFailure,
+         [=] { GrantDefaultCharacters(callback, onFailure); });
 }
 
 void Manager::GetCharacterLevelingTable(std::function<void(const LevelingTable&)> callback, Failure onFailure) {
   GetLevelingTable(
       GET_CHARACTER_LEVELING_DATA,
       [callback](const LevelingTable& table) {
-        WithLevelingSettings(&ICloudScriptFollowUps::GetCharacterLevelingDataSettings, "GetCharacterLevelingDataSettings", table,
-                             callback);
+        WithLevelingSettings(&ICloudScriptFollowUps::GetCharacterLevelingDataSettings,
+                             "GetCharacterLevelingDataSettings", table, callback);
       },
       std::move(onFailure));
 }
@@ -801,8 +816,8 @@ void Manager::GetPersonnelLevelingTable(std::function<void(const LevelingTable&)
   GetLevelingTable(
       GET_PERSONNEL_LEVELING_DATA,
       [callback](const LevelingTable& table) {
-        WithLevelingSettings(&ICloudScriptFollowUps::GetPersonnelLevelingDataSettings, "GetPersonnelLevelingDataSettings", table,
-                             callback);
+        WithLevelingSettings(&ICloudScriptFollowUps::GetPersonnelLevelingDataSettings,
+                             "GetPersonnelLevelingDataSettings", table, callback);
       },
       std::move(onFailure));
 }
@@ -812,7 +827,8 @@ void Manager::GetPersonnelLevelingTable(std::function<void(const LevelingTable&)
 void Manager::GetRandomResultTables(std::vector<std::string> tablesIds,
                                     std::function<void(const std::vector<RandomResultTableListing>&)> callback,
                                     Failure onFailure) {
-  RecordResult<std::vector<RandomResultTableListing>>(REFRESH_RANDOM_RESULT_TABLES, Json(tablesIds), callback, onFailure,
+  RecordResult<std::vector<RandomResultTableListing>>(REFRESH_RANDOM_RESULT_TABLES, Json(tablesIds), callback,
+                                                      onFailure,
                                                       [=] { GetRandomResultTables(tablesIds, callback, onFailure); });
 }
 
@@ -839,15 +855,18 @@ void Manager::GenerateSessionId(Done callback, Failure onFailure) {
   Simple(GENERATE_SESSION_ID, std::nullopt, callback, onFailure, [=] { GenerateSessionId(callback, onFailure); });
 }
 
-void Manager::LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper, const Json& eventData) {
+void Manager::LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper,
+                       const Json& eventData) {
   const auto manager = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
   if (manager == nullptr || !manager->GetApplicationSettings().AnalyticsEnabled ||
       Application::ApplicationManager::GetDownloadMode() != DownloadMode::Release) {
     return;
   }
   // Not registered for replay: a lost event is not sent again.
-  Execute(LOG_EVENT, Json{{"Type", eventName}, {"AppVersion", appVersion}, {"IsDeveloper", isDeveloper}, {"EventData", eventData}},
-          [](const ExecuteCloudScriptResult& result) { OnCloudScriptExecuted(result); }, nullptr, nullptr);
+  Execute(
+      LOG_EVENT,
+      Json{{"Type", eventName}, {"AppVersion", appVersion}, {"IsDeveloper", isDeveloper}, {"EventData", eventData}},
+      [](const ExecuteCloudScriptResult& result) { OnCloudScriptExecuted(result); }, nullptr, nullptr);
 }
 
 // --- Friends and room invites ----------------------------------------------------------------

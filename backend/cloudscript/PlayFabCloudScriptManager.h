@@ -132,8 +132,8 @@ public:
   static void GetServerTime(std::function<void(TimePoint)> resultCallback);
 
   // Levels and matches.
-  static void StartStoryLevel(int levelId, std::string friendPlayFabId, std::function<void(const StartLevelResult&)> callback,
-                              Failure onFailure = nullptr);
+  static void StartStoryLevel(int levelId, std::string friendPlayFabId,
+                              std::function<void(const StartLevelResult&)> callback, Failure onFailure = nullptr);
   // The callback gets the merged level rewards, or nothing when the function returned no result.
   static void CompleteLevel(int levelId, RatingLetters rating, GameMode gameMode, std::vector<int> achievements,
                             std::function<void(const std::optional<std::vector<GameLevelReward>>&)> callback,
@@ -143,13 +143,15 @@ public:
                                      Failure onFailure = nullptr);
   static void StartMultiplayerMatch(std::function<void(bool)> callback, Failure onFailure = nullptr);
   static void CheckIfHasEnergyForMultiplayer(std::function<void(bool)> callback, Failure onFailure = nullptr);
-  static void GetBattleCooldown(std::function<void(TimePoint)> callback, Done onCallbackNull, Failure onFailure = nullptr);
+  static void GetBattleCooldown(std::function<void(TimePoint)> callback, Done onCallbackNull,
+                                Failure onFailure = nullptr);
   // No result answers false (nothing restored).
   static void TryRestoreHP(std::function<void(bool)> callback, Failure onFailure = nullptr);
   static void ConsumeItems(std::vector<ItemIdAndAmount> items, Done callback, Failure onFailure = nullptr);
 
   // Progress, quests and rewards.
-  static void UnlockDanceValleyChapter(int chapterId, std::function<void(const UnlockDanceValleyChapterResult&)> callback,
+  static void UnlockDanceValleyChapter(int chapterId,
+                                       std::function<void(const UnlockDanceValleyChapterResult&)> callback,
                                        Failure onFailure = nullptr);
   // QuestRewarded and the quest analytics go out once the backend has granted the quests, so a
   // claim that failed and is made again counts once.
@@ -159,7 +161,8 @@ public:
   static void CheckIfCanHaveDailyReward(std::function<void(const DailyRewardCheckData&)> callback,
                                         Failure onFailure = nullptr);
   // No result answers the empty record (no reward).
-  static void TryGetDailyReward(std::function<void(const DailyRewardAndStreakData&)> callback, Failure onFailure = nullptr);
+  static void TryGetDailyReward(std::function<void(const DailyRewardAndStreakData&)> callback,
+                                Failure onFailure = nullptr);
   static void SetZeroTracker(Done callback, Failure onFailure = nullptr);
   static void TryGetTimedReward(std::function<void(const TimedRewardResult&)> callback, Failure onFailure = nullptr);
 
@@ -191,8 +194,10 @@ public:
                                         std::function<void(const std::vector<CharacterSaveData>&)> onCallback,
                                         Failure onFailure = nullptr);
   static void GrantDefaultCharacters(Done callback, Failure onFailure = nullptr);
-  static void GetCharacterLevelingTable(std::function<void(const LevelingTable&)> callback, Failure onFailure = nullptr);
-  static void GetPersonnelLevelingTable(std::function<void(const LevelingTable&)> callback, Failure onFailure = nullptr);
+  static void GetCharacterLevelingTable(std::function<void(const LevelingTable&)> callback,
+                                        Failure onFailure = nullptr);
+  static void GetPersonnelLevelingTable(std::function<void(const LevelingTable&)> callback,
+                                        Failure onFailure = nullptr);
 
   // Start-up and settings.
   static void GetRandomResultTables(std::vector<std::string> tablesIds,
@@ -201,11 +206,13 @@ public:
   static void RefreshDownloadSettings(Done callback, Failure onFailure = nullptr);
   static void GenerateSessionId(Done callback, Failure onFailure = nullptr);
   // Sends only on a release build whose user allows analytics; never replayed.
-  static void LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper, const Json& eventData);
+  static void LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper,
+                       const Json& eventData);
 
   // Friends and room invites.
   static void SendFriendRequest(std::string friendPlayFabId, Done callback,
-                                std::function<void(const FriendRequestResult&)> errorCallback, Failure onFailure = nullptr);
+                                std::function<void(const FriendRequestResult&)> errorCallback,
+                                Failure onFailure = nullptr);
   static void AcceptFriendRequest(std::string friendPlayFabId, Done callback, Failure onFailure = nullptr);
   static void RejectFriendRequest(std::string friendPlayFabId, Done callback, Failure onFailure = nullptr);
   static void TryRefreshFriendsCharacterUsage(std::function<void(const RefreshFriendsCharacterUsageResult&)> callback,

@@ -40,7 +40,8 @@ std::string WithFlavour(const char* folder) {
 
 // Why an answer is not data, for the log.
 std::string FailureText(const HttpResponse& response) {
-  return response.transportError ? "no answer (" + response.error + ")" : "status " + std::to_string(response.responseCode);
+  return response.transportError ? "no answer (" + response.error + ")"
+                                 : "status " + std::to_string(response.responseCode);
 }
 
 void Run(const char* where, const std::function<void()>& callback) {
@@ -53,8 +54,8 @@ void Run(const char* where, const std::function<void()>& callback) {
 // the callback runs without data.
 void DownloadLocalization(const std::string& languageName, bool retryWithEnglish, std::function<void()> callback) {
   const std::string url = PlayFabContentManager::LocalizationFileUrl(languageName);
-  PlayFabContentManager::DownloadDataByUrl(url, [url, retryWithEnglish, callback = std::move(callback)](
-                                                    const HttpResponse& response) {
+  PlayFabContentManager::DownloadDataByUrl(url, [url, retryWithEnglish,
+                                                 callback = std::move(callback)](const HttpResponse& response) {
     if (response.IsSuccess()) {
       engine::Debug::Log("Localization file loaded: " + response.text);
       LocalizationManager::SetLocalizationFileData(response.text);
@@ -86,8 +87,8 @@ void FinishLevels(const LevelDownloads& downloads) {
     try {
       levels.push_back(std::make_shared<GameLevel>(JsonSerializer::Deserialize<GameLevel>(text)));
     } catch (const JsonException& error) {
-      CustomPlayFabLogger::LogError(std::string("Level json could not be deserialized\nReason: ") + error.what() + "\n" +
-                                    text);
+      CustomPlayFabLogger::LogError(std::string("Level json could not be deserialized\nReason: ") + error.what() +
+                                    "\n" + text);
     }
   }
   std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
@@ -111,11 +112,13 @@ std::vector<std::shared_ptr<T>> Shared(std::vector<T> records) {
 }
 
 // A title-data answer that holds no usable record: logged, and answered as a refused request.
-void ReportUnusable(const char* where, const std::string& problem, const PlayFabContentManager::ErrorCallback& onError) {
+void ReportUnusable(const char* where, const std::string& problem,
+                    const PlayFabContentManager::ErrorCallback& onError) {
   CustomPlayFabLogger::LogError(problem);
   if (onError) {
-    engine::SafeInvoke(where, onError,
-                       platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams, problem));
+    engine::SafeInvoke(
+        where, onError,
+        platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::InvalidParams, problem));
   }
 }
 
@@ -142,7 +145,8 @@ void RefreshText(const char* key, std::function<void(const std::string&)> apply,
                  PlayFabContentManager::ErrorCallback onError) {
   PlayFabContentManager::GetTitleDataKeys(
       {key},
-      [key, apply = std::move(apply), callback = std::move(callback), onError](const std::map<std::string, std::string>& data) {
+      [key, apply = std::move(apply), callback = std::move(callback),
+       onError](const std::map<std::string, std::string>& data) {
         std::string problem;
         const auto found = data.find(key);
         if (found == data.end()) {
@@ -203,20 +207,20 @@ void PlayFabContentManager::DownloadDataByUrl(const std::string& url, DownloadCa
 void PlayFabContentManager::DownloadTitleFile(const std::string& key, std::function<void(const std::string&)> callback,
                                               std::function<void(const std::string&)> onFailure) {
   const std::string url = TitleFileUrl(key);
-  DownloadDataByUrl(url, [key, url, callback = std::move(callback), onFailure = std::move(onFailure)](
-                             const HttpResponse& response) {
-    if (!response.IsSuccess()) {
-      const std::string reason = url + ": " + FailureText(response);
-      engine::Debug::LogError("Title file " + key + " could not be loaded from " + reason);
-      if (onFailure) {
-        engine::SafeInvoke("DownloadTitleFile failure", onFailure, reason);
-      }
-      return;
-    }
-    if (callback) {
-      engine::SafeInvoke("DownloadTitleFile callback", callback, response.text);
-    }
-  });
+  DownloadDataByUrl(
+      url, [key, url, callback = std::move(callback), onFailure = std::move(onFailure)](const HttpResponse& response) {
+        if (!response.IsSuccess()) {
+          const std::string reason = url + ": " + FailureText(response);
+          engine::Debug::LogError("Title file " + key + " could not be loaded from " + reason);
+          if (onFailure) {
+            engine::SafeInvoke("DownloadTitleFile failure", onFailure, reason);
+          }
+          return;
+        }
+        if (callback) {
+          engine::SafeInvoke("DownloadTitleFile callback", callback, response.text);
+        }
+      });
 }
 
 void PlayFabContentManager::DownloadLocalizationFile(std::function<void()> callback) {
@@ -250,8 +254,8 @@ void PlayFabContentManager::DownloadAllItemsCustomData(CatalogItems items, std::
       if (response.IsSuccess()) {
         pending->items[index].CustomData = response.text;
       } else {
-        engine::Debug::LogError("Custom data of item " + pending->items[index].ItemId + " could not be loaded from " + url +
-                                ": " + FailureText(response) + "; the catalog's own custom data are kept");
+        engine::Debug::LogError("Custom data of item " + pending->items[index].ItemId + " could not be loaded from " +
+                                url + ": " + FailureText(response) + "; the catalog's own custom data are kept");
       }
       if (--pending->outstanding == 0 && pending->callback) {
         engine::SafeInvoke("DownloadAllItemsCustomData callback", pending->callback, std::move(pending->items));
@@ -332,18 +336,22 @@ void PlayFabContentManager::GetProgressiveRewardTable(
 }
 
 void PlayFabContentManager::RefreshMultiplayerSettings(std::function<void()> callback, ErrorCallback onError) {
-  RefreshText(MULTIPLAYER_SETTINGS, [](const std::string& text) {
-    if (ILogInReceivers* receivers = LogInToPlayFabState::CurrentReceivers()) {
-      receivers->MultiplayerSettings(text);
-    } else {
-      engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
-    }
-  }, std::move(callback), std::move(onError));
+  RefreshText(
+      MULTIPLAYER_SETTINGS,
+      [](const std::string& text) {
+        if (ILogInReceivers* receivers = LogInToPlayFabState::CurrentReceivers()) {
+          receivers->MultiplayerSettings(text);
+        } else {
+          engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
+        }
+      },
+      std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::RefreshChapters(std::function<void()> callback, ErrorCallback onError) {
-  Refresh<ChaptersObject>(CHAPTERS, [](ChaptersObject chapters) { LevelsDatabase::SetChapters(std::move(chapters)); },
-                          std::move(callback), std::move(onError));
+  Refresh<ChaptersObject>(
+      CHAPTERS, [](ChaptersObject chapters) { LevelsDatabase::SetChapters(std::move(chapters)); }, std::move(callback),
+      std::move(onError));
 }
 
 void PlayFabContentManager::RefreshQuests(std::function<void()> callback, ErrorCallback onError) {
@@ -353,32 +361,42 @@ void PlayFabContentManager::RefreshQuests(std::function<void()> callback, ErrorC
 }
 
 void PlayFabContentManager::RefreshHPSettings(std::function<void()> callback, ErrorCallback onError) {
-  RefreshText(HP_SETTINGS, [](const std::string& text) {
-    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
-      manager->SetHPSettings(text);
-    }
-  }, std::move(callback), std::move(onError));
+  RefreshText(
+      HP_SETTINGS,
+      [](const std::string& text) {
+        if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
+          manager->SetHPSettings(text);
+        }
+      },
+      std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::RefreshLocalNotificationSettings(std::function<void()> callback, ErrorCallback onError) {
-  RefreshText(LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
-    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
-      manager->SetLocalNotificationSettings(text);
-    }
-  }, std::move(callback), std::move(onError));
+  RefreshText(
+      LOCAL_NOTIFICATION_SETTINGS,
+      [](const std::string& text) {
+        if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
+          manager->SetLocalNotificationSettings(text);
+        }
+      },
+      std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::RefreshCurrencyRechargeRates(std::function<void()> callback, ErrorCallback onError) {
-  Refresh<std::vector<CurrencyRechargeRate>>(CURRENCY_RECHARGE_RATES, [](std::vector<CurrencyRechargeRate> rates) {
-    if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
-      manager->SetCurrencyRechargeRate(std::make_shared<const std::vector<CurrencyRechargeRate>>(std::move(rates)));
-    }
-  }, std::move(callback), std::move(onError));
+  Refresh<std::vector<CurrencyRechargeRate>>(
+      CURRENCY_RECHARGE_RATES,
+      [](std::vector<CurrencyRechargeRate> rates) {
+        if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
+          manager->SetCurrencyRechargeRate(std::make_shared<const std::vector<CurrencyRechargeRate>>(std::move(rates)));
+        }
+      },
+      std::move(callback), std::move(onError));
 }
 
 void PlayFabContentManager::DownloadAllTutorialLevels(std::function<void()> callback, ErrorCallback onError) {
   Refresh<std::vector<TutorialGameLevel>>(
-      TUTORIAL_LEVELS, [](std::vector<TutorialGameLevel> levels) { TutorialLevelsDatabase::SetLevels(Shared(std::move(levels))); },
+      TUTORIAL_LEVELS,
+      [](std::vector<TutorialGameLevel> levels) { TutorialLevelsDatabase::SetLevels(Shared(std::move(levels))); },
       std::move(callback), std::move(onError));
 }
 

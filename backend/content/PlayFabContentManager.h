@@ -113,22 +113,25 @@ public:
   template <typename T>
   static void GetContent(const std::string& key, std::function<void(std::optional<T>)> callback,
                          ErrorCallback onError = nullptr) {
-    GetTitleDataKeys({key}, [key, callback](const std::map<std::string, std::string>& data) {
-      std::optional<T> value;
-      const auto found = data.find(key);
-      if (found == data.end()) {
-        CustomPlayFabLogger::LogError("Key " + key + " is not present in the data dictionary!");
-      } else {
-        try {
-          value = Common::Serialization::JsonSerializer::Deserialize<T>(found->second);
-        } catch (const Common::Serialization::JsonException& error) {
-          CustomPlayFabLogger::LogError("Title data " + key + " could not be read: " + error.what());
-        }
-      }
-      if (callback) {
-        callback(std::move(value));
-      }
-    }, onError);
+    GetTitleDataKeys(
+        {key},
+        [key, callback](const std::map<std::string, std::string>& data) {
+          std::optional<T> value;
+          const auto found = data.find(key);
+          if (found == data.end()) {
+            CustomPlayFabLogger::LogError("Key " + key + " is not present in the data dictionary!");
+          } else {
+            try {
+              value = Common::Serialization::JsonSerializer::Deserialize<T>(found->second);
+            } catch (const Common::Serialization::JsonException& error) {
+              CustomPlayFabLogger::LogError("Title data " + key + " could not be read: " + error.what());
+            }
+          }
+          if (callback) {
+            callback(std::move(value));
+          }
+        },
+        onError);
   }
 
   static void GetProgressiveRewardTable(std::function<void(std::optional<std::vector<DailyRewardData>>)> callback,
@@ -143,7 +146,8 @@ public:
   // "PlayersLevelsTable" and "AbilityLevelsTable" in one request. A missing or unreadable table is
   // logged and answers onError, as a failed request does.
   static void GetLevelingData(
-      std::function<void(std::vector<LevelingUpData> playerLevels, std::vector<BaseLevelingUpData> abilityLevels)> callback,
+      std::function<void(std::vector<LevelingUpData> playerLevels, std::vector<BaseLevelingUpData> abilityLevels)>
+          callback,
       ErrorCallback onError = nullptr);
 
   // The records the start-up reads from the content server, read again from the backend's title

@@ -18,7 +18,8 @@ struct PlayFabCatalog {
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     return std::make_tuple(Field("CatalogVersion", &PlayFabCatalog::CatalogVersion),
-                           Field("Catalog", &PlayFabCatalog::Catalog), Field("DropTables", &PlayFabCatalog::DropTables));
+                           Field("Catalog", &PlayFabCatalog::Catalog),
+                           Field("DropTables", &PlayFabCatalog::DropTables));
   }
 };
 

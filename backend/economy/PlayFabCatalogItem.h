@@ -15,7 +15,8 @@ struct PlayFabCatalogItem {
     int HC = 0;
     static constexpr auto Fields() {
       using Common::Serialization::Field;
-      return std::make_tuple(Field("SC", &VirtualCurrencyPricesRecord::SC), Field("HC", &VirtualCurrencyPricesRecord::HC));
+      return std::make_tuple(Field("SC", &VirtualCurrencyPricesRecord::SC),
+                             Field("HC", &VirtualCurrencyPricesRecord::HC));
     }
   };
   struct ConsumableRecord {
@@ -58,9 +59,11 @@ struct PlayFabCatalogItem {
         Field("DisplayName", &I::DisplayName), Field("Description", &I::Description),
         Field("VirtualCurrencyPrices", &I::VirtualCurrencyPrices), Field("RealCurrencyPrices", &I::RealCurrencyPrices),
         Field("Tags", &I::Tags), Field("CustomData", &I::CustomData), Field("Consumable", &I::Consumable),
-        Field("Container", &I::Container), Field("Bundle", &I::Bundle), Field("CanBecomeCharacter", &I::CanBecomeCharacter),
-        Field("IsStackable", &I::IsStackable), Field("IsTradable", &I::IsTradable), Field("ItemImageUrl", &I::ItemImageUrl),
-        Field("IsLimitedEdition", &I::IsLimitedEdition), Field("InitialLimitedEditionCount", &I::InitialLimitedEditionCount),
+        Field("Container", &I::Container), Field("Bundle", &I::Bundle),
+        Field("CanBecomeCharacter", &I::CanBecomeCharacter), Field("IsStackable", &I::IsStackable),
+        Field("IsTradable", &I::IsTradable), Field("ItemImageUrl", &I::ItemImageUrl),
+        Field("IsLimitedEdition", &I::IsLimitedEdition),
+        Field("InitialLimitedEditionCount", &I::InitialLimitedEditionCount),
         Field("ActivatedMembership", &I::ActivatedMembership));
   }
 };

@@ -52,12 +52,13 @@ RequestHandle<RequestT> Tracked(const char* endpoint, Send send, RequestT reques
     return nullptr;
   }
   auto sent = std::make_shared<const void*>(nullptr);
-  auto handle = ((*client).*send)(std::move(request), std::move(onResult), [sent, onFailure](const PlayFabError& error) {
-    PlayFabEconomyManager::OnError(error);
-    if (!PlayFabCallManager::WasQueuedForReplay(*sent)) {
-      Fail(onFailure, error);
-    }
-  });
+  auto handle =
+      ((*client).*send)(std::move(request), std::move(onResult), [sent, onFailure](const PlayFabError& error) {
+        PlayFabEconomyManager::OnError(error);
+        if (!PlayFabCallManager::WasQueuedForReplay(*sent)) {
+          Fail(onFailure, error);
+        }
+      });
   *sent = handle.get();
   PlayFabCallManager::Call(handle, std::move(replay));
   return handle;
@@ -69,10 +70,12 @@ void PlayFabEconomyManager::SetCatalogName(std::string catalog) { State().catalo
 
 const std::optional<std::string>& PlayFabEconomyManager::CatalogName() { return State().catalogName; }
 
-void PlayFabEconomyManager::OnError(const Error& error) { CustomPlayFabLogger::LogError("Couldn't get catalog data.", error); }
+void PlayFabEconomyManager::OnError(const Error& error) {
+  CustomPlayFabLogger::LogError("Couldn't get catalog data.", error);
+}
 
-PlayFabEconomyManager::Request<GetCatalogItemsRequest> PlayFabEconomyManager::GetItemsCatalog(
-    std::function<void(const GetCatalogItemsResult&)> callback, Failure onFailure) {
+PlayFabEconomyManager::Request<GetCatalogItemsRequest>
+PlayFabEconomyManager::GetItemsCatalog(std::function<void(const GetCatalogItemsResult&)> callback, Failure onFailure) {
   return Tracked<GetCatalogItemsRequest, GetCatalogItemsResult>(
       "GetCatalogItems", &IPlayFabClient::GetCatalogItems, GetCatalogItemsRequest{Catalog()},
       [callback](const GetCatalogItemsResult& result) {
@@ -81,14 +84,15 @@ PlayFabEconomyManager::Request<GetCatalogItemsRequest> PlayFabEconomyManager::Ge
       onFailure, [callback, onFailure] { GetItemsCatalog(callback, onFailure); });
 }
 
-PlayFabEconomyManager::Request<GetTitleDataRequest> PlayFabEconomyManager::GetInAppProductManager(
-    std::function<void(const std::string&)> callback, Failure onFailure) {
+PlayFabEconomyManager::Request<GetTitleDataRequest>
+PlayFabEconomyManager::GetInAppProductManager(std::function<void(const std::string&)> callback, Failure onFailure) {
   return Tracked<GetTitleDataRequest, GetTitleDataResult>(
       "GetTitleData", &IPlayFabClient::GetTitleData, GetTitleDataRequest{{IN_APP_PRODUCT_MANAGER}},
       [callback, onFailure](const GetTitleDataResult& result) {
         const auto found = result.Data.find(IN_APP_PRODUCT_MANAGER);
         if (found == result.Data.end()) {
-          CustomPlayFabLogger::LogError(std::string("Couldn't get catalog data. No title data ") + IN_APP_PRODUCT_MANAGER);
+          CustomPlayFabLogger::LogError(std::string("Couldn't get catalog data. No title data ") +
+                                        IN_APP_PRODUCT_MANAGER);
           Fail(onFailure, PlayFabError::Make(PlayFabErrorCode::ItemNotFound, "No title data InAppProductManager", 200));
           return;
         }
@@ -97,8 +101,9 @@ PlayFabEconomyManager::Request<GetTitleDataRequest> PlayFabEconomyManager::GetIn
       onFailure, [callback, onFailure] { GetInAppProductManager(callback, onFailure); });
 }
 
-PlayFabEconomyManager::Request<GetStoreItemsRequest> PlayFabEconomyManager::GetStore(
-    MarketCategory category, std::function<void(const GetStoreItemsResult&)> callback, Failure onFailure) {
+PlayFabEconomyManager::Request<GetStoreItemsRequest>
+PlayFabEconomyManager::GetStore(MarketCategory category, std::function<void(const GetStoreItemsResult&)> callback,
+                                Failure onFailure) {
   return Tracked<GetStoreItemsRequest, GetStoreItemsResult>(
       "GetStoreItems", &IPlayFabClient::GetStoreItems, GetStoreItemsRequest{Catalog(), Common::EnumName(category)},
       [callback](const GetStoreItemsResult& result) {
@@ -107,9 +112,9 @@ PlayFabEconomyManager::Request<GetStoreItemsRequest> PlayFabEconomyManager::GetS
       onFailure, [category, callback, onFailure] { GetStore(category, callback, onFailure); });
 }
 
-PlayFabEconomyManager::Request<PurchaseItemRequest> PlayFabEconomyManager::PurchaseItem(
-    std::string itemId, MarketCategory storeId, std::string virtualCurrency, int price,
-    std::function<void(const PurchaseItemResult&)> callback, Failure errorCallback) {
+PlayFabEconomyManager::Request<PurchaseItemRequest>
+PlayFabEconomyManager::PurchaseItem(std::string itemId, MarketCategory storeId, std::string virtualCurrency, int price,
+                                    std::function<void(const PurchaseItemResult&)> callback, Failure errorCallback) {
   const auto& client = PlayFabApi::Client();
   if (!client) {
     Fail(errorCallback, NoClient("PurchaseItem"));
@@ -143,7 +148,8 @@ PlayFabEconomyManager::Request<ValidateGooglePlayPurchaseRequest> PlayFabEconomy
       [callback](const ValidateGooglePlayPurchaseResult& result) {
         if (callback) engine::SafeInvoke("ValidateGooglePlayPurchase callback", callback, result);
       },
-      onFailure, [=] { ValidateGooglePlayPurchase(currencyCode, purchasePrice, receiptJson, signature, callback, onFailure); });
+      onFailure,
+      [=] { ValidateGooglePlayPurchase(currencyCode, purchasePrice, receiptJson, signature, callback, onFailure); });
 }
 
 } // namespace Marivel

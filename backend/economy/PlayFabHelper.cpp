@@ -39,7 +39,8 @@ OrderedItemAmounts PlayFabHelper::MergeItemInstances(const std::vector<platform:
     if (auto entry = ItemsCatalog::GetItemById<BundleInventoryItem>(item.ItemId)) {
       bundles.push_back(std::move(entry));
     } else {
-      CustomPlayFabLogger::LogWarning("Bundle " + item.ItemId + " is not in the items catalog; its currencies are not listed");
+      CustomPlayFabLogger::LogWarning("Bundle " + item.ItemId +
+                                      " is not in the items catalog; its currencies are not listed");
     }
   }
   OrderedItemAmounts merged;

@@ -94,8 +94,8 @@ void FriendsListLoader::Load(const std::vector<platform::playfab::FriendInfo>& f
             return;
           }
           refresh->failed = true;
-          CustomPlayFabLogger::LogError("The dancers of friend " + friendId + " could not be read; the friends list stays.",
-                                        error);
+          CustomPlayFabLogger::LogError(
+              "The dancers of friend " + friendId + " could not be read; the friends list stays.", error);
           if (onFailure) {
             engine::SafeInvoke("RefreshFriendsList failure", onFailure, error);
           }

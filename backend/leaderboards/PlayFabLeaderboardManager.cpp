@@ -63,7 +63,9 @@ void Manager::SetLeaderboardValue(PlayFabLeaderboard leaderboard, int value, std
 
 void Manager::UpdateLeaderboardResult() { CustomPlayFabLogger::Log("Leaderboard successfully updated"); }
 
-void Manager::UpdateLeaderboardError(const Error& error) { CustomPlayFabLogger::LogError("Failed to update leaderboard.", error); }
+void Manager::UpdateLeaderboardError(const Error& error) {
+  CustomPlayFabLogger::LogError("Failed to update leaderboard.", error);
+}
 
 void Manager::GetLeaderboard(int startPosition, PlayFabLeaderboard leaderboard, LeaderboardCallback successCallback,
                              Failure failureCallback) {
@@ -78,7 +80,9 @@ void Manager::GetLeaderboard(int startPosition, PlayFabLeaderboard leaderboard, 
         if (successCallback) engine::SafeInvoke("GetLeaderboard callback", successCallback, result);
       },
       failureCallback,
-      [startPosition, leaderboard, successCallback] { GetLeaderboard(startPosition, leaderboard, successCallback, nullptr); },
+      [startPosition, leaderboard, successCallback] {
+        GetLeaderboard(startPosition, leaderboard, successCallback, nullptr);
+      },
       "GetLeaderboard method failed.");
 }
 

@@ -67,9 +67,7 @@ const bool registered = engine::StaticResets::Register("LogInToPlayFabState", []
   Stored() = Statics{};
 });
 
-Application::ISceneLoadingView* LoadingView() {
-  return ContainerManager::Find<Application::ISceneLoadingView>().get();
-}
+Application::ISceneLoadingView* LoadingView() { return ContainerManager::Find<Application::ISceneLoadingView>().get(); }
 
 std::chrono::system_clock::time_point ToTime(const std::string& utc) {
   if (const auto ms = pf::ParseUtc(utc)) {
@@ -119,8 +117,9 @@ void LogInToPlayFabState::OnEnterState() {
 }
 
 void LogInToPlayFabState::LogIn() {
-  PlayFabLogin::Login(Guarded([](LogInToPlayFabState& self, const pf::LoginResult& result) { self.DownloadGameSettings(result); }),
-                      FailureOf("login", Guarded([](LogInToPlayFabState& self) { self.LogIn(); })));
+  PlayFabLogin::Login(
+      Guarded([](LogInToPlayFabState& self, const pf::LoginResult& result) { self.DownloadGameSettings(result); }),
+      FailureOf("login", Guarded([](LogInToPlayFabState& self) { self.LogIn(); })));
 }
 
 void LogInToPlayFabState::DownloadGameSettings(const pf::LoginResult& result) {
@@ -130,18 +129,16 @@ void LogInToPlayFabState::DownloadGameSettings(const pf::LoginResult& result) {
     return;
   }
   // A new account keeps the device's language from its first start.
-  PlayFabUserManager::SaveLanguage(Guarded([](LogInToPlayFabState& self) { self.ReadGameSettings(); }),
-                                   FailureOf("language", Guarded([](LogInToPlayFabState& self) {
-                                     self.DownloadGameSettings(self.loginResult);
-                                   })));
+  PlayFabUserManager::SaveLanguage(
+      Guarded([](LogInToPlayFabState& self) { self.ReadGameSettings(); }),
+      FailureOf("language", Guarded([](LogInToPlayFabState& self) { self.DownloadGameSettings(self.loginResult); })));
 }
 
 void LogInToPlayFabState::ReadGameSettings() {
   using Assets::InternalAssets::Scripts::Application::GameSettings;
   const auto retry = Guarded([](LogInToPlayFabState& self) { self.ReadGameSettings(); });
   PlayFabContentManager::DownloadTitleFile(
-      PlayFabContentManager::GAME_SETTINGS,
-      Guarded([retry](LogInToPlayFabState& self, const std::string& text) {
+      PlayFabContentManager::GAME_SETTINGS, Guarded([retry](LogInToPlayFabState& self, const std::string& text) {
         GameSettings settings;
         try {
           settings = JsonSerializer::Deserialize<GameSettings>(text);
@@ -244,9 +241,9 @@ void LogInToPlayFabState::LoadTitleFile(const std::string& key, std::function<vo
         }
       },
       Guarded([key, receiver](LogInToPlayFabState& self, const std::string& reason) {
-        self.OnStepFailed("the title file " + key + " from " + reason, self.Guarded([key, receiver](LogInToPlayFabState& again) {
-          again.LoadTitleFile(key, receiver);
-        }));
+        self.OnStepFailed(
+            "the title file " + key + " from " + reason,
+            self.Guarded([key, receiver](LogInToPlayFabState& again) { again.LoadTitleFile(key, receiver); }));
       }));
 }
 
@@ -267,10 +264,10 @@ void LogInToPlayFabState::LoadTitleFiles() {
         JsonSerializer::Deserialize<Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManagerData>(text));
   });
   LoadTitleFile(Content::RANDOM_RESULT_DROP_TABLES, Guarded([](LogInToPlayFabState& self, const std::string& text) {
-    self.randomResultTablesIds = JsonSerializer::Deserialize<std::vector<std::string>>(text);
-    self.randomResultTablesIdsReady = true;
-    self.TryRequestRandomResultTables();
-  }));
+                  self.randomResultTablesIds = JsonSerializer::Deserialize<std::vector<std::string>>(text);
+                  self.randomResultTablesIdsReady = true;
+                  self.TryRequestRandomResultTables();
+                }));
   LoadTitleFile(Content::CHARACTER_QUALIFICATIONS, [](const std::string& text) {
     ExperienceTable::SetQualificationsManager(JsonSerializer::Deserialize<Qualifications::QualificationsManager>(text));
   });
@@ -323,16 +320,23 @@ void LogInToPlayFabState::ReadPlayerData() {
   using User = PlayFabUserManager;
   const auto& readOnly = loginResult.InfoResultPayload.UserReadOnlyData;
   const auto& userData = loginResult.InfoResultPayload.UserData;
-  CHECK_OR_RETURN_MSG(player != nullptr, void(), "LogInToPlayFabState: no PlayerAccount; the player's data is not read");
-  player->SetUnlockedDanceValleyChapters(JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::UNLOCKED_DV_CHAPTERS, {}, nullptr));
-  player->SetCompletedLevels(JsonExtensions::TryDeserialize<std::vector<GameLevelSaveData>>(readOnly, User::COMPLETED_LEVELS, {}, nullptr));
-  player->SetCompletedChapters(JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::COMPLETED_CHAPTERS, {}, nullptr));
+  CHECK_OR_RETURN_MSG(player != nullptr, void(),
+                      "LogInToPlayFabState: no PlayerAccount; the player's data is not read");
+  player->SetUnlockedDanceValleyChapters(
+      JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::UNLOCKED_DV_CHAPTERS, {}, nullptr));
+  player->SetCompletedLevels(
+      JsonExtensions::TryDeserialize<std::vector<GameLevelSaveData>>(readOnly, User::COMPLETED_LEVELS, {}, nullptr));
+  player->SetCompletedChapters(
+      JsonExtensions::TryDeserialize<std::vector<int>>(readOnly, User::COMPLETED_CHAPTERS, {}, nullptr));
   player->SetTimedRewardsSaveData(JsonExtensions::TryDeserialize<PlayerAccount::TimedRewardsData>(
       readOnly, User::TIMED_REWARDS, PlayerAccount::TimedRewardsData{}, nullptr));
-  player->SetMultiplayerStats(JsonExtensions::TryDeserialize<MultiplayerStats>(readOnly, User::MULTIPLAYER_STATS, MultiplayerStats{}, nullptr));
+  player->SetMultiplayerStats(
+      JsonExtensions::TryDeserialize<MultiplayerStats>(readOnly, User::MULTIPLAYER_STATS, MultiplayerStats{}, nullptr));
 
-  player->SetCompletedTutorialsIds(JsonExtensions::TryDeserialize<std::vector<int>>(userData, User::COMPLETED_TUTORIALS_IDS, {}, nullptr));
-  player->SetTutorialModeFinished(JsonExtensions::TryDeserialize<std::vector<bool>>(userData, User::TUTORIAL_MODE_FINISHED, {}, nullptr));
+  player->SetCompletedTutorialsIds(
+      JsonExtensions::TryDeserialize<std::vector<int>>(userData, User::COMPLETED_TUTORIALS_IDS, {}, nullptr));
+  player->SetTutorialModeFinished(
+      JsonExtensions::TryDeserialize<std::vector<bool>>(userData, User::TUTORIAL_MODE_FINISHED, {}, nullptr));
   User::MarkTutorialsLoaded();
   // A new account has just saved the language of its first start; the login's copy predates it.
   const auto language = userData.find(User::LANGUAGE);
@@ -353,8 +357,9 @@ void LogInToPlayFabState::ReadPlayerData() {
     sex = *parsed;
   }
   player->SetSex(sex);
-  questsManager->SetQuestsProgressData(std::make_shared<QuestsProgressData>(
-      JsonExtensions::TryDeserialize<QuestsProgressData>(userData, User::QUESTS_PROGRESS_DATA, QuestsProgressData{}, nullptr)));
+  questsManager->SetQuestsProgressData(
+      std::make_shared<QuestsProgressData>(JsonExtensions::TryDeserialize<QuestsProgressData>(
+          userData, User::QUESTS_PROGRESS_DATA, QuestsProgressData{}, nullptr)));
 }
 
 void LogInToPlayFabState::StartCountedWork() {
@@ -375,13 +380,12 @@ void LogInToPlayFabState::StartCountedWork() {
 }
 
 void LogInToPlayFabState::LoadDownloadSettings() {
-  PlayFabCloudScriptManager::RefreshDownloadSettings(Guarded([](LogInToPlayFabState& self) {
-    self.ReportLoaded();
-    self.LoadLevels();
-  }),
-                                                     FailureOf("download settings", Guarded([](LogInToPlayFabState& self) {
-                                                       self.LoadDownloadSettings();
-                                                     })));
+  PlayFabCloudScriptManager::RefreshDownloadSettings(
+      Guarded([](LogInToPlayFabState& self) {
+        self.ReportLoaded();
+        self.LoadLevels();
+      }),
+      FailureOf("download settings", Guarded([](LogInToPlayFabState& self) { self.LoadDownloadSettings(); })));
 }
 
 void LogInToPlayFabState::LoadLevels() {
@@ -413,11 +417,13 @@ void LogInToPlayFabState::OnItemsCatalogReceived(std::vector<pf::CatalogItem> it
   CountCharacterTemplates();
 }
 
-std::vector<std::vector<std::string>> LogInToPlayFabState::SplitRandomResultTableIds(const std::vector<std::string>& ids) {
+std::vector<std::vector<std::string>>
+LogInToPlayFabState::SplitRandomResultTableIds(const std::vector<std::string>& ids) {
   std::vector<std::vector<std::string>> calls;
   for (std::size_t start = 0; start < ids.size(); start += MAX_RANDOM_RESULT_TABLES_PER_CALL) {
     const std::size_t end = std::min(ids.size(), start + MAX_RANDOM_RESULT_TABLES_PER_CALL);
-    calls.emplace_back(ids.begin() + static_cast<std::ptrdiff_t>(start), ids.begin() + static_cast<std::ptrdiff_t>(end));
+    calls.emplace_back(ids.begin() + static_cast<std::ptrdiff_t>(start),
+                       ids.begin() + static_cast<std::ptrdiff_t>(end));
   }
   return calls;
 }
@@ -442,8 +448,7 @@ void LogInToPlayFabState::TryRequestRandomResultTables() {
 
 void LogInToPlayFabState::GetRandomResultTables(std::vector<std::string> ids) {
   PlayFabCloudScriptManager::GetRandomResultTables(
-      ids,
-      Guarded([](LogInToPlayFabState& self, const std::vector<RandomResultTableListing>& tables) {
+      ids, Guarded([](LogInToPlayFabState& self, const std::vector<RandomResultTableListing>& tables) {
         ItemsCatalog::AddRandomResultTable(tables);
         if (--self.randomTablesLoadIterations == 0) {
           self.ReportLoaded();
@@ -538,7 +543,8 @@ void LogInToPlayFabState::LoadCharacterLevelingTable() {
         self.ReportLoaded();
         ExperienceTable::SetCharactersLevelingTable(table);
       }),
-      FailureOf("dancer leveling table", Guarded([](LogInToPlayFabState& self) { self.LoadCharacterLevelingTable(); })));
+      FailureOf("dancer leveling table",
+                Guarded([](LogInToPlayFabState& self) { self.LoadCharacterLevelingTable(); })));
 }
 
 void LogInToPlayFabState::LoadPersonnelLevelingTable() {
@@ -552,7 +558,8 @@ void LogInToPlayFabState::LoadPersonnelLevelingTable() {
 
 void LogInToPlayFabState::LoadLevelingData() {
   PlayFabContentManager::GetLevelingData(
-      Guarded([](LogInToPlayFabState& self, std::vector<LevelingUpData> players, std::vector<BaseLevelingUpData> abilities) {
+      Guarded([](LogInToPlayFabState& self, std::vector<LevelingUpData> players,
+                 std::vector<BaseLevelingUpData> abilities) {
         self.ReportLoaded();
         ExperienceTable::SetPlayerExperienceLevels(std::move(players));
         ExperienceTable::SetAbilityLevels(std::move(abilities));
@@ -563,8 +570,7 @@ void LogInToPlayFabState::LoadLevelingData() {
 void LogInToPlayFabState::RefreshDailyQuests() {
   const bool force = player != nullptr && player->IsNewlyCreatedAccount;
   PlayFabCloudScriptManager::TryRefreshDailyQuests(
-      force,
-      Guarded([](LogInToPlayFabState& self) {
+      force, Guarded([](LogInToPlayFabState& self) {
         self.ReportLoaded();
         std::weak_ptr<QuestsManager> quests = self.questsManager;
         std::weak_ptr<PlayerAccount> account = self.player;
@@ -586,8 +592,9 @@ void LogInToPlayFabState::RefreshDailyQuests() {
 }
 
 void LogInToPlayFabState::RefreshFriends() {
-  PlayFabUserManager::RefreshFriendsList(Guarded([](LogInToPlayFabState& self) { self.ReportLoaded(); }),
-                                         FailureOf("friends", Guarded([](LogInToPlayFabState& self) { self.RefreshFriends(); })));
+  PlayFabUserManager::RefreshFriendsList(
+      Guarded([](LogInToPlayFabState& self) { self.ReportLoaded(); }),
+      FailureOf("friends", Guarded([](LogInToPlayFabState& self) { self.RefreshFriends(); })));
 }
 
 void LogInToPlayFabState::ReportLoaded() {

@@ -107,7 +107,9 @@ void PlayFabLogin::LoginWithGooglePlay(LoginCallback callback, Failure onFailure
   SetPlayerId(platform::store::StoreSignIn::LocalUserId());
   TrackedSend<pf::LoginWithGoogleAccountRequest, pf::LoginResult>(
       &pf::IPlayFabClient::LoginWithGoogleAccount, std::move(request),
-      [callback, onFailure](const pf::LoginResult& result) { OnPlayerLoggedInWithGooglePlay(result, callback, onFailure); },
+      [callback, onFailure](const pf::LoginResult& result) {
+        OnPlayerLoggedInWithGooglePlay(result, callback, onFailure);
+      },
       FailureHandler(onFailure), [callback, onFailure] { LoginWithGooglePlay(callback, onFailure); }, "Login failure.");
 }
 
@@ -122,15 +124,17 @@ void PlayFabLogin::LoginWithAndroidDevice(LoginCallback callback, Failure onFail
   TrackedSend<pf::LoginWithAndroidDeviceIDRequest, pf::LoginResult>(
       &pf::IPlayFabClient::LoginWithAndroidDeviceID, std::move(request),
       [callback, onFailure](const pf::LoginResult& result) { OnPlayerLoggedIn(result, callback, onFailure); },
-      FailureHandler(onFailure), [callback, onFailure] { LoginWithAndroidDevice(callback, onFailure); }, "Login failure.");
+      FailureHandler(onFailure), [callback, onFailure] { LoginWithAndroidDevice(callback, onFailure); },
+      "Login failure.");
 }
 
 void PlayFabLogin::OnPlayerLoggedInWithGooglePlay(const pf::LoginResult& loginResult, LoginCallback callback,
                                                   Failure onFailure) {
   // Without the link the device could not find this account again; a failed link ends the login
   // (logged) and goes to the failure path.
-  PlayFabUserManager::LinkAndroidDevice([loginResult, callback, onFailure] { OnPlayerLoggedIn(loginResult, callback, onFailure); },
-                                        FailureHandler(onFailure));
+  PlayFabUserManager::LinkAndroidDevice(
+      [loginResult, callback, onFailure] { OnPlayerLoggedIn(loginResult, callback, onFailure); },
+      FailureHandler(onFailure));
 }
 
 void PlayFabLogin::OnPlayerLoggedIn(const pf::LoginResult& loginResult, LoginCallback callback, Failure onFailure) {
@@ -147,21 +151,24 @@ void PlayFabLogin::OnPlayerLoggedIn(const pf::LoginResult& loginResult, LoginCal
   }
   CustomPlayFabLogger::Log("Login success [Id: " + loginResult.PlayFabId + "]");
   FirebaseMessagesCatcher::SubscribeToFirebaseMessaging();
-  PlayFabCloudScriptManager::GetServerTime([loginResult, callback, onFailure](std::chrono::system_clock::time_point now) {
-    PlayFabCloudScriptManager::GenerateSessionId(
-        [loginResult, callback, now] {
-          if (auto player = PlayFabUserManager::Account()) {
-            player->SetSessionStartedDateTime(now);
-          }
-          Analytics::StartSessionAnalyticsEvent(IPManager::GetIP()).Send();
-          if (callback) {
-            engine::SafeInvoke("PlayFabLogin callback", callback, loginResult);
-          }
-        },
-        FailureHandler(onFailure));
-  });
+  PlayFabCloudScriptManager::GetServerTime(
+      [loginResult, callback, onFailure](std::chrono::system_clock::time_point now) {
+        PlayFabCloudScriptManager::GenerateSessionId(
+            [loginResult, callback, now] {
+              if (auto player = PlayFabUserManager::Account()) {
+                player->SetSessionStartedDateTime(now);
+              }
+              Analytics::StartSessionAnalyticsEvent(IPManager::GetIP()).Send();
+              if (callback) {
+                engine::SafeInvoke("PlayFabLogin callback", callback, loginResult);
+              }
+            },
+            FailureHandler(onFailure));
+      });
 }
 
-void PlayFabLogin::OnPlayerLoginFailure(const pf::PlayFabError& error) { CustomPlayFabLogger::LogError("Login failure.", error); }
+void PlayFabLogin::OnPlayerLoginFailure(const pf::PlayFabError& error) {
+  CustomPlayFabLogger::LogError("Login failure.", error);
+}
 
 } // namespace Marivel

@@ -6,7 +6,14 @@
 
 namespace Marivel {
 
-enum class LocalNotificationType { None = 0, ComeBack1 = 1, ComeBack2 = 2, ComeBack3 = 3, BlueEnergyRestored = 4, DailyRewardsAvailable = 5 };
+enum class LocalNotificationType {
+  None = 0,
+  ComeBack1 = 1,
+  ComeBack2 = 2,
+  ComeBack3 = 3,
+  BlueEnergyRestored = 4,
+  DailyRewardsAvailable = 5
+};
 
 // One notification of the title file "LocalNotificationSettings". Title and Text are
 // localization keys.

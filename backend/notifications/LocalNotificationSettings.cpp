@@ -21,7 +21,8 @@ void Read(const nlohmann::json& json, const char* key, T& member) {
 }
 
 std::optional<LocalNotificationType> TypeOf(const nlohmann::json& value) {
-  static const char* Names[] = {"None", "ComeBack1", "ComeBack2", "ComeBack3", "BlueEnergyRestored", "DailyRewardsAvailable"};
+  static const char* Names[] = {"None",      "ComeBack1",          "ComeBack2",
+                                "ComeBack3", "BlueEnergyRestored", "DailyRewardsAvailable"};
   if (value.is_number_integer()) {
     const int number = value.get<int>();
     if (number >= 0 && number <= 5) return static_cast<LocalNotificationType>(number);
@@ -80,15 +81,18 @@ std::string LocalNotificationModel::ToString() const {
 }
 
 std::string LocalNotificationsChannelModel::ToString() const {
-  return "Id: " + Id + ", Title: " + Title + ", Description: " + Description + ", Importance: " + std::to_string(Importance) +
-         ", CanBypassDnd: " + Flag(CanBypassDnd) + ", CanShowBadge: " + Flag(CanShowBadge) +
-         ", EnableLights: " + Flag(EnableLights) + ", EnableVibration: " + Flag(EnableVibration) +
-         ", LockScreenVisibility: " + std::to_string(LockScreenVisibility) + ", VibrationPattern: " + Joined(VibrationPattern);
+  return "Id: " + Id + ", Title: " + Title + ", Description: " + Description +
+         ", Importance: " + std::to_string(Importance) + ", CanBypassDnd: " + Flag(CanBypassDnd) +
+         ", CanShowBadge: " + Flag(CanShowBadge) + ", EnableLights: " + Flag(EnableLights) +
+         ", EnableVibration: " + Flag(EnableVibration) +
+         ", LockScreenVisibility: " + std::to_string(LockScreenVisibility) +
+         ", VibrationPattern: " + Joined(VibrationPattern);
 }
 
 std::string LocalNotificationSettings::ToString() const {
-  return "NightBannedPeriod: " + NightBannedPeriod.ToString() + ", MorningBannedPeriod: " + MorningBannedPeriod.ToString() +
-         ", Channels: " + Joined(Channels) + ", Notifications: " + Joined(Notifications);
+  return "NightBannedPeriod: " + NightBannedPeriod.ToString() +
+         ", MorningBannedPeriod: " + MorningBannedPeriod.ToString() + ", Channels: " + Joined(Channels) +
+         ", Notifications: " + Joined(Notifications);
 }
 
 void from_json(const nlohmann::json& json, LocalNotificationModel& model) {
@@ -127,12 +131,16 @@ platform::push::NotificationChannel LocalNotificationsChannelModel::ToPlatformCh
   channel.id = Id;
   channel.name = Title;
   channel.description = Description;
-  channel.importance = Importance <= 0 ? Level::None : Importance <= 2 ? Level::Low : Importance == 3 ? Level::Default : Level::High;
+  channel.importance = Importance <= 0   ? Level::None
+                       : Importance <= 2 ? Level::Low
+                       : Importance == 3 ? Level::Default
+                                         : Level::High;
   channel.canBypassDnd = CanBypassDnd;
   channel.canShowBadge = CanShowBadge;
   channel.enableLights = EnableLights;
   channel.enableVibration = EnableVibration;
-  channel.lockScreenVisibility = static_cast<platform::push::LockScreenVisibility>(std::clamp(LockScreenVisibility, -1, 1));
+  channel.lockScreenVisibility =
+      static_cast<platform::push::LockScreenVisibility>(std::clamp(LockScreenVisibility, -1, 1));
   channel.vibrationPattern.assign(VibrationPattern.begin(), VibrationPattern.end());
   return channel;
 }
@@ -158,9 +166,7 @@ double LocalNotificationSettings::GetTimeOffsetForNotification(const LocalNotifi
   const std::int64_t utcNow = std::chrono::duration_cast<seconds>(state.utcNow.time_since_epoch()).count();
   double base = notification.TimeOffsetSec;
   switch (notification.Type) {
-  case LocalNotificationType::DailyRewardsAvailable:
-    base = static_cast<double>(Day - TimeOfDay(utcNow));
-    break;
+  case LocalNotificationType::DailyRewardsAvailable: base = static_cast<double>(Day - TimeOfDay(utcNow)); break;
   case LocalNotificationType::BlueEnergyRestored: {
     const CurrencyRechargeRate* rate = nullptr;
     if (state.rechargeRates != nullptr) {
@@ -178,8 +184,7 @@ double LocalNotificationSettings::GetTimeOffsetForNotification(const LocalNotifi
     base = static_cast<double>((static_cast<std::int64_t>(cap) - static_cast<std::int64_t>(value)) * perUnit);
     break;
   }
-  default:
-    break;
+  default: break;
   }
   if (std::isnan(base) || base < 0.0 || notification.IgnoreBannedTimePeriods) {
     return base;

@@ -39,7 +39,8 @@ struct LocalNotificationSettings {
   // time in the night period moves to the night's end, then one in the morning period to the
   // morning's end; both ends are the next ones after the fire time, so periods that wrap past
   // midnight move later too, never earlier.
-  double GetTimeOffsetForNotification(const LocalNotificationModel& notification, const NotificationPlanningState& state) const;
+  double GetTimeOffsetForNotification(const LocalNotificationModel& notification,
+                                      const NotificationPlanningState& state) const;
 };
 
 } // namespace Marivel

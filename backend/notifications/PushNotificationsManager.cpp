@@ -58,8 +58,9 @@ void PushNotificationsManager::ScheduleNotifications(const std::vector<LocalNoti
   }
   for (const auto& name : groupOrder) {
     auto members = groups[name];
-    std::stable_sort(members.begin(), members.end(),
-                     [](const LocalNotificationModel* a, const LocalNotificationModel* b) { return a->Priority > b->Priority; });
+    std::stable_sort(
+        members.begin(), members.end(),
+        [](const LocalNotificationModel* a, const LocalNotificationModel* b) { return a->Priority > b->Priority; });
     for (const auto* member : members) {
       if (ScheduleNotification(*member)) break;
     }
@@ -74,14 +75,14 @@ bool PushNotificationsManager::ScheduleNotification(const LocalNotificationModel
   if (std::isnan(delay) || delay < 0.0) {
     return false;
   }
-  ScheduleNotification(static_cast<int>(notificationModel.Type), delay,
-                       LocalizationManager::GetLocalizedString(notificationModel.Title),
-                       LocalizationManager::GetLocalizedString(notificationModel.Text), notificationModel.TargetChannel);
+  ScheduleNotification(
+      static_cast<int>(notificationModel.Type), delay, LocalizationManager::GetLocalizedString(notificationModel.Title),
+      LocalizationManager::GetLocalizedString(notificationModel.Text), notificationModel.TargetChannel);
   return true;
 }
 
-void PushNotificationsManager::ScheduleNotification(int, double delay, const std::string& title, const std::string& message,
-                                                    const std::string& channelId) {
+void PushNotificationsManager::ScheduleNotification(int, double delay, const std::string& title,
+                                                    const std::string& message, const std::string& channelId) {
   platform::push::LocalNotification notification;
   notification.title = title;
   notification.text = message;

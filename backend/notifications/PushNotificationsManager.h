@@ -20,7 +20,9 @@ public:
   void ScheduleNotifications() override;
 
   const std::optional<LocalNotificationSettings>& Settings() const { return localNotificationSettings; }
-  void SetLocalNotificationSettings(LocalNotificationSettings settings) { localNotificationSettings = std::move(settings); }
+  void SetLocalNotificationSettings(LocalNotificationSettings settings) {
+    localNotificationSettings = std::move(settings);
+  }
 
   static void CreateChannels(const std::vector<LocalNotificationsChannelModel>& channels);
   void ScheduleNotifications(const std::vector<LocalNotificationModel>& notifications, bool cancelPrevious);

@@ -27,7 +27,8 @@ void InAppProduct::SetStoreProductData(const platform::store::Product& product) 
 
 std::string InAppProduct::ToString() const {
   return "Id: " + Id + ", IconAddressable: " + IconAddressable + ", Type: " + TypeName(Type) +
-         ", LocalizedPriceString: " + LocalizedPriceString + ", AvailableToPurchase: " + (AvailableToPurchase ? "True" : "False");
+         ", LocalizedPriceString: " + LocalizedPriceString +
+         ", AvailableToPurchase: " + (AvailableToPurchase ? "True" : "False");
 }
 
 } // namespace Marivel

@@ -73,7 +73,8 @@ std::shared_ptr<InAppProductManager> InAppProductManager::FromJson(const std::st
   }
   auto manager = std::make_shared<InAppProductManager>();
   for (const auto& entry : root["products"]) {
-    if (!entry.is_object() || !entry.contains("Id") || !entry["Id"].is_string() || entry["Id"].get<std::string>().empty()) {
+    if (!entry.is_object() || !entry.contains("Id") || !entry["Id"].is_string() ||
+        entry["Id"].get<std::string>().empty()) {
       engine::Debug::LogWarning("InAppProductManager: a product without an id is skipped");
       continue;
     }
@@ -120,7 +121,8 @@ void InAppProductManager::BuyProductID(const std::string& productId) {
   }
   const store::Product* product = store::StorePurchasing::FindProduct(productId);
   if (product == nullptr || !product->availableToPurchase) {
-    engine::Debug::Log("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    engine::Debug::Log(
+        "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     return;
   }
   engine::Debug::Log("Purchasing product asychronously: '" + productId + "'");
@@ -184,7 +186,8 @@ store::PurchaseProcessingResult InAppProductManager::ProcessPurchase(const store
   const auto receipt = ReceiptData::Read(product.receipt);
   if (!receipt) {
     // Kept open at the store rather than finished: the player paid, and nothing was granted yet.
-    engine::Debug::LogError("The receipt of product '" + product.definition.id + "' cannot be read; it is not validated");
+    engine::Debug::LogError("The receipt of product '" + product.definition.id +
+                            "' cannot be read; it is not validated");
     SendAnalyticsEvent(product.definition.id, price, currency, Analytics::PurchaseStep::Failure);
     return store::PurchaseProcessingResult::Pending;
   }
@@ -198,21 +201,24 @@ store::PurchaseProcessingResult InAppProductManager::ProcessPurchase(const store
           store::StorePurchasing::ConfirmPendingPurchase(product.definition.id);
           return;
         }
-        engine::Debug::LogWarning("The purchase of '" + product.definition.id + "' stays pending until it is validated");
+        engine::Debug::LogWarning("The purchase of '" + product.definition.id +
+                                  "' stays pending until it is validated");
       });
   return store::PurchaseProcessingResult::Pending;
 }
 
-void InAppProductManager::OnValidated(const store::Product& product, const pf::ValidateGooglePlayPurchaseResult& result) {
+void InAppProductManager::OnValidated(const store::Product& product,
+                                      const pf::ValidateGooglePlayPurchaseResult& result) {
   store::StorePurchasing::ConfirmPendingPurchase(product.definition.id);
   const std::string& id = product.definition.id;
   const double price = product.metadata.localizedPrice;
   const std::string& currency = product.metadata.isoCurrencyCode;
   SendAnalyticsEvent(id, price, currency, Analytics::PurchaseStep::Success);
   platform::attribution::PublisherService::TrackPurchase(id, currency, price);
-  platform::attribution::AttributionClient::SendEvent(
-      "af_purchase",
-      {{"af_content_id", id}, {"af_content_type", ItemTypeName(id)}, {"af_revenue", PriceText(price)}, {"af_currency", currency}});
+  platform::attribution::AttributionClient::SendEvent("af_purchase", {{"af_content_id", id},
+                                                                      {"af_content_type", ItemTypeName(id)},
+                                                                      {"af_revenue", PriceText(price)},
+                                                                      {"af_currency", currency}});
   PlayFabUserManager::RefreshInventoryAndCurrencies([result] { ShowReceivedItems(result); });
 }
 
@@ -234,7 +240,8 @@ void InAppProductManager::ShowReceivedItems(const pf::ValidateGooglePlayPurchase
     }
     const auto item = ItemsCatalog::GetItemById(key);
     rewards.emplace_back(item != nullptr ? item->LocalizedDisplayName() : key,
-                         item != nullptr && item->CustomData() != nullptr ? item->CustomData()->IconAddressable : std::string(),
+                         item != nullptr && item->CustomData() != nullptr ? item->CustomData()->IconAddressable
+                                                                          : std::string(),
                          static_cast<int>(amount));
   }
   ICloudScriptFollowUps* followUps = PlayFabCloudScriptManager::FollowUps();

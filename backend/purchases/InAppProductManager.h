@@ -43,7 +43,8 @@ public:
   void OnInitialized() override;
   void OnInitializeFailed(platform::store::InitializationFailureReason reason) override;
   platform::store::PurchaseProcessingResult ProcessPurchase(const platform::store::Product& product) override;
-  void OnPurchaseFailed(const platform::store::Product& product, platform::store::PurchaseFailureReason reason) override;
+  void OnPurchaseFailed(const platform::store::Product& product,
+                        platform::store::PurchaseFailureReason reason) override;
 
   // "Products: " + the products' texts joined by ", ".
   std::string ToString() const;
@@ -52,7 +53,8 @@ public:
   static unsigned MinorUnits(double localizedPrice);
 
 private:
-  void OnValidated(const platform::store::Product& product, const platform::playfab::ValidateGooglePlayPurchaseResult& result);
+  void OnValidated(const platform::store::Product& product,
+                   const platform::playfab::ValidateGooglePlayPurchaseResult& result);
   static void ShowReceivedItems(const platform::playfab::ValidateGooglePlayPurchaseResult& result);
 
   Products productList;

@@ -12,8 +12,8 @@ std::optional<ReceiptData> ReceiptData::Read(const std::string& receiptText) {
   ReceiptData data;
   data.Payload = receipt["Payload"].get<std::string>();
   const auto payload = nlohmann::json::parse(data.Payload, nullptr, false);
-  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() || !payload.contains("signature") ||
-      !payload["signature"].is_string()) {
+  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() ||
+      !payload.contains("signature") || !payload["signature"].is_string()) {
     return std::nullopt;
   }
   data.json = payload["json"].get<std::string>();

@@ -15,11 +15,14 @@ FirebaseInviteRequestNotificationData::RoomInviteAcceptor& Acceptor() {
   return acceptor;
 }
 
-const bool registered = engine::StaticResets::Register("FirebaseInviteRequestNotificationData", [] { Acceptor() = nullptr; });
+const bool registered =
+    engine::StaticResets::Register("FirebaseInviteRequestNotificationData", [] { Acceptor() = nullptr; });
 
 } // namespace
 
-void FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor(RoomInviteAcceptor acceptor) { Acceptor() = std::move(acceptor); }
+void FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor(RoomInviteAcceptor acceptor) {
+  Acceptor() = std::move(acceptor);
+}
 
 bool FirebaseInviteRequestNotificationData::ReadCustomData(const std::string& customData) {
   const auto record = nlohmann::json::parse(customData, nullptr, false);

@@ -38,7 +38,8 @@ void Catcher::SubscribeToFirebaseMessaging() {
     return;
   }
   platform::push::PushMessaging::AddTokenReceived([](const std::string& token) { OnTokenReceived(token); });
-  platform::push::PushMessaging::AddMessageReceived([](const platform::push::PushMessage& message) { OnMessageReceived(message); });
+  platform::push::PushMessaging::AddMessageReceived(
+      [](const platform::push::PushMessage& message) { OnMessageReceived(message); });
   State().isInitialized = true;
 }
 
@@ -63,7 +64,8 @@ void Catcher::RegisterForPush() {
   request.ConfirmationMessage = "Push notifications registered successfully";
   // Not replayed after a lost connection: the next token registers again.
   PlayFabApi::Client()->AndroidDevicePushNotificationRegistration(
-      std::move(request), [](const pf::EmptyResult&) { OnPfAndroidReg(); }, [](const pf::PlayFabError& error) { OnPfFail(error); });
+      std::move(request), [](const pf::EmptyResult&) { OnPfAndroidReg(); },
+      [](const pf::PlayFabError& error) { OnPfFail(error); });
 }
 
 void Catcher::OnPfAndroidReg() { engine::Debug::LogWarning("PlayFab: Push Registration Successful"); }
@@ -76,7 +78,8 @@ std::shared_ptr<IFirebaseNotification> Catcher::MakeNotification(const platform:
   if (!message.notification.has_value() || message.data.empty()) {
     return nullptr; // a plain notification: the system shows it, the game opens nothing
   }
-  static constexpr std::array<const char*, 5> Keys{NOTIFICATION_TYPE, NOTIFICATION_SENDER_ID, CUSTOM_DATA, YES_TEXT, NO_TEXT};
+  static constexpr std::array<const char*, 5> Keys{NOTIFICATION_TYPE, NOTIFICATION_SENDER_ID, CUSTOM_DATA, YES_TEXT,
+                                                   NO_TEXT};
   for (const char* key : Keys) {
     const auto found = message.data.find(key);
     if (found == message.data.end() || found->second.size() > MaxTextLength) {
@@ -102,9 +105,11 @@ std::shared_ptr<IFirebaseNotification> Catcher::MakeNotification(const platform:
     return nullptr;
   }
   if (message.data.at(NOTIFICATION_SENDER_ID).empty() ||
-      !notification->Initialize(message.notification->title, message.notification->body, message.data.at(NOTIFICATION_SENDER_ID),
-                                message.data.at(YES_TEXT), message.data.at(NO_TEXT), message.data.at(CUSTOM_DATA))) {
-    engine::Debug::LogWarning("Push message " + message.messageId + " dropped: its sender or custom data cannot be read");
+      !notification->Initialize(message.notification->title, message.notification->body,
+                                message.data.at(NOTIFICATION_SENDER_ID), message.data.at(YES_TEXT),
+                                message.data.at(NO_TEXT), message.data.at(CUSTOM_DATA))) {
+    engine::Debug::LogWarning("Push message " + message.messageId +
+                              " dropped: its sender or custom data cannot be read");
     return nullptr;
   }
   return notification;

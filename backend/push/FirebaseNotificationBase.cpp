@@ -35,7 +35,8 @@ void FirebaseNotificationBase::Show() {
     engine::Debug::LogWarning("No received-notification popup is set; the push message \"" + title + "\" is not shown");
     return;
   }
-  engine::SafeInvoke("received notification popup", Opener(), std::static_pointer_cast<IFirebaseNotification>(shared_from_this()));
+  engine::SafeInvoke("received notification popup", Opener(),
+                     std::static_pointer_cast<IFirebaseNotification>(shared_from_this()));
 }
 
 } // namespace Marivel

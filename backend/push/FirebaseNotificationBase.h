@@ -10,7 +10,8 @@ namespace Marivel {
 
 // The texts every push popup type keeps, and Show through the popup opener that the game's
 // composition sets (the received-notification popup lives in the menus above this layer).
-class FirebaseNotificationBase : public IFirebaseNotification, public std::enable_shared_from_this<FirebaseNotificationBase> {
+class FirebaseNotificationBase : public IFirebaseNotification,
+                                 public std::enable_shared_from_this<FirebaseNotificationBase> {
 public:
   using PopupOpener = std::function<void(std::shared_ptr<IFirebaseNotification>)>;
   // DialogManager.OpenReceivedNotificationPopup; without it Show only logs.

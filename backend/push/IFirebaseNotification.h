@@ -18,8 +18,9 @@ public:
 
   // Stores the texts and reads `customData` (when not empty) into the type's custom record; false
   // when the custom data cannot be read, and the popup is then not shown.
-  virtual bool Initialize(std::string notificationTitle, std::string notificationMessage, std::string notificationSenderId,
-                          std::string yesText, std::string noText, const std::string& customData) = 0;
+  virtual bool Initialize(std::string notificationTitle, std::string notificationMessage,
+                          std::string notificationSenderId, std::string yesText, std::string noText,
+                          const std::string& customData) = 0;
   virtual void YesAction() = 0;
   virtual void NoAction() = 0;
   virtual void Show() = 0;

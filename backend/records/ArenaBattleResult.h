@@ -20,7 +20,8 @@ struct ArenaBattleResult {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("HasWon", &ArenaBattleResult::HasWon), Field("OpponentId", &ArenaBattleResult::OpponentId));
+    return std::make_tuple(Field("HasWon", &ArenaBattleResult::HasWon),
+                           Field("OpponentId", &ArenaBattleResult::OpponentId));
   }
 };
 

@@ -4,7 +4,12 @@
 
 namespace Marivel {
 
-enum class ArenaError { None = -1, ArenaErrorOutOfBattles = 1, ArenaErrorCooldown = 2, ArenaErrorHasNoBattlesProperty = 3 };
+enum class ArenaError {
+  None = -1,
+  ArenaErrorOutOfBattles = 1,
+  ArenaErrorCooldown = 2,
+  ArenaErrorHasNoBattlesProperty = 3
+};
 
 } // namespace Marivel
 

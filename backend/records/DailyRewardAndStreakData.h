@@ -19,12 +19,11 @@ struct DailyRewardAndStreakData : DailyRewardCheckData {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::tuple_cat(
-        std::make_tuple(Field("CanHaveReward", &DailyRewardAndStreakData::CanHaveReward),
-                        Field("Streak", &DailyRewardAndStreakData::Streak),
-                        Field("Status", &DailyRewardAndStreakData::Status),
-                        Field("NextEligibleGrant", &DailyRewardAndStreakData::NextEligibleGrant)),
-        std::make_tuple(Field("Reward", &DailyRewardAndStreakData::Reward)));
+    return std::tuple_cat(std::make_tuple(Field("CanHaveReward", &DailyRewardAndStreakData::CanHaveReward),
+                                          Field("Streak", &DailyRewardAndStreakData::Streak),
+                                          Field("Status", &DailyRewardAndStreakData::Status),
+                                          Field("NextEligibleGrant", &DailyRewardAndStreakData::NextEligibleGrant)),
+                          std::make_tuple(Field("Reward", &DailyRewardAndStreakData::Reward)));
   }
 };
 

@@ -24,7 +24,8 @@ struct DailyRewardCheckData {
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     return std::make_tuple(Field("CanHaveReward", &DailyRewardCheckData::CanHaveReward),
-                           Field("Streak", &DailyRewardCheckData::Streak), Field("Status", &DailyRewardCheckData::Status),
+                           Field("Streak", &DailyRewardCheckData::Streak),
+                           Field("Status", &DailyRewardCheckData::Status),
                            Field("NextEligibleGrant", &DailyRewardCheckData::NextEligibleGrant));
   }
 };

@@ -4,8 +4,8 @@ namespace Marivel {
 
 std::string StartLevelResult::ErrorMessage() const {
   switch (ErrorCode) {
-    case CanStartLevelError::None: return "No error.";
-    case CanStartLevelError::NotEnoughEnergy: return "You are out of energy.";
+  case CanStartLevelError::None: return "No error.";
+  case CanStartLevelError::NotEnoughEnergy: return "You are out of energy.";
   }
   return "Unknown error";
 }

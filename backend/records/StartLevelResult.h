@@ -18,7 +18,8 @@ struct StartLevelResult {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("CanStart", &StartLevelResult::CanStart), Field("ErrorCode", &StartLevelResult::ErrorCode));
+    return std::make_tuple(Field("CanStart", &StartLevelResult::CanStart),
+                           Field("ErrorCode", &StartLevelResult::ErrorCode));
   }
 };
 

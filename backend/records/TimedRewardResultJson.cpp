@@ -44,8 +44,9 @@ void JsonConverter<TryGetTimedRewardResult>::Read(const Json& json, TryGetTimedR
 namespace Marivel {
 
 void TimedRewardResults::ShrinkRewards(TryGetTimedRewardResult& result) {
-  result.Rewards = Assets::InternalAssets::Scripts::Common::Extensions::GenericCollectionExtensions::ShrinkGameLevelRewards(
-      result.Rewards);
+  result.Rewards =
+      Assets::InternalAssets::Scripts::Common::Extensions::GenericCollectionExtensions::ShrinkGameLevelRewards(
+          result.Rewards);
 }
 
 } // namespace Marivel

@@ -5,9 +5,11 @@
 
 // Answer of "tryGetTimedReward": {"NextRewardIndex", "GetReward", "Rewards", "TimeOfNextReward"}.
 template <>
-struct Common::Serialization::JsonConverter<Marivel::Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult> {
+struct Common::Serialization::JsonConverter<
+    Marivel::Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult> {
   static Json Write(const Marivel::Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult& value);
-  static void Read(const Json& json, Marivel::Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult& value);
+  static void Read(const Json& json,
+                   Marivel::Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult& value);
 };
 
 namespace Marivel {

@@ -8,7 +8,8 @@ namespace Marivel {
 bool CustomPlayFabLogger::LogEnabled = true;
 
 namespace {
-const bool registered = engine::StaticResets::Register("CustomPlayFabLogger", [] { CustomPlayFabLogger::LogEnabled = true; });
+const bool registered =
+    engine::StaticResets::Register("CustomPlayFabLogger", [] { CustomPlayFabLogger::LogEnabled = true; });
 } // namespace
 
 std::string CustomPlayFabLogger::Format(const std::string& message) { return "[PlayFab] " + message; }
@@ -54,8 +55,8 @@ void CustomPlayFabLogger::LogScriptError(const std::string& /*messagePrefix*/, c
   if (!LogEnabled) {
     return;
   }
-  engine::Debug::LogError("Error while executing cloudscript <b>" + functionName + "</b> function: " + error.Error + " " +
-                          error.Message + " " + error.StackTrace);
+  engine::Debug::LogError("Error while executing cloudscript <b>" + functionName + "</b> function: " + error.Error +
+                          " " + error.Message + " " + error.StackTrace);
 }
 
 } // namespace Marivel

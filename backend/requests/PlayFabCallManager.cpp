@@ -54,7 +54,8 @@ bool IsDancing() {
   // While the out-of-HP popups hold the dance frozen, a call cannot wait for the dance's end
   // (the restore itself is such a call): it goes to the no-internet popup like any other.
   const auto& restoration = State().hpRestoration;
-  return manager != nullptr && manager->IsDancing && !(restoration != nullptr && restoration->IsHpRestorationSequenceActive());
+  return manager != nullptr && manager->IsDancing &&
+         !(restoration != nullptr && restoration->IsHpRestorationSequenceActive());
 }
 
 void Remove(std::vector<GroupPtr>& list, const GroupPtr& group) {
@@ -74,10 +75,11 @@ bool OfferOnPopup(const GroupPtr& group) {
     return true;
   }
   const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
-  CHECK_OR_RETURN_MSG(dialogs != nullptr, false, "[PlayFab] No dialog manager to show the no-internet popup; the call is not replayed");
-  NoInternetConnectionPopup* popup =
-      dialogs->OpenNoInternetConnectionPopup(std::move(recall));
-  CHECK_OR_RETURN_MSG(popup != nullptr, false, "[PlayFab] The no-internet popup could not be opened; the call is not replayed");
+  CHECK_OR_RETURN_MSG(dialogs != nullptr, false,
+                      "[PlayFab] No dialog manager to show the no-internet popup; the call is not replayed");
+  NoInternetConnectionPopup* popup = dialogs->OpenNoInternetConnectionPopup(std::move(recall));
+  CHECK_OR_RETURN_MSG(popup != nullptr, false,
+                      "[PlayFab] The no-internet popup could not be opened; the call is not replayed");
   state.noInternetConnectionPopup = popup;
   return true;
 }
@@ -90,7 +92,8 @@ void PlayFabCallManager::Call(Request request, Action onNoInternetAction) {
 
 void PlayFabCallManager::Call(std::vector<Request> requests, Action onNoInternetAction) {
   EnsureDanceHook();
-  State().currentActions.push_back(std::make_shared<PlayFabActionsGroup>(std::move(requests), std::move(onNoInternetAction)));
+  State().currentActions.push_back(
+      std::make_shared<PlayFabActionsGroup>(std::move(requests), std::move(onNoInternetAction)));
 }
 
 std::shared_ptr<PlayFabActionsGroup> PlayFabCallManager::GetGroupWithRequest(const Request& request) {

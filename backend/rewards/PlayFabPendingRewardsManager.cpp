@@ -23,7 +23,8 @@ Manager::Rewards ReadRewards(const ExecuteCloudScriptResult& result) {
   try {
     return Common::Serialization::JsonSerializer::Deserialize<Manager::Rewards>(Gateway::ResultText(result));
   } catch (const std::exception& error) {
-    CustomPlayFabLogger::LogError("Cloud script " + result.FunctionName + " answered a list that cannot be read: " + error.what());
+    CustomPlayFabLogger::LogError("Cloud script " + result.FunctionName +
+                                  " answered a list that cannot be read: " + error.what());
     return {};
   }
 }
@@ -73,6 +74,8 @@ void Manager::CollectAllPendingRewards(Callback callback, Failure onFailure) {
 
 void Manager::OnCloudScriptExecuted(const ExecuteCloudScriptResult& result) { Gateway::OnCloudScriptExecuted(result); }
 
-void Manager::OnCloudScriptFailure(const platform::playfab::PlayFabError& error) { Gateway::OnCloudScriptFailure(error); }
+void Manager::OnCloudScriptFailure(const platform::playfab::PlayFabError& error) {
+  Gateway::OnCloudScriptFailure(error);
+}
 
 } // namespace Marivel

@@ -119,7 +119,9 @@ std::shared_ptr<PlayerAccount> PlayFabUserManager::Account() {
   return account;
 }
 
-bool PlayFabUserManager::IsClientLoggedIn() { return PlayFabApi::HasClient() && PlayFabApi::Client()->IsClientLoggedIn(); }
+bool PlayFabUserManager::IsClientLoggedIn() {
+  return PlayFabApi::HasClient() && PlayFabApi::Client()->IsClientLoggedIn();
+}
 
 std::string PlayFabUserManager::LanguageToJson(engine::SystemLanguage language) {
   return "\"" + std::string(engine::SystemLanguageName(language)) + "\"";
@@ -145,8 +147,9 @@ engine::SystemLanguage PlayFabUserManager::LanguageFromJson(const std::string& j
   throw JsonException("Not a language: " + json);
 }
 
-pf::RequestHandle<pf::GetUserDataRequest> PlayFabUserManager::GetUserData(std::function<void(const UserData&)> resultCallback,
-                                                                           std::string playFabId, Failure errorCallback) {
+pf::RequestHandle<pf::GetUserDataRequest>
+PlayFabUserManager::GetUserData(std::function<void(const UserData&)> resultCallback, std::string playFabId,
+                                Failure errorCallback) {
   return TrackedSend<pf::GetUserDataRequest, pf::GetUserDataResult>(
       &pf::IPlayFabClient::GetUserData, UserDataRequest({}, playFabId),
       [resultCallback](const pf::GetUserDataResult& result) {
@@ -154,19 +157,22 @@ pf::RequestHandle<pf::GetUserDataRequest> PlayFabUserManager::GetUserData(std::f
           resultCallback(result.Data);
         }
       },
-      errorCallback, [resultCallback, playFabId, errorCallback] { GetUserData(resultCallback, playFabId, errorCallback); },
+      errorCallback,
+      [resultCallback, playFabId, errorCallback] { GetUserData(resultCallback, playFabId, errorCallback); },
       FAILED_TO_RECEIVE);
 }
 
 pf::RequestHandle<pf::UpdateUserDataRequest> PlayFabUserManager::UpdateUserData(std::map<std::string, std::string> data,
-                                                                                 Done resultCallback, Failure errorCallback) {
+                                                                                Done resultCallback,
+                                                                                Failure errorCallback) {
   pf::UpdateUserDataRequest request;
   request.Data = data;
   request.Permission = pf::UserDataPermission::Public;
   return TrackedSend<pf::UpdateUserDataRequest, pf::UpdateUserDataResult>(
       &pf::IPlayFabClient::UpdateUserData, std::move(request),
       [resultCallback](const pf::UpdateUserDataResult&) { Run(resultCallback); }, errorCallback,
-      [data, resultCallback, errorCallback] { UpdateUserData(data, resultCallback, errorCallback); }, FAILED_TO_RECEIVE);
+      [data, resultCallback, errorCallback] { UpdateUserData(data, resultCallback, errorCallback); },
+      FAILED_TO_RECEIVE);
 }
 
 void PlayFabUserManager::GetReadOnlyData(const std::string& dataKey, std::function<void(const UserData&)> callback,
@@ -174,8 +180,9 @@ void PlayFabUserManager::GetReadOnlyData(const std::string& dataKey, std::functi
   GetReadOnlyData(std::vector<std::string>{dataKey}, std::move(callback), std::move(playFabId), std::move(onFailure));
 }
 
-void PlayFabUserManager::GetReadOnlyData(std::vector<std::string> dataKeys, std::function<void(const UserData&)> callback,
-                                         std::string playFabId, Failure onFailure) {
+void PlayFabUserManager::GetReadOnlyData(std::vector<std::string> dataKeys,
+                                         std::function<void(const UserData&)> callback, std::string playFabId,
+                                         Failure onFailure) {
   TrackedSend<pf::GetUserDataRequest, pf::GetUserDataResult>(
       &pf::IPlayFabClient::GetUserReadOnlyData, UserDataRequest(dataKeys, playFabId),
       [callback](const pf::GetUserDataResult& result) {
@@ -184,7 +191,8 @@ void PlayFabUserManager::GetReadOnlyData(std::vector<std::string> dataKeys, std:
           callback(result.Data);
         }
       },
-      onFailure, [dataKeys, callback, playFabId, onFailure] { GetReadOnlyData(dataKeys, callback, playFabId, onFailure); },
+      onFailure,
+      [dataKeys, callback, playFabId, onFailure] { GetReadOnlyData(dataKeys, callback, playFabId, onFailure); },
       FAILED_TO_RECEIVE);
 }
 
@@ -192,8 +200,8 @@ void PlayFabUserManager::RefreshQuestsProgressData(Done callback, Failure onFail
   RefreshUserKeys(
       {QUESTS_PROGRESS_DATA},
       [](const UserData& data) {
-        auto record = std::make_shared<QuestsProgressData>(
-            JsonExtensions::TryDeserialize<QuestsProgressData>(data, QUESTS_PROGRESS_DATA, QuestsProgressData{}, nullptr));
+        auto record = std::make_shared<QuestsProgressData>(JsonExtensions::TryDeserialize<QuestsProgressData>(
+            data, QUESTS_PROGRESS_DATA, QuestsProgressData{}, nullptr));
         const auto quests = ContainerManager::Find<QuestsManager>();
         CHECK_OR_RETURN_MSG(quests != nullptr, void(), "RefreshQuestsProgressData: no QuestsManager is registered");
         quests->SetQuestsProgressData(std::move(record));
@@ -220,7 +228,8 @@ void PlayFabUserManager::RefreshMultiplayerStats(Done callback, Failure onFailur
   GetReadOnlyData(
       MULTIPLAYER_STATS,
       [callback](const UserData& data) {
-        auto stats = JsonExtensions::TryDeserialize<MultiplayerStats>(data, MULTIPLAYER_STATS, MultiplayerStats{}, nullptr);
+        auto stats =
+            JsonExtensions::TryDeserialize<MultiplayerStats>(data, MULTIPLAYER_STATS, MultiplayerStats{}, nullptr);
         if (auto account = Account()) {
           account->SetMultiplayerStats(stats);
         }
@@ -233,7 +242,8 @@ void PlayFabUserManager::RefreshCompletedLevelsAndChapters(Done callback, Failur
   GetReadOnlyData(
       std::vector<std::string>{COMPLETED_LEVELS, COMPLETED_CHAPTERS},
       [callback](const UserData& data) {
-        auto levels = JsonExtensions::TryDeserialize<std::vector<GameLevelSaveData>>(data, COMPLETED_LEVELS, {}, nullptr);
+        auto levels =
+            JsonExtensions::TryDeserialize<std::vector<GameLevelSaveData>>(data, COMPLETED_LEVELS, {}, nullptr);
         auto chapters = JsonExtensions::TryDeserialize<std::vector<int>>(data, COMPLETED_CHAPTERS, {}, nullptr);
         if (auto account = Account()) {
           account->SetCompletedChapters(std::move(chapters));
@@ -273,7 +283,7 @@ void PlayFabUserManager::RefreshUserExperienceAndLevel(Done callback, std::strin
 }
 
 pf::RequestHandle<pf::GetUserDataRequest> PlayFabUserManager::RefreshUserCurrentCharacters(Done callback,
-                                                                                            Failure onFailure) {
+                                                                                           Failure onFailure) {
   return TrackedSend<pf::GetUserDataRequest, pf::GetUserDataResult>(
       &pf::IPlayFabClient::GetUserData, UserDataRequest({}, {}),
       [callback](const pf::GetUserDataResult& result) {
@@ -314,7 +324,8 @@ void PlayFabUserManager::RefreshPlayerCharacters(bool setExperience, bool setAbi
           if (saved.empty()) {
             // Nothing saved (or no document): applying an empty list would drop every owned
             // dancer, so the account keeps what it has.
-            engine::Debug::LogWarning("RefreshPlayerCharacters: the player document holds no dancers; the owned dancers stay");
+            engine::Debug::LogWarning(
+                "RefreshPlayerCharacters: the player document holds no dancers; the owned dancers stay");
           } else {
             account->SetCharactersFromSave(saved, setExperience, setAbility, setPersonnel);
           }
@@ -340,7 +351,7 @@ void PlayFabUserManager::RefreshPersonnel(Done callback, Failure onFailure) {
 }
 
 pf::RequestHandle<pf::GetUserInventoryRequest> PlayFabUserManager::RefreshInventoryAndCurrencies(Done callback,
-                                                                                                  Failure onFailure) {
+                                                                                                 Failure onFailure) {
   return TrackedSend<pf::GetUserInventoryRequest, pf::GetUserInventoryResult>(
       &pf::IPlayFabClient::GetUserInventory, pf::GetUserInventoryRequest{},
       [callback](const pf::GetUserInventoryResult& result) {
@@ -383,8 +394,9 @@ void PlayFabUserManager::SaveQuestsProgressData(Done callback, Failure onFailure
     return;
   }
   const auto& progress = quests->GetQuestsProgressData();
-  const std::string text = progress != nullptr ? JsonSerializer::Serialize(*progress, JsonFormat::Compressed)
-                                               : JsonSerializer::Serialize(QuestsProgressData{}, JsonFormat::Compressed);
+  const std::string text = progress != nullptr
+                               ? JsonSerializer::Serialize(*progress, JsonFormat::Compressed)
+                               : JsonSerializer::Serialize(QuestsProgressData{}, JsonFormat::Compressed);
   WriteKeys({{QUESTS_PROGRESS_DATA, text}}, std::move(callback), std::move(onFailure));
 }
 
@@ -398,9 +410,10 @@ void PlayFabUserManager::SaveTutorialsData(Done callback, Failure onFailure) {
     return;
   }
   std::vector<bool> flags(account->TutorialModeFinished.begin(), account->TutorialModeFinished.end());
-  WriteKeys({{COMPLETED_TUTORIALS_IDS, JsonSerializer::Serialize(account->CompletedTutorialsIds(), JsonFormat::Compressed)},
-             {TUTORIAL_MODE_FINISHED, JsonSerializer::Serialize(flags, JsonFormat::Compressed)}},
-            std::move(callback), std::move(onFailure));
+  WriteKeys(
+      {{COMPLETED_TUTORIALS_IDS, JsonSerializer::Serialize(account->CompletedTutorialsIds(), JsonFormat::Compressed)},
+       {TUTORIAL_MODE_FINISHED, JsonSerializer::Serialize(flags, JsonFormat::Compressed)}},
+      std::move(callback), std::move(onFailure));
 }
 
 void PlayFabUserManager::SaveLanguage(Done callback, Failure onFailure) {
@@ -439,9 +452,7 @@ void PlayFabUserManager::UpdateDisplayName(Done callback, Failure errorCallback)
 
 void PlayFabUserManager::SaveNewlyCreatedAccount(Done callback, Done errorCallback) {
   UpdateDisplayName(
-      [callback, errorCallback] {
-        SaveAllUserData(callback, [errorCallback](const Error&) { Run(errorCallback); });
-      },
+      [callback, errorCallback] { SaveAllUserData(callback, [errorCallback](const Error&) { Run(errorCallback); }); },
       [errorCallback](const Error& error) {
         std::string message = error.ErrorMessage;
         std::transform(message.begin(), message.end(), message.begin(),
@@ -480,7 +491,8 @@ void PlayFabUserManager::GetAccountInfo(std::function<void(const pf::GetAccountI
           callback(result);
         }
       },
-      onFailure, [callback, playFabId, onFailure] { GetAccountInfo(callback, playFabId, onFailure); }, FAILED_TO_RECEIVE);
+      onFailure, [callback, playFabId, onFailure] { GetAccountInfo(callback, playFabId, onFailure); },
+      FAILED_TO_RECEIVE);
 }
 
 void PlayFabUserManager::LinkAndroidDevice(Done callback, Failure errorCallback) {
@@ -490,9 +502,9 @@ void PlayFabUserManager::LinkAndroidDevice(Done callback, Failure errorCallback)
   request.OS = engine::SystemInfo::OperatingSystem();
   request.ForceLink = true;
   TrackedSend<pf::LinkAndroidDeviceIDRequest, pf::EmptyResult>(
-      &pf::IPlayFabClient::LinkAndroidDeviceID, std::move(request), [callback](const pf::EmptyResult&) { Run(callback); },
-      errorCallback, [callback, errorCallback] { LinkAndroidDevice(callback, errorCallback); },
-      "Failed to link the device.");
+      &pf::IPlayFabClient::LinkAndroidDeviceID, std::move(request),
+      [callback](const pf::EmptyResult&) { Run(callback); }, errorCallback,
+      [callback, errorCallback] { LinkAndroidDevice(callback, errorCallback); }, "Failed to link the device.");
 }
 
 void PlayFabUserManager::LinkGooglePlay(std::string serverAuthCode, Done callback, Failure errorCallback) {
@@ -501,7 +513,8 @@ void PlayFabUserManager::LinkGooglePlay(std::string serverAuthCode, Done callbac
   request.ForceLink = true;
   TrackedSend<pf::LinkGoogleAccountRequest, pf::EmptyResult>(
       &pf::IPlayFabClient::LinkGoogleAccount, std::move(request), [callback](const pf::EmptyResult&) { Run(callback); },
-      errorCallback, [serverAuthCode, callback, errorCallback] { LinkGooglePlay(serverAuthCode, callback, errorCallback); },
+      errorCallback,
+      [serverAuthCode, callback, errorCallback] { LinkGooglePlay(serverAuthCode, callback, errorCallback); },
       "Failed to link the store account.");
 }
 
@@ -520,7 +533,8 @@ pf::RequestHandle<pf::GetFriendsListRequest> PlayFabUserManager::RefreshFriendsL
       [callback, onFailure](const pf::GetFriendsListResult& result) {
         FriendsListLoader::Load(result.Friends, callback, onFailure);
       },
-      onFailure, [callback, onFailure] { RefreshFriendsList(callback, onFailure); }, "Failed to receive the friends list.");
+      onFailure, [callback, onFailure] { RefreshFriendsList(callback, onFailure); },
+      "Failed to receive the friends list.");
 }
 
 void PlayFabUserManager::RefreshAskedForHelpFriends(Done callback, Failure onFailure) {

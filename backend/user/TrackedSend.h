@@ -28,10 +28,10 @@ inline platform::playfab::PlayFabError UnreadableAnswer(const std::string& what)
 }
 
 template <typename Request, typename Result>
-platform::playfab::RequestHandle<Request> TrackedSend(ClientMethod<Request, Result> method, Request request,
-                                                      std::function<void(const Result&)> onResult,
-                                                      std::function<void(const platform::playfab::PlayFabError&)> onFailure,
-                                                      std::function<void()> replay, std::string failureText) {
+platform::playfab::RequestHandle<Request>
+TrackedSend(ClientMethod<Request, Result> method, Request request, std::function<void(const Result&)> onResult,
+            std::function<void(const platform::playfab::PlayFabError&)> onFailure, std::function<void()> replay,
+            std::string failureText) {
   using platform::playfab::PlayFabError;
   if (!PlayFabApi::HasClient()) {
     const PlayFabError error =

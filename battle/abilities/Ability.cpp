@@ -24,10 +24,13 @@ std::string Ability::ToString() const { return "Ability Type: " + Name(); }
 std::string Ability::Name() const { return LocalizationManager::GetLocalizedString(std::string(KindName()) + "_Name"); }
 
 std::string Ability::Description() const {
-  return LocalizationManager::GetFormatLocalizedString(std::string(KindName()) + "_Description", GetDescriptionArguments());
+  return LocalizationManager::GetFormatLocalizedString(std::string(KindName()) + "_Description",
+                                                       GetDescriptionArguments());
 }
 
-std::string Ability::Format() const { return LocalizationManager::GetLocalizedString(std::string(KindName()) + "_Format"); }
+std::string Ability::Format() const {
+  return LocalizationManager::GetLocalizedString(std::string(KindName()) + "_Format");
+}
 
 std::string Ability::FormatInfo(std::vector<FormatArgument> arguments) const {
   arguments.insert(arguments.begin(), FormatArgument(ToHexRGB(accentColor)));

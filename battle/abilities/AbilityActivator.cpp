@@ -7,7 +7,8 @@
 
 namespace Marivel {
 
-AbilityActivator::AbilityActivator(IAbilityHost& host, std::vector<const Ability*> abilities, IBattleUIManager* battleUI)
+AbilityActivator::AbilityActivator(IAbilityHost& host, std::vector<const Ability*> abilities,
+                                   IBattleUIManager* battleUI)
     : host(host), abilities(std::move(abilities)), battleUI(battleUI) {}
 
 AbilityActivator::~AbilityActivator() { AbilityFXManager::Clear(); }

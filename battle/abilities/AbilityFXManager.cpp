@@ -84,7 +84,8 @@ void AbilityFXManager::ShowAbilityEffect(const std::string& abilityName, const e
 
 int AbilityFXManager::PlayingCount() {
   const auto& returns = State().returns;
-  return static_cast<int>(std::count_if(returns.begin(), returns.end(), [](const PendingReturn& entry) { return !*entry.done; }));
+  return static_cast<int>(
+      std::count_if(returns.begin(), returns.end(), [](const PendingReturn& entry) { return !*entry.done; }));
 }
 
 void AbilityFXManager::Clear() {

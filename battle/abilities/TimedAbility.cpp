@@ -14,7 +14,9 @@ std::string TimedAbility::ToString() const { return Ability::ToString() + " Dura
 
 std::string TimedAbility::InfoText() const { return FormatInfo({FloatArgument(duration), level}); }
 
-std::vector<Localization::FormatArgument> TimedAbility::GetDescriptionArguments() const { return {FloatArgument(duration)}; }
+std::vector<Localization::FormatArgument> TimedAbility::GetDescriptionArguments() const {
+  return {FloatArgument(duration)};
+}
 
 } // namespace Marivel
 

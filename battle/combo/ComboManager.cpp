@@ -13,9 +13,7 @@ using Common::Container::ContainerManager;
 using Common::GUI::IDisplayer;
 using Data::TableDatabase::Records::EventComboRecord;
 
-std::shared_ptr<IDisplayer> Displayer() {
-  return ContainerManager::Find<IDisplayer>();
-}
+std::shared_ptr<IDisplayer> Displayer() { return ContainerManager::Find<IDisplayer>(); }
 
 } // namespace
 

@@ -22,7 +22,9 @@ public:
   // May answer from the row remembered for this same level; otherwise scans and remembers.
   RecordPtr GetComboRecord(int level);
   RecordPtr GetComboRecord(const CharacterModel& characterModel) { return GetComboRecord(characterModel.ComboLevel); }
-  float GetComboMultiplier(const CharacterModel& characterModel) { return GetComboMultiplier(characterModel.ComboLevel); }
+  float GetComboMultiplier(const CharacterModel& characterModel) {
+    return GetComboMultiplier(characterModel.ComboLevel);
+  }
   float GetComboMultiplier(int level);
 
   static RecordPtr GetComboRecordStatic(int level);

@@ -4,8 +4,8 @@
 
 namespace Marivel {
 
-EventController::EventController(std::string playerId_, EventModelPtr model_, IEventView* view_, Marivel::QTEType qteType_,
-                                 int comboLevelForLook)
+EventController::EventController(std::string playerId_, EventModelPtr model_, IEventView* view_,
+                                 Marivel::QTEType qteType_, int comboLevelForLook)
     : playerId(std::move(playerId_)), model(std::move(model_)), view(view_), qteType(qteType_) {
   livesLeft = model != nullptr ? model->Lives() : 1;
   if (view != nullptr) {

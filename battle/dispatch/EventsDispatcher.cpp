@@ -8,7 +8,9 @@
 namespace Marivel {
 namespace {
 
-bool IsPhase(const EventModel& e) { return e.EventType() == EventTypes::Break || e.EventType() == EventTypes::Showtime; }
+bool IsPhase(const EventModel& e) {
+  return e.EventType() == EventTypes::Break || e.EventType() == EventTypes::Showtime;
+}
 
 } // namespace
 

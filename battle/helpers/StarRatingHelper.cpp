@@ -14,7 +14,8 @@ RatingLetters StarRatingHelper::GetRating(float scoreFraction, const std::vector
   return letter;
 }
 
-std::vector<RatingDispersion> StarRatingHelper::OrderDispersions(const std::vector<RatingDispersion>& levelDispersions) {
+std::vector<RatingDispersion>
+StarRatingHelper::OrderDispersions(const std::vector<RatingDispersion>& levelDispersions) {
   std::vector<RatingDispersion> ordered = levelDispersions;
   std::stable_sort(ordered.begin(), ordered.end(), [](const RatingDispersion& a, const RatingDispersion& b) {
     return static_cast<int>(a.Letter()) < static_cast<int>(b.Letter());

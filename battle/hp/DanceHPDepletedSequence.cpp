@@ -31,8 +31,7 @@ std::string CurrencyName(const std::string& playFabName) {
 
 } // namespace
 
-DanceHPDepletedSequence::DanceHPDepletedSequence(IDanceHPDepletedHost& host)
-    : host(host) {}
+DanceHPDepletedSequence::DanceHPDepletedSequence(IDanceHPDepletedHost& host) : host(host) {}
 
 DanceHPDepletedSequence::~DanceHPDepletedSequence() = default;
 
@@ -73,11 +72,13 @@ void DanceHPDepletedSequence::ShowHPDepletedPopup() {
   }
   const PlayFabPrice& price = hp->Settings().RestorePrice;
   const std::string message = LocalizationManager::GetFormatLocalizedString(
-      "HPDEPLETED_MESSAGE1", {FormatArgument(static_cast<long long>(price.Amount)), FormatArgument(CurrencyName(price.Name))});
+      "HPDEPLETED_MESSAGE1",
+      {FormatArgument(static_cast<long long>(price.Amount)), FormatArgument(CurrencyName(price.Name))});
   auto* popup = dialogs->OpenConfirmationPopup(LocalizationManager::GetLocalizedString("HPDEPLETED_TITLE"), message,
                                                LocalizationManager::GetLocalizedString("HPDEPLETED_YESTEXT"),
                                                LocalizationManager::GetLocalizedString("HPDEPLETED_NOTEXT"),
-                                               Step(&DanceHPDepletedSequence::ShowRestoreDialog), Step(&DanceHPDepletedSequence::ShowGiveUpConfirmation));
+                                               Step(&DanceHPDepletedSequence::ShowRestoreDialog),
+                                               Step(&DanceHPDepletedSequence::ShowGiveUpConfirmation));
   if (popup == nullptr) {
     OnPopupMissing("the out-of-HP popup");
   }
@@ -90,8 +91,8 @@ void DanceHPDepletedSequence::ShowRestoreDialog() {
     OnPopupMissing("the restore dialog");
     return;
   }
-  if (dialogs->OpenRestoreHPPopup(hp->Settings().RestorePrice, Step(&DanceHPDepletedSequence::OnRestored), Step(&DanceHPDepletedSequence::ShowHPDepletedPopup)) ==
-      nullptr) {
+  if (dialogs->OpenRestoreHPPopup(hp->Settings().RestorePrice, Step(&DanceHPDepletedSequence::OnRestored),
+                                  Step(&DanceHPDepletedSequence::ShowHPDepletedPopup)) == nullptr) {
     OnPopupMissing("the restore dialog");
   }
 }
@@ -129,7 +130,8 @@ void DanceHPDepletedSequence::ShowGiveUpConfirmation() {
     return;
   }
   if (dialogs->OpenConfirmationPopup(LocalizationManager::GetLocalizedString("HPDEPLETED_NOTEXT"),
-                                     LocalizationManager::GetLocalizedString("HPDEPLETED_MESSAGE2"), Step(&DanceHPDepletedSequence::GiveUp),
+                                     LocalizationManager::GetLocalizedString("HPDEPLETED_MESSAGE2"),
+                                     Step(&DanceHPDepletedSequence::GiveUp),
                                      Step(&DanceHPDepletedSequence::ShowHPDepletedPopup)) == nullptr) {
     OnPopupMissing("the give-up confirmation");
   }
@@ -154,7 +156,8 @@ void DanceHPDepletedSequence::GiveUp() {
 }
 
 void DanceHPDepletedSequence::OnPopupMissing(const char* popup) {
-  engine::Debug::LogError(std::string("DanceHPDepletedSequence: ") + popup + " could not be opened; the level is given up");
+  engine::Debug::LogError(std::string("DanceHPDepletedSequence: ") + popup +
+                          " could not be opened; the level is given up");
   GiveUp();
 }
 

@@ -32,7 +32,8 @@ std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Get<DialogMa
 
 // Opens a fresh restore dialog with the same price and actions (after the market, or when the
 // player declined it).
-void ReopenRestoreDialog(const PlayFabPrice& price, const RestoreHPPopup::Action& yes, const RestoreHPPopup::Action& no) {
+void ReopenRestoreDialog(const PlayFabPrice& price, const RestoreHPPopup::Action& yes,
+                         const RestoreHPPopup::Action& no) {
   if (auto dialogs = Dialogs()) {
     if (dialogs->OpenRestoreHPPopup(price, yes, no) != nullptr) {
       return;
@@ -59,13 +60,15 @@ void RestoreHPPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* yesCaption = nullptr;
   engine::Text* noCaption = nullptr;
   view->noButton = PopupLayout::ButtonWithCaption(panel, "NoButton", {-210.0f, -220.0f}, {360.0f, 110.0f}, &noCaption);
-  view->yesButton = PopupLayout::ButtonWithCaption(panel, "YesButton", {210.0f, -220.0f}, {360.0f, 110.0f}, &yesCaption);
+  view->yesButton =
+      PopupLayout::ButtonWithCaption(panel, "YesButton", {210.0f, -220.0f}, {360.0f, 110.0f}, &yesCaption);
   if (noCaption != nullptr) noCaption->SetText(LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_NO"));
   if (yesCaption != nullptr) yesCaption->SetText(LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_YES"));
 }
 
 void RestoreHPPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<RestoreHPPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<RestoreHPPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -86,19 +89,21 @@ void RestoreHPPopup::Initialize(const PlayFabPrice& restorePrice, Action yes, Ac
   const long long balance = currency != nullptr ? currency->Value : 0;
   if (messageText) {
     messageText->SetText(LocalizationManager::GetFormatLocalizedString(
-        "RESTORE_HP_POPUP_RESTORE_CONFIRMATION", {FormatArgument(static_cast<long long>(price.Amount)), FormatArgument(currencyName)}));
+        "RESTORE_HP_POPUP_RESTORE_CONFIRMATION",
+        {FormatArgument(static_cast<long long>(price.Amount)), FormatArgument(currencyName)}));
   }
   if (currencyText) {
     const int type = currency != nullptr ? static_cast<int>(currency->ResourceType) : 0;
-    currencyText->SetText(
-        LocalizationManager::GetFormatLocalizedString("RESTORE_HP_POPUP_CURRENCY_FORMAT", {FormatArgument(type), FormatArgument(currencyName)}));
+    currencyText->SetText(LocalizationManager::GetFormatLocalizedString(
+        "RESTORE_HP_POPUP_CURRENCY_FORMAT", {FormatArgument(type), FormatArgument(currencyName)}));
   }
   if (currentAmountText) {
     currentAmountText->SetText(std::to_string(balance));
   }
   if (amountAfterText) {
     // 64-bit: negative when the player cannot pay.
-    amountAfterText->SetText(std::to_string(static_cast<std::int64_t>(balance) - static_cast<std::int64_t>(price.Amount)));
+    amountAfterText->SetText(
+        std::to_string(static_cast<std::int64_t>(balance) - static_cast<std::int64_t>(price.Amount)));
   }
 
   UnbindButtons();
@@ -146,9 +151,11 @@ void RestoreHPPopup::OnRestoreAnswer(bool restored) {
   }
   // The server took the price; the balances are fetched again while the dance goes on.
   if (const auto& refresh = BattlePorts::Get().AccountRefresh) {
-    refresh->RefreshInventoryAndCurrencies([] {}, [](const std::string& error) {
-      engine::Debug::LogError("RestoreHPPopup: the balances could not be refreshed after the restore: " + error);
-    });
+    refresh->RefreshInventoryAndCurrencies(
+        [] {},
+        [](const std::string& error) {
+          engine::Debug::LogError("RestoreHPPopup: the balances could not be refreshed after the restore: " + error);
+        });
   } else {
     engine::Debug::LogError("RestoreHPPopup: no account refresh; the balances are refreshed later");
   }

@@ -93,7 +93,8 @@ void BattleInstaller::OnQTEInstalled(std::shared_ptr<EventsDispatcher> dispatche
 }
 
 void BattleInstaller::OnQTELoadFailed(const std::string& error) {
-  const std::string reason = "the QTE file of level " + std::to_string(stageInfo->Id) + " could not be loaded: " + error;
+  const std::string reason =
+      "the QTE file of level " + std::to_string(stageInfo->Id) + " could not be loaded: " + error;
   engine::Ref<BattleInstaller> self(this);
   const auto* popup = Application::Install::LoadingFailure::ReportWithPopup(
       reason, {LOAD_FAILED_TITLE_KEY, LOAD_FAILED_MESSAGE_KEY, LOAD_FAILED_RETRY_KEY, LOAD_FAILED_LEAVE_KEY},

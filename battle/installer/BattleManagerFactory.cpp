@@ -17,12 +17,10 @@ BattleManagerFactory::Factory& Multiplayer() {
 
 void BattleManagerFactory::SetMultiplayerFactory(Factory factory) { Multiplayer() = std::move(factory); }
 
-std::shared_ptr<BattleManager> BattleManagerFactory::Create(GameMode gameMode,
-                                                            std::shared_ptr<EventsDispatcher> eventsDispatcher,
-                                                            std::shared_ptr<const GameLevel> stageInfo,
-                                                            BattleManager::Players players,
-                                                            engine::GameObject* environment,
-                                                            engine::GameObject* charactersParent) {
+std::shared_ptr<BattleManager>
+BattleManagerFactory::Create(GameMode gameMode, std::shared_ptr<EventsDispatcher> eventsDispatcher,
+                             std::shared_ptr<const GameLevel> stageInfo, BattleManager::Players players,
+                             engine::GameObject* environment, engine::GameObject* charactersParent) {
   switch (gameMode) {
   case GameMode::Story:
   case GameMode::DanceValley:
@@ -34,8 +32,7 @@ std::shared_ptr<BattleManager> BattleManagerFactory::Create(GameMode gameMode,
                      charactersParent);
     }
     return nullptr;
-  case GameMode::None:
-    return nullptr;
+  case GameMode::None: return nullptr;
   }
   return nullptr;
 }

@@ -21,8 +21,9 @@ public:
 
   static void SetMultiplayerFactory(Factory factory);
   static std::shared_ptr<BattleManager> Create(GameMode gameMode, std::shared_ptr<EventsDispatcher> eventsDispatcher,
-                                               std::shared_ptr<const GameLevel> stageInfo, BattleManager::Players players,
-                                               engine::GameObject* environment, engine::GameObject* charactersParent);
+                                               std::shared_ptr<const GameLevel> stageInfo,
+                                               BattleManager::Players players, engine::GameObject* environment,
+                                               engine::GameObject* charactersParent);
 };
 
 } // namespace Marivel

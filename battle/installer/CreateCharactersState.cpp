@@ -33,8 +33,9 @@ void CreateCharactersState::OnEnterState() {
   const QTEType qteType = installer.StageInfo()->QTEType;
   const auto& dancers = BattlePorts::Get().Dancers;
   for (const auto& player : players) {
-    auto controller =
-        dancers != nullptr ? dancers->CreateCharacterController(player, installer.CharactersParent(), qteType) : nullptr;
+    auto controller = dancers != nullptr
+                          ? dancers->CreateCharacterController(player, installer.CharactersParent(), qteType)
+                          : nullptr;
     if (controller == nullptr) {
       engine::Debug::LogError("CreateCharactersState: no dance controller for player " +
                               (player != nullptr ? player->PlayerId() : std::string("(none)")));

@@ -18,9 +18,10 @@ void CreateManagersState::OnEnterState() {
   const auto stageInfo = installer.StageInfo();
 
   ContainerManager::AddOrReplace<ComboManager>(std::make_shared<ComboManager>());
-  ContainerManager::AddOrReplace<ShowtimeManager>(
-      std::make_shared<ShowtimeManager>(installer.BlackRoomEffect(), std::make_shared<ShowtimeStage>(stageInfo->QTEType)));
-  HPSettings hpSettings = HPSettings::FromJson(app != nullptr ? app->HPSettings() : std::nullopt).value_or(HPSettings{});
+  ContainerManager::AddOrReplace<ShowtimeManager>(std::make_shared<ShowtimeManager>(
+      installer.BlackRoomEffect(), std::make_shared<ShowtimeStage>(stageInfo->QTEType)));
+  HPSettings hpSettings =
+      HPSettings::FromJson(app != nullptr ? app->HPSettings() : std::nullopt).value_or(HPSettings{});
   ContainerManager::AddOrReplace<DanceHPManager>(std::make_shared<DanceHPManager>(std::move(hpSettings)));
 
   BattleManager::Players players;

@@ -51,9 +51,9 @@ void GameInstaller::Awake() {
       vcams.push_back(vcam->gameObject());
     }
   }
-  cameraManagerInfo = Marivel::CameraManagerInfo(std::move(regular), std::move(showtime), std::move(vcams),
-                                                 startTimeline.Get(), finishTimeline.Get(), idleCamera.Get(),
-                                                 cameraRig.Get());
+  cameraManagerInfo =
+      Marivel::CameraManagerInfo(std::move(regular), std::move(showtime), std::move(vcams), startTimeline.Get(),
+                                 finishTimeline.Get(), idleCamera.Get(), cameraRig.Get());
 
   fsm.AddListener(std::make_shared<CreateComboEffectsManagerState>(*this), S::CreateComboEffectsManagerState);
   fsm.AddListener(std::make_shared<InitUIState>(*this), S::CreateUIState);

@@ -64,9 +64,7 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
                              std::shared_ptr<const GameLevel> stageInfo_, Players players_,
                              engine::GameObject* environment_, engine::GameObject* charactersParent_)
     : stageInfo(stageInfo_ != nullptr ? std::move(stageInfo_) : std::make_shared<GameLevel>()),
-      players(std::move(players_)),
-      environment(environment_),
-      charactersParent(charactersParent_) {
+      players(std::move(players_)), environment(environment_), charactersParent(charactersParent_) {
   // A result an earlier battle could not save goes out again first.
   LevelCompletion::RetryUnsaved();
   TakeServices();
@@ -87,9 +85,9 @@ BattleManager::BattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_
   parts.HP = danceHPManager.get();
   parts.Abilities = abilityActivator.get();
   parts.Tutorial = tutorial.get();
-  rules = std::make_unique<BattleEventRules>(stageInfo, std::move(rulePlayers), *comboManager, *battleStats, *this, parts,
-                                             IsTutorialMode() ? BattleEventRules::TutorialMode::On
-                                                              : BattleEventRules::TutorialMode::Off);
+  rules = std::make_unique<BattleEventRules>(
+      stageInfo, std::move(rulePlayers), *comboManager, *battleStats, *this, parts,
+      IsTutorialMode() ? BattleEventRules::TutorialMode::On : BattleEventRules::TutorialMode::Off);
 }
 
 void BattleManager::TakeServices() {
@@ -113,9 +111,11 @@ void BattleManager::TakeServices() {
 }
 
 void BattleManager::ListenToDispatcher(std::shared_ptr<EventsDispatcher> dispatcher) {
-  eventsDispatcher = dispatcher != nullptr ? std::move(dispatcher)
-                                           : std::make_shared<EventsDispatcher>(std::vector<EventModelPtr>{}, stageInfo);
-  dispatcherConnections.Add(eventsDispatcher->EventCreated.Connect([this](EventModelPtr e) { OnEventCreated(std::move(e)); }));
+  eventsDispatcher = dispatcher != nullptr
+                         ? std::move(dispatcher)
+                         : std::make_shared<EventsDispatcher>(std::vector<EventModelPtr>{}, stageInfo);
+  dispatcherConnections.Add(
+      eventsDispatcher->EventCreated.Connect([this](EventModelPtr e) { OnEventCreated(std::move(e)); }));
   dispatcherConnections.Add(eventsDispatcher->LastEvent.Connect([this] { OnLastEvent(); }));
   dispatcherConnections.Add(eventsDispatcher->WorkCompleted.Connect([this] { OnEventDispatcherFinishWork(); }));
 }
@@ -152,7 +152,8 @@ std::vector<BattleEventRules::BattlePlayer> BattleManager::CountScores() {
 }
 
 void BattleManager::AnnounceDance() {
-  if (const auto displayer = ContainerManager::Find<Common::GUI::IDisplayer>(); displayer != nullptr && !players.empty()) {
+  if (const auto displayer = ContainerManager::Find<Common::GUI::IDisplayer>();
+      displayer != nullptr && !players.empty()) {
     displayer->Display(players.front().Controller);
   }
   if (applicationManager != nullptr) {
@@ -160,10 +161,9 @@ void BattleManager::AnnounceDance() {
     currentGameMode = applicationManager->CurrentGameMode;
   }
   const auto& music = stageInfo->StageMusicInfo;
-  Analytics::DanceStartedAnalyticsEvent(stageInfo->QTEType,
-                                        "Level " + StringExtensions::PadZero(stageInfo->Id) + " " + music.Artist +
-                                            " - " + music.Name,
-                                        currentGameMode, stageInfo->Energy)
+  Analytics::DanceStartedAnalyticsEvent(
+      stageInfo->QTEType, "Level " + StringExtensions::PadZero(stageInfo->Id) + " " + music.Artist + " - " + music.Name,
+      currentGameMode, stageInfo->Energy)
       .Send();
 }
 
@@ -217,7 +217,9 @@ void BattleManager::StartTutorial() {
 
 BattleManager::~BattleManager() { Dispose(); }
 
-bool BattleManager::IsTutorialMode() const { return applicationManager != nullptr && applicationManager->IsTutorialMode; }
+bool BattleManager::IsTutorialMode() const {
+  return applicationManager != nullptr && applicationManager->IsTutorialMode;
+}
 
 const std::vector<std::shared_ptr<EventController>>& BattleManager::EventControllers() const {
   return rules->EventControllers();
@@ -355,9 +357,7 @@ void BattleManager::InitializeAudioPlayer() {
   case MusicLoad::Failed:
     engine::Debug::LogWarning("BattleManager: no music clip; the music player is not started");
     return;
-  case MusicLoad::Loaded:
-    StartMusic();
-    return;
+  case MusicLoad::Loaded: StartMusic(); return;
   }
 }
 
@@ -678,7 +678,8 @@ void BattleManager::SetNotMiss(const std::string& playerId, bool active) {
 }
 
 void BattleManager::SetUpgradeToPerfect(const std::string& playerId, bool active) {
-  WithModel(players, playerId, "SetUpgradeToPerfect", [active](CharacterModel& m) { m.UpgradeToPerfectIsActive = active; });
+  WithModel(players, playerId, "SetUpgradeToPerfect",
+            [active](CharacterModel& m) { m.UpgradeToPerfectIsActive = active; });
 }
 
 void BattleManager::SetHPShield(const std::string& playerId, bool active) {
@@ -691,7 +692,8 @@ void BattleManager::SetFinalScoreMultiplier(const std::string& playerId, float m
 }
 
 void BattleManager::SetComboMultiplier(const std::string& playerId, float multiplier) {
-  WithModel(players, playerId, "SetComboMultiplier", [multiplier](CharacterModel& m) { m.ComboMultiplier = multiplier; });
+  WithModel(players, playerId, "SetComboMultiplier",
+            [multiplier](CharacterModel& m) { m.ComboMultiplier = multiplier; });
 }
 
 BattleStatsInfo* BattleManager::UseHeal(const std::string& playerId) {

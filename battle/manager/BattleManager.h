@@ -60,7 +60,9 @@ class TutorialBattle;
 // installer makes it last and registers it under BattleManager; the battle tear-down disposes it.
 // Every delay is a main-thread timer on game time held by the battle, so a time scale of 0
 // freezes the battle and disposal cancels everything pending. Main thread only.
-class BattleManager : public Common::Container::IContainerItem, public IBattleEventHooks, public IAbilityHost,
+class BattleManager : public Common::Container::IContainerItem,
+                      public IBattleEventHooks,
+                      public IAbilityHost,
                       public IDanceHPDepletedHost {
 public:
   struct PlayerEntry {

@@ -25,12 +25,9 @@ std::vector<std::shared_ptr<LevelCompletion>>& UnsavedList() {
 
 } // namespace
 
-LevelCompletion::LevelCompletion(int levelId_, RatingLetters rating_, GameMode gameMode_, std::vector<int> achievements_,
-                                 OnRewards onRewards_)
-    : levelId(levelId_),
-      rating(rating_),
-      gameMode(gameMode_),
-      achievements(std::move(achievements_)),
+LevelCompletion::LevelCompletion(int levelId_, RatingLetters rating_, GameMode gameMode_,
+                                 std::vector<int> achievements_, OnRewards onRewards_)
+    : levelId(levelId_), rating(rating_), gameMode(gameMode_), achievements(std::move(achievements_)),
       onRewards(std::move(onRewards_)) {}
 
 LevelCompletion::~LevelCompletion() {
@@ -113,7 +110,8 @@ void LevelCompletion::AskToRetry() {
         }
       });
   if (popup == nullptr) {
-    engine::Debug::LogWarning("The level result is still being saved; its popup could not be opened, retrying by itself");
+    engine::Debug::LogWarning(
+        "The level result is still being saved; its popup could not be opened, retrying by itself");
     ScheduleRetry();
   }
 }

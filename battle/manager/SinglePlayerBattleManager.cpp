@@ -130,8 +130,8 @@ void SinglePlayerBattleManager::OnRewardsRefreshed(const std::vector<GameLevelRe
   }
 }
 
-std::shared_ptr<IPostMatchRewardsPopup> SinglePlayerBattleManager::OpenPostMatchPopup(
-    const std::vector<GameLevelReward>& rewards) {
+std::shared_ptr<IPostMatchRewardsPopup>
+SinglePlayerBattleManager::OpenPostMatchPopup(const std::vector<GameLevelReward>& rewards) {
   using Data::TableDatabase::Records::RatingRecord;
   std::string backSprite;
   const RatingLetters letter = LocalLetter();
@@ -155,7 +155,8 @@ void SinglePlayerBattleManager::OnPostMatchPopupClosed(const std::vector<GameLev
   BattleManager::OnPostMatchPopupClosed(rewards);
   const bool lost = LocalLetter() < StageInfo()->LetterToPass;
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(
-      SoundsPlayerEvents::SoundEffectPlay, std::string(lost ? SoundsPlayer::LOSE_APPLAUSE : SoundsPlayer::WIN_APPLAUSE));
+      SoundsPlayerEvents::SoundEffectPlay,
+      std::string(lost ? SoundsPlayer::LOSE_APPLAUSE : SoundsPlayer::WIN_APPLAUSE));
   IScoreScreenView* scoreScreen = battleUIManager != nullptr ? battleUIManager->ScoreScreenView() : nullptr;
   if (scoreScreen == nullptr) {
     // Nobody would report the end of the score screen's animations.
@@ -186,8 +187,7 @@ void SinglePlayerBattleManager::SendAnalyticEvent(Analytics::DanceEndType endTyp
 void SinglePlayerBattleManager::CheckForLevelUp() {
   IBattleMenus& menus = BattlePorts::MenusOrNone();
   const auto account = Player();
-  const int level =
-      account != nullptr && account->ExperienceModel != nullptr ? account->ExperienceModel->Level : 0;
+  const int level = account != nullptr && account->ExperienceModel != nullptr ? account->ExperienceModel->Level : 0;
   if (menus.LevelUpDialogLastShowLevel() >= level) {
     ShowLevelEndTutorial();
     return;

@@ -11,8 +11,9 @@ namespace Marivel {
 // popup, the applause, the score screen and the end-of-level step tutorials.
 class SinglePlayerBattleManager : public BattleManager {
 public:
-  SinglePlayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher, std::shared_ptr<const GameLevel> stageInfo,
-                            Players players, engine::GameObject* environment, engine::GameObject* charactersParent);
+  SinglePlayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher,
+                            std::shared_ptr<const GameLevel> stageInfo, Players players,
+                            engine::GameObject* environment, engine::GameObject* charactersParent);
 
   void PostCharacterInitialized() override;
   void OnAllPlayersLoadedGameScene() override;

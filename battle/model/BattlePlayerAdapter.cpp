@@ -25,7 +25,8 @@ BattlePlayerAdapter::BattlePlayerAdapter(std::shared_ptr<BasePlayer> basePlayer)
       return slot != nullptr && !slot->IsEmpty() && StringExtensions::EqualsIgnoreCase(slot->Id(), buff->Item().ItemId);
     });
     if (account != nullptr && !held) {
-      engine::Debug::LogWarning("BattlePlayerAdapter: booster " + buff->Item().ItemId + " is not held; it does not apply");
+      engine::Debug::LogWarning("BattlePlayerAdapter: booster " + buff->Item().ItemId +
+                                " is not held; it does not apply");
       continue;
     }
     buffs.push_back(buff);

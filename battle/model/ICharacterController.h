@@ -29,7 +29,8 @@ public:
   // Every view switches to the level's dance type.
   virtual void SetDanceType(DanceType danceType) = 0;
   // The local player's controller ignores it; a bot rolls a rating and finishes the event.
-  virtual void ReceiveEvent(const std::shared_ptr<EventController>& eventController, const EventModelPtr& eventModel) = 0;
+  virtual void ReceiveEvent(const std::shared_ptr<EventController>& eventController,
+                            const EventModelPtr& eventModel) = 0;
   virtual void ContinuePlaying() = 0;
   // Breaks off the dance sequence after a run of failed events.
   virtual void BreakSequence() = 0;

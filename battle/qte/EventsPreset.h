@@ -12,7 +12,9 @@ namespace Marivel {
 struct EventsPreset {
   std::vector<EventModelPtr> Events;
 
-  static constexpr auto Fields() { return std::make_tuple(Common::Serialization::Field("Events", &EventsPreset::Events)); }
+  static constexpr auto Fields() {
+    return std::make_tuple(Common::Serialization::Field("Events", &EventsPreset::Events));
+  }
 };
 
 } // namespace Marivel

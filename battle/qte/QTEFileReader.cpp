@@ -35,7 +35,9 @@ struct EventKey {
 // Built once from that list and never changed, so there is nothing to reset.
 const std::vector<EventKey>& EventKeys() {
   static const std::vector<EventKey> keys = std::apply(
-      [](const auto&... fields) { return std::vector<EventKey>{EventKey{fields.name, EventMember(fields.member)}...}; },
+      [](const auto&... fields) {
+        return std::vector<EventKey>{EventKey{fields.name, EventMember(fields.member)}...};
+      },
       EventModel::Fields());
   return keys;
 }
@@ -240,7 +242,8 @@ std::string CheckEvent(const EventModel& e) {
     return "GoalTime " + std::to_string(e.GoalTime()) + " is not a time";
   }
   if (!std::isfinite(e.Score()) || !std::isfinite(e.Angle()) || !std::isfinite(e.PositionXFirst()) ||
-      !std::isfinite(e.PositionYFirst()) || !std::isfinite(e.PositionXSecond()) || !std::isfinite(e.PositionYSecond())) {
+      !std::isfinite(e.PositionYFirst()) || !std::isfinite(e.PositionXSecond()) ||
+      !std::isfinite(e.PositionYSecond())) {
     return "a value is not a finite number";
   }
   if (!(e.Score() >= 0.0f && e.Score() <= QTEFileReader::MAX_SCORE)) {

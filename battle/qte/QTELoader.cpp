@@ -81,9 +81,9 @@ void QTELoader::LoadQTE(const std::string& path, Callback callback, FailureCallb
           return;
         }
         if (!response.IsSuccess()) {
-          const std::string error = "Could not load events from " + address + ": " +
-                                    (response.transportError ? response.error
-                                                             : "status " + std::to_string(response.responseCode));
+          const std::string error =
+              "Could not load events from " + address + ": " +
+              (response.transportError ? response.error : "status " + std::to_string(response.responseCode));
           engine::Debug::LogError(error);
           Fail(onFailed, error);
           return;

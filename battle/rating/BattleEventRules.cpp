@@ -29,13 +29,8 @@ EventModelPtr AsTap(const EventModel& e) {
 BattleEventRules::BattleEventRules(std::shared_ptr<const GameLevel> stageInfo_, std::vector<BattlePlayer> players_,
                                    ComboManager& comboManager_, BattleStats& battleStats_, IBattleEventHooks& hooks_,
                                    Parts parts_, TutorialMode tutorialMode_)
-    : stageInfo(std::move(stageInfo_)),
-      players(std::move(players_)),
-      comboManager(comboManager_),
-      battleStats(battleStats_),
-      hooks(hooks_),
-      parts(parts_),
-      tutorialMode(tutorialMode_) {
+    : stageInfo(std::move(stageInfo_)), players(std::move(players_)), comboManager(comboManager_),
+      battleStats(battleStats_), hooks(hooks_), parts(parts_), tutorialMode(tutorialMode_) {
   if (stageInfo == nullptr) {
     stageInfo = std::make_shared<GameLevel>();
   }
@@ -262,8 +257,8 @@ void BattleEventRules::Dispose() {
 }
 
 void BattleEventRules::PlaySound(SoundLabel label) {
-  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectLabelPlay,
-                                                                                label);
+  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(
+      SoundsPlayerEvents::SoundEffectLabelPlay, label);
 }
 
 } // namespace Marivel

@@ -14,9 +14,8 @@ EventResult NoRecord() { return EventResult{0.0f, EventRating::Miss}; }
 
 } // namespace
 
-std::optional<EventsResultFactory::Record> EventsResultFactory::GetResultRecord(float ratio, QTEType qteType,
-                                                                               EventRating minRating,
-                                                                               EventRating maxRating) {
+std::optional<EventsResultFactory::Record>
+EventsResultFactory::GetResultRecord(float ratio, QTEType qteType, EventRating minRating, EventRating maxRating) {
   const auto table = TDB::RuntimeInstance().GetTable<EventResultsRecord>();
   if (table != nullptr) {
     for (const auto& row : table->Records()) {

@@ -19,7 +19,8 @@ public:
 
   // The family's first row; of its windows with a rating in minRating..maxRating (stored order),
   // the first whose Range is at least the ratio, else the first rated maxRating.
-  static std::optional<Record> GetResultRecord(float ratio, QTEType qteType, EventRating minRating, EventRating maxRating);
+  static std::optional<Record> GetResultRecord(float ratio, QTEType qteType, EventRating minRating,
+                                               EventRating maxRating);
 
   // Rating of the record, points = event's Score × record's Multiplier.
   static EventResult Create(const EventModel& eventModel, const Record& record);

@@ -16,7 +16,8 @@ public:
   virtual ~IBattleMenus() = default;
 
   // Null when no popup could be opened.
-  virtual std::shared_ptr<IPostMatchRewardsPopup> OpenPostMatchRewardsPopup(const std::vector<CardRewardData>& /*cards*/) {
+  virtual std::shared_ptr<IPostMatchRewardsPopup>
+  OpenPostMatchRewardsPopup(const std::vector<CardRewardData>& /*cards*/) {
     return nullptr;
   }
   // The level-up dialog is held back while the rewards popup animates.

@@ -13,7 +13,8 @@ class ICharactersPairView {
 public:
   virtual ~ICharactersPairView() = default;
   // Initialises both avatars in the background; OnPairInitializedEvent follows when both are ready.
-  virtual void Show(const std::shared_ptr<BasePlayer>& player, const std::vector<BasePlayer::CharacterPtr>& characters) = 0;
+  virtual void Show(const std::shared_ptr<BasePlayer>& player,
+                    const std::vector<BasePlayer::CharacterPtr>& characters) = 0;
   Common::Event<> OnPairInitializedEvent;
 };
 

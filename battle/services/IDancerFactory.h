@@ -17,8 +17,8 @@ namespace Marivel {
 class IDancerFactory {
 public:
   virtual ~IDancerFactory() = default;
-  virtual std::shared_ptr<ICharacterController> CreateCharacterController(const std::shared_ptr<BasePlayer>& player,
-                                                                          engine::GameObject* parent, QTEType qteType) = 0;
+  virtual std::shared_ptr<ICharacterController>
+  CreateCharacterController(const std::shared_ptr<BasePlayer>& player, engine::GameObject* parent, QTEType qteType) = 0;
 };
 
 } // namespace Marivel

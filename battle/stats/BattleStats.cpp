@@ -27,7 +27,9 @@ std::string FloatText(float value) {
   return text;
 }
 
-bool IsScorable(const EventModel& e) { return e.EventType() != EventTypes::Break && e.EventType() != EventTypes::Showtime; }
+bool IsScorable(const EventModel& e) {
+  return e.EventType() != EventTypes::Break && e.EventType() != EventTypes::Showtime;
+}
 
 } // namespace
 
@@ -44,7 +46,8 @@ BattleStats::BattleStats(Data::StageMusicInfo track, const std::vector<std::shar
 
 std::shared_ptr<BattleStatsInfo> BattleStats::GetStat(std::string_view playerId) const {
   for (const auto& stat : Stats) {
-    if (stat->PlayerAccount != nullptr && StringExtensions::EqualsIgnoreCase(stat->PlayerAccount->PlayerId(), playerId)) {
+    if (stat->PlayerAccount != nullptr &&
+        StringExtensions::EqualsIgnoreCase(stat->PlayerAccount->PlayerId(), playerId)) {
       return stat;
     }
   }
@@ -67,7 +70,8 @@ float BattleStats::GetMaxScore(const std::vector<EventModelPtr>& events, QTEType
       continue;
     }
     for (int pass = 0; pass < e->Lives(); ++pass) {
-      const float points = EventsResultFactory::Create(*e, 1.0f, qteType, EventRating::Miss, EventRating::Perfect).Score;
+      const float points =
+          EventsResultFactory::Create(*e, 1.0f, qteType, EventRating::Miss, EventRating::Perfect).Score;
       maxScore += points * ComboManager::GetComboMultiplierStatic(n);
       ++n;
     }
@@ -94,7 +98,8 @@ float BattleStats::GetMaxScoreWithAttributes(QTEType qteType, DanceType danceTyp
       continue;
     }
     for (int pass = 0; pass < e->Lives(); ++pass) {
-      const float points = EventsResultFactory::Create(*e, 1.0f, qteType, EventRating::Miss, EventRating::Perfect).Score;
+      const float points =
+          EventsResultFactory::Create(*e, 1.0f, qteType, EventRating::Miss, EventRating::Perfect).Score;
       const float skill = GetSkillBasedMultiplier(e->EventType(), attributes.GetAttributeLevel(e->EventType()));
       const float combo = ComboManager::GetComboMultiplierStatic(n);
       maxScore += points * (skill * (combo * powerMultiplier));

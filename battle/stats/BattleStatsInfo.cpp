@@ -33,25 +33,23 @@ void BattleStatsInfo::UpdateMaxCombo(int value) {
 void BattleStatsInfo::UpdateRatingCount(EventRating rating) {
   maximumPoints += 3.0f;
   switch (rating) {
-    case EventRating::Miss:
-      ++MissesCount;
-      break;
-    case EventRating::Bad:
-      ++BadsCount;
-      accuracyPoints += 1.0f;
-      break;
-    case EventRating::Good:
-      ++GoodCount;
-      accuracyPoints += 1.0f;
-      break;
-    case EventRating::Great:
-      ++GreatCount;
-      accuracyPoints += 2.0f;
-      break;
-    case EventRating::Perfect:
-      ++PerfectCount;
-      accuracyPoints += 3.0f;
-      break;
+  case EventRating::Miss: ++MissesCount; break;
+  case EventRating::Bad:
+    ++BadsCount;
+    accuracyPoints += 1.0f;
+    break;
+  case EventRating::Good:
+    ++GoodCount;
+    accuracyPoints += 1.0f;
+    break;
+  case EventRating::Great:
+    ++GreatCount;
+    accuracyPoints += 2.0f;
+    break;
+  case EventRating::Perfect:
+    ++PerfectCount;
+    accuracyPoints += 3.0f;
+    break;
   }
 }
 

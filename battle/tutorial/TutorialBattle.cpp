@@ -146,11 +146,12 @@ void TutorialBattle::OpenTutorialDialog() {
     return;
   }
   const auto watch = life.Watcher();
-  dialogConnections.Add(tutorialDialog->OnEventDemonstratedEvent.Connect([this, watch](EventModelPtr e, IEventView* view) {
-    if (watch.Alive()) {
-      OnEventDemonstrated(e, view);
-    }
-  }));
+  dialogConnections.Add(
+      tutorialDialog->OnEventDemonstratedEvent.Connect([this, watch](EventModelPtr e, IEventView* view) {
+        if (watch.Alive()) {
+          OnEventDemonstrated(e, view);
+        }
+      }));
   dialogConnections.Add(tutorialDialog->OnClosedEvent.Connect([this, watch] {
     if (watch.Alive()) {
       OnTutorialDialogClosed();
@@ -219,14 +220,11 @@ void TutorialBattle::OnEventDemonstrated(const EventModelPtr& eventModel, IEvent
     }
     return;
   }
-  case QTEType::Beat:
-    return;
+  case QTEType::Beat: return;
   }
 }
 
-void TutorialBattle::CloseDialogSubscriptions() {
-  dialogConnections.DisconnectAll();
-}
+void TutorialBattle::CloseDialogSubscriptions() { dialogConnections.DisconnectAll(); }
 
 void TutorialBattle::OnTutorialDialogClosed() {
   IBattleUIManager* ui = owner.battleUIManager.get();
@@ -248,10 +246,9 @@ void TutorialBattle::OnTutorialDialogClosed() {
       instruction->Show(owner.StageInfo()->QTEType, data->EventType, data->Text);
     }
   }
-  Analytics::AnnouncementOfferAnalyticsEvent(Common::EnumName(owner.StageInfo()->QTEType) + " " +
-                                                 Common::EnumName(type) + " event tutorial",
-                                             tutorialDialogStartTime, std::chrono::system_clock::now(),
-                                             Analytics::AnnouncementEndType::GotIt)
+  Analytics::AnnouncementOfferAnalyticsEvent(
+      Common::EnumName(owner.StageInfo()->QTEType) + " " + Common::EnumName(type) + " event tutorial",
+      tutorialDialogStartTime, std::chrono::system_clock::now(), Analytics::AnnouncementEndType::GotIt)
       .Send();
 }
 
@@ -307,7 +304,8 @@ void TutorialBattle::StartMixSegment() {
   const EventTutorialData* mix = level != nullptr ? level->FindEntry(EventTypes::Break) : nullptr;
   if (mix == nullptr) {
     // Without its entry the mix has no goal; it is danced once and the dispatcher's end ends it.
-    engine::Debug::LogWarning("TutorialBattle: the tutorial level has no mix entry; the mix is danced without its message");
+    engine::Debug::LogWarning(
+        "TutorialBattle: the tutorial level has no mix entry; the mix is danced without its message");
     owner.eventsDispatcher->StartDispatchingAfterBreak(static_cast<int>(EventTypes::Break), MIX_OFFSET, nullptr);
     return;
   }

@@ -20,8 +20,8 @@ ComparedDanceAttributesView* ComparedDanceAttributesView::Build(engine::GameObje
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, {width, height});
   auto* view = rect->gameObject()->AddComponent<ComparedDanceAttributesView>();
   view->SetObjectToHide(rect->gameObject());
-  view->danceAttributesView = DanceAttributesView::Build(*rect->gameObject(), "CurrentAttributes",
-                                                         {-width / 2.0f + CURRENT_WIDTH / 2.0f, 0.0f}, PowerLine::Hidden);
+  view->danceAttributesView = DanceAttributesView::Build(
+      *rect->gameObject(), "CurrentAttributes", {-width / 2.0f + CURRENT_WIDTH / 2.0f, 0.0f}, PowerLine::Hidden);
   const float arrowX = -width / 2.0f + CURRENT_WIDTH + ARROW_WIDTH / 2.0f;
   const float candidateX = width / 2.0f - CANDIDATE_WIDTH / 2.0f;
   const char* families[] = {"Bubble", "Waterfall", "Reflect"};
@@ -29,8 +29,9 @@ ComparedDanceAttributesView* ComparedDanceAttributesView::Build(engine::GameObje
                                          &view->newPersonnelReflectText};
   for (int i = 0; i < 3; ++i) {
     const float y = ROW_HEIGHT - ROW_HEIGHT * static_cast<float>(i);
-    auto* arrow = PopupLayout::Rect(*rect->gameObject(), std::string("Arrow") + families[i], {arrowX, y}, {48.0f, 40.0f})
-                      ->gameObject();
+    auto* arrow =
+        PopupLayout::Rect(*rect->gameObject(), std::string("Arrow") + families[i], {arrowX, y}, {48.0f, 40.0f})
+            ->gameObject();
     auto* arrowImage = arrow->AddComponent<engine::Image>();
     arrowImage->SetSprite("UI/Attributes/Arrow");
     arrowImage->SetRaycastTarget(false);
@@ -71,7 +72,8 @@ void ComparedDanceAttributesView::SetAttributesToCompare(const Social::DanceAttr
   SetArrowsEnabled(!empty);
 }
 
-void ComparedDanceAttributesView::RefreshColorForNewPersonnelText(engine::Text* label, const Social::Attributes& current,
+void ComparedDanceAttributesView::RefreshColorForNewPersonnelText(engine::Text* label,
+                                                                  const Social::Attributes& current,
                                                                   const Social::Attributes& candidate) const {
   if (label == nullptr) {
     return;

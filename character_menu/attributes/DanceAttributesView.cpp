@@ -24,9 +24,10 @@ struct FamilyRow {
 
 FamilyRow BuildRow(engine::GameObject& parent, const std::string& family, float y) {
   engine::RectTransform* row = PopupLayout::Rect(parent, family + "Row", {0.0f, y}, {VIEW_WIDTH, ROW_HEIGHT});
-  auto* icon = PopupLayout::Rect(*row->gameObject(), family + "Icon", {-VIEW_WIDTH / 2.0f + 36.0f, 0.0f}, {60.0f, 60.0f})
-                   ->gameObject()
-                   ->AddComponent<engine::Image>();
+  auto* icon =
+      PopupLayout::Rect(*row->gameObject(), family + "Icon", {-VIEW_WIDTH / 2.0f + 36.0f, 0.0f}, {60.0f, 60.0f})
+          ->gameObject()
+          ->AddComponent<engine::Image>();
   icon->SetSprite("QTE/" + family);
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);

@@ -16,8 +16,8 @@ ItemDanceAttributesView* ItemDanceAttributesView::Build(engine::GameObject& pare
   auto* view = rect->gameObject()->AddComponent<ItemDanceAttributesView>();
   const float lineHeight = size.y / 5.0f;
   const char* names[] = {"SkillText", "TechniqueText", "EnduranceText", "SpeedText", "PowerText"};
-  engine::Ref<engine::Text>* labels[] = {&view->skillText, &view->techniqueText, &view->enduranceText,
-                                         &view->speedText, &view->powerText};
+  engine::Ref<engine::Text>* labels[] = {&view->skillText, &view->techniqueText, &view->enduranceText, &view->speedText,
+                                         &view->powerText};
   for (int i = 0; i < 5; ++i) {
     const float y = size.y / 2.0f - lineHeight * (static_cast<float>(i) + 0.5f);
     engine::Text* label = PopupLayout::Label(*rect->gameObject(), names[i], {0.0f, y}, {size.x, lineHeight},

@@ -22,17 +22,19 @@ CharacterAttributesView* CharacterAttributesView::Build(engine::GameObject& pare
   view->characterPortraitImage = Layout::Picture(root, "Portrait", {-170.0f, 240.0f}, {180.0f, 180.0f}, "");
   view->characterNameText = Layout::Label(root, "Name", {90.0f, 290.0f}, {330.0f, 60.0f}, 44.0f);
   for (int i = 0; i < MAX_STARS; ++i) {
-    view->stars.emplace_back(
-        Layout::Picture(root, "Star" + std::to_string(i), {-30.0f + 38.0f * static_cast<float>(i), 235.0f}, {34.0f, 34.0f},
-                        "UI/Tiles/Star")
-            ->gameObject());
+    view->stars.emplace_back(Layout::Picture(root, "Star" + std::to_string(i),
+                                             {-30.0f + 38.0f * static_cast<float>(i), 235.0f}, {34.0f, 34.0f},
+                                             "UI/Tiles/Star")
+                                 ->gameObject());
   }
   view->characterLevelText = Layout::Label(root, "Level", {90.0f, 180.0f}, {330.0f, 50.0f}, 34.0f);
   view->characterLevelText->SetRichText(true);
   view->abilityLevelText = Layout::Label(root, "AbilityLevel", {0.0f, 110.0f}, {500.0f, 50.0f}, 32.0f);
-  view->danceAttributesView = DanceAttributesView::Build(root, "DanceAttributesView", {0.0f, -110.0f}, PowerLine::Shown);
+  view->danceAttributesView =
+      DanceAttributesView::Build(root, "DanceAttributesView", {0.0f, -110.0f}, PowerLine::Shown);
   engine::Text* caption = nullptr;
-  view->removeCharacterButton = Layout::Button(root, "RemoveCharacterButton", {0.0f, -300.0f}, {360.0f, 80.0f}, &caption);
+  view->removeCharacterButton =
+      Layout::Button(root, "RemoveCharacterButton", {0.0f, -300.0f}, {360.0f, 80.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_ATTRIBUTES_VIEW_REMOVE"));
   return view;
 }

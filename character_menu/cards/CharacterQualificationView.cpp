@@ -16,7 +16,8 @@ CharacterQualificationView* CharacterQualificationView::Build(engine::GameObject
   view->SetObjectToHide(&root);
   Layout::Picture(root, "Star", {-235.0f, 40.0f}, {56.0f, 56.0f}, "UI/Tiles/Star");
   engine::Text* current = Layout::Label(root, "CurrentQualification", {-95.0f, 40.0f}, {230.0f, 56.0f}, 34.0f);
-  engine::GameObject* marker = Layout::Picture(root, "TransitionMarker", {30.0f, 40.0f}, {44.0f, 44.0f}, "UI/Attributes/Arrow")->gameObject();
+  engine::GameObject* marker =
+      Layout::Picture(root, "TransitionMarker", {30.0f, 40.0f}, {44.0f, 44.0f}, "UI/Attributes/Arrow")->gameObject();
   engine::Text* next = Layout::Label(root, "NextQualification", {160.0f, 40.0f}, {220.0f, 56.0f}, 34.0f);
   auto* transition = root.AddComponent<ExperienceTransitionView>();
   transition->Setup(current, next, marker);
@@ -46,7 +47,8 @@ void CharacterQualificationView::Refresh() {
   if (button == nullptr) {
     return;
   }
-  const bool hasNext = model != nullptr && ExperienceTable::QualificationsManager().HasQualificationWithIndex(model->Level + 1);
+  const bool hasNext =
+      model != nullptr && ExperienceTable::QualificationsManager().HasQualificationWithIndex(model->Level + 1);
   button->gameObject()->SetActive(hasNext);
   button->OnClick().RemoveAllListeners();
   if (hasNext) {

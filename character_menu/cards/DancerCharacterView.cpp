@@ -37,16 +37,18 @@ void DancerCharacterView::RegisterTemplate() {
                                                "UI/Tiles/Star")
                                    ->gameObject());
     }
-    view->femaleMarker = Layout::Picture(root, "FemaleMarker", {95.0f, 138.0f}, {40.0f, 40.0f}, "CharacterMenu/Female")->gameObject();
-    view->maleMarker = Layout::Picture(root, "MaleMarker", {95.0f, 138.0f}, {40.0f, 40.0f}, "CharacterMenu/Male")->gameObject();
+    view->femaleMarker =
+        Layout::Picture(root, "FemaleMarker", {95.0f, 138.0f}, {40.0f, 40.0f}, "CharacterMenu/Female")->gameObject();
+    view->maleMarker =
+        Layout::Picture(root, "MaleMarker", {95.0f, 138.0f}, {40.0f, 40.0f}, "CharacterMenu/Male")->gameObject();
     engine::Image* pill = Layout::Picture(root, "LevelGroup", {-70.0f, 95.0f}, {90.0f, 40.0f}, "UI/Tiles/LevelPill");
     pill->SetType(engine::ImageType::Sliced);
     pill->SetPreserveAspect(false);
     view->experienceLevelText = Layout::Label(*pill->gameObject(), "Level", {0.0f, 0.0f}, {80.0f, 36.0f}, 28.0f);
     for (std::size_t slot = 0; slot < 4; ++slot) {
-      engine::Toggle* toggle = Layout::Toggle(root, "PersonnelToggle" + std::to_string(slot),
-                                              {-84.0f + 56.0f * static_cast<float>(slot), -145.0f}, {48.0f, 30.0f},
-                                              SLOT_SPRITES[slot]);
+      engine::Toggle* toggle =
+          Layout::Toggle(root, "PersonnelToggle" + std::to_string(slot),
+                         {-84.0f + 56.0f * static_cast<float>(slot), -145.0f}, {48.0f, 30.0f}, SLOT_SPRITES[slot]);
       toggle->SetInteractable(false);
       view->personnelToggles[slot] = toggle;
     }

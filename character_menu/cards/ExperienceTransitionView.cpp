@@ -13,7 +13,8 @@ void ExperienceTransitionView::Setup(engine::Text* current, engine::Text* next, 
 void ExperienceTransitionView::Show(const std::shared_ptr<BaseExperienceModel>& model) {
   BaseTargetViewer::Show(model);
   Refresh();
-  levelChanged = model != nullptr ? model->OnLevelChangedEvent.Connect([this](int) { Refresh(); }) : engine::Connection{};
+  levelChanged =
+      model != nullptr ? model->OnLevelChangedEvent.Connect([this](int) { Refresh(); }) : engine::Connection{};
 }
 
 void ExperienceTransitionView::Hide() {

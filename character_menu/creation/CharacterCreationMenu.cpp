@@ -61,7 +61,8 @@ float ShortestTurn(float from, float to) {
 
 } // namespace
 
-CharacterCreationMenu::LevelChoice CharacterCreationMenu::CheckLevelForTutorial(const std::shared_ptr<const GameLevel>& level) {
+CharacterCreationMenu::LevelChoice
+CharacterCreationMenu::CheckLevelForTutorial(const std::shared_ptr<const GameLevel>& level) {
   LevelChoice choice{level, false};
   const auto app = ContainerManager::Find<Application::ApplicationManager>();
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
@@ -84,13 +85,15 @@ void CharacterCreationMenu::LoadFirstLevel() {
   const auto app = ContainerManager::Find<Application::ApplicationManager>();
   const auto& chapters = LevelsDatabase::StoryChapters();
   if (app == nullptr || chapters.empty() || chapters.front().LevelsIds.empty()) {
-    engine::Debug::LogError("CharacterCreationMenu: no first story level (were the chapters loaded?); opening the main menu");
+    engine::Debug::LogError(
+        "CharacterCreationMenu: no first story level (were the chapters loaded?); opening the main menu");
     Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::MainMenu, 0, true, false);
     return;
   }
   const auto first = LevelsDatabase::GetLevelById(chapters.front().LevelsIds.front());
   if (first == nullptr) {
-    engine::Debug::LogError("CharacterCreationMenu: the first story level " + std::to_string(chapters.front().LevelsIds.front()) +
+    engine::Debug::LogError("CharacterCreationMenu: the first story level " +
+                            std::to_string(chapters.front().LevelsIds.front()) +
                             " is not in the levels database; opening the main menu");
     Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::MainMenu, 0, true, false);
     return;
@@ -178,7 +181,8 @@ void CharacterCreationMenu::Awake() {
         items.push_back(dancer->GetCharacterRecord());
       }
     }
-    dancerAvatars = scene.portraitsSpawner->Spawn<std::shared_ptr<CharacterInventoryItem>, GUI::DancerShardAndGenderView>(items);
+    dancerAvatars =
+        scene.portraitsSpawner->Spawn<std::shared_ptr<CharacterInventoryItem>, GUI::DancerShardAndGenderView>(items);
     for (GUI::DancerShardAndGenderView* portrait : dancerAvatars) {
       portraitClicks.push_back(portrait->ButtonClicked.Connect([this](Sexes sex) { TurnTo(sex); }));
     }
@@ -298,7 +302,8 @@ void CharacterCreationMenu::PlaceDancers() {
     const float radians = (degrees + PlatformOffsetDegrees) * Pi / 180.0f;
     const float depth = std::cos(radians);
     if (spot != nullptr) {
-      spot->SetAnchors({0.5f + PlatformRadius * std::sin(radians), 0.0f}, {0.5f + PlatformRadius * std::sin(radians), 1.0f});
+      spot->SetAnchors({0.5f + PlatformRadius * std::sin(radians), 0.0f},
+                       {0.5f + PlatformRadius * std::sin(radians), 1.0f});
       const float scale = 0.78f + 0.22f * depth;
       spot->transform()->SetLocalScale({scale, scale, 1.0f});
     }
@@ -335,8 +340,8 @@ void CharacterCreationMenu::TurnTo(Sexes sex) {
     platformTurn->Kill();
   }
   const float to = platformAngle + ShortestTurn(platformAngle, target);
-  platformTurn = platform::tween::Tweens::To<float>([this] { return platformAngle; }, [this](float value) { platformAngle = value; },
-                                                    to, platformRotationSpeed);
+  platformTurn = platform::tween::Tweens::To<float>(
+      [this] { return platformAngle; }, [this](float value) { platformAngle = value; }, to, platformRotationSpeed);
   platformTurn->SetTarget(this);
   if (characterRotator) {
     characterRotator->Kill();
@@ -345,17 +350,17 @@ void CharacterCreationMenu::TurnTo(Sexes sex) {
   // angle the holders show now, so a second turn carries on from where the first one stopped.
   engine::Ref<engine::GameObject> male = malePivotParent;
   engine::Ref<engine::GameObject> female = femalePivotParent;
-  characterRotator = platform::tween::Tweens::To<float>(
-      [this] { return holderAngle; },
-      [this, male, female](float value) {
-        holderAngle = value;
-        for (const auto& holder : {male, female}) {
-          if (holder) {
-            holder->transform()->SetLocalEulerAngles({0.0f, value, 0.0f});
-          }
-        }
-      },
-      target, platformRotationSpeed);
+  characterRotator =
+      platform::tween::Tweens::To<float>([this] { return holderAngle; },
+                                         [this, male, female](float value) {
+                                           holderAngle = value;
+                                           for (const auto& holder : {male, female}) {
+                                             if (holder) {
+                                               holder->transform()->SetLocalEulerAngles({0.0f, value, 0.0f});
+                                             }
+                                           }
+                                         },
+                                         target, platformRotationSpeed);
   characterRotator->SetTarget(this);
   selectedCharacter = sex;
 }
@@ -400,8 +405,9 @@ void CharacterCreationMenu::OnAcceptClicked() {
         const auto dialogs = ContainerManager::Find<DialogManager>();
         if (dialogs != nullptr && dialogs->GetDialog<WarningPopupView>() == nullptr) {
           using Localization::LocalizationManager;
-          dialogs->OpenWarningPopupView(LocalizationManager::GetLocalizedString("CHARACTER_CREATION_SAVE_FAILED_TITLE"),
-                                        LocalizationManager::GetLocalizedString("CHARACTER_CREATION_SAVE_FAILED_MESSAGE"), true, true);
+          dialogs->OpenWarningPopupView(
+              LocalizationManager::GetLocalizedString("CHARACTER_CREATION_SAVE_FAILED_TITLE"),
+              LocalizationManager::GetLocalizedString("CHARACTER_CREATION_SAVE_FAILED_MESSAGE"), true, true);
         }
       });
 }

@@ -25,7 +25,8 @@ EquipmentView* EquipmentView::Build(engine::GameObject& parent, engine::Vector2 
     const float y = i < 2 ? 225.0f : -45.0f;
     view->slotViews[i] = PersonnelSlotView::Build(root, static_cast<PersonnelType>(i), {x, y});
   }
-  view->danceAttributesView = DanceAttributesView::Build(root, "PersonnelAttributes", {0.0f, -265.0f}, PowerLine::Hidden);
+  view->danceAttributesView =
+      DanceAttributesView::Build(root, "PersonnelAttributes", {0.0f, -265.0f}, PowerLine::Hidden);
   return view;
 }
 
@@ -35,9 +36,8 @@ void EquipmentView::Show(const std::shared_ptr<Character>& character) {
   for (const auto& ref : slotViews) {
     if (PersonnelSlotView* slot = ref.Get()) {
       slot->Show(character);
-      slotConnections.push_back(slot->OnUpgradeClickedEvent.Connect([this](PersonnelType type) {
-        OnPersonnelUpgradeClickedEvent.Invoke(Target(), type);
-      }));
+      slotConnections.push_back(slot->OnUpgradeClickedEvent.Connect(
+          [this](PersonnelType type) { OnPersonnelUpgradeClickedEvent.Invoke(Target(), type); }));
       slotConnections.push_back(slot->OnSlotClickedEvent.Connect(
           [this](PersonnelType type, const std::shared_ptr<Character>& dancer) { OnSlotClicked(type, dancer); }));
     }
@@ -53,14 +53,16 @@ void EquipmentView::RefreshAttributes() {
 
 void EquipmentView::OnSlotClicked(PersonnelType type, const std::shared_ptr<Character>&) {
   const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
-  auto* popup = dialogs != nullptr ? dialogs->OpenPersonnelSelectionPopup<PersonnelSelectionPopup>(Target(), type) : nullptr;
+  auto* popup =
+      dialogs != nullptr ? dialogs->OpenPersonnelSelectionPopup<PersonnelSelectionPopup>(Target(), type) : nullptr;
   if (popup == nullptr) {
     return;
   }
   dialogConnections.clear();
   dialogConnections.push_back(popup->OnConfirmButtonClickedEvent.Connect(
       [this](const std::shared_ptr<PersonnelSaveData>& personnel) { Equip(personnel); }));
-  dialogConnections.push_back(popup->OnResetButtonClickedEvent.Connect([this](PersonnelType cleared) { Clear(cleared); }));
+  dialogConnections.push_back(
+      popup->OnResetButtonClickedEvent.Connect([this](PersonnelType cleared) { Clear(cleared); }));
 }
 
 void EquipmentView::Equip(const std::shared_ptr<PersonnelSaveData>& personnel) {

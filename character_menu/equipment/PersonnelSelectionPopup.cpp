@@ -25,7 +25,8 @@ void PersonnelSelectionPopup::BuildTemplate(engine::GameObject& root) {
   title->SetText(LocalizationManager::GetLocalizedString("PERSONNEL_SELECTION_POPUP_TITLE"));
   popup->currentPersonnelView = PortraitPersonnelView::Build(panel, "CurrentPersonnel", {-560.0f, 160.0f});
   popup->newPersonnelView = PortraitPersonnelView::Build(panel, "NewPersonnel", {560.0f, 160.0f});
-  popup->comparedDanceAttributesView = ComparedDanceAttributesView::Build(panel, "ComparedDanceAttributesView", {0.0f, 160.0f});
+  popup->comparedDanceAttributesView =
+      ComparedDanceAttributesView::Build(panel, "ComparedDanceAttributesView", {0.0f, 160.0f});
   engine::RectTransform* list = Layout::Rect(panel, "PersonnelList", {0.0f, -170.0f}, {1400.0f, 270.0f});
   auto* layout = list->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->SetSpacing(20.0f);
@@ -78,9 +79,11 @@ void PersonnelSelectionPopup::RefreshList() {
   const auto account = PlayFabUserManager::Account();
   const auto& character = data.Character;
   const auto slot = static_cast<std::size_t>(data.Type);
-  const std::string currentId =
-      character != nullptr && slot < character->CurrentEquipment.size() ? character->CurrentEquipment[slot] : std::string();
-  const auto current = account != nullptr && !currentId.empty() ? account->GetPersonnelByInstanceId(currentId) : nullptr;
+  const std::string currentId = character != nullptr && slot < character->CurrentEquipment.size()
+                                    ? character->CurrentEquipment[slot]
+                                    : std::string();
+  const auto current =
+      account != nullptr && !currentId.empty() ? account->GetPersonnelByInstanceId(currentId) : nullptr;
   const auto candidates = Candidates(data.Type);
   personnelViews.clear();
   if (Common::GUI::ViewSpawner* spawner = personnelViewSpawner.Get()) {
@@ -95,8 +98,8 @@ void PersonnelSelectionPopup::RefreshList() {
   }
   candidateConnections.clear();
   for (PersonnelView* view : personnelViews) {
-    candidateConnections.push_back(
-        view->OnClickedEvent.Connect([this](const std::shared_ptr<PersonnelSaveData>& picked) { OnCandidateClicked(picked); }));
+    candidateConnections.push_back(view->OnClickedEvent.Connect(
+        [this](const std::shared_ptr<PersonnelSaveData>& picked) { OnCandidateClicked(picked); }));
   }
 }
 
@@ -105,7 +108,8 @@ void PersonnelSelectionPopup::OnCandidateClicked(const std::shared_ptr<Personnel
   if (PortraitPersonnelView* portrait = newPersonnelView.Get()) {
     portrait->Show(candidate);
   }
-  if (ComparedDanceAttributesView* compared = comparedDanceAttributesView.Get(); compared != nullptr && candidate != nullptr) {
+  if (ComparedDanceAttributesView* compared = comparedDanceAttributesView.Get();
+      compared != nullptr && candidate != nullptr) {
     compared->SetAttributesToCompare(candidate->DanceAttributes());
   }
 }

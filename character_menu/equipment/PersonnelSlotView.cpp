@@ -16,7 +16,9 @@ using Layout = CharacterMenuLayout;
 namespace {
 constexpr engine::Vector2 SLOT_SIZE{170.0f, 200.0f};
 
-int UnlockLevel(PersonnelType type) { return ExperienceTable::PersonnelLevelingTable().Settings.GetLevelToUnlockSlot(type); }
+int UnlockLevel(PersonnelType type) {
+  return ExperienceTable::PersonnelLevelingTable().Settings.GetLevelToUnlockSlot(type);
+}
 
 int PlayerLevel() {
   const auto account = PlayFabUserManager::Account();
@@ -26,13 +28,15 @@ int PlayerLevel() {
 
 PersonnelSlotView* PersonnelSlotView::Build(engine::GameObject& parent, PersonnelType type, engine::Vector2 position) {
   engine::GameObject& root =
-      *Layout::Rect(parent, "PersonnelSlot" + Common::EnumName(type), position, {SLOT_SIZE.x, SLOT_SIZE.y + 60.0f})->gameObject();
+      *Layout::Rect(parent, "PersonnelSlot" + Common::EnumName(type), position, {SLOT_SIZE.x, SLOT_SIZE.y + 60.0f})
+           ->gameObject();
   auto* slot = root.AddComponent<PersonnelSlotView>();
   slot->SetObjectToHide(&root);
   slot->type = type;
   engine::RectTransform* cardRect = Layout::Rect(root, "PersonnelView", {0.0f, 30.0f}, SLOT_SIZE);
   // The slot's type shows through while no card is in it.
-  Layout::Picture(*cardRect->gameObject(), "SlotIcon", {0.0f, 0.0f}, {70.0f, 70.0f}, "Icons/StaffSlots/" + Common::EnumName(type));
+  Layout::Picture(*cardRect->gameObject(), "SlotIcon", {0.0f, 0.0f}, {70.0f, 70.0f},
+                  "Icons/StaffSlots/" + Common::EnumName(type));
   slot->personnelView = PersonnelView::BuildOn(*cardRect->gameObject(), SLOT_SIZE);
   engine::GameObject& details = *Layout::Rect(root, "Details", {0.0f, -100.0f}, {SLOT_SIZE.x, 56.0f})->gameObject();
   slot->details = &details;
@@ -42,7 +46,8 @@ PersonnelSlotView* PersonnelSlotView::Build(engine::GameObject& parent, Personne
   engine::Image* veil = Layout::Picture(root, "LockedMarker", {0.0f, 30.0f}, SLOT_SIZE, "UI/Tiles/BoosterInactive");
   veil->SetPreserveAspect(false);
   slot->lockedMarker = veil->gameObject();
-  slot->slotLockedText = Layout::Label(*veil->gameObject(), "SlotLockedText", {0.0f, 0.0f}, {SLOT_SIZE.x - 16.0f, 120.0f}, 28.0f);
+  slot->slotLockedText =
+      Layout::Label(*veil->gameObject(), "SlotLockedText", {0.0f, 0.0f}, {SLOT_SIZE.x - 16.0f, 120.0f}, 28.0f);
   return slot;
 }
 
@@ -51,7 +56,8 @@ void PersonnelSlotView::Show(const std::shared_ptr<Character>& character) {
   tracker.reset();
   if (character != nullptr) {
     const auto slot = static_cast<std::size_t>(type);
-    const std::string id = slot < character->CurrentEquipment.size() ? character->CurrentEquipment[slot] : std::string();
+    const std::string id =
+        slot < character->CurrentEquipment.size() ? character->CurrentEquipment[slot] : std::string();
     tracker = id;
     Refresh(id);
   }
@@ -74,13 +80,15 @@ bool PersonnelSlotView::IsLocked() const { return PlayerLevel() < UnlockLevel(ty
 
 bool PersonnelSlotView::IsFilled() const {
   const auto account = PlayFabUserManager::Account();
-  const auto personnel = account != nullptr && tracker && !tracker->empty() ? account->GetPersonnelByInstanceId(*tracker) : nullptr;
+  const auto personnel =
+      account != nullptr && tracker && !tracker->empty() ? account->GetPersonnelByInstanceId(*tracker) : nullptr;
   return personnel != nullptr && personnel->ItemRecord() != nullptr;
 }
 
 void PersonnelSlotView::Refresh(const std::string& instanceId) {
   const auto account = PlayFabUserManager::Account();
-  const auto personnel = account != nullptr && !instanceId.empty() ? account->GetPersonnelByInstanceId(instanceId) : nullptr;
+  const auto personnel =
+      account != nullptr && !instanceId.empty() ? account->GetPersonnelByInstanceId(instanceId) : nullptr;
   const bool filled = personnel != nullptr && personnel->ItemRecord() != nullptr;
   PersonnelView* card = personnelView.Get();
   if (card != nullptr) {
@@ -104,9 +112,8 @@ void PersonnelSlotView::Refresh(const std::string& instanceId) {
       text->SetText(Localization::LocalizationManager::GetFormatLocalizedString(LOCKED_KEY, {unlockLevel}));
     }
   } else if (card != nullptr) {
-    cardClicked = card->OnClickedEvent.Connect([this](const std::shared_ptr<PersonnelSaveData>&) {
-      OnSlotClickedEvent.Invoke(type, Target());
-    });
+    cardClicked = card->OnClickedEvent.Connect(
+        [this](const std::shared_ptr<PersonnelSaveData>&) { OnSlotClickedEvent.Invoke(type, Target()); });
   }
   if (engine::Button* button = upgradeButton.Get()) {
     EventCallbackExtensions::ReplaceListeners(button->OnClick(), [this] { OnUpgradeClickedEvent.Invoke(type); });

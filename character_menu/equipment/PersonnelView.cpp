@@ -37,12 +37,12 @@ PersonnelView* PersonnelView::BuildOn(engine::GameObject& root, engine::Vector2 
   view->personnelVisuals = &visuals;
   const float s = size.y / 260.0f;
   view->icon = Layout::Picture(visuals, "Icon", {0.0f, 15.0f * s}, {150.0f * s, 150.0f * s}, "");
-  view->personnelTypeImage = Layout::Picture(visuals, "PersonnelType", {-size.x / 2.0f + 30.0f * s, size.y / 2.0f - 30.0f * s},
-                                             {42.0f * s, 42.0f * s}, "");
+  view->personnelTypeImage = Layout::Picture(
+      visuals, "PersonnelType", {-size.x / 2.0f + 30.0f * s, size.y / 2.0f - 30.0f * s}, {42.0f * s, 42.0f * s}, "");
   view->qteModeImage = Layout::Picture(visuals, "QTEMode", {size.x / 2.0f - 30.0f * s, size.y / 2.0f - 30.0f * s},
                                        {42.0f * s, 42.0f * s}, "");
-  engine::Image* pill = Layout::Picture(visuals, "LevelGroup", {0.0f, -size.y / 2.0f + 58.0f * s}, {90.0f * s, 38.0f * s},
-                                        "UI/Tiles/LevelPill");
+  engine::Image* pill = Layout::Picture(visuals, "LevelGroup", {0.0f, -size.y / 2.0f + 58.0f * s},
+                                        {90.0f * s, 38.0f * s}, "UI/Tiles/LevelPill");
   pill->SetType(engine::ImageType::Sliced);
   pill->SetPreserveAspect(false);
   view->levelText = Layout::Label(*pill->gameObject(), "Level", {0.0f, 0.0f}, {80.0f * s, 34.0f * s}, 26.0f * s);
@@ -93,9 +93,7 @@ void PersonnelView::SetPersonnelVisualsEnabled(bool enabled) {
   }
 }
 
-void PersonnelView::Hide() {
-  BaseTargetViewer::Hide();
-}
+void PersonnelView::Hide() { BaseTargetViewer::Hide(); }
 
 void PersonnelView::OnDestroy() {
   if (engine::Button* shown = button.Get()) {

@@ -28,7 +28,8 @@ void PortraitPersonnelView::Show(const std::shared_ptr<PersonnelSaveData>& perso
   if (engine::Image* avatar = personnelAvatarImage.Get()) {
     const auto record = personnel != nullptr ? personnel->ItemRecord() : nullptr;
     avatar->SetEnabled(personnel != nullptr);
-    avatar->SetSprite(record != nullptr && record->CustomData() != nullptr ? record->CustomData()->IconAddressable : "");
+    avatar->SetSprite(record != nullptr && record->CustomData() != nullptr ? record->CustomData()->IconAddressable
+                                                                           : "");
   }
   if (engine::Button* shown = button.Get()) {
     EventCallbackExtensions::ReplaceListeners(shown->OnClick(), [this] { OnButtonClickedEvent.Invoke(Target()); });

@@ -6,7 +6,8 @@ namespace Marivel::GUI {
 
 std::string ExperienceBar::Fill(const std::string& pattern, int first, int second) {
   std::string text = pattern;
-  for (const auto& [placeholder, value] : {std::pair{std::string("{0}"), first}, std::pair{std::string("{1}"), second}}) {
+  for (const auto& [placeholder, value] :
+       {std::pair{std::string("{0}"), first}, std::pair{std::string("{1}"), second}}) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
       const std::string number = std::to_string(value);
       text.replace(at, placeholder.size(), number);

@@ -16,7 +16,8 @@ namespace Marivel::GUI {
 // A level and the progress towards the next one, for any experience model. It reads the model's
 // experience once a frame and redraws only when it changed (no subscription to the model). Every
 // part is optional: a part left empty is skipped.
-class ExperienceBar : public Common::GUI::BaseTargetViewer<std::shared_ptr<BaseExperienceModel>>, public IExperienceBarView {
+class ExperienceBar : public Common::GUI::BaseTargetViewer<std::shared_ptr<BaseExperienceModel>>,
+                      public IExperienceBarView {
 public:
   void SetExperienceSlider(engine::Slider* value) { experienceSlider = value; }
   void SetFillImage(engine::Image* value) { fillImage = value; }

@@ -48,9 +48,9 @@ std::vector<std::shared_ptr<TrainItemModel>> BaseLevelingViewState::GetTrainItem
 }
 
 template std::vector<std::shared_ptr<TrainItemModel>>
-BaseLevelingViewState::GetTrainItemsInternal<ExperienceItemJson>(ItemType) const;
+    BaseLevelingViewState::GetTrainItemsInternal<ExperienceItemJson>(ItemType) const;
 template std::vector<std::shared_ptr<TrainItemModel>>
-BaseLevelingViewState::GetTrainItemsInternal<ShardItemJson>(ItemType) const;
+    BaseLevelingViewState::GetTrainItemsInternal<ShardItemJson>(ItemType) const;
 
 bool BaseLevelingViewState::IsClickPreventerOpen() const { return clickPreventer.Get() != nullptr; }
 
@@ -84,8 +84,8 @@ std::function<void(bool)> BaseLevelingViewState::AfterRaise(OwnerRefresh refresh
       self->CloseClickPreventer();
       return;
     }
-    PlayFabUserManager::RefreshInventoryAndCurrencies([self, refreshOwner, finish] { refreshOwner(finish, self->Failure()); },
-                                                      self->Failure());
+    PlayFabUserManager::RefreshInventoryAndCurrencies(
+        [self, refreshOwner, finish] { refreshOwner(finish, self->Failure()); }, self->Failure());
   };
 }
 

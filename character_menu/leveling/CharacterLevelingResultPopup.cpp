@@ -28,8 +28,9 @@ void CharacterLevelingResultPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* levelWord = Layout::Label(panel, "LevelWord", {170.0f, 290.0f}, {500.0f, 60.0f}, 40.0f);
   levelWord->SetText(LocalizationManager::GetLocalizedString("CHARACTERLEVELINGRESULTPOPUP_CHARACTERLEVELTEXT"));
   popup->oldLevelText = Layout::Label(panel, "OldLevel", {40.0f, 200.0f}, {160.0f, 100.0f}, 84.0f);
-  engine::RectTransform* arrow = Layout::Picture(panel, "TransitionArrow", {170.0f, 200.0f}, {90.0f, 90.0f},
-                                                 "UI/Attributes/Arrow")->GetRectTransform();
+  engine::RectTransform* arrow =
+      Layout::Picture(panel, "TransitionArrow", {170.0f, 200.0f}, {90.0f, 90.0f}, "UI/Attributes/Arrow")
+          ->GetRectTransform();
   popup->transitionArrow = arrow->gameObject();
   popup->arrows.emplace_back(arrow);
   popup->newLevelText = Layout::Label(panel, "NewLevel", {300.0f, 200.0f}, {160.0f, 100.0f}, 84.0f);
@@ -38,8 +39,10 @@ void CharacterLevelingResultPopup::BuildTemplate(engine::GameObject& root) {
   popup->gainedText = Layout::Label(panel, "Gained", {170.0f, 105.0f}, {500.0f, 60.0f}, 40.0f);
   popup->gainedText->SetRichText(true);
   popup->experienceSlider = Layout::ProgressBar(panel, "ExperienceSlider", {170.0f, 45.0f}, {560.0f, 32.0f});
-  popup->experienceToNextLevelText = Layout::Label(panel, "ExperienceToNextLevel", {170.0f, 0.0f}, {560.0f, 50.0f}, 32.0f);
-  popup->comparedDanceAttributesView = ComparedDanceAttributesView::Build(panel, "ComparedDanceAttributesView", {170.0f, -150.0f});
+  popup->experienceToNextLevelText =
+      Layout::Label(panel, "ExperienceToNextLevel", {170.0f, 0.0f}, {560.0f, 50.0f}, 32.0f);
+  popup->comparedDanceAttributesView =
+      ComparedDanceAttributesView::Build(panel, "ComparedDanceAttributesView", {170.0f, -150.0f});
   engine::Text* caption = nullptr;
   popup->closeButton = Layout::Button(panel, "CloseButton", {0.0f, -345.0f}, {380.0f, 110.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("QUALIFICATIONUPPOPUP_OKBUTTONTEXT"));
@@ -72,8 +75,8 @@ void CharacterLevelingResultPopup::OnInitialize() {
     old->SetText(std::to_string(data.OldLevel));
   }
   if (engine::Text* gained = gainedText.Get()) {
-    gained->SetText("+" + std::to_string(data.ExperienceGained) + " <sprite=" +
-                    std::to_string(static_cast<int>(ResourceType::Exp)) + ">");
+    gained->SetText("+" + std::to_string(data.ExperienceGained) +
+                    " <sprite=" + std::to_string(static_cast<int>(ResourceType::Exp)) + ">");
   }
   if (engine::GameObject* arrow = transitionArrow.Get()) {
     arrow->SetActive(false);
@@ -86,7 +89,8 @@ void CharacterLevelingResultPopup::OnInitialize() {
   }
   endExperience = character->ExperienceModel.Experience;
   startExperience = endExperience - data.ExperienceGained;
-  fillDuration = sliderFillSpeed > 0.0f ? static_cast<float>(std::max(0, data.ExperienceGained)) / sliderFillSpeed : 0.0f;
+  fillDuration =
+      sliderFillSpeed > 0.0f ? static_cast<float>(std::max(0, data.ExperienceGained)) / sliderFillSpeed : 0.0f;
   fillTime = 0.0f;
   filling = true;
   FillStep(startExperience);
@@ -97,7 +101,8 @@ void CharacterLevelingResultPopup::Update() {
   if (filling) {
     fillTime += dt;
     const float share = fillDuration > 0.0f ? std::min(1.0f, fillTime / fillDuration) : 1.0f;
-    FillStep(startExperience + static_cast<int>(std::lround(share * static_cast<float>(endExperience - startExperience))));
+    FillStep(startExperience +
+             static_cast<int>(std::lround(share * static_cast<float>(endExperience - startExperience))));
     if (share >= 1.0f) {
       filling = false;
       EnableArrowsAnimations(true);
@@ -125,7 +130,8 @@ void CharacterLevelingResultPopup::Update() {
     const float t = half > 0.0f ? (loop < half ? loop / half : 2.0f - loop / half) : 0.0f;
     for (std::size_t i = 0; i < arrows.size() && i < arrowHomes.size(); ++i) {
       if (engine::RectTransform* rect = arrows[i].Get()) {
-        rect->SetAnchoredPosition({arrowHomes[i].x - arrowAnimationOffset.x * t, arrowHomes[i].y - arrowAnimationOffset.y * t});
+        rect->SetAnchoredPosition(
+            {arrowHomes[i].x - arrowAnimationOffset.x * t, arrowHomes[i].y - arrowAnimationOffset.y * t});
       }
     }
   }
@@ -173,7 +179,8 @@ void CharacterLevelingResultPopup::FillStep(int experience) {
   const bool atTheTop = currentTargetLevel == model.GetMaxPossibleLevel() + 1 || a < 0;
   if (engine::Slider* slider = experienceSlider.Get()) {
     // The last row has no level after it: the bar stays full.
-    slider->SetValueWithoutNotify(atTheTop || a <= b ? 1.0f : static_cast<float>(experience - b) / static_cast<float>(a - b));
+    slider->SetValueWithoutNotify(atTheTop || a <= b ? 1.0f
+                                                     : static_cast<float>(experience - b) / static_cast<float>(a - b));
   }
   if (engine::Text* left = experienceToNextLevelText.Get()) {
     left->SetText(atTheTop ? LocalizationManager::GetLocalizedString("GENERAL_MAX") : std::to_string(a - experience));

@@ -33,7 +33,8 @@ std::optional<std::vector<PlayFabPrice>> CharacterLevelingView::GetPricesForTarg
         continue;
       }
       for (const auto& price : row.Prices) {
-        auto same = std::find_if(prices.begin(), prices.end(), [&](const PlayFabPrice& p) { return p.Name == price.Name; });
+        auto same =
+            std::find_if(prices.begin(), prices.end(), [&](const PlayFabPrice& p) { return p.Name == price.Name; });
         if (same != prices.end()) {
           same->Amount += price.Amount;
         } else {

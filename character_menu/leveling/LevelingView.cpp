@@ -189,10 +189,10 @@ void LevelingView::RefreshDemoExperienceBar() {
     const int top = model->GetRequiredExperienceForLevel(target);
     const int bottom = std::max(0, model->GetRequiredExperienceForLevel(target - 1));
     const int experience = GetTargetExperience();
-    bar->SetValueWithoutNotify(top <= bottom ? 1.0f
-                                             : std::clamp(static_cast<float>(experience - bottom) /
-                                                              static_cast<float>(top - bottom),
-                                                          0.0f, 1.0f));
+    bar->SetValueWithoutNotify(
+        top <= bottom
+            ? 1.0f
+            : std::clamp(static_cast<float>(experience - bottom) / static_cast<float>(top - bottom), 0.0f, 1.0f));
   }
   bool anySelected = false;
   if (grid != nullptr) {
@@ -232,9 +232,8 @@ void LevelingView::OnLevelUpButtonClicked() {
   }
   const auto& model = *data.ExperienceModel;
   RaiseLevelRequest request;
-  request.Drinks = TrainDrinksChooser::Choose(grid->TrainItemModels(),
-                                              model.GetRequiredExperienceForLevel(model.GetMaxPossibleLevel()),
-                                              model.Experience);
+  request.Drinks = TrainDrinksChooser::Choose(
+      grid->TrainItemModels(), model.GetRequiredExperienceForLevel(model.GetMaxPossibleLevel()), model.Experience);
   if (request.Drinks.empty()) {
     // Already at the top: nothing would be used, so nothing is asked.
     return;
@@ -245,7 +244,8 @@ void LevelingView::OnLevelUpButtonClicked() {
   if (request.Refused) {
     return;
   }
-  popupClosedConnection = data.LevelingViewState->LevelingResultPopupClosed.Connect([this] { OnLevelingResultPopupClosed(); });
+  popupClosedConnection =
+      data.LevelingViewState->LevelingResultPopupClosed.Connect([this] { OnLevelingResultPopupClosed(); });
   data.LevelingViewState->Upgrade(request.Drinks);
 }
 

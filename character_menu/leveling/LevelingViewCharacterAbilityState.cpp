@@ -27,13 +27,16 @@ void LevelingViewCharacterAbilityState::Upgrade(const Drinks& drinks) {
   const auto self = shared_from_this();
   PlayFabCloudScriptManager::RaiseCharacterAbilityLevel(
       character->InstanceId, drinks,
-      AfterRaise([](Done done, FailureCallback failed) { PlayFabUserManager::RefreshPlayerCharacters(false, true, false, done, failed); },
-                 [this, self, character, oldLevel] {
-                   if (character->AbilityExperienceModel.Level != oldLevel) {
-                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpAbility);
-                   }
-                   Upgraded();
-                 }),
+      AfterRaise(
+          [](Done done, FailureCallback failed) {
+            PlayFabUserManager::RefreshPlayerCharacters(false, true, false, done, failed);
+          },
+          [this, self, character, oldLevel] {
+            if (character->AbilityExperienceModel.Level != oldLevel) {
+              Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpAbility);
+            }
+            Upgraded();
+          }),
       Failure());
 }
 

@@ -34,26 +34,28 @@ void LevelingViewCharacterExperienceState::Upgrade(const Drinks& drinks) {
   const auto self = shared_from_this();
   PlayFabCloudScriptManager::RaiseCharacterExperienceLevel(
       character->InstanceId, drinks,
-      AfterRaise([](Done done, FailureCallback failed) { PlayFabUserManager::RefreshPlayerCharacters(true, false, false, done, failed); },
-                 [this, self, character, oldLevel, oldExperience, oldAttributes] {
-                   const auto& model = character->ExperienceModel;
-                   const auto record = character->GetCharacterRecord();
-                   Analytics::CharacterTrainLeveledUpAnalyticsEvent(
-                       character->Id, record != nullptr ? record->Item().DisplayName : std::string(), model.Experience,
-                       model.Level)
-                       .Send();
-                   if (model.Level != oldLevel) {
-                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpCharacter,
-                                                                                           model.Level);
-                   }
-                   Upgraded();
-                   const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
-                   ListenToResultPopup(dialogs != nullptr ? dialogs->OpenCharacterLevelingResultDialog(
-                                                                CharacterLevelingResultDialogData{
-                                                                    character, oldLevel, model.Experience - oldExperience,
-                                                                    oldAttributes})
-                                                          : nullptr);
-                 }),
+      AfterRaise(
+          [](Done done, FailureCallback failed) {
+            PlayFabUserManager::RefreshPlayerCharacters(true, false, false, done, failed);
+          },
+          [this, self, character, oldLevel, oldExperience, oldAttributes] {
+            const auto& model = character->ExperienceModel;
+            const auto record = character->GetCharacterRecord();
+            Analytics::CharacterTrainLeveledUpAnalyticsEvent(
+                character->Id, record != nullptr ? record->Item().DisplayName : std::string(), model.Experience,
+                model.Level)
+                .Send();
+            if (model.Level != oldLevel) {
+              Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpCharacter,
+                                                                                    model.Level);
+            }
+            Upgraded();
+            const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+            ListenToResultPopup(dialogs != nullptr
+                                    ? dialogs->OpenCharacterLevelingResultDialog(CharacterLevelingResultDialogData{
+                                          character, oldLevel, model.Experience - oldExperience, oldAttributes})
+                                    : nullptr);
+          }),
       Failure());
 }
 

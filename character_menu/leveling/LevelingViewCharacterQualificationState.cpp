@@ -11,7 +11,8 @@
 
 namespace Marivel {
 
-std::vector<ItemsCatalog::ItemPtr> LevelingViewCharacterQualificationState::GetExperienceItems(ItemType itemType) const {
+std::vector<ItemsCatalog::ItemPtr>
+LevelingViewCharacterQualificationState::GetExperienceItems(ItemType itemType) const {
   std::vector<ItemsCatalog::ItemPtr> kept;
   const auto record = selectedCharacter != nullptr ? selectedCharacter->GetCharacterRecord() : nullptr;
   const auto* dancer = record != nullptr ? record->CustomData() : nullptr;
@@ -61,11 +62,12 @@ void LevelingViewCharacterQualificationState::Upgrade(const Drinks& drinks) {
                 return;
               }
               const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
-              self->ListenToResultPopup(dialogs != nullptr ? dialogs->OpenQualificationUpPopup(QualificationUpPopupData{
-                                                                 model.Rarity, oldLevel, model.Level,
-                                                                 std::shared_ptr<const CharacterQualificationExperienceModel>(
-                                                                     character, &character->QualificationExperienceModel)})
-                                                           : nullptr);
+              self->ListenToResultPopup(dialogs != nullptr
+                                            ? dialogs->OpenQualificationUpPopup(QualificationUpPopupData{
+                                                  model.Rarity, oldLevel, model.Level,
+                                                  std::shared_ptr<const CharacterQualificationExperienceModel>(
+                                                      character, &character->QualificationExperienceModel)})
+                                            : nullptr);
             },
             self->Failure());
       },

@@ -35,7 +35,8 @@ void LevelingViewPersonnelExperienceState::Upgrade(const Drinks& drinks) {
                    const auto account = Account();
                    const auto now = account != nullptr ? account->GetPersonnelByInstanceId(instanceId) : nullptr;
                    if (now != nullptr && now->ExperienceModel.Level != oldLevel) {
-                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUpPersonnel);
+                     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(
+                         GameEvents::LevelUpPersonnel);
                    }
                    Upgraded();
                  }),

@@ -39,7 +39,8 @@ void QualificationUpPopup::OnInitialize() {
   }
   if (engine::Text* description = descriptionText.Get()) {
     const auto* step = ExperienceTable::QualificationsManager().GetQualification(data.Rarity, data.NewLevel);
-    description->SetText(LocalizationManager::GetFormatLocalizedString(MESSAGE_KEY, {step != nullptr ? step->MaxLevel : 0}));
+    description->SetText(
+        LocalizationManager::GetFormatLocalizedString(MESSAGE_KEY, {step != nullptr ? step->MaxLevel : 0}));
   }
   for (const auto& button : {closeButton, overlayButton}) {
     if (engine::Button* shown = button.Get()) {

@@ -7,8 +7,10 @@ namespace Marivel {
 std::vector<ItemIdAndAmount> TrainDrinksChooser::Choose(const std::vector<std::shared_ptr<TrainItemModel>>& kinds,
                                                         int topRequirement, int presentExperience) {
   std::vector<std::shared_ptr<TrainItemModel>> ordered;
-  std::copy_if(kinds.begin(), kinds.end(), std::back_inserter(ordered), [](const auto& kind) { return kind != nullptr; });
-  std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a->Experience < b->Experience; });
+  std::copy_if(kinds.begin(), kinds.end(), std::back_inserter(ordered),
+               [](const auto& kind) { return kind != nullptr; });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a->Experience < b->Experience; });
   const bool unlimited = topRequirement < 0;
   const long long missing = static_cast<long long>(topRequirement) - presentExperience;
   std::vector<ItemIdAndAmount> drinks;

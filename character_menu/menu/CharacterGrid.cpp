@@ -35,8 +35,10 @@ CharacterGrid* CharacterGrid::Build(engine::GameObject& parent) {
   engine::Text* caption = nullptr;
   grid->backButton = Layout::Button(root, "BackButton", {-820.0f, 470.0f}, {200.0f, 90.0f}, &caption);
   caption->SetText("<");
-  grid->femaleGenderToggle = Layout::Toggle(root, "FemaleGenderToggle", {-110.0f, 360.0f}, {180.0f, 80.0f}, "CharacterMenu/Female");
-  grid->maleGenderToggle = Layout::Toggle(root, "MaleGenderToggle", {110.0f, 360.0f}, {180.0f, 80.0f}, "CharacterMenu/Male");
+  grid->femaleGenderToggle =
+      Layout::Toggle(root, "FemaleGenderToggle", {-110.0f, 360.0f}, {180.0f, 80.0f}, "CharacterMenu/Female");
+  grid->maleGenderToggle =
+      Layout::Toggle(root, "MaleGenderToggle", {110.0f, 360.0f}, {180.0f, 80.0f}, "CharacterMenu/Male");
   engine::RectTransform* cards = Layout::Rect(root, "Cards", {0.0f, -110.0f}, {1800.0f, 760.0f});
   auto* layout = cards->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize({250.0f, 330.0f});
@@ -89,9 +91,8 @@ void CharacterGrid::Refresh() {
     }
     shown.push_back(character);
   }
-  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
-    return a->ExperienceModel.Level > b->ExperienceModel.Level;
-  });
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const auto& a, const auto& b) { return a->ExperienceModel.Level > b->ExperienceModel.Level; });
   characterViews.clear();
   if (Common::GUI::ViewSpawner* spawner = characterViewSpawner.Get()) {
     characterViews = spawner->Spawn<std::shared_ptr<Character>, DancerCharacterView>(shown);

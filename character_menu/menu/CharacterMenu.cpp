@@ -59,7 +59,8 @@ CharacterMenu* CharacterMenu::Build() {
   back->SetPreserveAspect(false);
   back->GetRectTransform()->StretchToParent();
 
-  engine::GameObject& detail = *Layout::Rect(*root, "Detail", {0.0f, 0.0f}, engine::Screen::ReferenceResolution)->gameObject();
+  engine::GameObject& detail =
+      *Layout::Rect(*root, "Detail", {0.0f, 0.0f}, engine::Screen::ReferenceResolution)->gameObject();
   // The stage avatar is drawn in its frame in screen space, in front of the interface: the frame
   // lives on a screen overlay of its own that draws nothing else.
   engine::GameObject* stageRoot = engine::GameObject::Create("CharacterMenuStage");
@@ -85,11 +86,14 @@ CharacterMenu* CharacterMenu::Build() {
   menu->characterQualificationView = CharacterQualificationView::Build(detail, {-640.0f, -420.0f});
   menu->equipmentView = EquipmentView::Build(detail, {700.0f, 40.0f});
   menu->powerText = Layout::Label(detail, "PowerText", {40.0f, 400.0f}, {520.0f, 70.0f}, 48.0f);
-  menu->characterSexImage = Layout::Picture(detail, "SexImage", {-270.0f, 400.0f}, {64.0f, 64.0f}, menu->femaleSexImage);
+  menu->characterSexImage =
+      Layout::Picture(detail, "SexImage", {-270.0f, 400.0f}, {64.0f, 64.0f}, menu->femaleSexImage);
   engine::Text* caption = nullptr;
-  menu->characterPracticeButton = Layout::Button(detail, "CharacterPracticeButton", {-140.0f, -470.0f}, {340.0f, 96.0f}, &caption);
+  menu->characterPracticeButton =
+      Layout::Button(detail, "CharacterPracticeButton", {-140.0f, -470.0f}, {340.0f, 96.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_CHARACTER_LEVEL_UP"));
-  menu->abilityPracticeButton = Layout::Button(detail, "AbilityPracticeButton", {220.0f, -470.0f}, {340.0f, 96.0f}, &caption);
+  menu->abilityPracticeButton =
+      Layout::Button(detail, "AbilityPracticeButton", {220.0f, -470.0f}, {340.0f, 96.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_CHARACTER_ABILITY_LEVEL_UP"));
   menu->titleText = Layout::Label(detail, "Title", {0.0f, 490.0f}, {800.0f, 80.0f}, 56.0f);
   menu->backButton = Layout::Button(detail, "BackButton", {-820.0f, 470.0f}, {200.0f, 90.0f}, &caption);
@@ -148,11 +152,14 @@ void CharacterMenu::Start() {
   }
   if (EquipmentView* equipment = equipmentView.Get()) {
     connections.Add(equipment->OnPersonnelUpgradeClickedEvent.Connect(
-        [this](const std::shared_ptr<Character>& character, PersonnelType type) { OpenPersonnelLeveling(character, type); }));
+        [this](const std::shared_ptr<Character>& character, PersonnelType type) {
+          OpenPersonnelLeveling(character, type);
+        }));
     connections.Add(equipment->OnChangedEvent.Connect([this] { OnEquipmentChanged(); }));
   }
   if (LevelingView* leveling = levelingView.Get()) {
-    connections.Add(leveling->OnRaiseLevelClickedEvent.Connect([this](RaiseLevelRequest& request) { OnRaiseLevelClicked(request); }));
+    connections.Add(leveling->OnRaiseLevelClickedEvent.Connect(
+        [this](RaiseLevelRequest& request) { OnRaiseLevelClicked(request); }));
   }
   if (engine::GameObject* detail = detailRoot.Get()) {
     detail->SetActive(false);
@@ -177,9 +184,9 @@ void CharacterMenu::RefreshStageVisibility() {
   const LevelingView* leveling = levelingView.Get();
   const auto dialogs = Dialogs();
   const engine::GameObject* detail = detailRoot.Get();
-  const bool covered = detail == nullptr || !detail->ActiveSelf() || (leveling != nullptr && leveling->IsShown()) ||
-                       (dialogs != nullptr && dialogs->CountOpenDialogs() > 0 &&
-                        dialogs->GetDialog<ClickPreventerPopup>() == nullptr);
+  const bool covered =
+      detail == nullptr || !detail->ActiveSelf() || (leveling != nullptr && leveling->IsShown()) ||
+      (dialogs != nullptr && dialogs->CountOpenDialogs() > 0 && dialogs->GetDialog<ClickPreventerPopup>() == nullptr);
   if (stage->ActiveSelf() == covered) {
     stage->SetActive(!covered);
   }
@@ -252,7 +259,8 @@ void CharacterMenu::OnCharacterInitialized() {
     equipment->Show(character);
   }
   if (CharacterQualificationView* qualification = characterQualificationView.Get()) {
-    qualification->Show(std::shared_ptr<CharacterQualificationExperienceModel>(character, &character->QualificationExperienceModel));
+    qualification->Show(
+        std::shared_ptr<CharacterQualificationExperienceModel>(character, &character->QualificationExperienceModel));
   }
   CloseClickPreventer();
   if (const auto tutorials = Tutorials(); tutorials != nullptr && !tutorials->ShowTutorial(40)) {
@@ -285,7 +293,8 @@ void CharacterMenu::OpenLeveling(const std::string& titleKey, const std::shared_
   }
   // After a training the card and the power show what the backend now holds.
   upgradedConnection = state->OnUpgradedEvent.Connect([this] {
-    if (CharacterAttributesView* card = characterAttributesView.Get(); card != nullptr && selectedCharacter != nullptr) {
+    if (CharacterAttributesView* card = characterAttributesView.Get();
+        card != nullptr && selectedCharacter != nullptr) {
       card->Show(selectedCharacter);
     }
     RefreshPowerText();
@@ -324,15 +333,17 @@ void CharacterMenu::OpenQualificationLeveling() {
   if (const auto tutorials = Tutorials()) {
     tutorials->CompleteTutorial(46);
   }
-  OpenLeveling("CHARACTER_MENU_QUALIFICATION_LEVEL_UP",
-               std::make_shared<LevelingViewCharacterQualificationState>(selectedCharacter, selectedPersonnel),
-               std::shared_ptr<BaseExperienceModel>(selectedCharacter, &selectedCharacter->QualificationExperienceModel));
+  OpenLeveling(
+      "CHARACTER_MENU_QUALIFICATION_LEVEL_UP",
+      std::make_shared<LevelingViewCharacterQualificationState>(selectedCharacter, selectedPersonnel),
+      std::shared_ptr<BaseExperienceModel>(selectedCharacter, &selectedCharacter->QualificationExperienceModel));
 }
 
 void CharacterMenu::OpenPersonnelLeveling(const std::shared_ptr<Character>& character, PersonnelType type) {
   const auto account = Account();
   const auto slot = static_cast<std::size_t>(type);
-  if (selectedCharacter == nullptr || character == nullptr || account == nullptr || slot >= character->CurrentEquipment.size()) {
+  if (selectedCharacter == nullptr || character == nullptr || account == nullptr ||
+      slot >= character->CurrentEquipment.size()) {
     return;
   }
   const auto personnel = account->GetPersonnelByInstanceId(character->CurrentEquipment[slot]);
@@ -380,16 +391,17 @@ void CharacterMenu::RemoveSelectedCharacter() {
     return;
   }
   const auto watch = lifeToken.Watcher();
-  dialogs->OpenConfirmationPopup(LocalizationManager::GetLocalizedString("REMOVE_CHARACTER_TITLE"),
-                                 LocalizationManager::GetFormatLocalizedString("REMOVE_CHARACTER_MESSAGE", {priceText}),
-                                 LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_YES"),
-                                 LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_NO"),
-                                 [this, watch] {
-                                   if (watch.Alive()) {
-                                     ConfirmedRemove();
-                                   }
-                                 },
-                                 nullptr);
+  dialogs->OpenConfirmationPopup(
+      LocalizationManager::GetLocalizedString("REMOVE_CHARACTER_TITLE"),
+      LocalizationManager::GetFormatLocalizedString("REMOVE_CHARACTER_MESSAGE", {priceText}),
+      LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_YES"),
+      LocalizationManager::GetLocalizedString("CONFIRMATION_POPUP_NO"),
+      [this, watch] {
+        if (watch.Alive()) {
+          ConfirmedRemove();
+        }
+      },
+      nullptr);
 }
 
 void CharacterMenu::ConfirmedRemove() {

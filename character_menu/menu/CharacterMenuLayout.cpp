@@ -65,7 +65,8 @@ engine::Toggle* CharacterMenuLayout::Toggle(GameObject& parent, const std::strin
   back->SetType(engine::ImageType::Sliced);
   auto* toggle = back->gameObject()->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(back);
-  engine::Image* tick = Picture(*back->gameObject(), "Checkmark", {0.0f, 0.0f}, {size.x + 16.0f, size.y + 16.0f}, "UI/PopupPanel");
+  engine::Image* tick =
+      Picture(*back->gameObject(), "Checkmark", {0.0f, 0.0f}, {size.x + 16.0f, size.y + 16.0f}, "UI/PopupPanel");
   tick->SetType(engine::ImageType::Sliced);
   tick->SetColor(engine::Color{1.0f, 0.35f, 0.85f, 0.55f});
   back->gameObject()->AddComponent<ToggleTick>()->Setup(toggle, tick->gameObject());

@@ -1,7 +1,7 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 
 #include "backend/friends/FriendsListLoader.h"
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -32,14 +32,14 @@ namespace tw = platform::tween;
 using Common::Container::ContainerManager;
 using Data::TableDatabase::Records::BuffType;
 using Localization::LocalizationManager;
+using MainMenu::MenuAccount;
 using MainMenu::MenuSounds;
 using MainMenu::MenuTutorials;
-using MainMenu::MenuAccount;
 
 namespace {
 
-engine::RectTransform* Grid(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                            int columns) {
+engine::RectTransform* Grid(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                            engine::Vector2 size, int columns) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, at, size);
   auto* grid = rect->gameObject()->AddComponent<engine::GridLayoutGroup>();
   grid->SetCellSize(SelectableCharacterView::SIZE);
@@ -64,15 +64,20 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   dim->SetColor(engine::Color{0.04f, 0.0f, 0.1f, 0.97f});
   window->titleText = PopupLayout::Label(root, "Title", {0.0f, 480.0f}, {1000.0f, 80.0f}, 52.0f);
   engine::Text* backCaption = nullptr;
-  window->backButton = PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 480.0f}, {260.0f, 90.0f}, &backCaption);
+  window->backButton =
+      PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 480.0f}, {260.0f, 90.0f}, &backCaption);
   backCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("ROAD_BACK_BUTTON");
 
-  MainMenu::MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_OWNDANCERS");
+  MainMenu::MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f,
+                                "CHARACTERSELECTIONWINDOW_OWNDANCERS");
   window->charactersParent = Grid(root, "Characters", {-560.0f, 110.0f}, {664.0f, 536.0f}, 3);
-  MainMenu::MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
+  MainMenu::MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f,
+                                "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
   window->friendsParent = Grid(root, "Friends", {-560.0f, -360.0f}, {664.0f, 270.0f}, 3);
 
-  auto* spot = PopupLayout::Rect(root, "Spotlight", {120.0f, 140.0f}, {620.0f, 560.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* spot = PopupLayout::Rect(root, "Spotlight", {120.0f, 140.0f}, {620.0f, 560.0f})
+                   ->gameObject()
+                   ->AddComponent<engine::Image>();
   spot->SetSprite("Road/Spotlight");
   spot->SetRaycastTarget(false);
   engine::RectTransform* frame = PopupLayout::Rect(root, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
@@ -88,7 +93,8 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
 
   engine::RectTransform* buffs = PopupLayout::Rect(root, "Boosters", {660.0f, 140.0f}, {380.0f, 420.0f});
   window->buffsPanel = buffs->gameObject();
-  MainMenu::MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f, "CHARACTERSELECTIONWINDOW_BOOSTERS");
+  MainMenu::MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f,
+                                "CHARACTERSELECTIONWINDOW_BOOSTERS");
   const BuffType kinds[] = {BuffType::Miss, BuffType::Perfect, BuffType::Score, BuffType::Combo};
   const char* names[] = {"MissBuff", "PerfectBuff", "ScoreBuff", "ComboBuff"};
   for (int i = 0; i < 4; ++i) {
@@ -96,13 +102,15 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
     window->buffViews[kinds[i]] = BuffView::Build(*buffs->gameObject(), names[i], at);
   }
   engine::Text* infoCaption = nullptr;
-  engine::Button* info = PopupLayout::ButtonWithCaption(root, "InfoButton", {660.0f, -130.0f}, {96.0f, 96.0f}, &infoCaption);
+  engine::Button* info =
+      PopupLayout::ButtonWithCaption(root, "InfoButton", {660.0f, -130.0f}, {96.0f, 96.0f}, &infoCaption);
   infoCaption->SetText("?");
   window->infoButton = info;
 
   window->scoreProjectionView = ScoreProjectionView::Build(root, "ScoreProjection", {-100.0f, -490.0f});
   engine::Text* startCaption = nullptr;
-  window->startButton = PopupLayout::ButtonWithCaption(root, "StartButton", {660.0f, -400.0f}, {400.0f, 110.0f}, &startCaption);
+  window->startButton =
+      PopupLayout::ButtonWithCaption(root, "StartButton", {660.0f, -400.0f}, {400.0f, 110.0f}, &startCaption);
   window->startText = startCaption;
   root.SetActive(false);
   return window;
@@ -240,12 +248,13 @@ void CharacterSelectionWindow::ShowCharacters() {
       mostRecent = dancer;
     }
   }
-  ShowTiles(characterViews, charactersParent.Get(), own, "CharacterView", mostRecent != nullptr ? mostRecent->InstanceId : "");
+  ShowTiles(characterViews, charactersParent.Get(), own, "CharacterView",
+            mostRecent != nullptr ? mostRecent->InstanceId : "");
   std::vector<OwnedCharacter> friends;
   if (const auto toHelp = account->GetFriendsToHelp()) {
     for (const auto& helper : *toHelp) {
-      const auto best = Assets::InternalAssets::Scripts::Common::Extensions::GenericCollectionExtensions::GetCharacterWithHighestPower(
-          FriendsListLoader::FriendCharacters(helper.FriendPlayFabId));
+      const auto best = Assets::InternalAssets::Scripts::Common::Extensions::GenericCollectionExtensions::
+          GetCharacterWithHighestPower(FriendsListLoader::FriendCharacters(helper.FriendPlayFabId));
       if (best != nullptr) {
         friends.emplace_back(helper.FriendPlayFabId, best);
       }
@@ -277,15 +286,17 @@ void CharacterSelectionWindow::ShowCharacters() {
   for (auto& [sex, slot] : characterSlotViews) {
     if (SelectableCharacterView* view = slot.Get()) {
       slotSubscriptions[sex] = view->OnCharacterSelectedEvent.Add(
-          [this](const std::string& owner, const std::shared_ptr<Character>& dancer) { OnCharacterSlotSelected(owner, dancer); });
+          [this](const std::string& owner, const std::shared_ptr<Character>& dancer) {
+            OnCharacterSlotSelected(owner, dancer);
+          });
     }
   }
   RefreshPower();
 }
 
-void CharacterSelectionWindow::ShowTiles(TileMap& views,
-                                         engine::RectTransform* parent, const std::vector<OwnedCharacter>& pairs,
-                                         const std::string& namePrefix, const std::string& targetInstanceId) {
+void CharacterSelectionWindow::ShowTiles(TileMap& views, engine::RectTransform* parent,
+                                         const std::vector<OwnedCharacter>& pairs, const std::string& namePrefix,
+                                         const std::string& targetInstanceId) {
   ClearTiles(views);
   if (parent == nullptr) {
     return;
@@ -299,8 +310,9 @@ void CharacterSelectionWindow::ShowTiles(TileMap& views,
     tile->Show(pairs[i]);
     views[pairs[i].second] = tile;
     // The tile's event ends with the tile.
-    tile->OnCharacterSelectedEvent.Add(
-        [this](const std::string& owner, const std::shared_ptr<Character>& dancer) { OnCharacterSelected(owner, dancer); });
+    tile->OnCharacterSelectedEvent.Add([this](const std::string& owner, const std::shared_ptr<Character>& dancer) {
+      OnCharacterSelected(owner, dancer);
+    });
   }
 }
 
@@ -396,17 +408,20 @@ void CharacterSelectionWindow::RefreshStartButton() {
 
 void CharacterSelectionWindow::RefreshPower() {
   if (engine::Text* text = powerText.Get()) {
-    text->SetText(LocalizationManager::GetFormatLocalizedString("CHARACTERSELECTIONWINDOW_POWER", {TeamPower(selectedCharacters)}));
+    text->SetText(LocalizationManager::GetFormatLocalizedString("CHARACTERSELECTIONWINDOW_POWER",
+                                                                {TeamPower(selectedCharacters)}));
   }
 }
 
 void CharacterSelectionWindow::RefreshProjection() {
-  if (ScoreProjectionView* projection = scoreProjectionView.Get(); projection != nullptr && projection->gameObject()->ActiveSelf()) {
+  if (ScoreProjectionView* projection = scoreProjectionView.Get();
+      projection != nullptr && projection->gameObject()->ActiveSelf()) {
     projection->RefreshProgress(selectedCharacters);
   }
 }
 
-void CharacterSelectionWindow::OnCharacterSelected(const std::string& ownerId, const std::shared_ptr<Character>& dancer) {
+void CharacterSelectionWindow::OnCharacterSelected(const std::string& ownerId,
+                                                   const std::shared_ptr<Character>& dancer) {
   if (dancer == nullptr) {
     return;
   }
@@ -420,7 +435,8 @@ void CharacterSelectionWindow::OnCharacterSelected(const std::string& ownerId, c
   // A slot holds one dancer: one chosen before in that slot leaves the team.
   if (!slot->IsEmpty()) {
     const auto previous = slot->Target()->second;
-    selectedCharacters.erase(std::remove(selectedCharacters.begin(), selectedCharacters.end(), previous), selectedCharacters.end());
+    selectedCharacters.erase(std::remove(selectedCharacters.begin(), selectedCharacters.end(), previous),
+                             selectedCharacters.end());
     if (previous == friendsCharacter) {
       askedForHelpFriend.clear();
       friendsCharacter = nullptr;
@@ -443,7 +459,8 @@ void CharacterSelectionWindow::OnCharacterSelected(const std::string& ownerId, c
   }
 }
 
-void CharacterSelectionWindow::OnCharacterSlotSelected(const std::string& ownerId, const std::shared_ptr<Character>& dancer) {
+void CharacterSelectionWindow::OnCharacterSlotSelected(const std::string& ownerId,
+                                                       const std::shared_ptr<Character>& dancer) {
   if (dancer == nullptr) {
     return;
   }
@@ -457,7 +474,8 @@ void CharacterSelectionWindow::OnCharacterSlotSelected(const std::string& ownerI
   if (SelectableCharacterView* slot = SlotView(SexOf(dancer))) {
     slot->Show(std::nullopt);
   }
-  selectedCharacters.erase(std::remove(selectedCharacters.begin(), selectedCharacters.end(), dancer), selectedCharacters.end());
+  selectedCharacters.erase(std::remove(selectedCharacters.begin(), selectedCharacters.end(), dancer),
+                           selectedCharacters.end());
   RefreshCharacters();
   RefreshStartButton();
   RefreshPower();
@@ -483,7 +501,8 @@ void CharacterSelectionWindow::OnBackButton() {
 
 void CharacterSelectionWindow::OnInfoButton() {
   // The boosters' description dialog comes with the reward screens; until then the tap only logs.
-  engine::Debug::LogWarning("CharacterSelectionWindow: the boosters' description dialog is not available in this build");
+  engine::Debug::LogWarning(
+      "CharacterSelectionWindow: the boosters' description dialog is not available in this build");
 }
 
 void CharacterSelectionWindow::Hide() {

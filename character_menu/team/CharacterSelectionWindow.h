@@ -66,8 +66,8 @@ protected:
 
 private:
   void ShowCharacters();
-  void ShowTiles(TileMap& views, engine::RectTransform* parent,
-                 const std::vector<OwnedCharacter>& pairs, const std::string& namePrefix, const std::string& targetInstanceId);
+  void ShowTiles(TileMap& views, engine::RectTransform* parent, const std::vector<OwnedCharacter>& pairs,
+                 const std::string& namePrefix, const std::string& targetInstanceId);
   void ClearTiles(TileMap& views);
   void RefreshCharacters();
   void ShowBuffs();

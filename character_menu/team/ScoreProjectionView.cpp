@@ -21,7 +21,8 @@ namespace tw = platform::tween;
 using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 
-ScoreProjectionView* ScoreProjectionView::Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+ScoreProjectionView* ScoreProjectionView::Build(engine::GameObject& parent, const std::string& name,
+                                                engine::Vector2 position) {
   constexpr engine::Vector2 size{900.0f, 56.0f};
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, size);
   engine::GameObject& root = *rect->gameObject();
@@ -48,7 +49,8 @@ ScoreProjectionView* ScoreProjectionView::Build(engine::GameObject& parent, cons
   return view;
 }
 
-std::vector<RatingDispersion> ScoreProjectionView::OrderedDispersions(const std::vector<RatingDispersion>& dispersions) {
+std::vector<RatingDispersion>
+ScoreProjectionView::OrderedDispersions(const std::vector<RatingDispersion>& dispersions) {
   std::vector<RatingDispersion> ordered = dispersions;
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const RatingDispersion& a, const RatingDispersion& b) { return a.Letter() < b.Letter(); });
@@ -141,7 +143,8 @@ void ScoreProjectionView::Show(const int& levelId) {
               return;
             }
             // Nothing to project without the level's markers: no bar rather than one waiting forever.
-            engine::Debug::LogWarning("ScoreProjectionView: no projection for level " + std::to_string(target) + ": " + error);
+            engine::Debug::LogWarning("ScoreProjectionView: no projection for level " + std::to_string(target) + ": " +
+                                      error);
             waiting.clear();
             if (engine::GameObject* shown = objectToHide.Get()) {
               shown->SetActive(false);
@@ -161,14 +164,17 @@ void ScoreProjectionView::Show(const int& levelId) {
   const float width = parent->Width() > 0.0f ? parent->Width() : parent->SizeDelta().x;
   for (std::size_t i = 0; i < ratingDispersions.size(); ++i) {
     const float x = -width / 2.0f + (static_cast<float>(i) + 1.0f) / segmentsCount * width;
-    engine::RectTransform* divider = PopupLayout::Rect(*parent->gameObject(), "Divider" + std::to_string(i), {x, 0.0f}, {10.0f, 0.0f});
+    engine::RectTransform* divider =
+        PopupLayout::Rect(*parent->gameObject(), "Divider" + std::to_string(i), {x, 0.0f}, {10.0f, 0.0f});
     divider->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
     divider->SetSizeDelta({10.0f, 0.0f});
     auto* line = divider->gameObject()->AddComponent<engine::Image>();
     line->SetSprite("Road/ProjectionDivider");
     line->SetRaycastTarget(false);
     const std::string sprite = MainMenu::LevelView::RatingSprite(ratingDispersions[i].Letter());
-    auto* letter = PopupLayout::Rect(*divider->gameObject(), "Letter", {0.0f, 52.0f}, {56.0f, 56.0f})->gameObject()->AddComponent<engine::Image>();
+    auto* letter = PopupLayout::Rect(*divider->gameObject(), "Letter", {0.0f, 52.0f}, {56.0f, 56.0f})
+                       ->gameObject()
+                       ->AddComponent<engine::Image>();
     letter->SetSprite(sprite.empty() ? "Ratings/" + Common::EnumName(ratingDispersions[i].Letter()) : sprite);
     letter->SetRaycastTarget(false);
   }
@@ -246,16 +252,17 @@ void ScoreProjectionView::OnFillButton() {
     return;
   }
   engine::Ref<ScoreProjectionView> self(this);
-  dialogs->OpenConfirmationPopup(LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_POPUPTITLE"),
-                                 LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_MESSAGE"),
-                                 LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_YESBUTTON"),
-                                 LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_NOBUTTON"),
-                                 [self] {
-                                   if (ScoreProjectionView* view = self.Get()) {
-                                     view->GoToCharacters();
-                                   }
-                                 },
-                                 nullptr);
+  dialogs->OpenConfirmationPopup(
+      LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_POPUPTITLE"),
+      LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_MESSAGE"),
+      LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_YESBUTTON"),
+      LocalizationManager::GetLocalizedString("SCOREPROJECTIONVIEW_NOBUTTON"),
+      [self] {
+        if (ScoreProjectionView* view = self.Get()) {
+          view->GoToCharacters();
+        }
+      },
+      nullptr);
 }
 
 void ScoreProjectionView::GoToCharacters() {

@@ -38,16 +38,17 @@ BuffView* BuffView::Build(engine::GameObject& parent, const std::string& name, e
   view->SetObjectToHide(rect->gameObject());
   view->toggle = rect->gameObject()->AddComponent<engine::Toggle>();
   view->toggle->SetTargetGraphic(frame);
-  auto* iconImage =
-      PopupLayout::Rect(*rect->gameObject(), "Icon", {0.0f, 14.0f}, {110.0f, 110.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* iconImage = PopupLayout::Rect(*rect->gameObject(), "Icon", {0.0f, 14.0f}, {110.0f, 110.0f})
+                        ->gameObject()
+                        ->AddComponent<engine::Image>();
   iconImage->SetPreserveAspect(true);
   iconImage->SetRaycastTarget(false);
   view->icon = iconImage;
   // The veil dims a booster that is not chosen; the lit rim shows one that can be or is chosen.
   view->inactiveMarker = Marker(*rect->gameObject(), "InactiveMarker", "UI/Tiles/BoosterInactive");
   view->activeMarker = Marker(*rect->gameObject(), "ActiveMarker", "UI/Tiles/BoosterActive");
-  view->amountText =
-      PopupLayout::Label(*rect->gameObject(), "AmountText", {0.0f, -SIZE.y / 2.0f + 24.0f}, {SIZE.x - 20.0f, 40.0f}, 32.0f);
+  view->amountText = PopupLayout::Label(*rect->gameObject(), "AmountText", {0.0f, -SIZE.y / 2.0f + 24.0f},
+                                        {SIZE.x - 20.0f, 40.0f}, 32.0f);
   return view;
 }
 

@@ -58,8 +58,8 @@ SelectableCharacterView* SelectableCharacterView::BuildOn(engine::GameObject& ro
   view->button->SetTargetGraphic(frame);
   view->avatar = Picture(*rect->gameObject(), "Avatar", {0.0f, 14.0f}, {170.0f, 190.0f}, "");
   view->avatar->SetPreserveAspect(true);
-  view->qteImage = Picture(*rect->gameObject(), "QTEImage", {SIZE.x / 2.0f - 32.0f, SIZE.y / 2.0f - 32.0f},
-                           {48.0f, 48.0f}, "");
+  view->qteImage =
+      Picture(*rect->gameObject(), "QTEImage", {SIZE.x / 2.0f - 32.0f, SIZE.y / 2.0f - 32.0f}, {48.0f, 48.0f}, "");
   view->qteImage->SetPreserveAspect(true);
   engine::RectTransform* starsRect =
       PopupLayout::Rect(*rect->gameObject(), "Stars", {-20.0f, SIZE.y / 2.0f - 26.0f}, {130.0f, STAR_SIZE});
@@ -135,9 +135,9 @@ void SelectableCharacterView::ToggleEmpty(bool empty) {
       spawner->Hide();
     }
   }
-  for (engine::GameObject* part : {levelText ? levelText->gameObject() : nullptr,
-                                   avatar ? avatar->gameObject() : nullptr, levelGroup.Get(),
-                                   qteImage ? qteImage->gameObject() : nullptr}) {
+  for (engine::GameObject* part :
+       {levelText ? levelText->gameObject() : nullptr, avatar ? avatar->gameObject() : nullptr, levelGroup.Get(),
+        qteImage ? qteImage->gameObject() : nullptr}) {
     if (part != nullptr) {
       part->SetActive(!empty);
     }

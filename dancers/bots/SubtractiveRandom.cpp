@@ -7,8 +7,9 @@ namespace Marivel::Dancers {
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
   // |seed|, with the one value that has no positive counterpart folded onto the largest.
-  const std::int32_t subtraction =
-      seed == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : (seed < 0 ? -seed : seed);
+  const std::int32_t subtraction = seed == std::numeric_limits<std::int32_t>::min()
+                                       ? std::numeric_limits<std::int32_t>::max()
+                                       : (seed < 0 ? -seed : seed);
   // Kept in [0, MBIG) like every later value, so no step can overflow.
   std::int32_t mj = MSEED - subtraction;
   if (mj < 0) {
@@ -27,7 +28,8 @@ SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      std::int32_t value = seedArray[static_cast<std::size_t>(i)] - seedArray[static_cast<std::size_t>(1 + (i + 30) % 55)];
+      std::int32_t value =
+          seedArray[static_cast<std::size_t>(i)] - seedArray[static_cast<std::size_t>(1 + (i + 30) % 55)];
       if (value < 0) {
         value += MBIG;
       }

@@ -17,13 +17,11 @@ AICharacterController::AICharacterController(CharacterModel model, std::vector<I
       chances(BotChances::ForDifficulty(level)), seedRandom(randomSeed) {
   engine::Debug::Log("sum: " + FloatText(chances.Sum));
   if (chances.Sum != 1.0f) {
-    engine::Debug::LogError("AI Configs do not sum up to 1. Sum = " + FloatText(chances.Sum) +
-                            ". Difficulty: " + Common::EnumName(level) +
-                            ": P: " + FloatText(1.0f - chances.PerfectRange) +
+    engine::Debug::LogError("AI Configs do not sum up to 1. Sum = " + FloatText(chances.Sum) + ". Difficulty: " +
+                            Common::EnumName(level) + ": P: " + FloatText(1.0f - chances.PerfectRange) +
                             ", Gr: " + FloatText(chances.PerfectRange - chances.GreatRange) +
-                            ", G: " + FloatText(chances.GreatRange - chances.GoodRange) +
-                            ", B: " + FloatText(chances.GoodRange - chances.BadRange) +
-                            ", M: " + FloatText(chances.BadRange));
+                            ", G: " + FloatText(chances.GreatRange - chances.GoodRange) + ", B: " +
+                            FloatText(chances.GoodRange - chances.BadRange) + ", M: " + FloatText(chances.BadRange));
   }
   windows = BotRatingWindows::ForQTEType(qteType);
 }

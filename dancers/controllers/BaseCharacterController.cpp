@@ -100,8 +100,8 @@ void BaseCharacterController::Stop() {
 void BaseCharacterController::Rewind() { Stop(); }
 
 void BaseCharacterController::PlayReaction(DanceReaction reaction) {
-  UpdateView(DanceProgressHelper::GetReactionLevel(reaction == DanceReaction::Positive ? JOY_REACTION
-                                                                                      : SADNESS_REACTION));
+  UpdateView(
+      DanceProgressHelper::GetReactionLevel(reaction == DanceReaction::Positive ? JOY_REACTION : SADNESS_REACTION));
 }
 
 void BaseCharacterController::PlayPreMatchReaction() {

@@ -27,8 +27,9 @@ void CharacterEffectHolder::Follow() {
   if (carried == nullptr) {
     return;
   }
-  const engine::Quaternion rotation = lockRotation ? engine::Quaternion::Identity()
-                                                   : transform()->Rotation() * engine::Quaternion::Euler(rotationOffset);
+  const engine::Quaternion rotation = lockRotation
+                                          ? engine::Quaternion::Identity()
+                                          : transform()->Rotation() * engine::Quaternion::Euler(rotationOffset);
   engine::Vector3 position = transform()->Position() + offset;
   if (lockYPosition) {
     position.y = yCoordinate;

@@ -6,7 +6,6 @@
 
 namespace Marivel::AnimationTiles {
 
-
 void AnimationTileManager::SetTiles(std::vector<AnimationTile*> value) {
   tiles.clear();
   for (AnimationTile* tile : value) {

@@ -21,7 +21,8 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr Vector2 REFERENCE{1920.0f, 1080.0f};
-constexpr std::array<Color, 3> TILE_COLORS{{{1.0f, 0.25f, 0.85f, 1.0f}, {0.2f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.8f, 0.25f, 1.0f}}};
+constexpr std::array<Color, 3> TILE_COLORS{
+    {{1.0f, 0.25f, 0.85f, 1.0f}, {0.2f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.8f, 0.25f, 1.0f}}};
 
 engine::Image* Plain(engine::GameObject& parent, const std::string& name, Vector2 position, Vector2 size, Color color) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, size);

@@ -38,10 +38,12 @@ void ZudazoParticleUI::Refill() {
       if (element == nullptr) {
         continue;
       }
-      const engine::Vector3 position = origin + transform()->Left() * (FillerPositionDelay.x * static_cast<float>(c) * canvasScale.x) +
-                                       transform()->Up() * (FillerPositionDelay.y * static_cast<float>(r) * canvasScale.y);
+      const engine::Vector3 position =
+          origin + transform()->Left() * (FillerPositionDelay.x * static_cast<float>(c) * canvasScale.x) +
+          transform()->Up() * (FillerPositionDelay.y * static_cast<float>(r) * canvasScale.y);
       element->transform()->SetPosition(position);
-      element->transform()->SetEulerAngles(c % 2 == 0 ? engine::Vector3{angles.x, angles.y, angles.z + 180.0f} : angles);
+      element->transform()->SetEulerAngles(c % 2 == 0 ? engine::Vector3{angles.x, angles.y, angles.z + 180.0f}
+                                                      : angles);
       element->transform()->SetLocalScale({FillerEllementSize.x, FillerEllementSize.y, 0.0f});
       element->SetName("EL " + std::to_string(c) + " " + std::to_string(r));
     }

@@ -60,7 +60,9 @@ void BaseCharacterView::Dress(const Marivel::Character& character) {
   }
   // What the dancer has bought is worn over the dancer's own look.
   for (const int wardrobeId : data->Wardrobe) {
-    const auto item = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetRecord<Data::TableDatabase::Records::WardrobeRecord>(wardrobeId);
+    const auto item =
+        Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetRecord<Data::TableDatabase::Records::WardrobeRecord>(
+            wardrobeId);
     if (item == nullptr) {
       engine::Debug::LogWarning("Unknown wardrobe item " + std::to_string(wardrobeId), this);
       continue;

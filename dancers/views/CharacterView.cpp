@@ -75,8 +75,9 @@ void CharacterView::SetDanceType(DanceType danceType) {
   if (animators.empty() || !animator) {
     return;
   }
-  const auto found = std::find_if(animators.begin(), animators.end(),
-                                  [danceType](const DanceTypeAnimatorPair& pair) { return pair.danceType == danceType; });
+  const auto found = std::find_if(animators.begin(), animators.end(), [danceType](const DanceTypeAnimatorPair& pair) {
+    return pair.danceType == danceType;
+  });
   animator->SetRuntimeAnimatorController(found != animators.end() ? found->controller : animators.front().controller);
 }
 
@@ -89,7 +90,8 @@ void CharacterView::UpdateAnimatorWithIndex(int index) {
     if (MirrorNeeded()) {
       lastMirrorNeeded = true;
       if (hasController) {
-        animator->SetBool(DanceProgressHelper::MirrorIdleParameter(), !animator->GetBool(DanceProgressHelper::MirrorIdleParameter()));
+        animator->SetBool(DanceProgressHelper::MirrorIdleParameter(),
+                          !animator->GetBool(DanceProgressHelper::MirrorIdleParameter()));
       }
     }
     Fire(DanceProgressHelper::GetIdleLevel(index == -2 ? 1 : 0));
@@ -131,7 +133,8 @@ void CharacterView::Update() {
     return;
   }
   const engine::AnimatorStateInfo state = playing->GetCurrentAnimatorStateInfo();
-  if (reactionState == Reaction::Asked && (state.IsName("Joy") || state.IsName("Sadness") || state.IsName("PreMatch"))) {
+  if (reactionState == Reaction::Asked &&
+      (state.IsName("Joy") || state.IsName("Sadness") || state.IsName("PreMatch"))) {
     reactionState = Reaction::Playing;
   } else if (reactionState == Reaction::Playing && state.IsName("Idle")) {
     reactionState = Reaction::None;

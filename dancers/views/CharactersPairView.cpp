@@ -157,7 +157,8 @@ void CharactersPairView::OnAvatarInitialized(std::size_t index) {
     }
     OnPairInitializedEvent.Invoke();
   }
-  engine::Animator* animator = avatar != nullptr && avatar->Avatar() != nullptr ? avatar->Avatar()->GetAnimator() : nullptr;
+  engine::Animator* animator =
+      avatar != nullptr && avatar->Avatar() != nullptr ? avatar->Avatar()->GetAnimator() : nullptr;
   if (animator == nullptr) {
     engine::Debug::LogError("Could not find animator on " +
                             (avatar != nullptr ? avatar->gameObject()->GetName() : std::string("(none)")) +

@@ -37,7 +37,8 @@ public:
   void Setup(PlayerAvatarCharacter* female, PlayerAvatarCharacter* male, ClickListener* femaleClicks,
              ClickListener* maleClicks);
 
-  void Show(const std::shared_ptr<BasePlayer>& player, const std::vector<std::shared_ptr<Marivel::Character>>& characters);
+  void Show(const std::shared_ptr<BasePlayer>& player,
+            const std::vector<std::shared_ptr<Marivel::Character>>& characters);
   void Deinit();
   PlayerAvatarCharacter* MainAvatar() const;
   void SetNickNameVisible(bool value);

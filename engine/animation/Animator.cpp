@@ -173,7 +173,8 @@ int Animator::GetInteger(int hash) const {
 void Animator::Play(std::string_view stateName, float normalizedTime) {
   const AnimatorState* state = controller ? controller->FindState(stateName) : nullptr;
   if (state == nullptr) {
-    Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" + GetName() + "'");
+    Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" + GetName() +
+                      "'");
     return;
   }
   Play(state->nameHash, normalizedTime);
@@ -208,8 +209,8 @@ void Animator::StartFade(const AnimatorState* target, float seconds) {
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration) {
   const AnimatorState* state = controller ? controller->FindState(stateName) : nullptr;
   if (state == nullptr) {
-    Debug::LogWarning("Animator.CrossFade: state '" + std::string(stateName) + "' could not be found on '" +
-                      GetName() + "'");
+    Debug::LogWarning("Animator.CrossFade: state '" + std::string(stateName) + "' could not be found on '" + GetName() +
+                      "'");
     return;
   }
   StartFade(state, current != nullptr ? normalizedDuration * current->Length() : 0.0f);

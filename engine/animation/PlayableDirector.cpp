@@ -100,15 +100,9 @@ void PlayableDirector::Advance(double seconds) {
     return;
   }
   switch (wrapMode) {
-  case DirectorWrapMode::None:
-    Stop();
-    break;
-  case DirectorWrapMode::Hold:
-    time = duration;
-    break;
-  case DirectorWrapMode::Loop:
-    time = duration > 0.0 ? std::fmod(time, duration) : 0.0;
-    break;
+  case DirectorWrapMode::None: Stop(); break;
+  case DirectorWrapMode::Hold: time = duration; break;
+  case DirectorWrapMode::Loop: time = duration > 0.0 ? std::fmod(time, duration) : 0.0; break;
   }
 }
 

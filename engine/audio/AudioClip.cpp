@@ -10,8 +10,8 @@ namespace engine {
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
   std::shared_ptr<AudioClip> clip(new AudioClip());
   if (channels < 1 || channels > 8 || frequency < 1000 || frequency > 192000) {
-    Debug::LogError("AudioClip.Create: bad format for '" + name + "' (" + std::to_string(channels) +
-                    " channels, " + std::to_string(frequency) + " Hz); using mono 44100 Hz");
+    Debug::LogError("AudioClip.Create: bad format for '" + name + "' (" + std::to_string(channels) + " channels, " +
+                    std::to_string(frequency) + " Hz); using mono 44100 Hz");
     channels = 1;
     frequency = 44100;
   }
@@ -68,7 +68,8 @@ float AudioClip::Sample(int frame, int channel) const {
   if (data.empty() || frame < 0 || frame >= lengthSamples || channel < 0 || channel >= channelCount) {
     return 0.0f;
   }
-  return data[static_cast<std::size_t>(frame) * static_cast<std::size_t>(channelCount) + static_cast<std::size_t>(channel)];
+  return data[static_cast<std::size_t>(frame) * static_cast<std::size_t>(channelCount) +
+              static_cast<std::size_t>(channel)];
 }
 
 } // namespace engine

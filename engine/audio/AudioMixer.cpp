@@ -14,7 +14,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name) {
   return mixer;
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
+                                                      const std::shared_ptr<AudioMixerGroup>& parent) {
   std::shared_ptr<AudioMixerGroup> under = parent ? parent : Master();
   if (std::find(groups.begin(), groups.end(), under) == groups.end()) {
     Debug::LogError("AudioMixer.AddGroup: parent of '" + name + "' is not a group of mixer '" + mixerName +
@@ -42,8 +43,8 @@ bool AudioMixer::ExposeVolume(std::string parameter, const std::shared_ptr<Audio
     return false;
   }
   if (FindExposed(parameter) != nullptr) {
-    Debug::LogError("AudioMixer.ExposeVolume: parameter '" + parameter + "' is already exposed on mixer '" +
-                    mixerName + "'");
+    Debug::LogError("AudioMixer.ExposeVolume: parameter '" + parameter + "' is already exposed on mixer '" + mixerName +
+                    "'");
     return false;
   }
   exposed.push_back({std::move(parameter), group});

@@ -25,9 +25,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> value) {
   clip = std::move(value);
 }
 
-void AudioSource::SetVolume(float value) {
-  volume = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
-}
+void AudioSource::SetVolume(float value) { volume = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
 
 float AudioSource::GetTime() const { return clip ? static_cast<float>(position) : 0.0f; }
 

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-bool SpectrumAnalyzer::IsValidSize(int bins) {
-  return bins >= MinBins && bins <= MaxBins && (bins & (bins - 1)) == 0;
-}
+bool SpectrumAnalyzer::IsValidSize(int bins) { return bins >= MinBins && bins <= MaxBins && (bins & (bins - 1)) == 0; }
 
 float SpectrumAnalyzer::WindowWeight(FFTWindow window, int index, int size) {
   if (size < 2) {
@@ -18,16 +16,11 @@ float SpectrumAnalyzer::WindowWeight(FFTWindow window, int index, int size) {
   const double last = static_cast<double>(size - 1);
   const double x = 2.0 * std::numbers::pi * n / last;
   switch (window) {
-  case FFTWindow::Rectangular:
-    return 1.0f;
-  case FFTWindow::Triangle:
-    return static_cast<float>(1.0 - std::abs((n - last / 2.0) / (last / 2.0)));
-  case FFTWindow::Hamming:
-    return static_cast<float>(0.54 - 0.46 * std::cos(x));
-  case FFTWindow::Hanning:
-    return static_cast<float>(0.5 - 0.5 * std::cos(x));
-  case FFTWindow::Blackman:
-    return static_cast<float>(0.42 - 0.5 * std::cos(x) + 0.08 * std::cos(2.0 * x));
+  case FFTWindow::Rectangular: return 1.0f;
+  case FFTWindow::Triangle: return static_cast<float>(1.0 - std::abs((n - last / 2.0) / (last / 2.0)));
+  case FFTWindow::Hamming: return static_cast<float>(0.54 - 0.46 * std::cos(x));
+  case FFTWindow::Hanning: return static_cast<float>(0.5 - 0.5 * std::cos(x));
+  case FFTWindow::Blackman: return static_cast<float>(0.42 - 0.5 * std::cos(x) + 0.08 * std::cos(2.0 * x));
   case FFTWindow::BlackmanHarris:
     return static_cast<float>(0.35875 - 0.48829 * std::cos(x) + 0.14128 * std::cos(2.0 * x) -
                               0.01168 * std::cos(3.0 * x));

@@ -63,10 +63,8 @@ float DecodeSample(const unsigned char* at, const Format& format) {
     return static_cast<float>(value);
   }
   switch (format.bitsPerSample) {
-  case 8:
-    return (static_cast<float>(at[0]) - 128.0f) / 128.0f;
-  case 16:
-    return static_cast<float>(static_cast<std::int16_t>(ReadU16(at))) / 32768.0f;
+  case 8: return (static_cast<float>(at[0]) - 128.0f) / 128.0f;
+  case 16: return static_cast<float>(static_cast<std::int16_t>(ReadU16(at))) / 32768.0f;
   case 24: {
     std::int32_t value = static_cast<std::int32_t>(at[0] | (at[1] << 8) | (at[2] << 16));
     if ((value & 0x800000) != 0) {
@@ -74,8 +72,7 @@ float DecodeSample(const unsigned char* at, const Format& format) {
     }
     return static_cast<float>(value) / 8388608.0f;
   }
-  default:
-    return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(ReadU32(at))) / 2147483648.0);
+  default: return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(ReadU32(at))) / 2147483648.0);
   }
 }
 

@@ -25,9 +25,9 @@ namespace {
 // The leftmost top folder of the tree wins (tests/engine/... stays tests/engine/...).
 const char* ShortPath(const char* file) {
   const char* best = nullptr;
-  for (const char* root : {"/engine/", "/platform/", "/foundation/", "/progression/", "/battle/", "/dancers/",
-                           "/hud/", "/backend/", "/menus/", "/character_menu/", "/multiplayer/", "/game/",
-                           "/frontend/", "/app/", "/tests/", "/bench/", "/fuzz/"}) {
+  for (const char* root : {"/engine/", "/platform/", "/foundation/", "/progression/", "/battle/", "/dancers/", "/hud/",
+                           "/backend/", "/menus/", "/character_menu/", "/multiplayer/", "/game/", "/frontend/", "/app/",
+                           "/tests/", "/bench/", "/fuzz/"}) {
     const char* at = std::strstr(file, root);
     if (at != nullptr && (best == nullptr || at < best)) {
       best = at;

@@ -24,27 +24,27 @@ namespace engine::detail {
 [[gnu::cold]] void ReportAssertFailure(const char* condition, const char* file, int line, const char* function);
 } // namespace engine::detail
 
-#define CHECK_OR_RETURN_MSG(cond, fallback, message)                                                   \
-  do {                                                                                                 \
-    if (!(cond)) [[unlikely]] {                                                                        \
-      ::engine::detail::ReportCheckFailure(#cond, __FILE__, __LINE__, __func__, (message));            \
-      return fallback;                                                                                 \
-    }                                                                                                  \
+#define CHECK_OR_RETURN_MSG(cond, fallback, message)                                                                   \
+  do {                                                                                                                 \
+    if (!(cond)) [[unlikely]] {                                                                                        \
+      ::engine::detail::ReportCheckFailure(#cond, __FILE__, __LINE__, __func__, (message));                            \
+      return fallback;                                                                                                 \
+    }                                                                                                                  \
   } while (false)
 
 #define CHECK_OR_RETURN(cond, fallback) CHECK_OR_RETURN_MSG(cond, fallback, std::string())
 
-#define CHECK_OR_RETURN_VOID(cond)                                                                     \
-  do {                                                                                                 \
-    if (!(cond)) [[unlikely]] {                                                                        \
-      ::engine::detail::ReportCheckFailure(#cond, __FILE__, __LINE__, __func__, std::string());        \
-      return;                                                                                          \
-    }                                                                                                  \
+#define CHECK_OR_RETURN_VOID(cond)                                                                                     \
+  do {                                                                                                                 \
+    if (!(cond)) [[unlikely]] {                                                                                        \
+      ::engine::detail::ReportCheckFailure(#cond, __FILE__, __LINE__, __func__, std::string());                        \
+      return;                                                                                                          \
+    }                                                                                                                  \
   } while (false)
 
-#define MARIVEL_ASSERT(cond)                                                                           \
-  do {                                                                                                 \
-    if (!(cond)) [[unlikely]] {                                                                        \
-      ::engine::detail::ReportAssertFailure(#cond, __FILE__, __LINE__, __func__);                      \
-    }                                                                                                  \
+#define MARIVEL_ASSERT(cond)                                                                                           \
+  do {                                                                                                                 \
+    if (!(cond)) [[unlikely]] {                                                                                        \
+      ::engine::detail::ReportAssertFailure(#cond, __FILE__, __LINE__, __func__);                                      \
+    }                                                                                                                  \
   } while (false)

@@ -9,17 +9,7 @@ namespace engine {
 //   platform events (main-thread queue first) → input → Start → Update → per-frame streams →
 //   timers → routines → tweens → animation and audio → LateUpdate → layout → end-of-frame
 //   (deferred destroys) → pending scene loads.
-enum class FramePhase {
-  PlatformEvents,
-  Input,
-  AfterUpdate,
-  Timers,
-  Tweens,
-  Animation,
-  Layout,
-  EndOfFrame,
-  Count
-};
+enum class FramePhase { PlatformEvents, Input, AfterUpdate, Timers, Tweens, Animation, Layout, EndOfFrame, Count };
 
 // The frame loop. Tests and the headless runner call Tick with a chosen step; the front end calls
 // it with the real frame time. Stand-ins that run on the frame loop (scheduler, tweens, event

@@ -120,8 +120,8 @@ void GameObject::SetParent(GameObject* newParent, WorldPositionStays stays) {
     transformComponent->SetRotation(worldRotation);
     Vector3 parentScale = newParent != nullptr ? newParent->transform()->LossyScale() : Vector3::One();
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : v; };
-    transformComponent->SetLocalScale(
-        {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y), safeDiv(worldScale.z, parentScale.z)});
+    transformComponent->SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                                       safeDiv(worldScale.z, parentScale.z)});
   }
   transformComponent->OnParentChanged();
   if (oldParent != nullptr) {

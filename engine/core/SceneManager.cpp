@@ -88,7 +88,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 bool SceneManager::LoadScene(int buildIndex) {
   std::string name = SceneNameByIndex(buildIndex);
   if (name.empty()) {
-    Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded because it has not been registered");
+    Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                    " couldn't be loaded because it has not been registered");
     return false;
   }
   return LoadScene(name);

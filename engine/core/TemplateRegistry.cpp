@@ -15,7 +15,9 @@ std::map<std::string, TemplateRegistry::Builder, std::less<>>& Templates() {
 }
 } // namespace
 
-void TemplateRegistry::Register(std::string name, Builder builder) { Templates()[std::move(name)] = std::move(builder); }
+void TemplateRegistry::Register(std::string name, Builder builder) {
+  Templates()[std::move(name)] = std::move(builder);
+}
 
 bool TemplateRegistry::Has(std::string_view name) { return Templates().find(name) != Templates().end(); }
 

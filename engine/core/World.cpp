@@ -19,7 +19,8 @@ void World::Register(Component* component) {
 
 void World::Unregister(Component* component) {
   int index = component->worldIndex;
-  if (index >= 0 && index < static_cast<int>(components.size()) && components[static_cast<std::size_t>(index)] == component) {
+  if (index >= 0 && index < static_cast<int>(components.size()) &&
+      components[static_cast<std::size_t>(index)] == component) {
     components[static_cast<std::size_t>(index)] = nullptr;
     needsCompact = true;
   }

@@ -152,7 +152,8 @@ void EventSystem::QueuePointerUp(int pointerId, Vector2 screenPosition, double t
 
 void EventSystem::QueueCompanionDown(int companionPointerId, int ownerPointerId, double timestamp) {
   EnsureInstalled();
-  queue.push_back({PointerAction::Down, companionPointerId, {}, timestamp, Placement::CompanionOfOwner, ownerPointerId});
+  queue.push_back(
+      {PointerAction::Down, companionPointerId, {}, timestamp, Placement::CompanionOfOwner, ownerPointerId});
 }
 
 void EventSystem::QueueCompanionUp(int companionPointerId, double timestamp) {
@@ -216,7 +217,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     }
     Canvas* root = canvas->RootCanvas();
     const Camera* camera = root->IsOverlay() ? nullptr : root->WorldCamera();
-    std::optional<Vector3> world = RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPosition, camera);
+    std::optional<Vector3> world =
+        RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPosition, camera);
     if (!world) {
       continue;
     }
@@ -355,7 +357,8 @@ void EventSystem::HandleDown(PointerEventData& data) {
   GameObject* hit = data.CurrentRaycastObject();
   UpdateHover(data, hit);
 
-  GameObject* pressed = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  GameObject* pressed =
+      ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   if (pressed == nullptr) {
     pressed = GetEventHandler<IPointerClickHandler>(hit);
   }
@@ -400,7 +403,8 @@ void EventSystem::HandleUp(PointerEventData& data) {
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   }
   GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(hit);
-  if (GameObject* pressed = data.pointerPress.Get(); pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
+  if (GameObject* pressed = data.pointerPress.Get();
+      pressed != nullptr && pressed == clickHandler && data.eligibleForClick) {
     Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (GameObject* dragged = data.pointerDrag.Get(); dragged != nullptr && data.dragging) {
@@ -455,25 +459,24 @@ void EventSystem::Process() {
     // Handlers read the game clock as it stood when the finger acted, not at this frame.
     const GameClock::Instant touched(GameClock::AtRealTime(Pointer(item.pointerId).eventTime));
     switch (item.action) {
-      case PointerAction::Down:
-        HandleDown(Pointer(item.pointerId));
-        PressColliders(item.position);
-        break;
-      case PointerAction::Move:
-        HandleMove(Pointer(item.pointerId));
-        break;
-      case PointerAction::Up: {
-        PointerEventData& data = Pointer(item.pointerId);
-        if (data.pressed && data.delta != Vector2{}) {
-          // The release point counts as the last move of the drag.
-          HandleMove(data);
-        }
-        HandleUp(Pointer(item.pointerId));
-        std::erase_if(pointers, [&item](const PointerEventData& p) { return p.pointerId == item.pointerId; });
-        break;
+    case PointerAction::Down:
+      HandleDown(Pointer(item.pointerId));
+      PressColliders(item.position);
+      break;
+    case PointerAction::Move: HandleMove(Pointer(item.pointerId)); break;
+    case PointerAction::Up: {
+      PointerEventData& data = Pointer(item.pointerId);
+      if (data.pressed && data.delta != Vector2{}) {
+        // The release point counts as the last move of the drag.
+        HandleMove(data);
       }
+      HandleUp(Pointer(item.pointerId));
+      std::erase_if(pointers, [&item](const PointerEventData& p) { return p.pointerId == item.pointerId; });
+      break;
     }
-    Input::touchCount = static_cast<int>(std::count_if(pointers.begin(), pointers.end(), [](const PointerEventData& p) { return p.pressed; }));
+    }
+    Input::touchCount = static_cast<int>(
+        std::count_if(pointers.begin(), pointers.end(), [](const PointerEventData& p) { return p.pressed; }));
   }
   working.clear();
 }

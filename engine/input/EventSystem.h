@@ -32,8 +32,7 @@ public:
   static void QueuePointerDown(int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
   static void QueuePointerMove(int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
   static void QueuePointerUp(int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
-  static void QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition,
-                           double timestamp = NoTimestamp);
+  static void QueuePointer(PointerAction action, int pointerId, Vector2 screenPosition, double timestamp = NoTimestamp);
   static constexpr double NoTimestamp = -1.0;
   // A second press for a single mouse: while `ownerPointerId` holds a press on an object whose
   // nearest ICompanionPressHandler names a partner, `companionPointerId` goes down at the centre

@@ -18,9 +18,7 @@ struct Rect {
   constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   constexpr Vector2 Size() const { return {width, height}; }
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-  constexpr bool Overlaps(const Rect& o) const {
-    return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax();
-  }
+  constexpr bool Overlaps(const Rect& o) const { return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax(); }
   constexpr bool operator==(const Rect&) const = default;
 };
 

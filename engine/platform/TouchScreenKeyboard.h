@@ -5,7 +5,15 @@
 
 namespace engine {
 
-enum class TouchScreenKeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, EmailAddress };
+enum class TouchScreenKeyboardType {
+  Default,
+  ASCIICapable,
+  NumbersAndPunctuation,
+  URL,
+  NumberPad,
+  PhonePad,
+  EmailAddress
+};
 
 // The on-screen keyboard. `Open` shows it with a starting text; the player (the front end, or a
 // test through Type/Submit/Cancel) edits the text and ends with Done or Canceled. One keyboard

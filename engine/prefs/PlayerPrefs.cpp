@@ -146,7 +146,8 @@ std::string Serialise(const std::map<std::string, Value>& values) {
     } else {
       const float real = std::get<float>(value);
       // JSON has no NaN or infinity; such a value is stored as 0 rather than breaking the file.
-      entries[key] = std::isfinite(real) ? nlohmann::json{{"float", FloatForJson(real)}} : nlohmann::json{{"float", 0.0}};
+      entries[key] =
+          std::isfinite(real) ? nlohmann::json{{"float", FloatForJson(real)}} : nlohmann::json{{"float", 0.0}};
     }
   }
   nlohmann::json root = {{"version", FormatVersion}, {"entries", std::move(entries)}};

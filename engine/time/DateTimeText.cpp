@@ -20,9 +20,9 @@ Parts Split(DateTimeText::TimePoint utc) {
 std::string DateAndClock(const Parts& parts) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(parts.date.year()),
-      static_cast<unsigned>(parts.date.month()), static_cast<unsigned>(parts.date.day()),
-      static_cast<int>(parts.time.hours().count()), static_cast<int>(parts.time.minutes().count()),
-      static_cast<int>(parts.time.seconds().count()));
+                static_cast<unsigned>(parts.date.month()), static_cast<unsigned>(parts.date.day()),
+                static_cast<int>(parts.time.hours().count()), static_cast<int>(parts.time.minutes().count()),
+                static_cast<int>(parts.time.seconds().count()));
   return text;
 }
 
@@ -112,7 +112,7 @@ std::optional<DateTimeText::TimePoint> DateTimeText::ParseIso(std::string_view t
     return std::nullopt;
   }
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
-      std::chrono::day(static_cast<unsigned>(day))};
+                                         std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59 || second > 59) {
     return std::nullopt;
   }

@@ -11,8 +11,10 @@ Gradient::Gradient(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas) {
 void Gradient::SetKeys(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas) {
   colorKeys = std::move(colors);
   alphaKeys = std::move(alphas);
-  std::stable_sort(colorKeys.begin(), colorKeys.end(), [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
-  std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
+  std::stable_sort(colorKeys.begin(), colorKeys.end(),
+                   [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+  std::stable_sort(alphaKeys.begin(), alphaKeys.end(),
+                   [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
 }
 
 namespace {

@@ -24,10 +24,14 @@ void GridLayoutGroup::SetLayout(RectTransform& rect, const std::vector<RectTrans
   } else {
     float stepX = cellSize.x + spacing.x;
     float stepY = cellSize.y + spacing.y;
-    cellCountX = stepX <= 0.0f ? count
-                               : std::max(1, static_cast<int>(std::floor((size.x - static_cast<float>(pad.Horizontal()) + spacing.x + 0.001f) / stepX)));
-    cellCountY = stepY <= 0.0f ? count
-                               : std::max(1, static_cast<int>(std::floor((size.y - static_cast<float>(pad.Vertical()) + spacing.y + 0.001f) / stepY)));
+    cellCountX = stepX <= 0.0f
+                     ? count
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (size.x - static_cast<float>(pad.Horizontal()) + spacing.x + 0.001f) / stepX)));
+    cellCountY = stepY <= 0.0f
+                     ? count
+                     : std::max(1, static_cast<int>(std::floor(
+                                       (size.y - static_cast<float>(pad.Vertical()) + spacing.y + 0.001f) / stepY)));
   }
 
   int cornerX = static_cast<int>(startCorner) % 2;
@@ -67,8 +71,10 @@ void GridLayoutGroup::SetLayout(RectTransform& rect, const std::vector<RectTrans
       y = actualY - 1 - y;
     }
     RectTransform& child = *children[static_cast<std::size_t>(i)];
-    SetChildAlongAxis(child, RectAxis::Horizontal, start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-    SetChildAlongAxis(child, RectAxis::Vertical, start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+    SetChildAlongAxis(child, RectAxis::Horizontal, start.x + (cellSize.x + spacing.x) * static_cast<float>(x),
+                      cellSize.x);
+    SetChildAlongAxis(child, RectAxis::Vertical, start.y + (cellSize.y + spacing.y) * static_cast<float>(y),
+                      cellSize.y);
   }
 }
 

@@ -11,8 +11,10 @@ void HorizontalOrVerticalLayoutGroup::LayOut(RectTransform& rect, const std::vec
   RectAxis crossAxis = horizontal ? RectAxis::Vertical : RectAxis::Horizontal;
   RectOffset pad = Padding();
   Vector2 size = rect.Size();
-  float availableMain = horizontal ? size.x - static_cast<float>(pad.Horizontal()) : size.y - static_cast<float>(pad.Vertical());
-  float availableCross = horizontal ? size.y - static_cast<float>(pad.Vertical()) : size.x - static_cast<float>(pad.Horizontal());
+  float availableMain =
+      horizontal ? size.x - static_cast<float>(pad.Horizontal()) : size.y - static_cast<float>(pad.Vertical());
+  float availableCross =
+      horizontal ? size.y - static_cast<float>(pad.Vertical()) : size.x - static_cast<float>(pad.Horizontal());
 
   float required = 0.0f;
   for (const RectTransform* child : children) {

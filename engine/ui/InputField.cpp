@@ -16,7 +16,11 @@ void ForEachCharacter(std::string_view s, F&& visit) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = lead < 0x80u ? 1 : (lead >> 5) == 0x6u ? 2 : (lead >> 4) == 0xEu ? 3 : (lead >> 3) == 0x1Eu ? 4 : 1;
+    std::size_t length = lead < 0x80u           ? 1
+                         : (lead >> 5) == 0x6u  ? 2
+                         : (lead >> 4) == 0xEu  ? 3
+                         : (lead >> 3) == 0x1Eu ? 4
+                                                : 1;
     if (i + length > s.size()) {
       length = 1;
     }
@@ -41,23 +45,19 @@ bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0xC0u; }
 
 bool InputField::Accepts(const std::string& soFar, char32_t c) const {
   switch (contentType) {
-    case InputContentType::Standard:
-    case InputContentType::Autocorrected:
-    case InputContentType::Password:
-      return c != U'\0' && c != U'\n' && c != U'\t' && c != U'\r';
-    case InputContentType::IntegerNumber:
-      return IsDigit(c) || (c == U'-' && soFar.empty());
-    case InputContentType::DecimalNumber:
-      return IsDigit(c) || (c == U'-' && soFar.empty()) ||
-             ((c == U'.' || c == U',') && soFar.find('.') == std::string::npos && soFar.find(',') == std::string::npos);
-    case InputContentType::Pin:
-      return IsDigit(c);
-    case InputContentType::Alphanumeric:
-      return IsDigit(c) || IsAsciiLetter(c);
-    case InputContentType::Name:
-      return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
-    case InputContentType::EmailAddress:
-      return IsDigit(c) || IsAsciiLetter(c) || std::u32string_view(U"@.!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos;
+  case InputContentType::Standard:
+  case InputContentType::Autocorrected:
+  case InputContentType::Password: return c != U'\0' && c != U'\n' && c != U'\t' && c != U'\r';
+  case InputContentType::IntegerNumber: return IsDigit(c) || (c == U'-' && soFar.empty());
+  case InputContentType::DecimalNumber:
+    return IsDigit(c) || (c == U'-' && soFar.empty()) ||
+           ((c == U'.' || c == U',') && soFar.find('.') == std::string::npos && soFar.find(',') == std::string::npos);
+  case InputContentType::Pin: return IsDigit(c);
+  case InputContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c);
+  case InputContentType::Name: return IsLetter(c) || c == U' ' || c == U'\'' || c == U'-';
+  case InputContentType::EmailAddress:
+    return IsDigit(c) || IsAsciiLetter(c) ||
+           std::u32string_view(U"@.!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos;
   }
   return false;
 }

@@ -11,7 +11,17 @@
 
 namespace engine {
 
-enum class InputContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin };
+enum class InputContentType {
+  Standard,
+  Autocorrected,
+  IntegerNumber,
+  DecimalNumber,
+  Alphanumeric,
+  Name,
+  EmailAddress,
+  Password,
+  Pin
+};
 
 // A text entry. Text set by code or typed passes the content type's character check and the
 // character limit (counted in characters, only when above 0); a change raises OnValueChanged,

@@ -42,7 +42,8 @@ Vector2 ScrollRect::NormalizedPosition() const {
     }
     return (viewMin - contentMin) / range;
   };
-  return {axis(bounds.x, bounds.width, visible.x, visible.width), axis(bounds.y, bounds.height, visible.y, visible.height)};
+  return {axis(bounds.x, bounds.width, visible.x, visible.width),
+          axis(bounds.y, bounds.height, visible.y, visible.height)};
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
@@ -52,7 +53,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
   }
   Rect bounds = ContentBounds();
   Rect visible = view->GetRect();
-  Vector2 target{visible.x - value.x * (bounds.width - visible.width), visible.y - value.y * (bounds.height - visible.height)};
+  Vector2 target{visible.x - value.x * (bounds.width - visible.width),
+                 visible.y - value.y * (bounds.height - visible.height)};
   MoveContent({horizontal ? target.x - bounds.x : 0.0f, vertical ? target.y - bounds.y : 0.0f});
 }
 

@@ -74,10 +74,10 @@ void Slider::UpdateVisuals() {
   }
   float t = NormalizedValue();
   switch (direction) {
-    case SliderDirection::LeftToRight: fill->SetAnchors({0.0f, 0.0f}, {t, 1.0f}); break;
-    case SliderDirection::RightToLeft: fill->SetAnchors({1.0f - t, 0.0f}, {1.0f, 1.0f}); break;
-    case SliderDirection::BottomToTop: fill->SetAnchors({0.0f, 0.0f}, {1.0f, t}); break;
-    case SliderDirection::TopToBottom: fill->SetAnchors({0.0f, 1.0f - t}, {1.0f, 1.0f}); break;
+  case SliderDirection::LeftToRight: fill->SetAnchors({0.0f, 0.0f}, {t, 1.0f}); break;
+  case SliderDirection::RightToLeft: fill->SetAnchors({1.0f - t, 0.0f}, {1.0f, 1.0f}); break;
+  case SliderDirection::BottomToTop: fill->SetAnchors({0.0f, 0.0f}, {1.0f, t}); break;
+  case SliderDirection::TopToBottom: fill->SetAnchors({0.0f, 1.0f - t}, {1.0f, 1.0f}); break;
   }
 }
 
@@ -95,7 +95,8 @@ void Slider::UpdateFromPointer(const PointerEventData& eventData) {
   }
   Canvas* root = canvas->RootCanvas();
   const Camera* camera = root->IsOverlay() ? nullptr : root->WorldCamera();
-  std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, camera);
+  std::optional<Vector2> local =
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, camera);
   if (!local) {
     return;
   }

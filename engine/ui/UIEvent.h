@@ -27,7 +27,9 @@ public:
   }
   int AddPersistentListener(Listener listener) { return AddListener(std::move(listener), ListenerKind::Persistent); }
   // Removes a runtime listener by the id AddListener returned.
-  void RemoveListener(int id) { std::erase_if(runtime, [id](const Entry& e) { return e.id == id; }); }
+  void RemoveListener(int id) {
+    std::erase_if(runtime, [id](const Entry& e) { return e.id == id; });
+  }
   void RemoveAllListeners() { runtime.clear(); }
   int RuntimeListenerCount() const { return static_cast<int>(runtime.size()); }
   int PersistentListenerCount() const { return static_cast<int>(persistent.size()); }

@@ -32,7 +32,7 @@ void UISystem::RunLayout() {
   // list in place allocates nothing.
   std::vector<LayoutGroup*>& groups = LayoutGroup::groups;
   std::sort(groups.begin(), groups.end(),
-                   [](const LayoutGroup* a, const LayoutGroup* b) { return Depth(a->gameObject()) < Depth(b->gameObject()); });
+            [](const LayoutGroup* a, const LayoutGroup* b) { return Depth(a->gameObject()) < Depth(b->gameObject()); });
   for (std::size_t i = 0; i < groups.size(); ++i) {
     groups[i]->ApplyLayout();
   }

@@ -13,7 +13,8 @@ struct VertexGradient {
 
   constexpr VertexGradient() = default;
   constexpr explicit VertexGradient(Color all) : topLeft(all), topRight(all), bottomLeft(all), bottomRight(all) {}
-  constexpr VertexGradient(Color tl, Color tr, Color bl, Color br) : topLeft(tl), topRight(tr), bottomLeft(bl), bottomRight(br) {}
+  constexpr VertexGradient(Color tl, Color tr, Color bl, Color br)
+      : topLeft(tl), topRight(tr), bottomLeft(bl), bottomRight(br) {}
   constexpr bool operator==(const VertexGradient&) const = default;
 };
 

@@ -9,13 +9,13 @@ namespace Marivel::Analytics {
 
 namespace {
 
-auto &Bus() { return Common::EventsSystem::EventHolder<GameEvents>::Dispatcher(); }
+auto& Bus() { return Common::EventsSystem::EventHolder<GameEvents>::Dispatcher(); }
 
 } // namespace
 
 AnalyticsManager::AnalyticsManager(std::shared_ptr<IAnalyticsBackend> backend) {
   analyticsSender.push_back(std::make_unique<PlayfabAnalyticsSender>(std::move(backend)));
-  for (const auto &sender : analyticsSender) {
+  for (const auto& sender : analyticsSender) {
     sender->Initialize();
   }
   Bus().AddListener(GameEvents::LevelUp,
@@ -29,13 +29,13 @@ void AnalyticsManager::Dispose() {
     return;
   }
   disposed = true;
-  for (const auto &sender : analyticsSender) {
+  for (const auto& sender : analyticsSender) {
     sender->Dispose();
   }
   Bus().RemoveListener(GameEvents::LevelUp,
                        Common::EventsSystem::Callback<int>::Bind(this, &AnalyticsManager::OnPlayerLeveledUp));
 }
 
-void AnalyticsManager::OnPlayerLeveledUp(const int &newLevel) { PlayerLeveledUpAnalyticsEvent(newLevel).Send(); }
+void AnalyticsManager::OnPlayerLeveledUp(const int& newLevel) { PlayerLeveledUpAnalyticsEvent(newLevel).Send(); }
 
 } // namespace Marivel::Analytics

@@ -16,14 +16,14 @@ class AnalyticsManager : public Common::Container::IContainerItem {
 public:
   explicit AnalyticsManager(std::shared_ptr<IAnalyticsBackend> backend);
   ~AnalyticsManager() override;
-  AnalyticsManager(const AnalyticsManager &) = delete;
-  AnalyticsManager &operator=(const AnalyticsManager &) = delete;
+  AnalyticsManager(const AnalyticsManager&) = delete;
+  AnalyticsManager& operator=(const AnalyticsManager&) = delete;
 
   std::type_index ItemType() const override { return typeid(AnalyticsManager); }
   void Dispose() override;
 
 private:
-  void OnPlayerLeveledUp(const int &newLevel);
+  void OnPlayerLeveledUp(const int& newLevel);
 
   std::vector<std::unique_ptr<IAnalyticsSender>> analyticsSender;
   bool disposed = false;

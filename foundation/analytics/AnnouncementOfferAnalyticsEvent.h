@@ -10,7 +10,7 @@ namespace Marivel::Analytics {
 // An announcement dialog closed; the only camel-case keys.
 class AnnouncementOfferAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  AnnouncementOfferAnalyticsEvent(const std::string &announcementName, TimePoint announcementStartTime,
+  AnnouncementOfferAnalyticsEvent(const std::string& announcementName, TimePoint announcementStartTime,
                                   TimePoint announcementEndTime, AnnouncementEndType announcementEndType)
       : BaseAnalyticsEvent(AnalyticsEventType::AnnouncementOffer,
                            Json{{"announcementName", announcementName},

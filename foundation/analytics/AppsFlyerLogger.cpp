@@ -7,9 +7,9 @@
 
 namespace Marivel::Analytics {
 
-void AppsFlyerLogger::Initialize(const std::string &playFabId) const {
+void AppsFlyerLogger::Initialize(const std::string& playFabId) const {
   using platform::attribution::AttributionClient;
-  const std::string &devKey = AttributionSettings::Current().AppsFlyerDevKey;
+  const std::string& devKey = AttributionSettings::Current().AppsFlyerDevKey;
   AttributionClient::SetDevKey(devKey);
   AttributionClient::SetCustomerUserId(playFabId);
   AttributionClient::SetIsDebug(Application::ApplicationManager::GetDownloadMode() != DownloadMode::Release);

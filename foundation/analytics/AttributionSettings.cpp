@@ -8,8 +8,8 @@ namespace Marivel::Analytics {
 
 namespace {
 
-std::string Environment(const char *name) {
-  const char *value = std::getenv(name);
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
   return value != nullptr ? std::string(value) : std::string();
 }
 
@@ -18,7 +18,7 @@ AttributionSettings FromEnvironment() {
                              Environment("MARIVEL_PUBLISHER_APP_SECRET"), Environment("MARIVEL_PUBLISHER_TRACKER_ID")};
 }
 
-AttributionSettings &Stored() {
+AttributionSettings& Stored() {
   static AttributionSettings settings = FromEnvironment();
   static const bool registered =
       engine::StaticResets::Register("AttributionSettings", [] { settings = FromEnvironment(); });
@@ -28,7 +28,7 @@ AttributionSettings &Stored() {
 
 } // namespace
 
-const AttributionSettings &AttributionSettings::Current() { return Stored(); }
+const AttributionSettings& AttributionSettings::Current() { return Stored(); }
 void AttributionSettings::Set(AttributionSettings settings) { Stored() = std::move(settings); }
 
 } // namespace Marivel::Analytics

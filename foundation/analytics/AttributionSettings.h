@@ -14,7 +14,7 @@ struct AttributionSettings {
   std::string PublisherAppSecret;
   std::string PublisherTrackerAppId;
 
-  static const AttributionSettings &Current();
+  static const AttributionSettings& Current();
   // For tests and tools; the test reset reads the environment again.
   static void Set(AttributionSettings settings);
 };

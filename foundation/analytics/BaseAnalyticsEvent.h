@@ -19,7 +19,7 @@ public:
   virtual ~BaseAnalyticsEvent() = default;
 
   AnalyticsEventType Type() const { return type; }
-  const std::optional<Json> &EventData() const { return eventData; }
+  const std::optional<Json>& EventData() const { return eventData; }
 
   // Broadcasts the event to the senders with the app version ("version:build")
   // and the developer flag (always true); a missing payload is refused with an

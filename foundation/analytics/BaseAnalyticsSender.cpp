@@ -9,7 +9,7 @@ namespace {
 
 using Listener = Common::EventsSystem::Callback<AnalyticsEventType, std::string, bool, Common::Serialization::Json>;
 
-auto &Bus() { return Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher(); }
+auto& Bus() { return Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher(); }
 
 } // namespace
 
@@ -31,8 +31,8 @@ void BaseAnalyticsSender::Dispose() {
   Bus().RemoveListener(AnalyticsSenderEvents::SendEvent, Listener::Bind(this, &BaseAnalyticsSender::OnSendEvent));
 }
 
-void BaseAnalyticsSender::OnSendEvent(const AnalyticsEventType &type, const std::string &appVersion,
-                                      const bool &isDeveloper, const Common::Serialization::Json &eventData) {
+void BaseAnalyticsSender::OnSendEvent(const AnalyticsEventType& type, const std::string& appVersion,
+                                      const bool& isDeveloper, const Common::Serialization::Json& eventData) {
   SendEvent(type, appVersion, isDeveloper, eventData);
 }
 

@@ -14,8 +14,8 @@ public:
   void Dispose() override;
 
 private:
-  void OnSendEvent(const AnalyticsEventType &type, const std::string &appVersion, const bool &isDeveloper,
-                   const Common::Serialization::Json &eventData);
+  void OnSendEvent(const AnalyticsEventType& type, const std::string& appVersion, const bool& isDeveloper,
+                   const Common::Serialization::Json& eventData);
 
   bool listening = false;
 };

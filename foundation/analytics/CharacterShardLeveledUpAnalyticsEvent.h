@@ -10,7 +10,7 @@ namespace Marivel::Analytics {
 // A dancer's qualification rose with shards.
 class CharacterShardLeveledUpAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  CharacterShardLeveledUpAnalyticsEvent(int characterId, const std::string &characterName, int currentShardBalance,
+  CharacterShardLeveledUpAnalyticsEvent(int characterId, const std::string& characterName, int currentShardBalance,
                                         int newLevel)
       : BaseAnalyticsEvent(AnalyticsEventType::CharacterLeveledUp, Json{{"unit_id", characterId},
                                                                         {"unit_name", characterName},

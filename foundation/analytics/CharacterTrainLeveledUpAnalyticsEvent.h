@@ -10,7 +10,7 @@ namespace Marivel::Analytics {
 // A dancer was trained to a level.
 class CharacterTrainLeveledUpAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  CharacterTrainLeveledUpAnalyticsEvent(const std::string &characterId, const std::string &characterName,
+  CharacterTrainLeveledUpAnalyticsEvent(const std::string& characterId, const std::string& characterName,
                                         int currentExperience, int newLevel)
       : BaseAnalyticsEvent(AnalyticsEventType::CharacterLeveledUp, Json{{"unit_id", characterId},
                                                                         {"unit_name", characterName},

@@ -15,7 +15,7 @@ class DanceEndedAnalyticsEvent : public BaseAnalyticsEvent {
 public:
   DanceEndedAnalyticsEvent(Marivel::QTEType qteType, Marivel::RatingLetters letter, float score,
                            int abilityMarkerPresses, int perfectsCount, int greatsCount, int goodsCount, int badsCount,
-                           int missesCount, int maxComboLevel, const std::string &levelName, int retryCount,
+                           int missesCount, int maxComboLevel, const std::string& levelName, int retryCount,
                            std::uint32_t retrySpentCurrency, Marivel::GameMode gameMode, int teamPower,
                            DanceEndType endType)
       : BaseAnalyticsEvent(AnalyticsEventType::DanceEnded,

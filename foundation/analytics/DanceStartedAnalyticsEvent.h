@@ -11,7 +11,7 @@ namespace Marivel::Analytics {
 // A battle was built.
 class DanceStartedAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  DanceStartedAnalyticsEvent(Marivel::QTEType qteType, const std::string &levelName, Marivel::GameMode gameMode,
+  DanceStartedAnalyticsEvent(Marivel::QTEType qteType, const std::string& levelName, Marivel::GameMode gameMode,
                              int energyConsumed)
       : BaseAnalyticsEvent(AnalyticsEventType::DanceStarted,
                            Json{{"dance_mode", std::string(Common::EnumName(qteType))},

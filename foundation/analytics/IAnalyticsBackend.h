@@ -11,8 +11,8 @@ namespace Marivel::Analytics {
 class IAnalyticsBackend {
 public:
   virtual ~IAnalyticsBackend() = default;
-  virtual void LogEvent(const std::string &eventName, const std::string &appVersion, bool isDeveloper,
-                        const Common::Serialization::Json &eventData) = 0;
+  virtual void LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper,
+                        const Common::Serialization::Json& eventData) = 0;
 };
 
 } // namespace Marivel::Analytics

@@ -12,8 +12,8 @@ namespace Marivel::Analytics {
 class IAnalyticsSender : public Common::IDisposable {
 public:
   virtual void Initialize() = 0;
-  virtual void SendEvent(AnalyticsEventType type, const std::string &appVersion, bool isDeveloper,
-                         const Common::Serialization::Json &eventData) = 0;
+  virtual void SendEvent(AnalyticsEventType type, const std::string& appVersion, bool isDeveloper,
+                         const Common::Serialization::Json& eventData) = 0;
 };
 
 } // namespace Marivel::Analytics

@@ -4,7 +4,7 @@
 
 namespace Marivel::Analytics {
 
-void LoadServerDataDelegate::loadServerDataDidFinished(const std::string &jsonString) const {
+void LoadServerDataDelegate::loadServerDataDidFinished(const std::string& jsonString) const {
   engine::Debug::Log("Received server data: " + jsonString);
 }
 

@@ -16,7 +16,7 @@ public:
   MultiplayerDanceEndedAnalyticsEvent(Marivel::QTEType qteType, Marivel::RatingLetters letter, float score,
                                       int abilityMarkerPresses, int perfectsCount, int greatsCount, int goodsCount,
                                       int badsCount, int missesCount, int playerPlace, int maxComboLevel,
-                                      Marivel::GameMode gameMode, const std::string &multiplayerMatchId,
+                                      Marivel::GameMode gameMode, const std::string& multiplayerMatchId,
                                       std::uint64_t multiplayerBattleAmount, int teamPower, int opponentsAmount,
                                       DanceEndType endType)
       : BaseAnalyticsEvent(AnalyticsEventType::DanceEnded,

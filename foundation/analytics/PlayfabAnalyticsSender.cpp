@@ -22,8 +22,8 @@ bool PlayfabAnalyticsSender::ReleaseBuildWithAnalyticsAllowed() {
   return manager != nullptr && manager->GetApplicationSettings().AnalyticsEnabled;
 }
 
-void PlayfabAnalyticsSender::SendEvent(AnalyticsEventType type, const std::string &appVersion, bool isDeveloper,
-                                       const Common::Serialization::Json &eventData) {
+void PlayfabAnalyticsSender::SendEvent(AnalyticsEventType type, const std::string& appVersion, bool isDeveloper,
+                                       const Common::Serialization::Json& eventData) {
   if (backend == nullptr || !isSendingAllowed()) {
     return;
   }

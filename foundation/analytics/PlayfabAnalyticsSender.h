@@ -18,8 +18,8 @@ public:
 
   explicit PlayfabAnalyticsSender(std::shared_ptr<IAnalyticsBackend> backend, Gate isSendingAllowed = nullptr);
 
-  void SendEvent(AnalyticsEventType type, const std::string &appVersion, bool isDeveloper,
-                 const Common::Serialization::Json &eventData) override;
+  void SendEvent(AnalyticsEventType type, const std::string& appVersion, bool isDeveloper,
+                 const Common::Serialization::Json& eventData) override;
 
   static bool ReleaseBuildWithAnalyticsAllowed();
 

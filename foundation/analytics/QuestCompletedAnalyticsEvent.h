@@ -13,7 +13,7 @@ class QuestCompletedAnalyticsEvent : public BaseAnalyticsEvent {
 public:
   using QuestType = Data::TableDatabase::Records::QuestType;
 
-  QuestCompletedAnalyticsEvent(const std::string &questId, const std::string &questName, QuestType questType)
+  QuestCompletedAnalyticsEvent(const std::string& questId, const std::string& questName, QuestType questType)
       : BaseAnalyticsEvent(questType == QuestType::Daily ? AnalyticsEventType::DailyQuestCompleted
                                                          : AnalyticsEventType::GenericQuestCompleted,
                            Json{{"quest_id", questId},

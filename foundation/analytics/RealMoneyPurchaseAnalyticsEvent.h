@@ -11,8 +11,8 @@ namespace Marivel::Analytics {
 // A real-money purchase step; the price text always uses a decimal point.
 class RealMoneyPurchaseAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  RealMoneyPurchaseAnalyticsEvent(const std::string &itemCategory, std::string purchasePrice,
-                                  const std::string &currency, const std::string &itemName, PurchaseStep step)
+  RealMoneyPurchaseAnalyticsEvent(const std::string& itemCategory, std::string purchasePrice,
+                                  const std::string& currency, const std::string& itemName, PurchaseStep step)
       : BaseAnalyticsEvent(AnalyticsEventType::ItemBoughtForMoney,
                            Json{{"shop_item_category", itemCategory},
                                 {"purchase_price", WithPoint(std::move(purchasePrice))},

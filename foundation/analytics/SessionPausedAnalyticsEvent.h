@@ -10,7 +10,7 @@ namespace Marivel::Analytics {
 // The application was paused.
 class SessionPausedAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  SessionPausedAnalyticsEvent(const std::string &sceneName, int pauseTryCount, TimePoint sessionPausedTime)
+  SessionPausedAnalyticsEvent(const std::string& sceneName, int pauseTryCount, TimePoint sessionPausedTime)
       : BaseAnalyticsEvent(AnalyticsEventType::SessionPaused,
                            Json{{"last_screen", sceneName},
                                 {"pause_try_count", pauseTryCount},

@@ -10,7 +10,7 @@ namespace Marivel::Analytics {
 // A session started (login).
 class StartSessionAnalyticsEvent : public BaseAnalyticsEvent {
 public:
-  StartSessionAnalyticsEvent(const std::string &ip)
+  StartSessionAnalyticsEvent(const std::string& ip)
       : BaseAnalyticsEvent(AnalyticsEventType::SessionStarted, Json{{"session_ip", ip}}) {}
 };
 

@@ -12,7 +12,7 @@ namespace Marivel::Analytics {
 
 namespace {
 
-bool &Initialized() {
+bool& Initialized() {
   static bool wasInitialized = false;
   static const bool registered = engine::StaticResets::Register("ZelkorLogger", [] { wasInitialized = false; });
   (void)registered;
@@ -25,17 +25,17 @@ bool ZelkorLogger::WasInitialized() { return Initialized(); }
 
 void ZelkorLogger::Initialize() {
   using namespace platform::attribution;
-  const auto &settings = AttributionSettings::Current();
+  const auto& settings = AttributionSettings::Current();
   PublisherServiceParams service{true, settings.PublisherAppId, settings.PublisherAppSecret, false};
   PublisherTrackerParams tracker{true, settings.PublisherTrackerAppId, true};
   auto serverData = std::make_shared<LoadServerDataDelegate>();
-  PublisherService::StartService(std::move(service), std::move(tracker), [serverData](const std::string &json) {
+  PublisherService::StartService(std::move(service), std::move(tracker), [serverData](const std::string& json) {
     serverData->loadServerDataDidFinished(json);
   });
   Initialized() = true;
 }
 
-void ZelkorLogger::Login(const std::string &playFabId) {
+void ZelkorLogger::Login(const std::string& playFabId) {
   using platform::attribution::PublisherService;
   if (!Initialized()) {
     Initialize();

@@ -11,7 +11,7 @@ public:
 
   // Starts the service (again on every call).
   static void Initialize();
-  static void Login(const std::string &playFabId);
+  static void Login(const std::string& playFabId);
   static bool WasInitialized();
 };
 

@@ -28,7 +28,8 @@ ApplicationManager::ApplicationManager(std::shared_ptr<IPlayerAccount> account, 
     cameraTransform->SetPosition(position);
     engine::GameObject::DontDestroyOnLoad(camera->gameObject());
   }
-  subscriptions.push_back(platform::rx::ApplicationEvents::OnApplicationPause([this](bool paused) { OnApplicationPause(paused); }));
+  subscriptions.push_back(
+      platform::rx::ApplicationEvents::OnApplicationPause([this](bool paused) { OnApplicationPause(paused); }));
   subscriptions.push_back(platform::rx::ApplicationEvents::OnApplicationQuit([this] { ApplicationQuit(); }));
   platform::push::LocalNotifications::CancelAll();
   engine::Debug::SetEnabled(engine::Application::IsDebugBuild());
@@ -137,9 +138,10 @@ void ApplicationManager::OnApplicationPause(bool isPaused) {
     pausedEvent.Send();
   } else {
     platform::push::LocalNotifications::CancelAll();
-    const auto sessionStart = playerAccount != nullptr ? playerAccount->SessionStartTime()
-                                                       : std::chrono::system_clock::time_point{};
-    const Analytics::SessionUnpausedAnalyticsEvent unpausedEvent(sessionStart, PauseTryCount, LastPauseTime, LocalNow());
+    const auto sessionStart =
+        playerAccount != nullptr ? playerAccount->SessionStartTime() : std::chrono::system_clock::time_point{};
+    const Analytics::SessionUnpausedAnalyticsEvent unpausedEvent(sessionStart, PauseTryCount, LastPauseTime,
+                                                                 LocalNow());
     unpausedEvent.Send();
   }
 }

@@ -82,7 +82,9 @@ public:
 
   // Settings records the backend delivers at login; each is empty until then. A setter stores
   // what it is given (an empty record too) and logs it.
-  const std::optional<Marivel::DownloadLevelsSettings>& GetDownloadLevelsSettings() const { return downloadLevelsSettings; }
+  const std::optional<Marivel::DownloadLevelsSettings>& GetDownloadLevelsSettings() const {
+    return downloadLevelsSettings;
+  }
   void SetDownloadLevelsSettings(Marivel::DownloadLevelsSettings settings);
 
   // Records whose models live above this layer and are not in the game yet are kept as the

@@ -28,15 +28,14 @@ struct ApplicationSettings {
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     using S = ApplicationSettings;
-    return std::make_tuple(Field("Volume", &S::Volume), Field("DebugMarkerOffset", &S::DebugMarkerOffset),
-                           Field("IsSoundsOn", &S::IsSoundsOn), Field("IsMusicOn", &S::IsMusicOn),
-                           Field("IsGlobalChatOn", &S::IsGlobalChatOn), Field("TutorialEnabled", &S::TutorialEnabled),
-                           Field("EventTutorialEnabled", &S::EventTutorialEnabled),
-                           Field("AnalyticsEnabled", &S::AnalyticsEnabled),
-                           Field("TransmitSoundInVoiceChat", &S::TransmitSoundInVoiceChat),
-                           Field("ReceiveSoundInVoiceChat", &S::ReceiveSoundInVoiceChat),
-                           Field("ShowDebugInfo", &S::ShowDebugInfo), Field("UnlockedModes", &S::UnlockedModes),
-                           Field("LiveSettings", &S::LiveSettings));
+    return std::make_tuple(
+        Field("Volume", &S::Volume), Field("DebugMarkerOffset", &S::DebugMarkerOffset),
+        Field("IsSoundsOn", &S::IsSoundsOn), Field("IsMusicOn", &S::IsMusicOn),
+        Field("IsGlobalChatOn", &S::IsGlobalChatOn), Field("TutorialEnabled", &S::TutorialEnabled),
+        Field("EventTutorialEnabled", &S::EventTutorialEnabled), Field("AnalyticsEnabled", &S::AnalyticsEnabled),
+        Field("TransmitSoundInVoiceChat", &S::TransmitSoundInVoiceChat),
+        Field("ReceiveSoundInVoiceChat", &S::ReceiveSoundInVoiceChat), Field("ShowDebugInfo", &S::ShowDebugInfo),
+        Field("UnlockedModes", &S::UnlockedModes), Field("LiveSettings", &S::LiveSettings));
   }
 };
 

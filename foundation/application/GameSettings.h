@@ -24,9 +24,9 @@ public:
   // The settings of the given flavour (the property getters use the running one).
   const CloudSettings& For(DownloadMode mode) const {
     switch (mode) {
-      case DownloadMode::Debug: return debugCloudSettings;
-      case DownloadMode::Release: return releaseCloudSettings;
-      case DownloadMode::Editor: break;
+    case DownloadMode::Debug: return debugCloudSettings;
+    case DownloadMode::Release: return releaseCloudSettings;
+    case DownloadMode::Editor: break;
     }
     return editorCloudSettings;
   }
@@ -39,7 +39,8 @@ public:
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("GameVersion", &GameSettings::gameVersion), Field("IOSVersion", &GameSettings::iOSVersion),
+    return std::make_tuple(Field("GameVersion", &GameSettings::gameVersion),
+                           Field("IOSVersion", &GameSettings::iOSVersion),
                            Field("EditorCloudSettings", &GameSettings::editorCloudSettings),
                            Field("DebugCloudSettings", &GameSettings::debugCloudSettings),
                            Field("ReleaseCloudSettings", &GameSettings::releaseCloudSettings));

@@ -38,8 +38,7 @@ std::optional<T> Pick(const std::vector<T>* options, int& index, const char* nam
   }
   if (index < 0 || index >= static_cast<int>(options->size())) {
     engine::Debug::LogWarning(std::string("LiveSettings: stored ") + name + " " + std::to_string(index) +
-                              " is not one of the " + std::to_string(options->size()) +
-                              " options; using the first");
+                              " is not one of the " + std::to_string(options->size()) + " options; using the first");
     index = 0;
   }
   return (*options)[static_cast<size_t>(index)];
@@ -133,12 +132,9 @@ void LiveSettings::SetReflectSlotsDesignIndex(int value) {
 
 const LiveSettings::Effects* LiveSettings::EffectByType(QTEType type) const {
   switch (type) {
-  case QTEType::Bubble:
-    return BubbleEffects();
-  case QTEType::Reflect:
-    return ReflectEffects();
-  default:
-    return WaterfallEffects();
+  case QTEType::Bubble: return BubbleEffects();
+  case QTEType::Reflect: return ReflectEffects();
+  default: return WaterfallEffects();
   }
 }
 

@@ -26,7 +26,9 @@ template <typename E>
 struct EnumNames;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::Entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::Entries;
+};
 
 // Number of named members (the number of event slots of a bus).
 template <NamedEnum E>
@@ -37,8 +39,7 @@ constexpr std::size_t EnumCount() {
 // The member's name; a value without a name (or an enum without a table) gives its number, as
 // the language of the original data does.
 template <typename E>
-  requires std::is_enum_v<E>
-std::string EnumName(E value) {
+requires std::is_enum_v<E> std::string EnumName(E value) {
   if constexpr (NamedEnum<E>) {
     for (const auto& entry : EnumNames<E>::Entries) {
       if (entry.value == value) {
@@ -89,13 +90,13 @@ constexpr std::array<EnumEntry<E>, N> MakeEnumEntries(std::array<E, N> values, c
 } // namespace Common
 
 // Use at global scope, after the enum. List each member once, as in the enum.
-#define COMMON_ENUM_NAMES(EnumType, ...)                                                        \
-  template <>                                                                                 \
-  struct Common::EnumNames<EnumType> {                                                        \
-    static constexpr auto Entries = ::Common::detail::MakeEnumEntries(                        \
-        [] {                                                                                  \
-          using enum EnumType;                                                                \
-          return std::array{__VA_ARGS__};                                                     \
-        }(),                                                                                  \
-        #__VA_ARGS__);                                                                        \
+#define COMMON_ENUM_NAMES(EnumType, ...)                                                                               \
+  template <>                                                                                                          \
+  struct Common::EnumNames<EnumType> {                                                                                 \
+    static constexpr auto Entries = ::Common::detail::MakeEnumEntries(                                                 \
+        [] {                                                                                                           \
+          using enum EnumType;                                                                                         \
+          return std::array{__VA_ARGS__};                                                                              \
+        }(),                                                                                                           \
+        #__VA_ARGS__);                                                                                                 \
   };

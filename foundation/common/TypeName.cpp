@@ -9,8 +9,8 @@ namespace Common {
 
 std::string TypeName(std::type_index type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
   if (status != 0 || demangled == nullptr) {
     return type.name();
   }

@@ -59,9 +59,7 @@ void ContainerManager::Erase(std::type_index key) {
   }
 }
 
-bool ContainerManager::Contains(std::type_index type) {
-  return Find(type) != nullptr;
-}
+bool ContainerManager::Contains(std::type_index type) { return Find(type) != nullptr; }
 
 void ContainerManager::Clear() {
   // A snapshot, because a Dispose may add or remove services.

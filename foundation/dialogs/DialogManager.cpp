@@ -56,9 +56,8 @@ void DialogManager::OnDestroy() {
 engine::GameObject* DialogManager::SpawnDialogObject(const std::string& className) {
   std::string path = std::string(PATH) + "/" + className;
   if (!engine::Resources::HasTemplate(path)) {
-    engine::Debug::LogError("DialogManager: no template '" + path + "' for dialog " + className +
-                                "; the dialog is not opened",
-                            this);
+    engine::Debug::LogError(
+        "DialogManager: no template '" + path + "' for dialog " + className + "; the dialog is not opened", this);
     return nullptr;
   }
   engine::GameObject* parent = dialogParent ? dialogParent->gameObject() : gameObject();
@@ -105,9 +104,10 @@ void DialogManager::Close(engine::GameObject* dialog) {
   if (dialog == nullptr) {
     return;
   }
-  auto listed = std::find_if(openedDialogs.begin(), openedDialogs.end(), [dialog](const engine::Ref<engine::Canvas>& entry) {
-    return entry && entry->gameObject() == dialog;
-  });
+  auto listed =
+      std::find_if(openedDialogs.begin(), openedDialogs.end(), [dialog](const engine::Ref<engine::Canvas>& entry) {
+        return entry && entry->gameObject() == dialog;
+      });
   // A dialog closed a second time is no longer listed: nothing more to destroy, but the event
   // is raised again.
   if (listed != openedDialogs.end()) {
@@ -257,9 +257,8 @@ void DialogManager::StartFriendRequestFlow(const std::string& friendPlayFabId, c
             [self, closePreventer, title] {
               closePreventer();
               if (self) {
-                self->OpenWarningPopupView(title,
-                                           LocalizationManager::GetLocalizedString("START_FRIEND_POPUP_REQUEST_WAS_SENT"),
-                                           true, true);
+                self->OpenWarningPopupView(
+                    title, LocalizationManager::GetLocalizedString("START_FRIEND_POPUP_REQUEST_WAS_SENT"), true, true);
               }
             },
             [self, closePreventer, userName](std::optional<int> errorCode) {

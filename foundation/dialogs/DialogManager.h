@@ -95,8 +95,9 @@ public:
     }
     T* dialog = copy->GetComponent<T>();
     if (dialog == nullptr) {
-      engine::Debug::LogError("DialogManager: template of " + DialogClassName<T>() + " has no " +
-                              DialogClassName<T>() + " component; it is not opened", this);
+      engine::Debug::LogError("DialogManager: template of " + DialogClassName<T>() + " has no " + DialogClassName<T>() +
+                                  " component; it is not opened",
+                              this);
       engine::Object::DestroyImmediate(copy);
       return nullptr;
     }
@@ -166,13 +167,21 @@ public:
     });
   }
   template <typename TDialog = LiveSettingsDialog>
-  TDialog* OpenLiveSettingsDialog() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenLiveSettingsDialog() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = SettingsDialog>
-  TDialog* OpenSettingsDialog() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenSettingsDialog() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = CheatsDialog>
-  TDialog* OpenCheatsPopup() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenCheatsPopup() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = DailyRewardsPopup>
-  TDialog* OpenDailyRewardsPopup() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenDailyRewardsPopup() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = MarketPopup>
   TDialog* OpenMarketPopup(bool showHomeButton) {
     return SetUp<TDialog>([&](TDialog& d) { d.SetHomeButtonActive(showHomeButton); });
@@ -187,7 +196,9 @@ public:
   }
   template <typename TDialog = ItemsDescriptionPopup, typename TItems>
   TDialog* OpenItemsDescriptionPopup(const std::string& title, const TItems& itemsIds, Action okAction) {
-    return SetUp<TDialog>([&](TDialog& d) { d.Initialize(typename TDialog::DataType{itemsIds, title, std::move(okAction)}); });
+    return SetUp<TDialog>([&](TDialog& d) {
+      d.Initialize(typename TDialog::DataType{itemsIds, title, std::move(okAction)});
+    });
   }
   template <typename TDialog = ItemsProbabilitiesPopup, typename TData>
   TDialog* OpenItemsProbabilitiesPopup(const TData& dropProbabilities) {
@@ -230,11 +241,17 @@ public:
     return SetUp<TDialog>([&](TDialog& d) { d.Initialize(typename TDialog::DataType{character, personnelType}); });
   }
   template <typename TDialog = FriendsListPopup>
-  TDialog* OpenFriendsListPopup() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenFriendsListPopup() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = MultiplayerLeaderboardPopup>
-  TDialog* OpenMultiplayerLeaderboardPopup() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenMultiplayerLeaderboardPopup() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = MultiplayerRewardsPopup>
-  TDialog* OpenMultiplayerRewardsPopup() { return SpawnDialogTemplate<TDialog>(); }
+  TDialog* OpenMultiplayerRewardsPopup() {
+    return SpawnDialogTemplate<TDialog>();
+  }
   template <typename TDialog = MultiplayerChoicePopup, typename TPrice>
   TDialog* OpenMultiplayerChoicePopup(const std::string& title, const TPrice& price) {
     return SetUp<TDialog>([&](TDialog& d) { d.Initialize(typename TDialog::DataType{title, price}); });

@@ -3,7 +3,8 @@
 namespace Common::Effects {
 
 // The three operations of an effect, for code that holds effects by what they drive.
-template <typename T> class IEffect {
+template <typename T>
+class IEffect {
 public:
   virtual ~IEffect() = default;
   virtual float Duration() const = 0;

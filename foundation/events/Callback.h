@@ -24,8 +24,9 @@ public:
 
   // From any callable (lambda, functor): the new callback is equal only to its own copies.
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, const Args&...>)
-  Callback(F&& callable) : function(std::forward<F>(callable)), identity{nullptr, NextId(), {}} {}
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, const Args&...>)
+      Callback(F&& callable)
+      : function(std::forward<F>(callable)), identity{nullptr, NextId(), {}} {}
 
   // A free function: equal to every callback of the same function.
   Callback(void (*freeFunction)(Args...)) : function(freeFunction), identity{nullptr, 0, Bytes(freeFunction)} {}

@@ -17,8 +17,8 @@ public:
   static IEventManager<TEventType>& Dispatcher() {
     static EventManager<TEventType>* dispatcher = new EventManager<TEventType>();
     // Tests start every case with no listeners on any bus.
-    static const bool registered = engine::StaticResets::Register(
-        "EventHolder<" + Common::TypeName<TEventType>() + ">", [] { dispatcher->Dispose(); });
+    static const bool registered = engine::StaticResets::Register("EventHolder<" + Common::TypeName<TEventType>() + ">",
+                                                                  [] { dispatcher->Dispose(); });
     (void)registered;
     return *dispatcher;
   }

@@ -123,8 +123,7 @@ public:
   }
   // A lambda or other callable, with the argument types spelled out: AddListener<int>(e, fn).
   template <typename... Args, typename F>
-    requires(!detail::IsCallback<std::remove_cvref_t<F>>)
-  void AddListener(TEventType eventName, F&& handler) {
+  requires(!detail::IsCallback<std::remove_cvref_t<F>>) void AddListener(TEventType eventName, F&& handler) {
     AddListener<Args...>(eventName, Callback<Args...>(std::forward<F>(handler)));
   }
 

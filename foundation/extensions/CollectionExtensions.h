@@ -42,7 +42,7 @@ void RequireAction(const F& action) {
 template <typename T>
 concept PointerLike = std::is_pointer_v<T> || requires(const T& p) {
   typename T::element_type;
-  { static_cast<bool>(p) };
+  {static_cast<bool>(p)};
   *p;
 };
 
@@ -60,9 +60,13 @@ std::string ElementText(const T& value) {
     return std::string(std::string_view(value));
   } else if constexpr (std::is_integral_v<T>) {
     return std::to_string(value);
-  } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+  } else if constexpr (requires {
+                         { value.ToString() } -> std::convertible_to<std::string>;
+                       }) {
     return value.ToString();
-  } else if constexpr (requires { { ToString(value) } -> std::convertible_to<std::string>; }) {
+  } else if constexpr (requires {
+                         { ToString(value) } -> std::convertible_to<std::string>;
+                       }) {
     return ToString(value);
   } else if constexpr (std::is_enum_v<T>) {
     return Common::EnumName(value);
@@ -117,8 +121,8 @@ public:
   // weight sum reaches r × total weight; the default when none does (empty sequence). r is drawn
   // once, before any weight is read; with r = 0 or all weights 0 the first element wins.
   template <std::ranges::forward_range R, typename Weight, typename Unit>
-    requires std::invocable<Weight&, const Element<R>&> && std::invocable<Unit&>
-  static Element<R> Random(R&& sequence, Weight&& weight, Unit&& unitRandom) {
+  requires std::invocable < Weight&, const Element<R>
+  & > &&std::invocable<Unit&> static Element<R> Random(R&& sequence, Weight&& weight, Unit&& unitRandom) {
     const float r = static_cast<float>(unitRandom());
     const float total = Sum(sequence, weight);
     float running = 0.0f;
@@ -133,15 +137,15 @@ public:
 
   // Weighted pick; the unit random number from the shared source, in [0, 1].
   template <std::ranges::forward_range R, typename Weight>
-    requires std::invocable<Weight&, const Element<R>&>
-  static Element<R> Random(R&& sequence, Weight&& weight) {
+  requires std::invocable < Weight&, const Element<R>
+  & > static Element<R> Random(R&& sequence, Weight&& weight) {
     return Random(sequence, weight, [] { return engine::Random::Value(); });
   }
 
   // Weighted pick; the unit random number from the generator, in [0, 1).
   template <std::ranges::forward_range R, typename Weight>
-    requires std::invocable<Weight&, const Element<R>&>
-  static Element<R> Random(R&& sequence, Weight&& weight, engine::SeededRandom& generator) {
+  requires std::invocable < Weight&, const Element<R>
+  & > static Element<R> Random(R&& sequence, Weight&& weight, engine::SeededRandom& generator) {
     return Random(sequence, weight, [&generator] { return generator.NextDouble(); });
   }
 
@@ -149,8 +153,8 @@ public:
   template <std::ranges::viewable_range R>
   static auto Shuffle(R&& sequence) {
     auto view = std::views::all(std::forward<R>(sequence));
-    return ShuffleIterator<decltype(view)>(
-        std::move(view), std::make_shared<engine::SeededRandom>(engine::SeededRandom::FromClock()));
+    return ShuffleIterator<decltype(view)>(std::move(view),
+                                           std::make_shared<engine::SeededRandom>(engine::SeededRandom::FromClock()));
   }
 
   // The same drawing from the caller's generator, which must outlive the shuffle.
@@ -219,7 +223,7 @@ public:
   // Runs the action on every element in order. A null action throws std::invalid_argument
   // ("action") before the collection is touched.
   template <typename Container, typename Action>
-    requires std::invocable<Action&, std::ranges::range_reference_t<Container>>
+  requires std::invocable<Action&, std::ranges::range_reference_t<Container>>
   static void ForEach(Container&& array, Action&& action) {
     detail::RequireAction(action);
     for (std::size_t i = 0; i < std::size(array); ++i) {
@@ -230,7 +234,7 @@ public:
   // Runs the action with index and element; the count is read again before every step, so the
   // action may grow or shrink the list.
   template <typename List, typename Action>
-    requires std::invocable<Action&, int, std::ranges::range_reference_t<List>>
+  requires std::invocable<Action&, int, std::ranges::range_reference_t<List>>
   static void ForEach(List&& list, Action&& action) {
     detail::RequireAction(action);
     for (std::size_t i = 0; i < std::size(list); ++i) {

@@ -93,7 +93,8 @@ std::optional<std::vector<int>> StringExtensions::ParseVersionString(std::string
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = version.find('.', start);
-    const std::string_view piece = version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    const std::string_view piece =
+        version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     int value = 0;
     if (ReadInt(piece, value) != NumberError::None) {
       engine::Debug::LogWarning("Version string '" + std::string(version) + "' is not a dotted list of integers");

@@ -75,13 +75,23 @@ void TransformExtensions::SetLocal(Transform& self, Vector3 position, Vector3 eu
   SetLocal(self, position, Quaternion::Euler(euler), scale);
 }
 
-void TransformExtensions::ResetLocal(Transform& self) { SetLocal(self, Vector3{}, Quaternion{}, Vector3{1.0f, 1.0f, 1.0f}); }
+void TransformExtensions::ResetLocal(Transform& self) {
+  SetLocal(self, Vector3{}, Quaternion{}, Vector3{1.0f, 1.0f, 1.0f});
+}
 
-void TransformExtensions::ResetGlobal(Transform& self) { SetGlobal(self, Vector3{}, Quaternion{}, Vector3{1.0f, 1.0f, 1.0f}); }
+void TransformExtensions::ResetGlobal(Transform& self) {
+  SetGlobal(self, Vector3{}, Quaternion{}, Vector3{1.0f, 1.0f, 1.0f});
+}
 
-void TransformExtensions::SetPosition_X(Transform& self, float value, Space space) { SetCoordinate(self, 0, value, space); }
-void TransformExtensions::SetPosition_Y(Transform& self, float value, Space space) { SetCoordinate(self, 1, value, space); }
-void TransformExtensions::SetPosition_Z(Transform& self, float value, Space space) { SetCoordinate(self, 2, value, space); }
+void TransformExtensions::SetPosition_X(Transform& self, float value, Space space) {
+  SetCoordinate(self, 0, value, space);
+}
+void TransformExtensions::SetPosition_Y(Transform& self, float value, Space space) {
+  SetCoordinate(self, 1, value, space);
+}
+void TransformExtensions::SetPosition_Z(Transform& self, float value, Space space) {
+  SetCoordinate(self, 2, value, space);
+}
 
 std::vector<Transform*> TransformExtensions::AllChilrensRecursive(const Transform& self) {
   std::vector<Transform*> result;

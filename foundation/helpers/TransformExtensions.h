@@ -22,12 +22,16 @@ public:
   static engine::Vector3 GetDirectionTo(const engine::Transform& self, const engine::Transform& other);
   static engine::Vector3 GetDirectionTo(const engine::Transform& self, engine::Vector3 point);
   // True when the world form of `localDirection` does not point away from the target.
-  static bool CheckSideTo(const engine::Transform& self, engine::Vector3 localDirection, const engine::Transform& other);
+  static bool CheckSideTo(const engine::Transform& self, engine::Vector3 localDirection,
+                          const engine::Transform& other);
   static bool CheckSideTo(const engine::Transform& self, engine::Vector3 localDirection, engine::Vector3 point);
 
-  static void SetGlobal(engine::Transform& self, engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
-  static void SetGlobal(engine::Transform& self, engine::Vector3 position, engine::Vector3 euler, engine::Vector3 scale);
-  static void SetLocal(engine::Transform& self, engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
+  static void SetGlobal(engine::Transform& self, engine::Vector3 position, engine::Quaternion rotation,
+                        engine::Vector3 scale);
+  static void SetGlobal(engine::Transform& self, engine::Vector3 position, engine::Vector3 euler,
+                        engine::Vector3 scale);
+  static void SetLocal(engine::Transform& self, engine::Vector3 position, engine::Quaternion rotation,
+                       engine::Vector3 scale);
   static void SetLocal(engine::Transform& self, engine::Vector3 position, engine::Vector3 euler, engine::Vector3 scale);
   static void ResetLocal(engine::Transform& self);
   static void ResetGlobal(engine::Transform& self);

@@ -8,7 +8,8 @@
 
 namespace Marivel {
 
-platform::tween::TweenerPtr<float> TweenHelperExtensions::PlayTextAnimation(engine::Text* text, int goal, float seconds) {
+platform::tween::TweenerPtr<float> TweenHelperExtensions::PlayTextAnimation(engine::Text* text, int goal,
+                                                                            float seconds) {
   auto value = std::make_shared<float>(0.0f);
   engine::Ref<engine::Text> label(text);
   auto show = [value, label] {

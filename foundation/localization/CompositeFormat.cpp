@@ -167,7 +167,8 @@ std::optional<std::string> CompositeFormat::TryFormat(std::string_view format,
     }
     std::size_t index = 0;
     const auto parsed = std::from_chars(item.data(), item.data() + item.size(), index);
-    if (item.empty() || parsed.ec != std::errc() || parsed.ptr != item.data() + item.size() || index >= arguments.size()) {
+    if (item.empty() || parsed.ec != std::errc() || parsed.ptr != item.data() + item.size() ||
+        index >= arguments.size()) {
       return std::nullopt;
     }
     std::string text = FormatValue(arguments[index], itemFormat);

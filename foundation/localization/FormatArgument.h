@@ -14,11 +14,10 @@ public:
   using Value = std::variant<long long, double, std::string>;
 
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-  FormatArgument(T value) : value(static_cast<long long>(value)) {}
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArgument(T value)
+      : value(static_cast<long long>(value)) {}
   template <typename T>
-    requires std::is_floating_point_v<T>
-  FormatArgument(T value) : value(static_cast<double>(value)) {}
+  requires std::is_floating_point_v<T> FormatArgument(T value) : value(static_cast<double>(value)) {}
   FormatArgument(bool flag) : value(std::string(flag ? "True" : "False")) {}
   FormatArgument(std::string text) : value(std::move(text)) {}
   FormatArgument(std::string_view text) : value(std::string(text)) {}

@@ -94,11 +94,14 @@ struct LocalizationConstants {
   static constexpr const char* GENERAL_MAX_LEVEL_REACHED = "GENERAL_MAX_LEVEL_REACHED";
   static constexpr const char* GENERAL_LEVEL_UP = "GENERAL_LEVEL_UP";
   static constexpr const char* CHARACTER_LEVELING_VIEW_MAXED_LEVEL_TITLE = "CHARACTER_LEVELING_VIEW_MAXED_LEVEL_TITLE";
-  static constexpr const char* CHARACTER_LEVELING_VIEW_MAXED_LEVEL_MESSAGE = "CHARACTER_LEVELING_VIEW_MAXED_LEVEL_MESSAGE";
+  static constexpr const char* CHARACTER_LEVELING_VIEW_MAXED_LEVEL_MESSAGE =
+      "CHARACTER_LEVELING_VIEW_MAXED_LEVEL_MESSAGE";
   static constexpr const char* CHAPTERS_MENU_TITLE = "CHAPTERS_MENU_TITLE";
   static constexpr const char* MULTIPLAYER_ROOM_SELECTION_TITLE = "MULTIPLAYER_ROOM_SELECTION_TITLE";
-  static constexpr const char* PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_TITLE = "PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_TITLE";
-  static constexpr const char* PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_MESSAGE = "PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_MESSAGE";
+  static constexpr const char* PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_TITLE =
+      "PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_TITLE";
+  static constexpr const char* PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_MESSAGE =
+      "PHOTON_LOCAL_PLAYER_FAILED_TO_JOIN_ROOM_MESSAGE";
   static constexpr const char* PHOTON_CREATE_ROOM_FAILED_TITLE = "PHOTON_CREATE_ROOM_FAILED_TITLE";
   static constexpr const char* PHOTON_CREATE_ROOM_FAILED_MESSAGE = "PHOTON_CREATE_ROOM_FAILED_MESSAGE";
   static constexpr const char* DEFAULT_MULTIPLAYER_ROOM_TITLE = "DEFAULT_MULTIPLAYER_ROOM_TITLE";
@@ -131,13 +134,15 @@ struct LocalizationConstants {
   static constexpr const char* GAME_IS_NOT_UP_TO_DATE_QUIT = "GAME_IS_NOT_UP_TO_DATE_QUIT";
   static constexpr const char* TIMED_REWARD_VIEW_MESSAGE = "TIMED_REWARD_VIEW_MESSAGE";
   static constexpr const char* CHARACTERSELECTIONWINDOW_STARTBUTTONTEXT = "CHARACTERSELECTIONWINDOW_STARTBUTTONTEXT";
-  static constexpr const char* CHARACTERSELECTIONWINDOW_FORMATTED_STARTBUTTONTEXT = "CHARACTERSELECTIONWINDOW_FORMATTED_STARTBUTTONTEXT";
+  static constexpr const char* CHARACTERSELECTIONWINDOW_FORMATTED_STARTBUTTONTEXT =
+      "CHARACTERSELECTIONWINDOW_FORMATTED_STARTBUTTONTEXT";
   static constexpr const char* QUESTS_REWARDRECEIVEDMESSAGE = "QUESTS_REWARDRECEIVEDMESSAGE";
   static constexpr const char* PURCHASE_ITEMSRECEIVEDMESSAGE = "PURCHASE_ITEMSRECEIVEDMESSAGE";
   static constexpr const char* ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE = "ACHIEVEMENTS_ITEMSRECEIVEDMESSAGE";
   static constexpr const char* GAMEINFOVIEW_TARGETLETTERTEXT = "GAMEINFOVIEW_TARGETLETTERTEXT";
   static constexpr const char* QTETASKVIEW_MESSAGETEXT = "QTETASKVIEW_MESSAGETEXT";
-  static constexpr const char* CHARACTERLEVELINGRESULTPOPUP_CHARACTERLEVELTEXT = "CHARACTERLEVELINGRESULTPOPUP_CHARACTERLEVELTEXT";
+  static constexpr const char* CHARACTERLEVELINGRESULTPOPUP_CHARACTERLEVELTEXT =
+      "CHARACTERLEVELINGRESULTPOPUP_CHARACTERLEVELTEXT";
   static constexpr const char* ROOMSELECTION_JOINFORMAT = "ROOMSELECTION_JOINFORMAT";
   static constexpr const char* ROOMSELECTION_CREATEFORMAT = "ROOMSELECTION_CREATEFORMAT";
   static constexpr const char* LEVELDETAILSPOPUP_BPMTEXT = "LEVELDETAILSPOPUP_BPMTEXT";
@@ -156,27 +161,30 @@ struct LocalizationConstants {
   static constexpr const char* SCOREPROJECTIONVIEW_NOBUTTON = "SCOREPROJECTIONVIEW_NOBUTTON";
   static constexpr const char* MULTIPLAYER_DISCONNECTEDPOPUP_TITLE = "MULTIPLAYER_DISCONNECTEDPOPUP_TITLE";
   static constexpr const char* MULTIPLAYER_DISCONNECTEDPOPUP_MESSAGE = "MULTIPLAYER_DISCONNECTEDPOPUP_MESSAGE";
-  static constexpr const char* MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_TEXT = "MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_TEXT";
-  static constexpr const char* MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION = "MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION";
+  static constexpr const char* MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_TEXT =
+      "MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_TEXT";
+  static constexpr const char* MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION =
+      "MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION";
 
   // Key of each difficulty's label.
   static const std::map<StageDifficulty, const char*>& DifficultyLevelsKeys() {
     static const std::map<StageDifficulty, const char*> keys{{StageDifficulty::Easy, "DANCEVALLEY_EASYLABEL"},
-                                                            {StageDifficulty::Medium, "DANCEVALLEY_MEDIUMLABEL"},
-                                                            {StageDifficulty::Hard, "DANCEVALLEY_HARDLABEL"}};
+                                                             {StageDifficulty::Medium, "DANCEVALLEY_MEDIUMLABEL"},
+                                                             {StageDifficulty::Hard, "DANCEVALLEY_HARDLABEL"}};
     return keys;
   }
   // Key of each dance type's name, by the dance type's value (the type belongs to the progression
   // model): RockNRoll 0, HipHop 1, Latino 2.
   static const std::map<int, const char*>& DanceTypesKeys() {
-    static const std::map<int, const char*> keys{{0, "DANCETYPE_ROCKNROLL"}, {2, "DANCETYPE_LATINO"}, {1, "DANCETYPE_HIPHOP"}};
+    static const std::map<int, const char*> keys{
+        {0, "DANCETYPE_ROCKNROLL"}, {2, "DANCETYPE_LATINO"}, {1, "DANCETYPE_HIPHOP"}};
     return keys;
   }
   // Key of each marker family's name; Beat has none.
   static const std::map<QTEType, const char*>& QTETypesKeys() {
     static const std::map<QTEType, const char*> keys{{QTEType::Bubble, "DANCEATTRIBUTESVIEW_BUBBLENAMETEXT"},
-                                                    {QTEType::Waterfall, "DANCEATTRIBUTESVIEW_WATERFALLNAMETEXT"},
-                                                    {QTEType::Reflect, "DANCEATTRIBUTESVIEW_REFLECTNAMETEXT"}};
+                                                     {QTEType::Waterfall, "DANCEATTRIBUTESVIEW_WATERFALLNAMETEXT"},
+                                                     {QTEType::Reflect, "DANCEATTRIBUTESVIEW_REFLECTNAMETEXT"}};
     return keys;
   }
 };

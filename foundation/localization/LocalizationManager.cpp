@@ -87,7 +87,8 @@ LocalizationManager::TextDictionary ReadTsv(const std::filesystem::path& path) {
   std::string line;
   while (std::getline(file, line)) {
     const std::size_t tab = line.find(LocalizationManager::KEY_VALUE_SPLIT_CHAR);
-    if (tab == std::string::npos || line.find(LocalizationManager::KEY_VALUE_SPLIT_CHAR, tab + 1) != std::string::npos) {
+    if (tab == std::string::npos ||
+        line.find(LocalizationManager::KEY_VALUE_SPLIT_CHAR, tab + 1) != std::string::npos) {
       continue;
     }
     pairs.emplace(line.substr(0, tab), TrimCarriageReturns(std::string_view(line).substr(tab + 1)));
@@ -206,7 +207,8 @@ const LocalizationManager::TextDictionary& LocalizationManager::LocalLocalizatio
   return State().localLocalizationDictionary;
 }
 
-std::string LocalizationManager::AddLocalLocalizationPair(const std::string& currentKey, const std::string& currentValue) {
+std::string LocalizationManager::AddLocalLocalizationPair(const std::string& currentKey,
+                                                          const std::string& currentValue) {
   auto& pairs = State().localLocalizationDictionary;
   for (const auto& [key, value] : pairs) {
     if (value == currentValue) {
@@ -244,7 +246,8 @@ bool LocalizationManager::SaveLocalLocalization(const std::string& fileName) {
   // The file stays in the folder: a name with a folder part would write elsewhere.
   const std::filesystem::path name(fileName);
   if (fileName.empty() || name.has_parent_path() || name != name.filename() || fileName == "." || fileName == "..") {
-    engine::Debug::LogError("The local localization file name \"" + fileName + "\" is not a plain file name; nothing saved");
+    engine::Debug::LogError("The local localization file name \"" + fileName +
+                            "\" is not a plain file name; nothing saved");
     return false;
   }
   const std::filesystem::path folder = LocalizationsFolder();

@@ -16,9 +16,7 @@ void LocalizedText::Start() {
   UpdateText();
 }
 
-void LocalizedText::OnDestroy() {
-  subscription.Disconnect();
-}
+void LocalizedText::OnDestroy() { subscription.Disconnect(); }
 
 void LocalizedText::UpdateText() {
   const bool blank = std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isspace(c) != 0; });

@@ -23,7 +23,8 @@ namespace Common::Pool {
 class PoolHelper {
 public:
   template <typename T>
-  static std::unique_ptr<IPool<T>> CreatePool(typename ExpandableItemPool<T>::CreatorDelegate creator, int preCreation) {
+  static std::unique_ptr<IPool<T>> CreatePool(typename ExpandableItemPool<T>::CreatorDelegate creator,
+                                              int preCreation) {
     return std::make_unique<ExpandableItemPool<T>>(std::move(creator), preCreation);
   }
 
@@ -44,7 +45,8 @@ public:
   // with scale 1. A missing template, a copy without T or a container that is gone makes no item
   // (logged), so GetItem answers null instead of failing.
   template <typename T>
-  static std::unique_ptr<IPool<T>> CreatePool(std::string templateName, engine::GameObject* container, int preCreation) {
+  static std::unique_ptr<IPool<T>> CreatePool(std::string templateName, engine::GameObject* container,
+                                              int preCreation) {
     return MakePool<T>(std::move(templateName), container, preCreation, Source::Templates);
   }
 
@@ -58,7 +60,8 @@ private:
   enum class Source { Templates, Resources };
 
   template <typename T>
-  static std::unique_ptr<IPool<T>> MakePool(std::string name, engine::GameObject* container, int preCreation, Source source) {
+  static std::unique_ptr<IPool<T>> MakePool(std::string name, engine::GameObject* container, int preCreation,
+                                            Source source) {
     engine::Ref<engine::GameObject> parent(container);
     const bool hasContainer = container != nullptr;
     auto creator = [name = std::move(name), parent, hasContainer, source]() -> T* {
@@ -79,9 +82,10 @@ private:
   template <typename T>
   static T* MakeCopy(const std::string& name, engine::GameObject* parent, Source source) {
     // Keeps the template's world placement first; the caller then puts it at the container's origin.
-    engine::GameObject* copy = source == Source::Resources
-                                   ? engine::Resources::Instantiate(name, parent, engine::WorldPositionStays::Yes)
-                                   : engine::TemplateRegistry::Instantiate(name, parent, engine::WorldPositionStays::Yes);
+    engine::GameObject* copy =
+        source == Source::Resources
+            ? engine::Resources::Instantiate(name, parent, engine::WorldPositionStays::Yes)
+            : engine::TemplateRegistry::Instantiate(name, parent, engine::WorldPositionStays::Yes);
     if (copy == nullptr) {
       return nullptr;
     }

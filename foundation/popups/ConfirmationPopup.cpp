@@ -14,7 +14,8 @@ void ConfirmationPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* yesCaption = nullptr;
   engine::Text* noCaption = nullptr;
   view->noButton = PopupLayout::ButtonWithCaption(panel, "NoButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &noCaption);
-  view->yesButton = PopupLayout::ButtonWithCaption(panel, "YesButton", {205.0f, -180.0f}, {380.0f, 110.0f}, &yesCaption);
+  view->yesButton =
+      PopupLayout::ButtonWithCaption(panel, "YesButton", {205.0f, -180.0f}, {380.0f, 110.0f}, &yesCaption);
   view->yesButtonText = yesCaption;
   view->noButtonText = noCaption;
 }

@@ -12,7 +12,8 @@ void InputFieldDialog::BuildTemplate(engine::GameObject& root) {
   view->titleText = PopupLayout::Label(panel, "Title", {0.0f, 230.0f}, {820.0f, 80.0f}, 54.0f);
   view->messageText = PopupLayout::Label(panel, "Message", {0.0f, 120.0f}, {820.0f, 120.0f}, 36.0f);
   auto* fieldImage = PopupLayout::Rect(panel, "InputField", {0.0f, -10.0f}, {760.0f, 100.0f})
-                         ->gameObject()->AddComponent<engine::Image>();
+                         ->gameObject()
+                         ->AddComponent<engine::Image>();
   fieldImage->SetSprite("UI/InputField");
   auto* field = fieldImage->gameObject()->AddComponent<engine::InputField>();
   field->SetTargetGraphic(fieldImage);
@@ -20,8 +21,10 @@ void InputFieldDialog::BuildTemplate(engine::GameObject& root) {
   view->inputField = field;
   engine::Text* confirmCaption = nullptr;
   engine::Text* cancelCaption = nullptr;
-  view->cancelButton = PopupLayout::ButtonWithCaption(panel, "CancelButton", {-210.0f, -210.0f}, {360.0f, 110.0f}, &cancelCaption);
-  view->confirmButton = PopupLayout::ButtonWithCaption(panel, "ConfirmButton", {210.0f, -210.0f}, {360.0f, 110.0f}, &confirmCaption);
+  view->cancelButton =
+      PopupLayout::ButtonWithCaption(panel, "CancelButton", {-210.0f, -210.0f}, {360.0f, 110.0f}, &cancelCaption);
+  view->confirmButton =
+      PopupLayout::ButtonWithCaption(panel, "ConfirmButton", {210.0f, -210.0f}, {360.0f, 110.0f}, &confirmCaption);
   view->confirmButtonText = confirmCaption;
   view->cancelButtonText = cancelCaption;
 }

@@ -21,7 +21,8 @@ void NoInternetConnectionPopup::BuildTemplate(engine::GameObject& root) {
       ->SetText(LocalizationManager::GetLocalizedString("NO_INTERNET_POPUP_MESSAGE"));
   engine::Text* quitCaption = nullptr;
   engine::Text* reconnectCaption = nullptr;
-  view->quitButton = PopupLayout::ButtonWithCaption(panel, "QuitButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &quitCaption);
+  view->quitButton =
+      PopupLayout::ButtonWithCaption(panel, "QuitButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &quitCaption);
   view->reconnectButton =
       PopupLayout::ButtonWithCaption(panel, "ReconnectButton", {205.0f, -180.0f}, {380.0f, 110.0f}, &reconnectCaption);
   quitCaption->SetText(LocalizationManager::GetLocalizedString("NO_INTERNET_POPUP_QUIT"));

@@ -28,8 +28,8 @@ public:
   static engine::Text* Label(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                              engine::Vector2 size, float fontSize);
   // A button with a centred caption child named "Text"; `caption` receives the label.
-  static engine::Button* ButtonWithCaption(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                                           engine::Vector2 size, engine::Text** caption);
+  static engine::Button* ButtonWithCaption(engine::GameObject& parent, const std::string& name,
+                                           engine::Vector2 position, engine::Vector2 size, engine::Text** caption);
 };
 
 } // namespace Marivel

@@ -24,7 +24,9 @@ State& Get() {
 
 } // namespace
 
-void PopupReachability::SetSource(std::function<bool()> isInternetReachable) { Get().source = std::move(isInternetReachable); }
+void PopupReachability::SetSource(std::function<bool()> isInternetReachable) {
+  Get().source = std::move(isInternetReachable);
+}
 
 bool PopupReachability::IsInternetReachable() {
   State& state = Get();

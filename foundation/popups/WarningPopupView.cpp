@@ -17,7 +17,8 @@ void WarningPopupView::BuildTemplate(engine::GameObject& root) {
   view->message = PopupLayout::Label(panel, "Message", {0.0f, 30.0f}, {820.0f, 220.0f}, 40.0f);
   engine::Text* okCaption = nullptr;
   engine::Text* cancelCaption = nullptr;
-  view->cancelButton = PopupLayout::ButtonWithCaption(panel, "CancelButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &cancelCaption);
+  view->cancelButton =
+      PopupLayout::ButtonWithCaption(panel, "CancelButton", {-205.0f, -180.0f}, {380.0f, 110.0f}, &cancelCaption);
   view->okButton = PopupLayout::ButtonWithCaption(panel, "OkButton", {205.0f, -180.0f}, {380.0f, 110.0f}, &okCaption);
   view->okButtonText = okCaption;
   view->cancelButtonText = cancelCaption;
@@ -31,12 +32,14 @@ void WarningPopupView::OnInitialize() {
     message->SetText(data.Text());
   }
   if (okButtonText) {
-    okButtonText->SetText(data.OkText().empty() ? LocalizationManager::GetLocalizedString("QUALIFICATIONUPPOPUP_OKBUTTONTEXT")
-                                                : data.OkText());
+    okButtonText->SetText(data.OkText().empty()
+                              ? LocalizationManager::GetLocalizedString("QUALIFICATIONUPPOPUP_OKBUTTONTEXT")
+                              : data.OkText());
   }
   if (cancelButtonText) {
-    cancelButtonText->SetText(data.CancelText().empty() ? LocalizationManager::GetLocalizedString("INPUT_FIELD_POPUP_CANCEL")
-                                                        : data.CancelText());
+    cancelButtonText->SetText(data.CancelText().empty()
+                                  ? LocalizationManager::GetLocalizedString("INPUT_FIELD_POPUP_CANCEL")
+                                  : data.CancelText());
   }
   if (overlay) {
     overlayListener = overlay->OnClick().AddListener([this] { OnCancel(); });

@@ -41,7 +41,9 @@ concept HasJsonConverter = requires(const T& value, const Json& json, T& out) {
 
 // A record: a class with a static Fields() list of Field(key, member) entries.
 template <typename T>
-concept JsonRecord = requires { T::Fields(); };
+concept JsonRecord = requires {
+  T::Fields();
+};
 
 namespace detail {
 
@@ -61,14 +63,17 @@ template <typename T, std::size_t N>
 inline constexpr bool IsStdArray<std::array<T, N>> = true;
 
 template <typename T>
-concept Map = requires { typename T::key_type; typename T::mapped_type; };
+concept Map = requires {
+  typename T::key_type;
+  typename T::mapped_type;
+};
 template <typename T>
-concept Set = !Map<T> && requires(T& set, typename T::value_type value) {
+concept Set = !Map<T> && requires(T & set, typename T::value_type value) {
   typename T::key_type;
   set.insert(value);
 };
 template <typename T>
-concept Sequence = !std::is_same_v<T, std::string> && requires(T& list, typename T::value_type value) {
+concept Sequence = !std::is_same_v<T, std::string> && requires(T & list, typename T::value_type value) {
   list.push_back(value);
   list.begin();
 };
@@ -225,8 +230,9 @@ Json ToJson(const T& value) {
     return array;
   } else if constexpr (JsonRecord<T>) {
     Json object = Json::object();
-    std::apply([&](const auto&... fields) { ((object[std::string(fields.name)] = ToJson(value.*(fields.member))), ...); },
-               T::Fields());
+    std::apply(
+        [&](const auto&... fields) { ((object[std::string(fields.name)] = ToJson(value.*(fields.member))), ...); },
+        T::Fields());
     return object;
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this type: give it Fields() or a JsonConverter");

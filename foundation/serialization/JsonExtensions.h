@@ -19,7 +19,7 @@ public:
   // Deserialize of the record's Value when the key is there, else defaultValue; the callback,
   // when given, receives the value.
   template <typename T, typename Dictionary>
-    requires requires(const typename Dictionary::mapped_type& record) { std::string(record.Value); }
+  requires requires(const typename Dictionary::mapped_type& record) { std::string(record.Value); }
   static T TryDeserialize(const Dictionary& data, const std::string& key, T defaultValue,
                           const std::function<void(const std::type_identity_t<T>&)>& callback) {
     const auto found = data.find(key);
@@ -32,7 +32,7 @@ public:
 
   // Deserialize of the key's text when there, else the type's default (0, empty, nullopt).
   template <typename T, typename Dictionary>
-    requires requires { typename Dictionary::mapped_type; }
+  requires requires { typename Dictionary::mapped_type; }
   static T TryDeserialize(const Dictionary& data, const std::string& key) {
     const auto found = data.find(key);
     if (found == data.end()) {
@@ -47,7 +47,8 @@ public:
 
   // Deserializes the text and hands the value to the callback when one is given.
   template <typename T>
-  static T TryDeserialize(const std::string& text, const std::function<void(const std::type_identity_t<T>&)>& callback) {
+  static T TryDeserialize(const std::string& text,
+                          const std::function<void(const std::type_identity_t<T>&)>& callback) {
     T value = JsonSerializer::Deserialize<T>(text);
     if (callback) {
       callback(value);

@@ -18,7 +18,8 @@ struct AudioClipReference {
 } // namespace Marivel::Data
 
 // Written and read as the key text; null or "" is no clip.
-template <> struct Common::Serialization::JsonConverter<Marivel::Data::AudioClipReference> {
+template <>
+struct Common::Serialization::JsonConverter<Marivel::Data::AudioClipReference> {
   static Json Write(const Marivel::Data::AudioClipReference& value);
   static void Read(const Json& json, Marivel::Data::AudioClipReference& value);
 };

@@ -25,7 +25,8 @@ public:
 };
 
 // What a row class derives from: its custom data serializes the whole row, not just the base.
-template <typename TRecord> class Record : public BaseRecord {
+template <typename TRecord>
+class Record : public BaseRecord {
 public:
   std::string GetCustomDataForPlayFab() const override {
     return Common::Serialization::JsonSerializer::Serialize(static_cast<const TRecord&>(*this),

@@ -13,7 +13,8 @@ namespace Quorin::TableDatabase::Core {
 
 // A table of rows in authoring order. Lookups walk the list (tables hold tens of rows); readers
 // that look often keep the rows they need.
-template <typename TRecord> class BaseTable : public AssetTable, public ITable<TRecord> {
+template <typename TRecord>
+class BaseTable : public AssetTable, public ITable<TRecord> {
 public:
   using RecordPtr = typename ITable<TRecord>::RecordPtr;
   using RecordType_t = TRecord;

@@ -18,20 +18,23 @@ public:
   virtual ~IRuntimeTableDatabase() = default;
 
   // The table whose rows are TRecord; the last such table when several are listed. nullptr when none.
-  template <typename TRecord> std::shared_ptr<const ITable<TRecord>> GetTable() const {
+  template <typename TRecord>
+  std::shared_ptr<const ITable<TRecord>> GetTable() const {
     auto table =
         FindTable([](const AssetTable& t) { return t.RecordType() == std::type_index(typeid(TRecord)); }, Pick::Last);
     return std::dynamic_pointer_cast<const ITable<TRecord>>(table);
   }
 
   // The row with that id of the TRecord table; nullptr without table or row.
-  template <typename TRecord> std::shared_ptr<const TRecord> GetRecord(int recordId) const {
+  template <typename TRecord>
+  std::shared_ptr<const TRecord> GetRecord(int recordId) const {
     auto table = GetTable<TRecord>();
     return table != nullptr ? table->GetRecord(recordId) : nullptr;
   }
 
   // The first table of class TTable, for tables that add their own lookups.
-  template <typename TTable> std::shared_ptr<const TTable> GetTableDirectly() const {
+  template <typename TTable>
+  std::shared_ptr<const TTable> GetTableDirectly() const {
     auto table = FindTable([](const AssetTable& t) { return dynamic_cast<const TTable*>(&t) != nullptr; }, Pick::First);
     return std::dynamic_pointer_cast<const TTable>(table);
   }

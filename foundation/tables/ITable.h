@@ -6,7 +6,8 @@
 namespace Quorin::TableDatabase::Core {
 
 // Read access to one table. Rows are shared and never change; callers may keep them.
-template <typename TRecord> class ITable {
+template <typename TRecord>
+class ITable {
 public:
   using RecordPtr = std::shared_ptr<const TRecord>;
 

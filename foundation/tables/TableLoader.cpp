@@ -43,7 +43,8 @@ using Common::Serialization::Json;
 using Common::Serialization::JsonSerializer;
 using namespace Marivel::Data::TableDatabase::Tables;
 
-template <typename TRow> struct TableFile {
+template <typename TRow>
+struct TableFile {
   std::vector<TRow> records;
   static constexpr auto Fields() { return std::make_tuple(Field("records", &TableFile::records)); }
 };
@@ -58,7 +59,8 @@ struct RootEntry {
 
 using Factory = std::function<std::shared_ptr<const AssetTable>(const std::string& text)>;
 
-template <typename TTable> Factory Make() {
+template <typename TTable>
+Factory Make() {
   return [](const std::string& text) -> std::shared_ptr<const AssetTable> {
     using Row = typename TTable::RecordType_t;
     auto file = JsonSerializer::Deserialize<TableFile<Row>>(text);

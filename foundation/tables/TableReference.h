@@ -9,14 +9,16 @@
 namespace Marivel::Data {
 
 // A table asset that an option asset points at by key (a marker set's own markers table).
-template <typename TTable> struct TableReference {
+template <typename TTable>
+struct TableReference {
   std::string key;
   std::shared_ptr<const TTable> table;
 };
 
 } // namespace Marivel::Data
 
-template <typename TTable> struct Common::Serialization::JsonConverter<Marivel::Data::TableReference<TTable>> {
+template <typename TTable>
+struct Common::Serialization::JsonConverter<Marivel::Data::TableReference<TTable>> {
   static Json Write(const Marivel::Data::TableReference<TTable>& value) {
     return value.key.empty() ? Json(nullptr) : Json(value.key);
   }

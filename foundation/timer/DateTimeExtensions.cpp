@@ -8,8 +8,8 @@ namespace Marivel {
 
 int DateTimeExtensions::ToSecondsFromUnixStartDate(std::chrono::system_clock::time_point dateTime) {
   const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch()).count();
-  return static_cast<int>(std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace Marivel

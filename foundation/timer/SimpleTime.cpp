@@ -7,7 +7,8 @@ std::chrono::seconds SimpleTime::TimeOfDay() const {
 }
 
 std::string SimpleTime::ToString() const {
-  return "Hour: " + std::to_string(Hour) + ", Minute: " + std::to_string(Minute) + ", Second: " + std::to_string(Second);
+  return "Hour: " + std::to_string(Hour) + ", Minute: " + std::to_string(Minute) +
+         ", Second: " + std::to_string(Second);
 }
 
 } // namespace Marivel

@@ -20,14 +20,17 @@ void ViewersController::Init() {
   displayer = std::make_shared<Displayer>();
   ContainerManager::Add<IDisplayer>(displayer);
 
-  for (ITargetViewer* viewer : Extensions::SceneObjectExtensions::GetGenericComponentsInChildren<ITargetViewer>(*gameObject())) {
-    targetViewers.try_emplace(viewer->TargetType(), Entry<ITargetViewer>{dynamic_cast<engine::Component*>(viewer), viewer});
+  for (ITargetViewer* viewer :
+       Extensions::SceneObjectExtensions::GetGenericComponentsInChildren<ITargetViewer>(*gameObject())) {
+    targetViewers.try_emplace(viewer->TargetType(),
+                              Entry<ITargetViewer>{dynamic_cast<engine::Component*>(viewer), viewer});
     if (viewer->HideOnAwake()) {
       viewer->Hide();
     }
   }
   for (IViewer* viewer : Extensions::SceneObjectExtensions::GetGenericComponentsInChildren<IViewer>(*gameObject())) {
-    simlpeViewers.try_emplace(std::type_index(typeid(*viewer)), Entry<IViewer>{dynamic_cast<engine::Component*>(viewer), viewer});
+    simlpeViewers.try_emplace(std::type_index(typeid(*viewer)),
+                              Entry<IViewer>{dynamic_cast<engine::Component*>(viewer), viewer});
     if (viewer->HideOnAwake()) {
       viewer->Hide();
     } else {
@@ -100,7 +103,8 @@ void ViewersController::OnTargetHided(const std::any& target) {
   if (!target.has_value()) {
     return;
   }
-  if (auto found = targetViewers.find(std::type_index(target.type())); found != targetViewers.end() && found->second.Get() != nullptr) {
+  if (auto found = targetViewers.find(std::type_index(target.type()));
+      found != targetViewers.end() && found->second.Get() != nullptr) {
     found->second.Get()->Hide();
   }
 }

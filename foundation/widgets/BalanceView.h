@@ -68,7 +68,8 @@ protected:
 private:
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Text> amountText;
-  std::unique_ptr<platform::rx::CompositeDisposable> disposables = std::make_unique<platform::rx::CompositeDisposable>();
+  std::unique_ptr<platform::rx::CompositeDisposable> disposables =
+      std::make_unique<platform::rx::CompositeDisposable>();
 };
 
 } // namespace Marivel::GUI

@@ -34,9 +34,15 @@ public:
     return triggers.back().callback;
   }
 
-  void OnPointerEnter(engine::PointerEventData& eventData) override { Execute(EventTriggerType::PointerEnter, eventData); }
-  void OnPointerExit(engine::PointerEventData& eventData) override { Execute(EventTriggerType::PointerExit, eventData); }
-  void OnPointerDown(engine::PointerEventData& eventData) override { Execute(EventTriggerType::PointerDown, eventData); }
+  void OnPointerEnter(engine::PointerEventData& eventData) override {
+    Execute(EventTriggerType::PointerEnter, eventData);
+  }
+  void OnPointerExit(engine::PointerEventData& eventData) override {
+    Execute(EventTriggerType::PointerExit, eventData);
+  }
+  void OnPointerDown(engine::PointerEventData& eventData) override {
+    Execute(EventTriggerType::PointerDown, eventData);
+  }
   void OnPointerUp(engine::PointerEventData& eventData) override { Execute(EventTriggerType::PointerUp, eventData); }
 
 private:

@@ -41,8 +41,8 @@ void GridLayoutAutoCellSize::AdaptGridItems() {
     return;
   }
   engine::RectOffset padding = grid->Padding();
-  float width = (rectTransform->Width() - grid->Spacing().x * static_cast<float>(columns - 1) - static_cast<float>(padding.left) -
-                 static_cast<float>(padding.right)) /
+  float width = (rectTransform->Width() - grid->Spacing().x * static_cast<float>(columns - 1) -
+                 static_cast<float>(padding.left) - static_cast<float>(padding.right)) /
                 static_cast<float>(columns);
   grid->SetCellSize({width, width / aspectRatio});
 }

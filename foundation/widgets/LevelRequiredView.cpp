@@ -23,9 +23,9 @@ void LevelRequiredView::KillScaleTween() {
 void LevelRequiredView::Show(const int& level) {
   BaseTargetViewer<int>::Show(level);
   if (levelRequiredText) {
-    levelRequiredText->SetText(level < 0
-                                   ? LocalizationManager::GetLocalizedString("MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION")
-                                   : LocalizationManager::GetFormatLocalizedString("LEVEL_REQUIRED_VIEW_TEXT", {level}));
+    levelRequiredText->SetText(
+        level < 0 ? LocalizationManager::GetLocalizedString("MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION")
+                  : LocalizationManager::GetFormatLocalizedString("LEVEL_REQUIRED_VIEW_TEXT", {level}));
   }
   delay = autoCloseDelay;
   KillScaleTween();

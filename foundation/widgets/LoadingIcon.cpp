@@ -11,8 +11,9 @@ void LoadingIcon::Awake() {
     return;
   }
   engine::Transform* spinner = animationObject->transform();
-  rotatingTweener = tw::TransformTweens::RotateLocal(spinner, spinner->LocalEulerAngles() + engine::Vector3{0.0f, 0.0f, 360.0f},
-                                                     cycleDuration, tw::RotateMode::FastBeyond360);
+  rotatingTweener =
+      tw::TransformTweens::RotateLocal(spinner, spinner->LocalEulerAngles() + engine::Vector3{0.0f, 0.0f, 360.0f},
+                                       cycleDuration, tw::RotateMode::FastBeyond360);
   rotatingTweener->SetEase(tw::Ease::Linear).SetLoops(-1, tw::LoopType::Restart).SetAutoKill(tw::AutoKill::No);
 }
 

@@ -15,7 +15,8 @@ void SpriteScreenAdapter::Adapt() {
   auto* sprite = gameObject()->GetComponent<SpriteRenderer>();
   engine::Camera* camera = engine::Camera::Main();
   if (sprite == nullptr || camera == nullptr) {
-    engine::Debug::LogWarning("SpriteScreenAdapter: no sprite renderer or no main camera; the sprite keeps its scale", this);
+    engine::Debug::LogWarning("SpriteScreenAdapter: no sprite renderer or no main camera; the sprite keeps its scale",
+                              this);
     return;
   }
   engine::Vector2 size = sprite->BoundsSize();
@@ -24,7 +25,8 @@ void SpriteScreenAdapter::Adapt() {
     return;
   }
   float visibleHeight = 2.0f * camera->OrthographicSize();
-  float visibleWidth = visibleHeight * static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+  float visibleWidth =
+      visibleHeight * static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
   float scale = std::max(visibleWidth / size.x, visibleHeight / size.y);
   transform()->SetLocalScale({scale, scale, 0.0f});
 }

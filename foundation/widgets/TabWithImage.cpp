@@ -18,12 +18,12 @@ void TabWithImage::OnValueChanged(bool isOn) {
   }
   if (image) {
     engine::Ref<engine::Image> target = image;
-    colorTween = platform::tween::Tweens::To<engine::Color>(
-        [target] { return target ? target->GetColor() : engine::Color{}; },
-        [target](engine::Color c) {
-          if (target) target->SetColor(c);
-        },
-        isOn ? activeColor : notActiveColor, textColorTransitionDuration);
+    colorTween =
+        platform::tween::Tweens::To<engine::Color>([target] { return target ? target->GetColor() : engine::Color{}; },
+                                                   [target](engine::Color c) {
+                                                     if (target) target->SetColor(c);
+                                                   },
+                                                   isOn ? activeColor : notActiveColor, textColorTransitionDuration);
     colorTween->SetTarget(image.Get());
   }
   if (checkmarkObject) {

@@ -43,10 +43,13 @@ void TabsView::Show(const std::any& value) {
   engine::Transform* buttonsParent = tabButtonsContent ? tabButtonsContent.Get() : transform();
   for (const TabData& entry : tabData) {
     std::string title = Localization::LocalizationManager::GetLocalizedString(entry.title);
-    auto* page = engine::TemplateRegistry::Instantiate<TabContentView>(entry.tabContentTemplate, pagesParent->gameObject());
-    auto* button = engine::TemplateRegistry::Instantiate<TabButtonView>(tabButtonTemplateName, buttonsParent->gameObject());
+    auto* page =
+        engine::TemplateRegistry::Instantiate<TabContentView>(entry.tabContentTemplate, pagesParent->gameObject());
+    auto* button =
+        engine::TemplateRegistry::Instantiate<TabButtonView>(tabButtonTemplateName, buttonsParent->gameObject());
     if (page == nullptr || button == nullptr) {
-      engine::Debug::LogError("TabsView: tab '" + entry.title + "' has no page or button template; it is left out", this);
+      engine::Debug::LogError("TabsView: tab '" + entry.title + "' has no page or button template; it is left out",
+                              this);
       if (page != nullptr) engine::Object::Destroy(page->gameObject());
       if (button != nullptr) engine::Object::Destroy(button->gameObject());
       continue;

@@ -55,7 +55,8 @@ private:
   std::vector<TabData> tabData;
   std::vector<TabContentView*> tabContents;
   std::vector<TabButtonView*> tabButtons;
-  std::unique_ptr<platform::rx::CompositeDisposable> disposables = std::make_unique<platform::rx::CompositeDisposable>();
+  std::unique_ptr<platform::rx::CompositeDisposable> disposables =
+      std::make_unique<platform::rx::CompositeDisposable>();
   int currentTabIndex = 0;
 };
 

@@ -46,9 +46,10 @@ bool AudioOutput::Open(int deviceSampleRate) {
     return false;
   }
   // Counted at the mix's rate, which is what the queue holds.
-  bufferFrames = obtained.samples > 0 ? static_cast<int>(static_cast<long long>(obtained.samples) * SampleRate /
-                                                         std::max(obtained.freq, 1))
-                                      : DeviceBufferFrames;
+  bufferFrames =
+      obtained.samples > 0
+          ? static_cast<int>(static_cast<long long>(obtained.samples) * SampleRate / std::max(obtained.freq, 1))
+          : DeviceBufferFrames;
   buffer.assign(static_cast<std::size_t>(SampleRate * MaxMixSeconds) * Channels, 0.0f);
   framesQueued = 0;
   underruns = 0;
@@ -98,8 +99,7 @@ void AudioOutput::Feed(float deltaSeconds) {
   const int queued = QueuedFrames();
   if (started && !paused && queued == 0) {
     ++underruns;
-    engine::Debug::LogWarning("Audio underrun: the device ran out of sound (" + std::to_string(underruns) +
-                              " so far)");
+    engine::Debug::LogWarning("Audio underrun: the device ran out of sound (" + std::to_string(underruns) + " so far)");
   }
   const float step = std::clamp(deltaSeconds, 0.0f, LongestExpectedFrame);
   frameSeconds += 0.1f * (step - frameSeconds);

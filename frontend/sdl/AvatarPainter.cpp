@@ -91,14 +91,15 @@ void AvatarPainter::DrawStage(float screenWidth, float screenHeight) {
 void AvatarPainter::DrawFramed(float /*screenWidth*/, float screenHeight) {
   for (const DynamicAvatar* avatar : DynamicAvatar::All()) {
     const engine::RectTransform* frame = avatar->Frame();
-    if (frame == nullptr || !avatar->IsBuilt() || !avatar->IsActiveAndEnabled() || !frame->gameObject()->ActiveInHierarchy() ||
-        avatar->Bone(HumanBone::Hips) == nullptr) {
+    if (frame == nullptr || !avatar->IsBuilt() || !avatar->IsActiveAndEnabled() ||
+        !frame->gameObject()->ActiveInHierarchy() || avatar->Bone(HumanBone::Hips) == nullptr) {
       continue;
     }
     const SDL_FRect box = ScreenQuad::Of(*frame, nullptr, screenHeight).Bounds();
     const float scale = box.h * 0.94f / FIGURE_HEIGHT;
     const engine::Vector3 root = avatar->transform()->Position();
-    DrawAvatar(*avatar, Figure{box.x + box.w * avatar->FrameHorizontal(), box.y + box.h * 0.99f, scale, root.x, root.y});
+    DrawAvatar(*avatar,
+               Figure{box.x + box.w * avatar->FrameHorizontal(), box.y + box.h * 0.99f, scale, root.x, root.y});
   }
 }
 
@@ -117,8 +118,10 @@ void AvatarPainter::DrawAvatar(const DynamicAvatar& avatar, const Figure& figure
 
   const engine::Color tint = avatar.GetColor(DynamicAvatar::SKIN_COLOR).value_or(engine::Color::White());
   const engine::Color skin = Multiply(BASE_SKIN, tint);
-  const engine::Color hairColor = avatar.GetColor(DynamicAvatar::HAIR_COLOR).value_or(
-      avatar.Slot(WardrobeSlot::Hair) != nullptr ? avatar.Slot(WardrobeSlot::Hair)->primary : DEFAULT_HAIR);
+  const engine::Color hairColor =
+      avatar.GetColor(DynamicAvatar::HAIR_COLOR)
+          .value_or(avatar.Slot(WardrobeSlot::Hair) != nullptr ? avatar.Slot(WardrobeSlot::Hair)->primary
+                                                               : DEFAULT_HAIR);
   const auto* top = avatar.Slot(WardrobeSlot::Chest);
   const auto* bottom = avatar.Slot(WardrobeSlot::Legs);
   const auto* shoes = avatar.Slot(WardrobeSlot::Feet);
@@ -218,12 +221,14 @@ void AvatarPainter::DrawAvatar(const DynamicAvatar& avatar, const Figure& figure
       // Trim along the hem and the neckline, catching the light.
       Limb(cloth[0], cloth[5], 0.018f * m, 0.018f * m, trim, trim);
       if (neck) {
-        Limb({neck->x - 0.06f * m, neck->y + 0.01f * m}, {neck->x, neck->y + 0.05f * m}, 0.015f * m, 0.015f * m, trim, trim);
-        Limb({neck->x, neck->y + 0.05f * m}, {neck->x + 0.06f * m, neck->y + 0.01f * m}, 0.015f * m, 0.015f * m, trim, trim);
+        Limb({neck->x - 0.06f * m, neck->y + 0.01f * m}, {neck->x, neck->y + 0.05f * m}, 0.015f * m, 0.015f * m, trim,
+             trim);
+        Limb({neck->x, neck->y + 0.05f * m}, {neck->x + 0.06f * m, neck->y + 0.01f * m}, 0.015f * m, 0.015f * m, trim,
+             trim);
       }
       if (topStyle == "jacket") {
-        Limb(Lerp(cloth[2], cloth[3], 0.5f), Lerp(cloth[0], cloth[5], 0.5f), 0.012f * m, 0.012f * m,
-             Shade(trim, 0.9f), trim);
+        Limb(Lerp(cloth[2], cloth[3], 0.5f), Lerp(cloth[0], cloth[5], 0.5f), 0.012f * m, 0.012f * m, Shade(trim, 0.9f),
+             trim);
       }
     }
     if (skirt) {
@@ -240,8 +245,8 @@ void AvatarPainter::DrawAvatar(const DynamicAvatar& avatar, const Figure& figure
       Limb(cloth[3], cloth[2], 0.016f * m, 0.016f * m, trim, trim);
     } else if (bottom != nullptr) {
       // A belt where the trousers meet the top.
-      Limb({rightHip->x - hipOut, rightHip->y - 0.03f * m}, {leftHip->x + hipOut, leftHip->y - 0.03f * m},
-           0.03f * m, 0.03f * m, Shade(legColor, 0.75f), bottom->secondary);
+      Limb({rightHip->x - hipOut, rightHip->y - 0.03f * m}, {leftHip->x + hipOut, leftHip->y - 0.03f * m}, 0.03f * m,
+           0.03f * m, Shade(legColor, 0.75f), bottom->secondary);
     }
   }
 
@@ -273,8 +278,9 @@ void AvatarPainter::DrawAvatar(const DynamicAvatar& avatar, const Figure& figure
     const engine::Color eye{0.08f, 0.06f, 0.1f, 1.0f};
     Disc({face.x - headRadius * 0.32f, face.y}, headRadius * 0.1f, headRadius * 0.13f, eye, eye);
     Disc({face.x + headRadius * 0.32f, face.y}, headRadius * 0.1f, headRadius * 0.13f, eye, eye);
-    Limb({face.x - headRadius * 0.25f, face.y + headRadius * 0.45f}, {face.x + headRadius * 0.25f, face.y + headRadius * 0.45f},
-         headRadius * 0.08f, headRadius * 0.08f, Shade(skin, 0.55f), Shade(skin, 0.55f));
+    Limb({face.x - headRadius * 0.25f, face.y + headRadius * 0.45f},
+         {face.x + headRadius * 0.25f, face.y + headRadius * 0.45f}, headRadius * 0.08f, headRadius * 0.08f,
+         Shade(skin, 0.55f), Shade(skin, 0.55f));
     // Hair on top: a cap of the style's shape.
     if (hair != nullptr) {
       const float capDepth = style == "buzz" ? 0.35f : 0.55f;

@@ -7,7 +7,8 @@
 namespace frontend::sdl {
 
 FramePacer::FramePacer(Pacing pacing)
-    : FramePacer(pacing, [] { return Clock::now(); }, [](Clock::time_point until) { std::this_thread::sleep_until(until); }) {}
+    : FramePacer(
+          pacing, [] { return Clock::now(); }, [](Clock::time_point until) { std::this_thread::sleep_until(until); }) {}
 
 FramePacer::FramePacer(Pacing pacing, NowFunction now, SleepFunction sleepUntil)
     : pacing(pacing), now(std::move(now)), sleepUntil(std::move(sleepUntil)) {}
@@ -15,8 +16,7 @@ FramePacer::FramePacer(Pacing pacing, NowFunction now, SleepFunction sleepUntil)
 double FramePacer::Ceiling(const FrameRates& rates) {
   const double target = rates.Target > 0 ? rates.Target : DefaultFrameRate;
   switch (rates.Present) {
-  case Presentation::Headless:
-    return target;
+  case Presentation::Headless: return target;
   case Presentation::Immediate:
     return std::min(target, static_cast<double>(rates.Display > 0 ? rates.Display : DesktopFrameRate));
   case Presentation::VSync:
@@ -29,7 +29,8 @@ void FramePacer::EndFrame(const FrameRates& rates) {
   if (pacing == Pacing::FixedStep) {
     return;
   }
-  const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Ceiling(rates)));
+  const auto interval =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / Ceiling(rates)));
   const Clock::time_point time = now();
   Clock::time_point next = started ? due + interval : time + interval;
   // More than a frame behind (a stall, a slow frame, a debugger): start again from here rather

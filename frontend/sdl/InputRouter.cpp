@@ -174,8 +174,7 @@ bool InputRouter::Handle(const SDL_Event& event) {
     }
     HandleKey(event.key);
     return true;
-  default:
-    return false;
+  default: return false;
   }
 }
 
@@ -201,9 +200,7 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& key) {
     break;
   }
   case SDLK_RETURN:
-  case SDLK_KP_ENTER:
-    field->DeactivateInputField();
-    break;
+  case SDLK_KP_ENTER: field->DeactivateInputField(); break;
   case SDLK_v:
     if ((key.keysym.mod & KMOD_CTRL) != 0 && SDL_HasClipboardText() == SDL_TRUE) {
       char* pasted = SDL_GetClipboardText();
@@ -213,8 +210,7 @@ void InputRouter::HandleKey(const SDL_KeyboardEvent& key) {
       }
     }
     break;
-  default:
-    break;
+  default: break;
   }
 }
 

@@ -48,8 +48,8 @@ LaunchOptionsResult LaunchOptionsParser::Parse(std::span<const std::string_view>
       options.ShowHelp = true;
       continue;
     }
-    const bool takesValue = name == "--screenshot" || name == "--after" || name == "--data-dir" ||
-                            name == "--content" || name == "--level";
+    const bool takesValue =
+        name == "--screenshot" || name == "--after" || name == "--data-dir" || name == "--content" || name == "--level";
     if (name == "--headless" || name == "--autoplay" || name == "--print-progress") {
       if (!seen.insert(name).second) {
         return Fail(std::string(name) + " is given twice");
@@ -88,7 +88,8 @@ LaunchOptionsResult LaunchOptionsParser::Parse(std::span<const std::string_view>
     if (name == "--level") {
       std::optional<int> level = ParseLevel(value);
       if (!level) {
-        return Fail("--level takes a level id from 0 to " + std::to_string(MaxLevelId) + ", not: " + std::string(value));
+        return Fail("--level takes a level id from 0 to " + std::to_string(MaxLevelId) +
+                    ", not: " + std::string(value));
       }
       options.Level = *level;
       continue;

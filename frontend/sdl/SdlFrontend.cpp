@@ -66,8 +66,9 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
-  window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            settings.WindowWidth, settings.WindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window =
+      SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.WindowWidth,
+                       settings.WindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     engine::Debug::LogWarning(std::string("The game's window could not be opened: ") + SDL_GetError());
     return false;
@@ -158,28 +159,19 @@ void SdlFrontend::SetBackground(bool value) {
 
 void SdlFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-  case SDL_WINDOWEVENT_FOCUS_GAINED:
-    platform::rx::ApplicationEvents::Focus(true);
-    break;
+  case SDL_WINDOWEVENT_FOCUS_GAINED: platform::rx::ApplicationEvents::Focus(true); break;
   case SDL_WINDOWEVENT_FOCUS_LOST:
     // Presses in flight will never see their release: end them where they are.
     input.ReleaseAll();
     platform::rx::ApplicationEvents::Focus(false);
     break;
   case SDL_WINDOWEVENT_MINIMIZED:
-  case SDL_WINDOWEVENT_HIDDEN:
-    SetBackground(true);
-    break;
-  case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-    ReadDisplayRate();
-    break;
+  case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
+  case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadDisplayRate(); break;
   case SDL_WINDOWEVENT_RESTORED:
   case SDL_WINDOWEVENT_SHOWN:
-  case SDL_WINDOWEVENT_MAXIMIZED:
-    SetBackground(false);
-    break;
-  default:
-    break;
+  case SDL_WINDOWEVENT_MAXIMIZED: SetBackground(false); break;
+  default: break;
   }
 }
 
@@ -201,20 +193,11 @@ void SdlFrontend::PumpEvents() {
     }
     switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      quitRequested = true;
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      SetBackground(true);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      SetBackground(false);
-      break;
-    case SDL_WINDOWEVENT:
-      HandleWindowEvent(event.window);
-      break;
-    default:
-      break;
+    case SDL_APP_TERMINATING: quitRequested = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: SetBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetBackground(false); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+    default: break;
     }
   }
   input.Flush();
@@ -273,13 +256,14 @@ void SdlFrontend::ReadDisplayRate() {
 
 void SdlFrontend::SetVSync(VSync value) {
   // SDL_RENDER_VSYNC=0 from outside keeps presenting at once.
-  const bool wanted = value == VSync::On && !invisible && SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE;
+  const bool wanted =
+      value == VSync::On && !invisible && SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE) == SDL_TRUE;
   if (wanted == vsync) {
     return;
   }
   if (SDL_RenderSetVSync(renderer, wanted ? 1 : 0) != 0) {
-    engine::Debug::LogWarning(std::string("The window's vertical sync could not be switched ") + (wanted ? "on: " : "off: ") +
-                              SDL_GetError());
+    engine::Debug::LogWarning(std::string("The window's vertical sync could not be switched ") +
+                              (wanted ? "on: " : "off: ") + SDL_GetError());
   }
   SDL_RendererInfo info{};
   vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;

@@ -53,14 +53,11 @@ float HorizontalFactor(engine::TextAlignment alignment) {
   switch (alignment) {
   case engine::TextAlignment::Top:
   case engine::TextAlignment::Center:
-  case engine::TextAlignment::Bottom:
-    return 0.5f;
+  case engine::TextAlignment::Bottom: return 0.5f;
   case engine::TextAlignment::TopRight:
   case engine::TextAlignment::Right:
-  case engine::TextAlignment::BottomRight:
-    return 1.0f;
-  default:
-    return 0.0f;
+  case engine::TextAlignment::BottomRight: return 1.0f;
+  default: return 0.0f;
   }
 }
 
@@ -68,14 +65,11 @@ float VerticalFactor(engine::TextAlignment alignment) {
   switch (alignment) {
   case engine::TextAlignment::Left:
   case engine::TextAlignment::Center:
-  case engine::TextAlignment::Right:
-    return 0.5f;
+  case engine::TextAlignment::Right: return 0.5f;
   case engine::TextAlignment::BottomLeft:
   case engine::TextAlignment::Bottom:
-  case engine::TextAlignment::BottomRight:
-    return 1.0f;
-  default:
-    return 0.0f;
+  case engine::TextAlignment::BottomRight: return 1.0f;
+  default: return 0.0f;
   }
 }
 
@@ -316,7 +310,8 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
       newLine(style);
     }
     Line& target = lines.back();
-    target.pieces.push_back({engine::InlineSprites::KeyOf(index), style, pixels, true, target.width, static_cast<float>(pixels)});
+    target.pieces.push_back(
+        {engine::InlineSprites::KeyOf(index), style, pixels, true, target.width, static_cast<float>(pixels)});
     target.width += static_cast<float>(pixels);
     lineMetrics(target, style);
   };

@@ -54,8 +54,8 @@ public:
 
   // `box` is the label's rectangle in logical pixels; `unitsToPixels` logical pixels per canvas
   // unit; `renderScale` device pixels per logical pixel; `alpha` the canvas groups' alpha.
-  void Draw(const engine::Text& label, const SDL_FRect& box, float unitsToPixels, float renderScale, engine::Color color,
-            float alpha);
+  void Draw(const engine::Text& label, const SDL_FRect& box, float unitsToPixels, float renderScale,
+            engine::Color color, float alpha);
   // Starts a frame's report of labels that do not fit.
   void BeginFrame() {
     overflows.clear();

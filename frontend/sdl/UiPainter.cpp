@@ -229,7 +229,8 @@ void UiPainter::DrawImage(const engine::Image& image, const ScreenQuad& quad, en
   }
   SDL_Texture* texture = sprites.Find(image.Sprite());
   if (texture == nullptr) {
-    if (!image.Sprite().empty() && std::find(missingArt.begin(), missingArt.end(), image.Sprite()) == missingArt.end()) {
+    if (!image.Sprite().empty() &&
+        std::find(missingArt.begin(), missingArt.end(), image.Sprite()) == missingArt.end()) {
       missingArt.push_back(image.Sprite());
     }
     // No sprite yet: a plain box for an image without one, a round-cornered shape for a sprite

@@ -71,7 +71,8 @@ private:
 class StagePort final : public IDancerFactory, public ICameraFactory {
 public:
   std::shared_ptr<ICharacterController> CreateCharacterController(const std::shared_ptr<BasePlayer>& player,
-                                                                  engine::GameObject* parent, QTEType qteType) override {
+                                                                  engine::GameObject* parent,
+                                                                  QTEType qteType) override {
     return Dancers::CharacterFactory::Create(player, parent, qteType);
   }
   std::shared_ptr<ICameraManager> CreateCameraManager(const CameraManagerInfo& info) override {
@@ -293,7 +294,8 @@ void BattleComposition::RegisterServices() {
 void BattleComposition::RegisterScenes() {
   RegisterScene(ApplicationScenes::GameInstaller, GameInstallerScene::Build);
   // The dance scenes the shipped levels name.
-  for (const ApplicationScenes scene : {ApplicationScenes::HipHop, ApplicationScenes::GameScene1, ApplicationScenes::RockNRoll}) {
+  for (const ApplicationScenes scene :
+       {ApplicationScenes::HipHop, ApplicationScenes::GameScene1, ApplicationScenes::RockNRoll}) {
     RegisterScene(scene, DanceScene::Build);
   }
 }

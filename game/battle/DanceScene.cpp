@@ -28,7 +28,8 @@ namespace {
 
 // The club's picture for a dance scene: the Latino levels dance in "GameScene1".
 std::string BackdropSprite(const std::string& scene) {
-  return "Backgrounds/" + (scene == Common::EnumName(Application::ApplicationScenes::GameScene1) ? std::string("Latino") : scene);
+  return "Backgrounds/" +
+         (scene == Common::EnumName(Application::ApplicationScenes::GameScene1) ? std::string("Latino") : scene);
 }
 
 // A full-screen layer of the stage under every layer of the HUD, drawn by the UI camera, with one
@@ -97,7 +98,8 @@ void DanceScene::Build(engine::Scene& scene) {
   namespace eq = Assets::InternalAssets::Scripts::LineEqualizers;
   engine::GameObject* equalizerObject = engine::GameObject::Create("LineEqualizer", environment);
   equalizerObject->AddComponent<eq::AudioSpectrumSampler>();
-  auto* lineTemplate = engine::GameObject::Create("LineTemplate", equalizerObject)->AddComponent<engine::LineRenderer>();
+  auto* lineTemplate =
+      engine::GameObject::Create("LineTemplate", equalizerObject)->AddComponent<engine::LineRenderer>();
   auto* equalizer = equalizerObject->AddComponent<eq::DynamicLineEqualizer>();
   equalizer->firstPointPosition = {-8.0f, 0.0f, 6.0f};
   equalizer->secondPointPosition = {8.0f, 0.0f, 6.0f};

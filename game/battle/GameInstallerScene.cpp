@@ -87,7 +87,8 @@ void GameInstallerScene::Build(engine::Scene& /*scene*/) {
     holder->SetInitOnAwake(InitOnAwake::No);
     holder->SetLevelIndex(i);
     holder->AddParticles(engine::GameObject::Create("Sparks", holderObject)->AddComponent<engine::ParticleSystem>());
-    holder->AddParticlesToStop(engine::GameObject::Create("Glow", holderObject)->AddComponent<engine::ParticleSystem>());
+    holder->AddParticlesToStop(
+        engine::GameObject::Create("Glow", holderObject)->AddComponent<engine::ParticleSystem>());
   }
   engine::GameObject* planeObject = engine::GameObject::Create("BlackPlane", installerObject);
   planeObject->AddComponent<engine::Animator>();

@@ -25,9 +25,9 @@ void RegisterDialog() {
 void CharacterMenuComposition::Register() {
   RegisterDialogTemplates();
   using Application::ApplicationScenes;
-  engine::SceneManager::RegisterScene(Common::EnumName(ApplicationScenes::CharacterMenu),
-                                      [](engine::Scene&) { CharacterMenu::Build(); },
-                                      static_cast<int>(ApplicationScenes::CharacterMenu));
+  engine::SceneManager::RegisterScene(
+      Common::EnumName(ApplicationScenes::CharacterMenu), [](engine::Scene&) { CharacterMenu::Build(); },
+      static_cast<int>(ApplicationScenes::CharacterMenu));
 }
 
 void CharacterMenuComposition::RegisterDialogTemplates() {

@@ -38,7 +38,8 @@ namespace {
 // The run's one product manager, made from the title file the login stored.
 std::shared_ptr<InAppProductManager>& Products() {
   static std::shared_ptr<InAppProductManager> products;
-  static const bool registered = engine::StaticResets::Register("EconomyComposition.Products", [] { products = nullptr; });
+  static const bool registered =
+      engine::StaticResets::Register("EconomyComposition.Products", [] { products = nullptr; });
   (void)registered;
   return products;
 }
@@ -62,7 +63,8 @@ void BuildMarketMenuScene(engine::Scene&) {
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(0);
   // Drawn by the UI camera like the dialogs, so the market's dialog lies over it.
-  if (const auto app = ContainerManager::Find<Application::ApplicationManager>(); app != nullptr && app->UICamera() != nullptr) {
+  if (const auto app = ContainerManager::Find<Application::ApplicationManager>();
+      app != nullptr && app->UICamera() != nullptr) {
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(app->UICamera());
     canvas->SetPlaneDistance(30.0f);
@@ -107,7 +109,8 @@ void EconomyComposition::RegisterScenes() {
 void EconomyComposition::RegisterServices() {
   InAppMarketTab::SetProductManagerSource(&ProductManager);
   // Countdowns ("1h 28m") take their unit letters from the player's language.
-  StringExtensions::SetTextLookup([](std::string_view key) { return Localization::LocalizationManager::GetLocalizedString(key); });
+  StringExtensions::SetTextLookup(
+      [](std::string_view key) { return Localization::LocalizationManager::GetLocalizedString(key); });
 }
 
 } // namespace Marivel::Game

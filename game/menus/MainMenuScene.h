@@ -18,8 +18,8 @@ public:
   MainMenuScene() = delete;
   static void Build(engine::Scene& scene);
   // A mode button with its lock, the level hint and the lock's name tag.
-  static GUI::LockableButton* BuildLockableButton(engine::GameObject& parent, const char* name, float x, float y, float width,
-                                                  float height, const char* captionKey, const char* icon);
+  static GUI::LockableButton* BuildLockableButton(engine::GameObject& parent, const char* name, float x, float y,
+                                                  float width, float height, const char* captionKey, const char* icon);
 };
 
 } // namespace Marivel::Game

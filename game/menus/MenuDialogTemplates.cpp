@@ -39,21 +39,27 @@ void BuildQuestView(engine::GameObject& root) {
   engine::RectTransform* done = MenuLayout::Stretched(root, "CompletedBackground");
   MenuLayout::Image(done, "Menus/Quests/Done")->SetType(engine::ImageType::Sliced);
   w.questCompletedBackground = done->gameObject();
-  w.questOffIconImage = MenuLayout::Image(MenuLayout::Rect(root, "OffIcon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "Menus/Quests/Locked");
-  w.questIconImage = MenuLayout::Image(MenuLayout::Rect(root, "Icon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "Menus/Quests/Locked");
+  w.questOffIconImage = MenuLayout::Image(
+      MenuLayout::Rect(root, "OffIcon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}), "Menus/Quests/Locked");
+  w.questIconImage = MenuLayout::Image(MenuLayout::Rect(root, "Icon", {0.0f, 0.5f}, {100.0f, 0.0f}, {140.0f, 140.0f}),
+                                       "Menus/Quests/Locked");
   w.nameText = MenuLayout::Label(MenuLayout::Rect(root, "Name", {0.0f, 0.5f}, {460.0f, 42.0f}, {560.0f, 56.0f}), 38.0f,
                                  engine::TextAlignment::Left, MenuColors::Text);
-  w.descriptionText = MenuLayout::Label(MenuLayout::Rect(root, "Description", {0.0f, 0.5f}, {460.0f, -6.0f}, {560.0f, 44.0f}), 28.0f,
-                                        engine::TextAlignment::Left, MenuColors::Dim);
-  w.questProgressSlider = MenuLayout::Bar(MenuLayout::Rect(root, "Progress", {0.0f, 0.5f}, {400.0f, -56.0f}, {440.0f, 26.0f}), MenuColors::Pink);
-  w.questProgressText = MenuLayout::Label(MenuLayout::Rect(root, "ProgressText", {0.0f, 0.5f}, {690.0f, -56.0f}, {120.0f, 44.0f}), 30.0f,
-                                          engine::TextAlignment::Center, MenuColors::Gold);
+  w.descriptionText =
+      MenuLayout::Label(MenuLayout::Rect(root, "Description", {0.0f, 0.5f}, {460.0f, -6.0f}, {560.0f, 44.0f}), 28.0f,
+                        engine::TextAlignment::Left, MenuColors::Dim);
+  w.questProgressSlider = MenuLayout::Bar(
+      MenuLayout::Rect(root, "Progress", {0.0f, 0.5f}, {400.0f, -56.0f}, {440.0f, 26.0f}), MenuColors::Pink);
+  w.questProgressText =
+      MenuLayout::Label(MenuLayout::Rect(root, "ProgressText", {0.0f, 0.5f}, {690.0f, -56.0f}, {120.0f, 44.0f}), 30.0f,
+                        engine::TextAlignment::Center, MenuColors::Gold);
   engine::RectTransform* rewards = MenuLayout::Rect(root, "Rewards", {0.5f, 0.5f}, {230.0f, 10.0f}, {420.0f, 120.0f});
   auto* rewardView = rewards->gameObject()->AddComponent<StageInfoRewardView>();
   rewardView->SetTileSize(90.0f);
   w.stageInfoRewardView = rewardView;
   engine::Text* caption = nullptr;
-  w.getRewardButton = MenuLayout::Button(root, "GetRewardButton", {1.0f, 0.5f}, {-160.0f, 0.0f}, {260.0f, 100.0f}, "QUESTS_GET_REWARD", &caption, 36.0f);
+  w.getRewardButton = MenuLayout::Button(root, "GetRewardButton", {1.0f, 0.5f}, {-160.0f, 0.0f}, {260.0f, 100.0f},
+                                         "QUESTS_GET_REWARD", &caption, 36.0f);
   engine::RectTransform* active = MenuLayout::Stretched(*w.getRewardButton->gameObject(), "Active");
   active->gameObject()->SetActive(false);
   w.getButtonActiveObject = active->gameObject();
@@ -66,7 +72,8 @@ void BuildQuestView(engine::GameObject& root) {
   view->SetHideOnAwake(false);
 }
 
-engine::Toggle* TabButton(engine::GameObject& parent, const char* name, float x, const char* captionKey, NewMarker** marker) {
+engine::Toggle* TabButton(engine::GameObject& parent, const char* name, float x, const char* captionKey,
+                          NewMarker** marker) {
   engine::RectTransform* rect = MenuLayout::Rect(parent, name, {0.5f, 1.0f}, {x, -230.0f}, {420.0f, 100.0f});
   engine::Image* back = MenuLayout::Image(rect, "Menus/Tab");
   back->SetType(engine::ImageType::Sliced);
@@ -78,11 +85,14 @@ engine::Toggle* TabButton(engine::GameObject& parent, const char* name, float x,
   engine::GameObject* litObject = lit->gameObject();
   toggle->OnValueChanged().AddPersistentListener([litObject](bool on) { litObject->SetActive(on); });
   litObject->SetActive(false);
-  MenuLayout::Label(MenuLayout::Rect(*rect->gameObject(), "Text", Middle, {0.0f, 0.0f}, {340.0f, 80.0f}), 38.0f, engine::TextAlignment::Center)
+  MenuLayout::Label(MenuLayout::Rect(*rect->gameObject(), "Text", Middle, {0.0f, 0.0f}, {340.0f, 80.0f}), 38.0f,
+                    engine::TextAlignment::Center)
       ->SetText(MenuLayout::Localized(captionKey));
-  engine::RectTransform* badge = MenuLayout::Rect(*rect->gameObject(), "NewMarker", {1.0f, 1.0f}, {-16.0f, -14.0f}, {56.0f, 56.0f});
+  engine::RectTransform* badge =
+      MenuLayout::Rect(*rect->gameObject(), "NewMarker", {1.0f, 1.0f}, {-16.0f, -14.0f}, {56.0f, 56.0f});
   MenuLayout::Image(badge, "Menus/Badge");
-  engine::Text* count = MenuLayout::Label(MenuLayout::Stretched(*badge->gameObject(), "Count"), 30.0f, engine::TextAlignment::Center);
+  engine::Text* count =
+      MenuLayout::Label(MenuLayout::Stretched(*badge->gameObject(), "Count"), 30.0f, engine::TextAlignment::Center);
   auto* newMarker = badge->gameObject()->AddComponent<NewMarker>();
   newMarker->SetBody(badge->gameObject());
   newMarker->SetAmountText(count);
@@ -95,7 +105,8 @@ void BuildQuestsWindow(engine::GameObject& root) {
   GUI::QuestsWindowPopup::Widgets w;
   MenuLayout::Image(MenuLayout::Stretched(root, "Background"), "Menus/Quests/Background");
   w.topBarView = TopBarLayout::Build(root);
-  w.backButton = MenuLayout::Button(root, "BackButton", {0.0f, 1.0f}, {150.0f, -230.0f}, {240.0f, 100.0f}, "QUESTS_BACK");
+  w.backButton =
+      MenuLayout::Button(root, "BackButton", {0.0f, 1.0f}, {150.0f, -230.0f}, {240.0f, 100.0f}, "QUESTS_BACK");
   w.tabButtons[0] = TabButton(root, "RegularTab", -230.0f, "QUESTS_TAB_REGULAR", &w.newMarkers[0]);
   w.tabButtons[1] = TabButton(root, "DailyTab", 230.0f, "QUESTS_TAB_DAILY", &w.newMarkers[1]);
 
@@ -105,7 +116,8 @@ void BuildQuestsWindow(engine::GameObject& root) {
   scroll->SetHorizontal(false);
   engine::RectTransform* viewport = MenuLayout::Stretched(*view->gameObject(), "Viewport");
   viewport->SetSizeDelta({-40.0f, -40.0f});
-  engine::RectTransform* content = engine::GameObject::Create("Content", viewport->gameObject())->AddComponent<engine::RectTransform>();
+  engine::RectTransform* content =
+      engine::GameObject::Create("Content", viewport->gameObject())->AddComponent<engine::RectTransform>();
   content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   content->SetPivot({0.5f, 1.0f});
   content->SetSizeDelta({0.0f, 600.0f});
@@ -121,7 +133,8 @@ void BuildQuestsWindow(engine::GameObject& root) {
   w.questViewsSpawner = spawner;
 
   engine::Text* caption = nullptr;
-  w.claimAllButton = MenuLayout::Button(root, "ClaimAllButton", {0.5f, 0.0f}, {0.0f, 80.0f}, {460.0f, 110.0f}, "QUESTS_CLAIM_ALL", &caption, 42.0f);
+  w.claimAllButton = MenuLayout::Button(root, "ClaimAllButton", {0.5f, 0.0f}, {0.0f, 80.0f}, {460.0f, 110.0f},
+                                        "QUESTS_CLAIM_ALL", &caption, 42.0f);
   engine::RectTransform* enabled = MenuLayout::Stretched(*w.claimAllButton->gameObject(), "Enabled");
   MenuLayout::Image(enabled, "Menus/ButtonGlow")->SetRaycastTarget(false);
   w.claimAllEnabledObject = enabled->gameObject();
@@ -137,11 +150,13 @@ GUI::SliderToggle* Switch(engine::GameObject& parent, const char* name, float y,
   MenuLayout::Label(MenuLayout::Rect(*row->gameObject(), "Label", {0.0f, 0.5f}, {340.0f, 0.0f}, {680.0f, 80.0f}), 38.0f,
                     engine::TextAlignment::Left)
       ->SetText(MenuLayout::Localized(captionKey));
-  engine::RectTransform* body = MenuLayout::Rect(*row->gameObject(), "Switch", {1.0f, 0.5f}, {-100.0f, 0.0f}, {180.0f, 80.0f});
+  engine::RectTransform* body =
+      MenuLayout::Rect(*row->gameObject(), "Switch", {1.0f, 0.5f}, {-100.0f, 0.0f}, {180.0f, 80.0f});
   engine::Image* bodyImage = MenuLayout::Image(body, "Menus/Switch/Body");
   auto* toggle = body->gameObject()->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(bodyImage);
-  engine::RectTransform* knob = MenuLayout::Rect(*body->gameObject(), "Knob", {1.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+  engine::RectTransform* knob =
+      MenuLayout::Rect(*body->gameObject(), "Knob", {1.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 80.0f});
   knob->SetPivot({1.0f, 0.5f});
   MenuLayout::Image(knob, "Menus/Switch/Knob")->SetRaycastTarget(false);
   auto* slider = body->gameObject()->AddComponent<GUI::SliderToggle>();
@@ -156,24 +171,29 @@ void BuildSettingsDialog(engine::GameObject& root) {
   engine::Image* overlay = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
   w.overlayButton = overlay->gameObject()->AddComponent<engine::Button>();
   engine::GameObject& panel = *PopupLayout::Panel(root, {1200.0f, 960.0f})->gameObject();
-  MenuLayout::Label(MenuLayout::Rect(panel, "Title", {0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 90.0f}), 56.0f, engine::TextAlignment::Center,
-                    MenuColors::Pink)
+  MenuLayout::Label(MenuLayout::Rect(panel, "Title", {0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 90.0f}), 56.0f,
+                    engine::TextAlignment::Center, MenuColors::Pink)
       ->SetText(MenuLayout::Localized("SETTINGS_TITLE"));
   w.musicSliderToggle = Switch(panel, "Music", 250.0f, "SETTINGS_MUSIC");
   w.soundSliderToggle = Switch(panel, "Sounds", 150.0f, "SETTINGS_SOUNDS");
   w.globalChatToggle = Switch(panel, "GlobalChat", 50.0f, "SETTINGS_GLOBAL_CHAT");
   w.transmitSoundInVoiceChatToggle = Switch(panel, "TransmitVoice", -50.0f, "SETTINGS_TRANSMIT_VOICE");
   w.receiveSoundInVoiceChatToggle = Switch(panel, "ReceiveVoice", -150.0f, "SETTINGS_RECEIVE_VOICE");
-  w.playFabIdText = MenuLayout::Label(MenuLayout::Rect(panel, "PlayerId", Middle, {-250.0f, -250.0f}, {620.0f, 50.0f}), 28.0f,
-                                      engine::TextAlignment::Left, MenuColors::Dim);
-  w.gameVersionText = MenuLayout::Label(MenuLayout::Rect(panel, "GameVersion", Middle, {-250.0f, -300.0f}, {620.0f, 50.0f}), 28.0f,
-                                        engine::TextAlignment::Left, MenuColors::Dim);
-  w.privacyPolicyButton = MenuLayout::Button(panel, "PrivacyPolicyButton", Middle, {300.0f, -275.0f}, {420.0f, 90.0f}, "SETTINGS_PRIVACY_POLICY", nullptr, 32.0f);
-  engine::Button* logIn = MenuLayout::Button(panel, "LinkAccountButton", Middle, {-230.0f, -390.0f}, {440.0f, 100.0f}, "SETTINGS_LINK_ACCOUNT", nullptr, 34.0f);
-  engine::Button* logOut = MenuLayout::Button(panel, "UnlinkAccountButton", Middle, {-230.0f, -390.0f}, {440.0f, 100.0f}, "SETTINGS_UNLINK_ACCOUNT", nullptr, 34.0f);
+  w.playFabIdText = MenuLayout::Label(MenuLayout::Rect(panel, "PlayerId", Middle, {-250.0f, -250.0f}, {620.0f, 50.0f}),
+                                      28.0f, engine::TextAlignment::Left, MenuColors::Dim);
+  w.gameVersionText =
+      MenuLayout::Label(MenuLayout::Rect(panel, "GameVersion", Middle, {-250.0f, -300.0f}, {620.0f, 50.0f}), 28.0f,
+                        engine::TextAlignment::Left, MenuColors::Dim);
+  w.privacyPolicyButton = MenuLayout::Button(panel, "PrivacyPolicyButton", Middle, {300.0f, -275.0f}, {420.0f, 90.0f},
+                                             "SETTINGS_PRIVACY_POLICY", nullptr, 32.0f);
+  engine::Button* logIn = MenuLayout::Button(panel, "LinkAccountButton", Middle, {-230.0f, -390.0f}, {440.0f, 100.0f},
+                                             "SETTINGS_LINK_ACCOUNT", nullptr, 34.0f);
+  engine::Button* logOut = MenuLayout::Button(panel, "UnlinkAccountButton", Middle, {-230.0f, -390.0f},
+                                              {440.0f, 100.0f}, "SETTINGS_UNLINK_ACCOUNT", nullptr, 34.0f);
   engine::GameObject* link = engine::GameObject::Create("AccountLink", &panel);
   link->AddComponent<GUI::GooglePlayLoginButton>()->SetButtons(logIn, logOut);
-  w.closeButton = MenuLayout::Button(panel, "CloseButton", Middle, {300.0f, -390.0f}, {360.0f, 100.0f}, "SETTINGS_CLOSE");
+  w.closeButton =
+      MenuLayout::Button(panel, "CloseButton", Middle, {300.0f, -390.0f}, {360.0f, 100.0f}, "SETTINGS_CLOSE");
   root.AddComponent<SettingsDialog>()->SetWidgets(w);
 }
 

@@ -51,7 +51,8 @@ engine::Image* MenuLayout::Panel(engine::RectTransform* rect) {
   return image;
 }
 
-engine::Text* MenuLayout::Label(engine::RectTransform* rect, float fontSize, engine::TextAlignment alignment, engine::Color color) {
+engine::Text* MenuLayout::Label(engine::RectTransform* rect, float fontSize, engine::TextAlignment alignment,
+                                engine::Color color) {
   auto* text = rect->gameObject()->AddComponent<engine::Text>();
   text->SetFontSize(fontSize);
   text->SetAlignment(alignment);
@@ -60,7 +61,9 @@ engine::Text* MenuLayout::Label(engine::RectTransform* rect, float fontSize, eng
   return text;
 }
 
-std::string MenuLayout::Localized(const std::string& key) { return Localization::LocalizationManager::GetLocalizedString(key); }
+std::string MenuLayout::Localized(const std::string& key) {
+  return Localization::LocalizationManager::GetLocalizedString(key);
+}
 
 engine::Button* MenuLayout::Button(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                                    engine::Vector2 position, engine::Vector2 size, const std::string& captionKey,

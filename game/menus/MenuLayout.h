@@ -36,7 +36,8 @@ public:
   static engine::RectTransform* Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 position, engine::Vector2 size);
   static engine::RectTransform* Stretched(engine::GameObject& parent, const std::string& name);
-  static engine::Image* Image(engine::RectTransform* rect, const std::string& sprite, engine::Color color = {1, 1, 1, 1});
+  static engine::Image* Image(engine::RectTransform* rect, const std::string& sprite,
+                              engine::Color color = {1, 1, 1, 1});
   static engine::Image* Panel(engine::RectTransform* rect);
   static engine::Text* Label(engine::RectTransform* rect, float fontSize, engine::TextAlignment alignment,
                              engine::Color color = MenuColors::Text);

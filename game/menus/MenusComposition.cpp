@@ -44,8 +44,9 @@ void MenusComposition::Register() {
   TopBarLayout::RegisterTemplates();
   MenuDialogTemplates::Register();
   CharacterCreationScene::RegisterTemplates();
-  for (const auto& [scene, builder] : {std::pair{ApplicationScenes::MainMenu, &MainMenuScene::Build},
-                                       std::pair{ApplicationScenes::CharacterCreationMenu, &CharacterCreationScene::Build}}) {
+  for (const auto& [scene, builder] :
+       {std::pair{ApplicationScenes::MainMenu, &MainMenuScene::Build},
+        std::pair{ApplicationScenes::CharacterCreationMenu, &CharacterCreationScene::Build}}) {
     engine::SceneManager::RegisterScene(Common::EnumName(scene), builder, static_cast<int>(scene));
   }
   MainMenu::MainMenuManager::SetMultiplayer(std::make_shared<OfflineMenuMultiplayer>());

@@ -40,10 +40,11 @@ void ProfileComposition::Register() {
   ImageSelectionPopup::RegisterTemplate();
   PlayerProfileDialog::RegisterTabButtonTemplate();
   RegisterOnce(ProfileTabContentView::TEMPLATE, [](engine::GameObject& root) {
-    ProfileTabContentView::BuildTemplate(root, [](engine::GameObject& parent, const std::string& name,
-                                                  engine::Vector2 position) -> ProfileTabContentView::BoosterCell* {
-      return BuffView::Build(parent, name, position);
-    });
+    ProfileTabContentView::BuildTemplate(root,
+                                         [](engine::GameObject& parent, const std::string& name,
+                                            engine::Vector2 position) -> ProfileTabContentView::BoosterCell* {
+                                           return BuffView::Build(parent, name, position);
+                                         });
   });
   RegisterOnce(SingleplayerTabContentView::TEMPLATE, &SingleplayerTabContentView::BuildTemplate);
   RegisterOnce(MultiplayerTabContentView::TEMPLATE, &MultiplayerTabContentView::BuildTemplate);
@@ -70,7 +71,8 @@ PlayerProfileDialog* ProfileComposition::PanelUnder(engine::GameObject& canvas) 
   return made->GetComponent<PlayerProfileDialog>();
 }
 
-PlayerProfileDialog* ProfileComposition::Toggle(engine::GameObject& canvas, const std::shared_ptr<PlayerAccount>& account) {
+PlayerProfileDialog* ProfileComposition::Toggle(engine::GameObject& canvas,
+                                                const std::shared_ptr<PlayerAccount>& account) {
   PlayerProfileDialog* panel = PanelUnder(canvas);
   CHECK_OR_RETURN(panel != nullptr, nullptr);
   if (panel->IsHidden()) {

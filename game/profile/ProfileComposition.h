@@ -26,7 +26,8 @@ public:
   // the template, hidden. Null (logged) when the template is missing.
   static MainMenu::PlayerProfileDialog* PanelUnder(engine::GameObject& canvas);
   // Shows the profile for the account, or hides it when it is open: what the player bar's press does.
-  static MainMenu::PlayerProfileDialog* Toggle(engine::GameObject& canvas, const std::shared_ptr<PlayerAccount>& account);
+  static MainMenu::PlayerProfileDialog* Toggle(engine::GameObject& canvas,
+                                               const std::shared_ptr<PlayerAccount>& account);
 };
 
 } // namespace Marivel::Game

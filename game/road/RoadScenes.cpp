@@ -67,21 +67,26 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
   engine::RectTransform* carouselPanel = PopupLayout::Stretched(*content->gameObject(), "CarouselPanel");
   parts.carouselPanel = carouselPanel;
   parts.carouselFade = carouselPanel->gameObject()->AddComponent<engine::CanvasGroup>();
-  parts.chapterTopBarTitle = PopupLayout::Label(*carouselPanel->gameObject(), "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  parts.backButton = MainMenu::MenuLayout::CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  parts.chapterTopBarTitle =
+      PopupLayout::Label(*carouselPanel->gameObject(), "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
+  parts.backButton = MainMenu::MenuLayout::CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f},
+                                                         {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The drag area spans the screen's width; the cards glide inside it.
-  engine::RectTransform* carouselRect = PopupLayout::Rect(*carouselPanel->gameObject(), "Carousel", {0.0f, -30.0f}, {1920.0f, 760.0f});
+  engine::RectTransform* carouselRect =
+      PopupLayout::Rect(*carouselPanel->gameObject(), "Carousel", {0.0f, -30.0f}, {1920.0f, 760.0f});
   auto* dragArea = carouselRect->gameObject()->AddComponent<engine::Image>();
   dragArea->SetSprite("UI/Overlay");
   dragArea->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-  engine::RectTransform* pages = PopupLayout::Rect(*carouselRect->gameObject(), "Pages", {0.0f, 0.0f}, {1920.0f, 760.0f});
+  engine::RectTransform* pages =
+      PopupLayout::Rect(*carouselRect->gameObject(), "Pages", {0.0f, 0.0f}, {1920.0f, 760.0f});
   auto* spawner = pages->gameObject()->AddComponent<Common::GUI::ViewSpawner>();
   spawner->SetTargetTransform(pages);
   spawner->SetTemplate(MainMenu::ChapterView::TEMPLATE);
   auto* carousel = carouselRect->gameObject()->AddComponent<MainMenu::PagingScroll>();
   carousel->SetParts(pages, spawner);
   parts.pagingScroll = carousel;
-  engine::Text* hint = PopupLayout::Label(*carouselPanel->gameObject(), "SwipeHint", {0.0f, -470.0f}, {1200.0f, 60.0f}, 30.0f);
+  engine::Text* hint =
+      PopupLayout::Label(*carouselPanel->gameObject(), "SwipeHint", {0.0f, -470.0f}, {1200.0f, 60.0f}, 30.0f);
   hint->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("CHAPTERS_MENU_SWIPE_HINT");
 
   parts.chapterPopup = Scripts::ChaptersMenu::ChapterPopup::Build(*root);
@@ -100,7 +105,8 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
   MainMenu::DanceValleyMenu::Parts parts;
   parts.canvas = canvas;
   parts.title = PopupLayout::Label(*root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  parts.backButton = MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  parts.backButton =
+      MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
 
   engine::RectTransform* list = PopupLayout::Rect(*root, "Songs", {-520.0f, -40.0f}, {460.0f, 760.0f});
   auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -114,7 +120,9 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
   engine::Image* card = PopupLayout::Panel(*root, {1040.0f, 820.0f});
   card->GetRectTransform()->SetAnchoredPosition({340.0f, -40.0f});
   engine::GameObject& body = *card->gameObject();
-  parts.chapterPicture = PopupLayout::Rect(body, "ChapterPicture", {0.0f, 250.0f}, {420.0f, 280.0f})->gameObject()->AddComponent<engine::Image>();
+  parts.chapterPicture = PopupLayout::Rect(body, "ChapterPicture", {0.0f, 250.0f}, {420.0f, 280.0f})
+                             ->gameObject()
+                             ->AddComponent<engine::Image>();
   parts.chapterPicture->SetPreserveAspect(true);
   engine::RectTransform* locked = PopupLayout::Rect(body, "ChapterLocked", {0.0f, 250.0f}, {160.0f, 160.0f});
   auto* lockImage = locked->gameObject()->AddComponent<engine::Image>();
@@ -126,16 +134,20 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
   parts.qteSelection = MainMenu::QTESelectionView::Build(*pickers->gameObject(), "QTESelection");
   parts.qteSelection->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({-250.0f, 0.0f});
   parts.qteSelection->gameObject()->GetComponent<engine::RectTransform>()->SetLocalScale({0.7f, 0.7f, 1.0f});
-  parts.difficultySelection = MainMenu::DifficultyLevelSelectionView::Build(*pickers->gameObject(), "DifficultySelection");
+  parts.difficultySelection =
+      MainMenu::DifficultyLevelSelectionView::Build(*pickers->gameObject(), "DifficultySelection");
   parts.difficultySelection->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({250.0f, 0.0f});
   parts.difficultySelection->gameObject()->GetComponent<engine::RectTransform>()->SetLocalScale({0.7f, 0.7f, 1.0f});
-  parts.confirmButton = MainMenu::MenuLayout::CaptionButton(body, "ConfirmButton", {230.0f, -320.0f}, {400.0f, 110.0f}, "DANCE_VALLEY_PLAY_BUTTON");
-  engine::RectTransform* look = PopupLayout::Rect(*parts.confirmButton->gameObject(), "EnabledLook", {0.0f, 0.0f}, {420.0f, 130.0f});
+  parts.confirmButton = MainMenu::MenuLayout::CaptionButton(body, "ConfirmButton", {230.0f, -320.0f}, {400.0f, 110.0f},
+                                                            "DANCE_VALLEY_PLAY_BUTTON");
+  engine::RectTransform* look =
+      PopupLayout::Rect(*parts.confirmButton->gameObject(), "EnabledLook", {0.0f, 0.0f}, {420.0f, 130.0f});
   auto* glow = look->gameObject()->AddComponent<engine::Image>();
   glow->SetSprite("Road/TileHighlight");
   glow->SetRaycastTarget(false);
   parts.confirmEnabledLook = look->gameObject();
-  parts.purchaseButton = MainMenu::MenuLayout::CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f}, {400.0f, 110.0f}, "", &parts.purchaseText);
+  parts.purchaseButton = MainMenu::MenuLayout::CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f},
+                                                             {400.0f, 110.0f}, "", &parts.purchaseText);
 
   parts.characterSelectionWindow = CharacterSelectionWindow::Build(*root);
   auto* menu = root->AddComponent<MainMenu::DanceValleyMenu>();

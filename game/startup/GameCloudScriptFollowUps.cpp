@@ -49,21 +49,28 @@ void GameCloudScriptFollowUps::RefreshUnlockedDanceValleyChapters(Done done) {
   PlayFabUserManager::RefreshUnlockedDanceValleyChapters(std::move(done));
 }
 
-void GameCloudScriptFollowUps::RefreshFriendsList(Done done) { PlayFabUserManager::RefreshFriendsList(std::move(done)); }
+void GameCloudScriptFollowUps::RefreshFriendsList(Done done) {
+  PlayFabUserManager::RefreshFriendsList(std::move(done));
+}
 
 void GameCloudScriptFollowUps::GetCharacterLevelingDataSettings(LevelingSettingsDone done) {
-  WithSettingsOrDefaults([](auto onSettings, auto onError) {
-    PlayFabContentManager::GetCharacterLevelingDataSettings(std::move(onSettings), std::move(onError));
-  }, "CharactersConstants", std::move(done));
+  WithSettingsOrDefaults(
+      [](auto onSettings, auto onError) {
+        PlayFabContentManager::GetCharacterLevelingDataSettings(std::move(onSettings), std::move(onError));
+      },
+      "CharactersConstants", std::move(done));
 }
 
 void GameCloudScriptFollowUps::GetPersonnelLevelingDataSettings(LevelingSettingsDone done) {
-  WithSettingsOrDefaults([](auto onSettings, auto onError) {
-    PlayFabContentManager::GetPersonnelLevelingDataSettings(std::move(onSettings), std::move(onError));
-  }, "PersonnelConstants", std::move(done));
+  WithSettingsOrDefaults(
+      [](auto onSettings, auto onError) {
+        PlayFabContentManager::GetPersonnelLevelingDataSettings(std::move(onSettings), std::move(onError));
+      },
+      "PersonnelConstants", std::move(done));
 }
 
-void GameCloudScriptFollowUps::OpenReceivedItemsPopup(const std::string& messageKey, const std::vector<RewardData>& rewards) {
+void GameCloudScriptFollowUps::OpenReceivedItemsPopup(const std::string& messageKey,
+                                                      const std::vector<RewardData>& rewards) {
   if (const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>()) {
     dialogs->OpenReceivedItemsPopup(messageKey, rewards);
   } else {

@@ -8,7 +8,8 @@ namespace Marivel::Game {
 // tutorial levels have no owner in the game yet: they are logged and kept nowhere.
 class GameLogInReceivers final : public ILogInReceivers {
 public:
-  explicit GameLogInReceivers(std::shared_ptr<IQuestsBackend> questsBackend) : questsBackend(std::move(questsBackend)) {}
+  explicit GameLogInReceivers(std::shared_ptr<IQuestsBackend> questsBackend)
+      : questsBackend(std::move(questsBackend)) {}
 
   void MultiplayerSettings(const std::string& json) override;
   void TutorialLevels(const std::string& json) override;

@@ -36,7 +36,8 @@ bool GameStartupServices::IsTutorialCompleted(int tutorialId) {
   return tutorials != nullptr && tutorials->IsCompleted(tutorialId);
 }
 
-std::shared_ptr<Common::FSM::IState> GameStartupServices::CreateLogInState(Application::Install::IApplicationInstaller& installer) {
+std::shared_ptr<Common::FSM::IState>
+GameStartupServices::CreateLogInState(Application::Install::IApplicationInstaller& installer) {
   return std::make_shared<LogInToPlayFabState>(installer);
 }
 
@@ -56,7 +57,8 @@ QTEType GameStartupServices::LevelQTEType(int levelId) {
   if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
     return level->QTEType;
   }
-  engine::Debug::LogWarning("No level " + std::to_string(levelId) + " in the levels database; its markers count as Bubble");
+  engine::Debug::LogWarning("No level " + std::to_string(levelId) +
+                            " in the levels database; its markers count as Bubble");
   return QTEType::Bubble;
 }
 

@@ -13,12 +13,14 @@ namespace Marivel::Game {
 // levels database.
 class GameStartupServices final : public Application::Install::IStartupServices {
 public:
-  explicit GameStartupServices(std::shared_ptr<IAccountBackend> accountBackend) : accountBackend(std::move(accountBackend)) {}
+  explicit GameStartupServices(std::shared_ptr<IAccountBackend> accountBackend)
+      : accountBackend(std::move(accountBackend)) {}
 
   std::shared_ptr<Application::IPlayerAccount> CreatePlayerAccount(const std::string& playerName) override;
   void RegisterTutorialManager(engine::GameObject* tutorialView) override;
   bool IsTutorialCompleted(int tutorialId) override;
-  std::shared_ptr<Common::FSM::IState> CreateLogInState(Application::Install::IApplicationInstaller& installer) override;
+  std::shared_ptr<Common::FSM::IState>
+  CreateLogInState(Application::Install::IApplicationInstaller& installer) override;
   void DownloadLocalizationFile(std::function<void()> callback) override;
   std::shared_ptr<Analytics::IAnalyticsBackend> CreateAnalyticsBackend() override;
   std::shared_ptr<Application::ILocalNotificationPlanner> CreateLocalNotificationPlanner() override;

@@ -101,7 +101,8 @@ void MakeBackendAdapters(BackendSlot& slot) {
   slot.questsBackend = std::make_shared<CloudScriptQuestsBackend>(playerData);
 }
 
-const bool registeredBackend = engine::StaticResets::Register("StartupComposition.Backend", [] { Backend() = BackendSlot{}; });
+const bool registeredBackend =
+    engine::StaticResets::Register("StartupComposition.Backend", [] { Backend() = BackendSlot{}; });
 
 // The seed folder of the local backend: content/backend of the content root when that is a
 // folder on this machine, else beside the shipped assets.
@@ -217,7 +218,8 @@ MainMenu::SceneLoadingView* BuildLoadingView() {
   tipParent->SetAnchoredPosition({0.0f, 90.0f});
   view->SetTipObjectParent(tipParent);
 
-  auto* tip = AddBottomBand("TipMessage", content, 0.15f, 0.85f, 140.0f, 110.0f)->gameObject()->AddComponent<engine::Text>();
+  auto* tip =
+      AddBottomBand("TipMessage", content, 0.15f, 0.85f, 140.0f, 110.0f)->gameObject()->AddComponent<engine::Text>();
   tip->SetFontSize(40.0f);
   tip->SetAlignment(engine::TextAlignment::Center);
   tip->SetColor(TipColor);
@@ -319,7 +321,8 @@ void StartupComposition::Register() {
 void StartupComposition::RegisterTipPictureTemplates() {
   using Marivel::Data::TableDatabase::Records::TipImageRecord;
   auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<TipImageRecord>();
-  CHECK_OR_RETURN_MSG(table != nullptr, void(), "StartupComposition: no tip image table; loading tips show the default picture");
+  CHECK_OR_RETURN_MSG(table != nullptr, void(),
+                      "StartupComposition: no tip image table; loading tips show the default picture");
   for (const auto& record : table->Records()) {
     if (record == nullptr || record->Template().empty()) {
       continue;
@@ -343,7 +346,8 @@ void StartupComposition::RegisterStartupServices() {
 
 void StartupComposition::SetRequestedScene(std::function<bool()> loadRequestedScene) {
   auto& slot = Backend();
-  CHECK_OR_RETURN_MSG(slot.startupServices != nullptr, void(), "StartupComposition: start-up is not wired yet; the requested scene is ignored");
+  CHECK_OR_RETURN_MSG(slot.startupServices != nullptr, void(),
+                      "StartupComposition: start-up is not wired yet; the requested scene is ignored");
   slot.startupServices->SetRequestedScene(std::move(loadRequestedScene));
 }
 
@@ -371,11 +375,13 @@ platform::playfab::LocalServerSettings StartupComposition::DefaultBackendSetting
   };
   // The store stand-in signs its receipts and the backend checks them with the key of this data
   // folder; without a key every receipt is refused.
-  if (auto key = platform::store::ReceiptSigner::LoadOrCreateKey(engine::PlayerPrefs::DataFolder() / "store-receipt.key")) {
+  if (auto key =
+          platform::store::ReceiptSigner::LoadOrCreateKey(engine::PlayerPrefs::DataFolder() / "store-receipt.key")) {
     platform::store::StorePurchasing::SetReceiptSigner(platform::store::ReceiptSigner::Signer(*key));
     settings.VerifyReceipt = platform::store::ReceiptSigner::Verifier(*key);
   }
-  platform::store::StorePurchasing::LoadStoreProducts(std::filesystem::path(SeedFolder()).parent_path() / "store" / "products.json");
+  platform::store::StorePurchasing::LoadStoreProducts(std::filesystem::path(SeedFolder()).parent_path() / "store" /
+                                                      "products.json");
   return settings;
 }
 
@@ -384,7 +390,8 @@ const std::shared_ptr<platform::playfab::LocalServer>& StartupComposition::Local
 void StartupComposition::RegisterBackend() {
   auto& slot = Backend();
   if (slot.server == nullptr) {
-    slot.server = std::make_shared<platform::playfab::LocalServer>(slot.settings ? *slot.settings : DefaultBackendSettings());
+    slot.server =
+        std::make_shared<platform::playfab::LocalServer>(slot.settings ? *slot.settings : DefaultBackendSettings());
     if (!slot.server->IsReady()) {
       engine::Debug::LogError("StartupComposition: the local backend cannot serve: " + slot.server->StartupProblem());
     }

@@ -65,16 +65,11 @@ std::shared_ptr<const QTETypeRecord> RecordOf(QTEType qteType) {
 // The template of one of the four pooled types; empty for any other type.
 std::string TemplateOf(const QTETypeRecord& record, EventTypes eventType) {
   switch (eventType) {
-  case EventTypes::Tap:
-    return record.TapEventViewTemplate();
-  case EventTypes::Hold:
-    return record.HoldEventViewTemplate();
-  case EventTypes::Double:
-    return record.DoubleEventViewTemplate();
-  case EventTypes::Swipe:
-    return record.SwipeEventViewTemplate();
-  default:
-    return {};
+  case EventTypes::Tap: return record.TapEventViewTemplate();
+  case EventTypes::Hold: return record.HoldEventViewTemplate();
+  case EventTypes::Double: return record.DoubleEventViewTemplate();
+  case EventTypes::Swipe: return record.SwipeEventViewTemplate();
+  default: return {};
   }
 }
 
@@ -88,7 +83,7 @@ void Assign(std::vector<engine::Ref<T>>& target, const std::vector<S*>& source) 
 
 void StopSound(const char* name) {
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectStop,
-                                                                                 std::string(name));
+                                                                                std::string(name));
 }
 
 } // namespace
@@ -152,7 +147,8 @@ void BattleUIManager::OnDestroy() {
   }
   applicationSubscriptions.clear();
   nextLevelClicked.Disconnect();
-  if (const auto canvas = std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Find<QTEMarkers::IMarkerCanvas>());
+  if (const auto canvas =
+          std::dynamic_pointer_cast<HudMarkerCanvas>(ContainerManager::Find<QTEMarkers::IMarkerCanvas>());
       canvas != nullptr && canvas->Serves(*this)) {
     ContainerManager::Remove<QTEMarkers::IMarkerCanvas>();
   }
@@ -306,7 +302,7 @@ void BattleUIManager::CreatePools(QTEType qteType) {
       continue;
     }
     pools[type] = Common::Pool::PoolHelper::CreatePool<BaseEventView>(name, eventViewsPoolContainer.Get(),
-                                                                       EVENT_VIEWS_PRE_CREATED);
+                                                                      EVENT_VIEWS_PRE_CREATED);
   }
 }
 
@@ -462,18 +458,21 @@ void BattleUIManager::ShowScoreView(BattleStatsInfo& stat) {
   }
   const std::string playerId = stat.PlayerAccount != nullptr ? stat.PlayerAccount->PlayerId() : std::string();
   std::erase_if(scoreViews, [](const SceneRef<IScoreRowView>& row) { return !row; });
-  const auto row = std::find_if(scoreViews.begin(), scoreViews.end(),
-                                [&playerId](const SceneRef<IScoreRowView>& entry) { return entry.Get()->PlayerId() == playerId; });
+  const auto row =
+      std::find_if(scoreViews.begin(), scoreViews.end(),
+                   [&playerId](const SceneRef<IScoreRowView>& entry) { return entry.Get()->PlayerId() == playerId; });
   if (row == scoreViews.end()) {
     // Showing it on another player's row would put a wrong score against that player.
-    engine::Debug::LogWarning("BattleUIManager: no score row for player " + playerId + "; the result is not shown", this);
+    engine::Debug::LogWarning("BattleUIManager: no score row for player " + playerId + "; the result is not shown",
+                              this);
     return;
   }
   row->Get()->Show(&stat);
   std::erase_if(scoreViews, [](const SceneRef<IScoreRowView>& entry) { return entry.Get()->Stat() == nullptr; });
-  std::stable_sort(scoreViews.begin(), scoreViews.end(), [](const SceneRef<IScoreRowView>& a, const SceneRef<IScoreRowView>& b) {
-    return a.Get()->Stat()->TotalScore() > b.Get()->Stat()->TotalScore();
-  });
+  std::stable_sort(scoreViews.begin(), scoreViews.end(),
+                   [](const SceneRef<IScoreRowView>& a, const SceneRef<IScoreRowView>& b) {
+                     return a.Get()->Stat()->TotalScore() > b.Get()->Stat()->TotalScore();
+                   });
   for (std::size_t i = 0; i < scoreViews.size(); ++i) {
     scoreViews[i].Get()->SetupVisuals(static_cast<int>(i));
     scoreViews[i].Owner()->gameObject()->SetSiblingIndex(static_cast<int>(i));
@@ -567,12 +566,9 @@ QTEType BattleUIManager::LevelQTEType() const {
 
 ISlotRowView* BattleUIManager::SlotsOf(QTEType type, SlotCopy copy) const {
   switch (type) {
-  case QTEType::Reflect:
-    return (copy == SlotCopy::Battle ? reflectQTESlotsView : tutorialReflectQTESlotsView).Get();
-  case QTEType::Waterfall:
-    return (copy == SlotCopy::Battle ? lineQTESlotsView : tutorialLineQTESlotsView).Get();
-  default:
-    return nullptr;
+  case QTEType::Reflect: return (copy == SlotCopy::Battle ? reflectQTESlotsView : tutorialReflectQTESlotsView).Get();
+  case QTEType::Waterfall: return (copy == SlotCopy::Battle ? lineQTESlotsView : tutorialLineQTESlotsView).Get();
+  default: return nullptr;
   }
 }
 
@@ -702,11 +698,11 @@ engine::Vector2 BattleUIManager::ScaledScreenSize() const {
 
 namespace {
 
-std::shared_ptr<DialogManager> Dialogs() {
-  return ContainerManager::Find<DialogManager>();
-}
+std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
 
-bool SceneExists(Application::ApplicationScenes scene) { return engine::SceneManager::HasScene(Common::EnumName(scene)); }
+bool SceneExists(Application::ApplicationScenes scene) {
+  return engine::SceneManager::HasScene(Common::EnumName(scene));
+}
 
 void LoadScene(Application::ApplicationScenes scene) {
   Application::Services::ScenesLoader::LoadScene(scene, 0, true, false);
@@ -733,14 +729,10 @@ std::optional<Application::ApplicationScenes> ReachableMenu(Application::Applica
 Application::ApplicationScenes MenuOfMode(GameMode mode) {
   using Application::ApplicationScenes;
   switch (mode) {
-  case GameMode::DanceValley:
-    return ApplicationScenes::DanceValley;
-  case GameMode::Multiplayer:
-    return ApplicationScenes::MultiplayerLobby;
-  case GameMode::Story:
-    return ApplicationScenes::ChaptersMenu;
-  default:
-    return ApplicationScenes::MainMenu;
+  case GameMode::DanceValley: return ApplicationScenes::DanceValley;
+  case GameMode::Multiplayer: return ApplicationScenes::MultiplayerLobby;
+  case GameMode::Story: return ApplicationScenes::ChaptersMenu;
+  default: return ApplicationScenes::MainMenu;
   }
 }
 
@@ -787,7 +779,8 @@ void BattleUIManager::OnApplicationPausedOrUnfocused() {
   if (isGameFinished || gameMode == GameMode::Multiplayer) {
     return;
   }
-  if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>(); loading != nullptr && loading->IsShown()) {
+  if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>();
+      loading != nullptr && loading->IsShown()) {
     return;
   }
   if (const auto& restoring = BattleHudLinks::Get().IsHpRestorationSequenceActive; restoring && restoring()) {
@@ -804,7 +797,8 @@ void BattleUIManager::OnUnpauseButtonClicked() {
     }
   };
   const auto dialogs = Dialogs();
-  CountDownPopup* countdown = dialogs != nullptr ? dialogs->OpenCountDownPopup(RESUME_COUNTDOWN_SECONDS, unpause) : nullptr;
+  CountDownPopup* countdown =
+      dialogs != nullptr ? dialogs->OpenCountDownPopup(RESUME_COUNTDOWN_SECONDS, unpause) : nullptr;
   if (countdown == nullptr) {
     engine::Debug::LogWarning("BattleUIManager: no countdown could be opened; the battle goes on at once", this);
     unpause();
@@ -870,7 +864,8 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
     } else if (notEnoughEnergy && dialogs != nullptr) {
       dialogs->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, nextStage->Energy);
     } else {
-      engine::Debug::LogWarning("BattleUIManager: the backend did not start level " + std::to_string(nextStage->Id), this);
+      engine::Debug::LogWarning("BattleUIManager: the backend did not start level " + std::to_string(nextStage->Id),
+                                this);
     }
   });
   if (!waiting->answered && dialogs != nullptr) {
@@ -885,7 +880,7 @@ void BattleUIManager::LoadNextLevel(const GameLevel& nextStage) {
   CompleteLevelTutorials();
   DeinstallBattle();
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
-                                                                                 std::string("Enter_Sound"));
+                                                                                std::string("Enter_Sound"));
   const auto app = App();
   if (app == nullptr) {
     return;

@@ -72,7 +72,8 @@ public:
   void PutItemBack(EventTypes eventType, IEventView* view) override;
   IEventView* SpawnEventView(EventTypes eventType, QTEType qteType, engine::Transform* parent) override;
   // The unpooled form the event tutorial uses.
-  static QTEMarkers::BaseEventView* SpawnEventViewStatic(EventTypes eventType, QTEType qteType, engine::Transform* parent);
+  static QTEMarkers::BaseEventView* SpawnEventViewStatic(EventTypes eventType, QTEType qteType,
+                                                         engine::Transform* parent);
   engine::GameObject* EventViewObject(IEventView* view) override;
 
   void CreateAbilityEffectsPool(const Ability& ability) override;

@@ -72,10 +72,10 @@ GameObject* CanvasLayer(GameObject& root, const std::string& name, int sortingOr
 }
 
 EventComboView* BuildCombo(GameObject& regular, BattleUIManager::SceneParts& parts) {
-  parts.singlePlayerComboPlacement = Anchored(regular, "SinglePlayerComboPlacement", {1.0f, 0.5f}, {-40.0f, 120.0f},
-                                              {260.0f, 200.0f});
-  parts.multiplayerComboPlacement = Anchored(regular, "MultiplayerComboPlacement", {0.0f, 0.5f}, {40.0f, -180.0f},
-                                             {260.0f, 200.0f});
+  parts.singlePlayerComboPlacement =
+      Anchored(regular, "SinglePlayerComboPlacement", {1.0f, 0.5f}, {-40.0f, 120.0f}, {260.0f, 200.0f});
+  parts.multiplayerComboPlacement =
+      Anchored(regular, "MultiplayerComboPlacement", {0.0f, 0.5f}, {40.0f, -180.0f}, {260.0f, 200.0f});
   RectTransform* rect = Anchored(regular, "EventComboView", {1.0f, 0.5f}, {-40.0f, 120.0f}, {260.0f, 200.0f});
   parts.eventComboRect = rect;
   auto* view = rect->gameObject()->AddComponent<EventComboView>();
@@ -147,7 +147,8 @@ GameInfoView* BuildGameInfo(GameObject& regular) {
   view->SetSongNameText(PopupLayout::Label(*song->gameObject(), "Song", {0.0f, -40.0f}, {1000.0f, 100.0f}, 72.0f));
   view->SetSongInfoParent(song->gameObject());
   RectTransform* level = PopupLayout::Stretched(*rect->gameObject(), "LevelInfo");
-  view->SetLetterToPassText(PopupLayout::Label(*level->gameObject(), "LetterToPass", {0.0f, 0.0f}, {1000.0f, 120.0f}, 72.0f));
+  view->SetLetterToPassText(
+      PopupLayout::Label(*level->gameObject(), "LetterToPass", {0.0f, 0.0f}, {1000.0f, 120.0f}, 72.0f));
   view->SetLevelInfoParent(level->gameObject());
   view->SetTimings(1.0f, 3.0f, 3.0f);
   view->SetObjectToHide(rect->gameObject());
@@ -171,7 +172,8 @@ DanceHPView* BuildDanceHP(GameObject& regular) {
   const Color high{0.12f, 0.6f, 0.25f, 1.0f};
   // Full at the start: the colours of a full bar until the first change.
   engine::Image* bottom = ImageOn(*fill, "HUD/HPFill", high);
-  engine::Image* top = ImageOn(*PopupLayout::Stretched(*fill->gameObject(), "TopFill"), "HUD/HPFillTop", high.WithAlpha(0.8f));
+  engine::Image* top =
+      ImageOn(*PopupLayout::Stretched(*fill->gameObject(), "TopFill"), "HUD/HPFillTop", high.WithAlpha(0.8f));
   view->SetFillImages(top, bottom);
   view->SetGradients(engine::Gradient({{low, 0.0f}, {mid, 0.5f}, {high, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}}),
                      engine::Gradient({{low.WithAlpha(1.0f), 0.0f}, {high, 1.0f}}, {{0.8f, 0.0f}, {0.8f, 1.0f}}));
@@ -187,14 +189,16 @@ void BuildDanceProgress(GameObject& regular) {
   auto* view = rect->gameObject()->AddComponent<DanceProgressView>();
   auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
   slider->SetInteractable(false);
-  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Background"), "HUD/ProgressBack", Color{0.1f, 0.1f, 0.1f, 0.6f});
+  ImageOn(*PopupLayout::Stretched(*rect->gameObject(), "Background"), "HUD/ProgressBack",
+          Color{0.1f, 0.1f, 0.1f, 0.6f});
   RectTransform* fill = PopupLayout::Stretched(*rect->gameObject(), "Fill");
   ImageOn(*fill, "HUD/ProgressFill");
   slider->SetFillRect(fill);
   view->SetTimingSlider(slider);
   for (int i = 0; i < FRAGMENT_MARKS; ++i) {
     const float x = -450.0f + 900.0f * static_cast<float>(i) / static_cast<float>(FRAGMENT_MARKS - 1);
-    RectTransform* markRect = PopupLayout::Rect(*rect->gameObject(), "Fragment" + std::to_string(i), {x, 0.0f}, {48.0f, 48.0f});
+    RectTransform* markRect =
+        PopupLayout::Rect(*rect->gameObject(), "Fragment" + std::to_string(i), {x, 0.0f}, {48.0f, 48.0f});
     auto* mark = markRect->gameObject()->AddComponent<FragmentView>();
     engine::Image* active = ImageOn(*PopupLayout::Stretched(*markRect->gameObject(), "Active"), "HUD/FragmentActive",
                                     FragmentView::Inactive);
@@ -207,8 +211,8 @@ void BuildDanceProgress(GameObject& regular) {
   }
 }
 
-engine::Button* ResultButton(GameObject& parent, const std::string& name, Vector2 position, float width, const char* key,
-                             engine::Text** captionOut = nullptr) {
+engine::Button* ResultButton(GameObject& parent, const std::string& name, Vector2 position, float width,
+                             const char* key, engine::Text** captionOut = nullptr) {
   engine::Text* caption = nullptr;
   engine::Button* button = PopupLayout::ButtonWithCaption(parent, name, position, {width, 110.0f}, &caption);
   if (caption != nullptr && key != nullptr) {
@@ -231,7 +235,8 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
   RectTransform* chapter = PopupLayout::Rect(*rect->gameObject(), "ChapterName", {0.0f, 350.0f}, {1200.0f, 60.0f});
   screen.chapterNameTextParent = chapter->gameObject();
   screen.chapterNameText = PopupLayout::Label(*chapter->gameObject(), "Text", {0.0f, 0.0f}, {1200.0f, 60.0f}, 40.0f);
-  screen.multiplayerPositionText = PopupLayout::Label(*rect->gameObject(), "Place", {0.0f, 350.0f}, {600.0f, 60.0f}, 48.0f);
+  screen.multiplayerPositionText =
+      PopupLayout::Label(*rect->gameObject(), "Place", {0.0f, 350.0f}, {600.0f, 60.0f}, 48.0f);
 
   RectTransform* panel = PopupLayout::Rect(*rect->gameObject(), "ScorePanel", {-420.0f, 60.0f}, {900.0f, 500.0f});
   ImageOn(*panel, "HUD/ScorePanel");
@@ -246,16 +251,18 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
     ImageOn(*image, std::string("Ratings/") + letter);
     screen.ratingLetters.push_back(image->gameObject());
   }
-  engine::Text* scoreCaption = PopupLayout::Label(*panel->gameObject(), "ScoreCaption", {170.0f, 170.0f}, {460.0f, 50.0f}, 36.0f);
+  engine::Text* scoreCaption =
+      PopupLayout::Label(*panel->gameObject(), "ScoreCaption", {170.0f, 170.0f}, {460.0f, 50.0f}, 36.0f);
   scoreCaption->SetText(Localization::LocalizationManager::GetLocalizedString("SCORE_SCREEN_VIEW_SCORE"));
   screen.scoreText = PopupLayout::Label(*panel->gameObject(), "Score", {170.0f, 80.0f}, {460.0f, 120.0f}, 96.0f);
 
   auto* accuracy = panel->gameObject()->AddComponent<AccuracyResultsView>();
   screen.accuracyResultsView = accuracy;
   const char* keys[] = {"SCORE_SCREEN_VIEW_PERFECT", "SCORE_SCREEN_VIEW_GREAT", "SCORE_SCREEN_VIEW_GOOD",
-                        "SCORE_SCREEN_VIEW_BAD", "SCORE_SCREEN_VIEW_MISS", "SCORE_SCREEN_VIEW_MAX_COMBO"};
-  const Color colors[] = {Color{1.0f, 0.84f, 0.3f, 1.0f},  Color{0.45f, 0.95f, 0.5f, 1.0f}, Color{0.4f, 0.9f, 1.0f, 1.0f},
-                          Color{1.0f, 0.4f, 0.4f, 1.0f},   Color{0.78f, 0.78f, 0.85f, 1.0f}, Color{1.0f, 0.55f, 0.9f, 1.0f}};
+                        "SCORE_SCREEN_VIEW_BAD",     "SCORE_SCREEN_VIEW_MISS",  "SCORE_SCREEN_VIEW_MAX_COMBO"};
+  const Color colors[] = {Color{1.0f, 0.84f, 0.3f, 1.0f},   Color{0.45f, 0.95f, 0.5f, 1.0f},
+                          Color{0.4f, 0.9f, 1.0f, 1.0f},    Color{1.0f, 0.4f, 0.4f, 1.0f},
+                          Color{0.78f, 0.78f, 0.85f, 1.0f}, Color{1.0f, 0.55f, 0.9f, 1.0f}};
   std::vector<engine::Text*> scores;
   for (int i = 0; i < 6; ++i) {
     // Two columns of three rows under the letter and the score.
@@ -280,7 +287,8 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
 
   RectTransform* menu = PopupLayout::Stretched(*rect->gameObject(), "MainMenu");
   screen.mainMenu = menu->gameObject()->AddComponent<engine::CanvasGroup>();
-  parts.backButtons.push_back(ResultButton(*menu->gameObject(), "BackButton", {-600.0f, -430.0f}, 400.0f, "SCORE_SCREEN_VIEW_BACK"));
+  parts.backButtons.push_back(
+      ResultButton(*menu->gameObject(), "BackButton", {-600.0f, -430.0f}, 400.0f, "SCORE_SCREEN_VIEW_BACK"));
   parts.restartButtons.push_back(
       ResultButton(*menu->gameObject(), "RetryButton", {-160.0f, -430.0f}, 400.0f, "SCORE_SCREEN_VIEW_RETRY"));
   screen.nextLevelButton = ResultButton(*rect->gameObject(), "NextLevelButton", {400.0f, -430.0f}, 600.0f, nullptr,

@@ -19,9 +19,10 @@ void MeshDisablingButtons::Start() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     ButtonData& entry = buttons[i];
     engine::Text* caption = nullptr;
-    const engine::Vector2 size = source != nullptr && source->gameObject()->GetComponent<engine::RectTransform>() != nullptr
-                                     ? source->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta()
-                                     : engine::Vector2{320.0f, 70.0f};
+    const engine::Vector2 size =
+        source != nullptr && source->gameObject()->GetComponent<engine::RectTransform>() != nullptr
+            ? source->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta()
+            : engine::Vector2{320.0f, 70.0f};
     entry.Button = PopupLayout::ButtonWithCaption(*gameObject(), "Toggle_" + std::to_string(i),
                                                   {0.0f, -static_cast<float>(i) * (size.y + 10.0f)}, size, &caption);
     // The list does not move once started: the index names the entry.

@@ -43,7 +43,8 @@ void BaseLineEqualizer::Update() {
 }
 
 void BaseLineEqualizer::ApplySpectrum(const float* spectrum, int size) {
-  const int count = std::min({static_cast<int>(currentPointsPositions.size()), size, static_cast<int>(linesInScenes.size())});
+  const int count =
+      std::min({static_cast<int>(currentPointsPositions.size()), size, static_cast<int>(linesInScenes.size())});
   for (int i = 0; i < count; ++i) {
     const float length = std::max(spectrum[i] * sizePower, minLength);
     engine::Vector3& current = currentPointsPositions[static_cast<std::size_t>(i)];

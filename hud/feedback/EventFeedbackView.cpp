@@ -38,8 +38,8 @@ void DisposeTimer(platform::rx::DisposablePtr& timer) {
 }
 
 std::shared_ptr<const Data::TableDatabase::Records::EventFeedbackRecord> FindRecord(EventRating rating) {
-  auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance()
-                   .GetTable<Data::TableDatabase::Records::EventFeedbackRecord>();
+  auto table =
+      Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<Data::TableDatabase::Records::EventFeedbackRecord>();
   if (table == nullptr) {
     return nullptr;
   }
@@ -54,7 +54,8 @@ std::shared_ptr<const Data::TableDatabase::Records::EventFeedbackRecord> FindRec
 // The rating word in the player's language, keyed "EVENT_RATING_" and the rating's name in capitals.
 std::string RatingWord(EventRating rating) {
   std::string key = "EVENT_RATING_" + Common::EnumName(rating);
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return Localization::LocalizationManager::GetLocalizedString(key);
 }
 
@@ -223,16 +224,11 @@ void EventFeedbackView::Dispose() {
 
 float EventFeedbackView::GetScaleModifier(EventRating eventRating) {
   switch (eventRating) {
-  case EventRating::Miss:
-    return 1.3f;
-  case EventRating::Bad:
-    return 1.0f;
-  case EventRating::Good:
-    return 1.3f;
-  case EventRating::Great:
-    return 1.5f;
-  case EventRating::Perfect:
-    return 2.0f;
+  case EventRating::Miss: return 1.3f;
+  case EventRating::Bad: return 1.0f;
+  case EventRating::Good: return 1.3f;
+  case EventRating::Great: return 1.5f;
+  case EventRating::Perfect: return 2.0f;
   }
   return 1.0f;
 }

@@ -181,7 +181,9 @@ bool BaseEventView::StoppedInteractingOnce() const {
   return graphicComponent != nullptr && graphicComponent->StoppedInteractingOnce();
 }
 
-engine::GameObject* BaseEventView::Icon() const { return graphicComponent != nullptr ? graphicComponent->Icon() : nullptr; }
+engine::GameObject* BaseEventView::Icon() const {
+  return graphicComponent != nullptr ? graphicComponent->Icon() : nullptr;
+}
 
 engine::GameObject* BaseEventView::SecondIcon() const {
   return graphicComponent != nullptr ? graphicComponent->SecondIcon() : nullptr;

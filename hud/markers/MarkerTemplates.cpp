@@ -198,8 +198,8 @@ void BuildSwipe(GameObject& root) {
   fillImage->SetSprite("Markers/Bubble/Classic/swipeFill");
   fillImage->SetType(engine::ImageType::Sliced);
   fillImage->SetRaycastTarget(false);
-  engine::Image* endIcon = Picture(*track->gameObject(), "SliderBackgroundIcon", {ICON_SIZE, ICON_SIZE},
-                                   "Markers/Bubble/Classic/swipeEnd");
+  engine::Image* endIcon =
+      Picture(*track->gameObject(), "SliderBackgroundIcon", {ICON_SIZE, ICON_SIZE}, "Markers/Bubble/Classic/swipeEnd");
   endIcon->GetRectTransform()->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   swipe.slider = track;
   swipe.sliderBackground = fill;
@@ -219,14 +219,10 @@ void BuildSwipe(GameObject& root) {
 Color RatingColor(EventRating rating) {
   switch (rating) {
   // The colours of the rating words.
-  case EventRating::Perfect:
-    return {1.0f, 0.75f, 0.2f, 1.0f};
-  case EventRating::Great:
-    return {0.3f, 0.9f, 0.35f, 1.0f};
-  case EventRating::Good:
-    return {0.2f, 0.65f, 1.0f, 1.0f};
-  default:
-    return Color::White();
+  case EventRating::Perfect: return {1.0f, 0.75f, 0.2f, 1.0f};
+  case EventRating::Great: return {0.3f, 0.9f, 0.35f, 1.0f};
+  case EventRating::Good: return {0.2f, 0.65f, 1.0f, 1.0f};
+  default: return Color::White();
   }
 }
 
@@ -249,8 +245,8 @@ void BuildEffect(GameObject& root, const std::string& sprite, EffectType type, E
 }
 
 void RegisterEffectTemplates() {
-  auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance()
-                   .GetTable<Data::TableDatabase::Records::MarkerEffectRecord>();
+  auto table =
+      Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<Data::TableDatabase::Records::MarkerEffectRecord>();
   if (table == nullptr) {
     return;
   }
@@ -271,9 +267,8 @@ void RegisterEffectTemplates() {
     const std::string name = entry.first;
     const EffectType type = entry.second.first;
     const EventRating rating = entry.second.second;
-    engine::TemplateRegistry::Register(name, [name, type, rating](GameObject& root) {
-      BuildEffect(root, name, type, rating);
-    });
+    engine::TemplateRegistry::Register(
+        name, [name, type, rating](GameObject& root) { BuildEffect(root, name, type, rating); });
   }
 }
 

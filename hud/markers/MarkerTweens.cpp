@@ -4,8 +4,8 @@
 
 namespace Marivel::GUI::QTEMarkers {
 
-using platform::tween::Tweens;
 using platform::tween::TweenerPtr;
+using platform::tween::Tweens;
 
 TweenerPtr<float> MarkerTweens::Fade(engine::Graphic* graphic, float alpha, float seconds) {
   engine::Ref<engine::Graphic> ref(graphic);

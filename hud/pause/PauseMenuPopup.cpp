@@ -44,7 +44,8 @@ void PauseMenuPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void PauseMenuPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<PauseMenuPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<PauseMenuPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

@@ -18,8 +18,9 @@ void AccuracyResultsView::SetTexts(engine::Text* maxCombo, engine::Text* miss, e
 void AccuracyResultsView::Show(const BattleStatsInfo& stats) {
   gameObject()->SetActive(true);
   const std::pair<engine::Ref<engine::Text>*, int> rows[] = {
-      {&maxComboText, stats.MaxCombo},   {&missAmountText, stats.MissesCount}, {&badAmountText, stats.BadsCount},
-      {&goodAmountText, stats.GoodCount}, {&greatAmountText, stats.GreatCount}, {&perfectAmountText, stats.PerfectCount}};
+      {&maxComboText, stats.MaxCombo},      {&missAmountText, stats.MissesCount},
+      {&badAmountText, stats.BadsCount},    {&goodAmountText, stats.GoodCount},
+      {&greatAmountText, stats.GreatCount}, {&perfectAmountText, stats.PerfectCount}};
   for (const auto& [text, value] : rows) {
     if (engine::Text* label = text->Get()) {
       label->SetText(std::to_string(value));

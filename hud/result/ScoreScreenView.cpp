@@ -63,13 +63,14 @@ tw::TweenerPtr<float> CountUp(engine::Text* text, float goal, float seconds) {
 
 tw::TweenerPtr<engine::Color> ColorTo(engine::Text* text, engine::Color to, float seconds) {
   engine::Ref<engine::Text> ref(text);
-  auto tween = tw::Tweens::To<engine::Color>([ref] { return ref.Get() != nullptr ? ref.Get()->GetColor() : engine::Color{}; },
-                                             [ref](engine::Color c) {
-                                               if (engine::Text* label = ref.Get()) {
-                                                 label->SetColor(c);
-                                               }
-                                             },
-                                             to, seconds);
+  auto tween =
+      tw::Tweens::To<engine::Color>([ref] { return ref.Get() != nullptr ? ref.Get()->GetColor() : engine::Color{}; },
+                                    [ref](engine::Color c) {
+                                      if (engine::Text* label = ref.Get()) {
+                                        label->SetColor(c);
+                                      }
+                                    },
+                                    to, seconds);
   tween->SetTarget(text);
   return tween;
 }
@@ -127,9 +128,11 @@ void ScoreScreenView::SetParts(const Parts& parts) {
   ratingEffect = parts.ratingEffect;
 }
 
-void ScoreScreenView::Show(const std::shared_ptr<BattleStats>& battleStats, const std::vector<GameLevelReward>& rewards) {
+void ScoreScreenView::Show(const std::shared_ptr<BattleStats>& battleStats,
+                           const std::vector<GameLevelReward>& rewards) {
   gameObject()->SetActive(true);
-  if (const auto dialogs = ContainerManager::Find<DialogManager>(); dialogs != nullptr && clickPreventerPopup.Get() == nullptr) {
+  if (const auto dialogs = ContainerManager::Find<DialogManager>();
+      dialogs != nullptr && clickPreventerPopup.Get() == nullptr) {
     clickPreventerPopup = dialogs->OpenClickPreventerPopup();
   }
   const auto app = App();
@@ -216,7 +219,8 @@ void ScoreScreenView::Show(const std::shared_ptr<BattleStats>& battleStats, cons
     const Chapter* chapter = level != nullptr ? LevelsDatabase::GetChapterByLevelId(level->Id) : nullptr;
     if (engine::Text* chapterText = chapterNameText.Get(); chapterText != nullptr && chapter != nullptr) {
       chapterText->SetText(LocalizationManager::GetFormatLocalizedString(
-          "LEVELDETAILSPOPUP_CHAPTERNAMETEXT_FORMAT", {chapter->LocalizedName(), chapter->GetIndexOfLevel(level->Id) + 1}));
+          "LEVELDETAILSPOPUP_CHAPTERNAMETEXT_FORMAT",
+          {chapter->LocalizedName(), chapter->GetIndexOfLevel(level->Id) + 1}));
     }
   }
   RefreshNextLevelButton();
@@ -281,7 +285,8 @@ void ScoreScreenView::BuildSequence(float totalScore, engine::GameObject* letter
     sequence->Append(sponge);
   }
   if (engine::Text* score = scoreText.Get()) {
-    sequence->Insert(slideAnimationTime + animationStepDelay, CountUp(score, totalScore, textAnimationTime * 5.0f + 0.5f));
+    sequence->Insert(slideAnimationTime + animationStepDelay,
+                     CountUp(score, totalScore, textAnimationTime * 5.0f + 0.5f));
   }
   if (engine::CanvasGroup* menu = mainMenu.Get()) {
     sequence->Append(WidgetTweens::Fade(menu, 1.0f, textAnimationTime));

@@ -9,23 +9,28 @@
 
 namespace Marivel {
 
-RewardView* RewardView::Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position, float size) {
+RewardView* RewardView::Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                              float size) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, {size, size + 70.0f});
   auto* view = rect->gameObject()->AddComponent<RewardView>();
   engine::RectTransform* glowRect = PopupLayout::Rect(*rect->gameObject(), "Glow", {0.0f, 35.0f}, {size, size});
   auto* glow = glowRect->gameObject()->AddComponent<engine::Image>();
   glow->SetSprite("HUD/RewardGlow");
   glow->SetRaycastTarget(false);
-  engine::RectTransform* iconRect = PopupLayout::Rect(*rect->gameObject(), "Icon", {0.0f, 35.0f}, {size * 0.7f, size * 0.7f});
+  engine::RectTransform* iconRect =
+      PopupLayout::Rect(*rect->gameObject(), "Icon", {0.0f, 35.0f}, {size * 0.7f, size * 0.7f});
   auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
   icon->SetRaycastTarget(false);
-  engine::Text* amount = PopupLayout::Label(*rect->gameObject(), "Amount", {0.0f, -size * 0.5f + 25.0f}, {size, 50.0f}, 38.0f);
-  engine::Text* label = PopupLayout::Label(*rect->gameObject(), "Name", {0.0f, -size * 0.5f - 25.0f}, {size + 40.0f, 44.0f}, 28.0f);
+  engine::Text* amount =
+      PopupLayout::Label(*rect->gameObject(), "Amount", {0.0f, -size * 0.5f + 25.0f}, {size, 50.0f}, 38.0f);
+  engine::Text* label =
+      PopupLayout::Label(*rect->gameObject(), "Name", {0.0f, -size * 0.5f - 25.0f}, {size + 40.0f, 44.0f}, 28.0f);
   view->SetParts(icon, glowRect->gameObject(), amount, label);
   return view;
 }
 
-void RewardView::SetParts(engine::Image* icon, engine::GameObject* particles, engine::Text* amount, engine::Text* name) {
+void RewardView::SetParts(engine::Image* icon, engine::GameObject* particles, engine::Text* amount,
+                          engine::Text* name) {
   iconImage = icon;
   particleEffect = particles;
   amountText = amount;

@@ -56,7 +56,8 @@ engine::Transform* QTESlotsView::GetTargetSlot(int index) { return At(targetSlot
 engine::Transform* QTESlotsView::GetStartSlot(int index) { return At(startingSlots, index); }
 
 float QTESlotsView::GetSlotHeight() const {
-  const auto* rect = targetSlots.empty() ? nullptr : dynamic_cast<const engine::RectTransform*>(targetSlots.front().Get());
+  const auto* rect =
+      targetSlots.empty() ? nullptr : dynamic_cast<const engine::RectTransform*>(targetSlots.front().Get());
   if (rect == nullptr || !(rect->Height() > 0.0f)) {
     engine::Debug::LogWarning("Slot row " + gameObject()->GetName() + " has no target slot to measure; using " +
                               std::to_string(static_cast<int>(DEFAULT_SLOT_HEIGHT)));

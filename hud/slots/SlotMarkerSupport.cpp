@@ -10,9 +10,9 @@
 
 namespace Marivel::GUI::QTEMarkers::QTESlots {
 
-SlotMarkerSupport::MarkerRecordPtr SlotMarkerSupport::RowFor(
-    const std::shared_ptr<const Data::TableDatabase::Tables::EventMarkersTable>& table, int comboLevel,
-    QTEType family) {
+SlotMarkerSupport::MarkerRecordPtr
+SlotMarkerSupport::RowFor(const std::shared_ptr<const Data::TableDatabase::Tables::EventMarkersTable>& table,
+                          int comboLevel, QTEType family) {
   MarkerRecordPtr row;
   if (table != nullptr) {
     for (const auto& record : table->Records()) {

@@ -72,12 +72,14 @@ void BuildPiece(GameObject& root, const std::string& key, Vector2 size) {
 
 void BuildReflectTarget(GameObject& root, const std::string& key) {
   // The slot's rectangle spans the field; its height is the distance unit of the markers.
-  root.AddComponent<RectTransform>()->SetSizeDelta({2.0f * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, REFLECT_SLOT_HEIGHT});
+  root.AddComponent<RectTransform>()->SetSizeDelta(
+      {2.0f * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, REFLECT_SLOT_HEIGHT});
   Picture(root, "Ring", {REFLECT_SLOT_HEIGHT * 1.2f, REFLECT_SLOT_HEIGHT * 1.2f}, key);
 }
 
 void BuildReflectHighlight(GameObject& root, const std::string& key) {
-  root.AddComponent<RectTransform>()->SetSizeDelta({2.0f * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, REFLECT_SLOT_HEIGHT});
+  root.AddComponent<RectTransform>()->SetSizeDelta(
+      {2.0f * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, REFLECT_SLOT_HEIGHT});
   auto* image = root.AddComponent<engine::Image>();
   image->SetSprite(key);
   image->SetRaycastTarget(false);
@@ -109,8 +111,8 @@ void RegisterPiece(const std::string& key, Build build) {
 } // namespace
 
 void SlotTemplates::Register() {
-  auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance()
-                   .GetTable<Data::TableDatabase::Records::SlotsDesignRecord>();
+  auto table =
+      Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<Data::TableDatabase::Records::SlotsDesignRecord>();
   if (table == nullptr) {
     return;
   }
@@ -160,7 +162,8 @@ SlotTemplates::Rows SlotTemplates::BuildRows(GameObject& canvas) {
   const float up = REFLECT_START_Y - REFLECT_TARGET_Y;
   std::vector<engine::Transform*> reflectStarts;
   for (std::size_t i = 0; i < std::size(REFLECT_STARTS_X); ++i) {
-    reflectStarts.push_back(Rect(*reflect, "StartingSlot" + std::to_string(i), {0.0f, 0.0f}, {REFLECT_STARTS_X[i], up}));
+    reflectStarts.push_back(
+        Rect(*reflect, "StartingSlot" + std::to_string(i), {0.0f, 0.0f}, {REFLECT_STARTS_X[i], up}));
   }
   auto edge = [&](const char* name, float side) {
     engine::Image* bar = Picture(*reflect, name, {24.0f, up + 220.0f}, "Slots/Reflect/FieldEdge");

@@ -16,9 +16,7 @@ namespace {
 using Common::Container::ContainerManager;
 using Marivel::Application::ApplicationManager;
 
-std::shared_ptr<ApplicationManager> Manager() {
-  return ContainerManager::Find<ApplicationManager>();
-}
+std::shared_ptr<ApplicationManager> Manager() { return ContainerManager::Find<ApplicationManager>(); }
 
 std::string JoinIds(const std::vector<int>& ids) {
   std::string text;

@@ -61,7 +61,8 @@ void AudioPlayerView::Refresh() {
     return;
   }
   if (engine::Text* text = clipNameText.Get()) {
-    text->SetText(LocalizationManager::GetFormatLocalizedString("AUDIO_PLAYER_VIEW_BPM", {target->DisplayName(), target->Bpm()}));
+    text->SetText(
+        LocalizationManager::GetFormatLocalizedString("AUDIO_PLAYER_VIEW_BPM", {target->DisplayName(), target->Bpm()}));
   }
 }
 

@@ -26,8 +26,9 @@ void BreakAnnouncementView::Awake() {
 void BreakAnnouncementView::Show(const int& breaks) {
   BaseTargetViewer::Show(breaks);
   const int id = std::min(static_cast<int>(records.size()) - 1, breaks);
-  const auto found = std::find_if(records.begin(), records.end(),
-                                  [id](const std::shared_ptr<const Record>& row) { return row != nullptr && row->Id() == id; });
+  const auto found = std::find_if(records.begin(), records.end(), [id](const std::shared_ptr<const Record>& row) {
+    return row != nullptr && row->Id() == id;
+  });
   if (found == records.end()) {
     engine::Debug::LogWarning("Break announcement sprite not found for id " + std::to_string(breaks));
     return;
@@ -54,7 +55,7 @@ void BreakAnnouncementView::Show(const int& breaks) {
   });
   sequence->SetTarget(banner);
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
-                                                                                 std::string(SOUND_NAME));
+                                                                                std::string(SOUND_NAME));
 }
 
 void BreakAnnouncementView::OnDestroy() {

@@ -9,8 +9,8 @@ void DanceHPView::Show(BattleStatsInfo* const& stat) {
   if (stat == nullptr) {
     return;
   }
-  const float fill = stat->MaxDanceHP >= 1 ? static_cast<float>(stat->CurrentDanceHP) / static_cast<float>(stat->MaxDanceHP)
-                                           : 0.0f;
+  const float fill =
+      stat->MaxDanceHP >= 1 ? static_cast<float>(stat->CurrentDanceHP) / static_cast<float>(stat->MaxDanceHP) : 0.0f;
   if (engine::Text* text = progressText.Get()) {
     text->SetText(std::to_string(stat->CurrentDanceHP) + "/" + std::to_string(stat->MaxDanceHP));
   }

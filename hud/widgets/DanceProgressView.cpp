@@ -34,9 +34,7 @@ void DanceProgressView::Hide() {
   BaseTargetViewer::Hide();
 }
 
-void DanceProgressView::Unsubscribe() {
-  connections.DisconnectAll();
-}
+void DanceProgressView::Unsubscribe() { connections.DisconnectAll(); }
 
 void DanceProgressView::OnTimingChanged() {
   engine::Slider* slider = timingSlider.Get();
@@ -44,7 +42,8 @@ void DanceProgressView::OnTimingChanged() {
     return;
   }
   const CharacterModel& model = target->Model();
-  slider->SetValue(segmentWidth * (static_cast<float>(model.CurrentAnimationFragment) + model.CurrentFragmentProgress()) +
+  slider->SetValue(segmentWidth *
+                       (static_cast<float>(model.CurrentAnimationFragment) + model.CurrentFragmentProgress()) +
                    MIN_SLIDER_VALUE);
 }
 

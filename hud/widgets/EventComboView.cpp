@@ -16,9 +16,7 @@ namespace {
 namespace tw = platform::tween;
 using Common::Container::ContainerManager;
 
-std::shared_ptr<ComboEffectsManager> Effects() {
-  return ContainerManager::Find<ComboEffectsManager>();
-}
+std::shared_ptr<ComboEffectsManager> Effects() { return ContainerManager::Find<ComboEffectsManager>(); }
 
 } // namespace
 

@@ -9,8 +9,7 @@ namespace tw = platform::tween;
 } // namespace
 
 void FragmentView::Activate() {
-  if (engine::Image* icon = activeIcon.Get();
-      icon != nullptr && !icon->IsEnabled() && icon->GetColor() == Inactive) {
+  if (engine::Image* icon = activeIcon.Get(); icon != nullptr && !icon->IsEnabled() && icon->GetColor() == Inactive) {
     icon->SetEnabled(true);
     FadeTo(*icon, Active, false);
   }

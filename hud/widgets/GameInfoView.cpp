@@ -58,7 +58,7 @@ void GameInfoView::Show(const GameLevel& level) {
     sequence->SetTarget(group);
   }
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
-                                                                                 std::string(SOUND_NAME));
+                                                                                std::string(SOUND_NAME));
 }
 
 void GameInfoView::Hide() {

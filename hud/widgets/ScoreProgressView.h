@@ -37,7 +37,9 @@ public:
   static float GetSliderValue(const std::vector<RatingDispersion>& dispersions, float segmentsCount, float rating);
   void PlayLetterPulsationSequence(RatingLetters letter, float topScale, float scaleLoopDuration);
 
-  void Play(RatingLetters letter) override { PlayLetterPulsationSequence(letter, topLetterScale, letterScaleLoopDuration); }
+  void Play(RatingLetters letter) override {
+    PlayLetterPulsationSequence(letter, topLetterScale, letterScaleLoopDuration);
+  }
   void PlayMultiplayer(IScoreRowView&) override {}
 
   const std::vector<engine::Ref<engine::Image>>& Dividers() const { return views; }

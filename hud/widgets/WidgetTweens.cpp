@@ -24,14 +24,13 @@ tw::TweenerPtr<float> Make(C* component, std::function<float(C&)> get, std::func
     return tw::Tweens::To<float>([to] { return to; }, [](float) {}, to, seconds);
   }
   engine::Ref<C> ref(component);
-  auto tween = tw::Tweens::To<float>(
-      [ref, get = std::move(get), to] { return ref ? get(*ref.Get()) : to; },
-      [ref, set = std::move(set)](float value) {
-        if (C* target = ref.Get()) {
-          set(*target, value);
-        }
-      },
-      to, seconds);
+  auto tween = tw::Tweens::To<float>([ref, get = std::move(get), to] { return ref ? get(*ref.Get()) : to; },
+                                     [ref, set = std::move(set)](float value) {
+                                       if (C* target = ref.Get()) {
+                                         set(*target, value);
+                                       }
+                                     },
+                                     to, seconds);
   tween->SetTarget(component);
   return tween;
 }
@@ -57,20 +56,26 @@ tw::TweenerPtr<float> WidgetTweens::Fade(engine::Image* image, float to, float s
 
 tw::TweenerPtr<float> WidgetTweens::Fill(engine::Image* image, float to, float seconds) {
   return Make<engine::Image>(
-      image, [](engine::Image& i) { return i.FillAmount(); }, [](engine::Image& i, float f) { i.SetFillAmount(f); },
-      to, seconds);
+      image, [](engine::Image& i) { return i.FillAmount(); }, [](engine::Image& i, float f) { i.SetFillAmount(f); }, to,
+      seconds);
 }
 
 tw::TweenerPtr<float> WidgetTweens::AnchorPosY(engine::RectTransform* rect, float to, float seconds) {
   return Make<engine::RectTransform>(
       rect, [](engine::RectTransform& r) { return r.AnchoredPosition().y; },
-      [](engine::RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, to, seconds);
+      [](engine::RectTransform& r, float y) {
+        r.SetAnchoredPosition({r.AnchoredPosition().x, y});
+      },
+      to, seconds);
 }
 
 tw::TweenerPtr<float> WidgetTweens::AnchorPosX(engine::RectTransform* rect, float to, float seconds) {
   return Make<engine::RectTransform>(
       rect, [](engine::RectTransform& r) { return r.AnchoredPosition().x; },
-      [](engine::RectTransform& r, float x) { r.SetAnchoredPosition({x, r.AnchoredPosition().y}); }, to, seconds);
+      [](engine::RectTransform& r, float x) {
+        r.SetAnchoredPosition({x, r.AnchoredPosition().y});
+      },
+      to, seconds);
 }
 
 } // namespace Marivel::GUI

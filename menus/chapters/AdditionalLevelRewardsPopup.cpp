@@ -27,7 +27,8 @@ void AdditionalLevelRewardsPopup::BuildTemplate(engine::GameObject& root) {
   const char* groups[] = {"ScoreRewards", "ComboRewards", "FullComboRewards"};
   const float tops[] = {370.0f, 70.0f, -230.0f};
   for (std::size_t k = 0; k < 3; ++k) {
-    engine::RectTransform* list = PopupLayout::Rect(*panel->gameObject(), groups[k], {0.0f, tops[k] - 110.0f}, {1000.0f, 340.0f});
+    engine::RectTransform* list =
+        PopupLayout::Rect(*panel->gameObject(), groups[k], {0.0f, tops[k] - 110.0f}, {1000.0f, 340.0f});
     list->SetPivot({0.5f, 1.0f});
     list->SetAnchoredPosition({0.0f, tops[k]});
     auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -38,12 +39,14 @@ void AdditionalLevelRewardsPopup::BuildTemplate(engine::GameObject& root) {
     popup->additionalRewardItemSpawners[k]->SetTemplate(AdditionalRewardItemView::TEMPLATE);
   }
   engine::Text* caption = nullptr;
-  popup->closeButton = PopupLayout::ButtonWithCaption(*panel->gameObject(), "CloseButton", {0.0f, -430.0f}, {300.0f, 90.0f}, &caption);
+  popup->closeButton =
+      PopupLayout::ButtonWithCaption(*panel->gameObject(), "CloseButton", {0.0f, -430.0f}, {300.0f, 90.0f}, &caption);
   caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("QUALIFICATIONUPPOPUP_OKBUTTONTEXT");
 }
 
 void AdditionalLevelRewardsPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<AdditionalLevelRewardsPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<AdditionalLevelRewardsPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

@@ -21,7 +21,9 @@ public:
 
   const std::vector<int>& CompletedAchievements() const { return completedAchievements; }
   // The tiles of group k (0 score, 1 combo, 2 full combo) as last spawned.
-  const std::vector<AdditionalRewardItemView*>& Tiles(int group) const { return tiles.at(static_cast<std::size_t>(group)); }
+  const std::vector<AdditionalRewardItemView*>& Tiles(int group) const {
+    return tiles.at(static_cast<std::size_t>(group));
+  }
   engine::Button* CloseButton() const { return closeButton.Get(); }
 
 protected:

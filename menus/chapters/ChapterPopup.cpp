@@ -33,7 +33,8 @@ ChapterPopup* ChapterPopup::Build(engine::GameObject& parent) {
   popup->fadeGroup = root.AddComponent<engine::CanvasGroup>();
   popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
   engine::Text* backCaption = nullptr;
-  popup->backButton = PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, &backCaption);
+  popup->backButton =
+      PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, &backCaption);
   backCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("ROAD_BACK_BUTTON");
   engine::RectTransform* side = PopupLayout::Rect(root, "ChapterSide", {-620.0f, -40.0f}, {560.0f, 760.0f});
   auto* sideImage = side->gameObject()->AddComponent<engine::Image>();
@@ -43,10 +44,14 @@ ChapterPopup* ChapterPopup::Build(engine::GameObject& parent) {
                             ->gameObject()
                             ->AddComponent<engine::Image>();
   popup->chapterImage->SetPreserveAspect(true);
-  popup->chapterNameText = PopupLayout::Label(*side->gameObject(), "ChapterName", {0.0f, -100.0f}, {500.0f, 90.0f}, 44.0f);
-  auto* sIcon = PopupLayout::Rect(*side->gameObject(), "SIcon", {-80.0f, -240.0f}, {96.0f, 96.0f})->gameObject()->AddComponent<engine::Image>();
+  popup->chapterNameText =
+      PopupLayout::Label(*side->gameObject(), "ChapterName", {0.0f, -100.0f}, {500.0f, 90.0f}, 44.0f);
+  auto* sIcon = PopupLayout::Rect(*side->gameObject(), "SIcon", {-80.0f, -240.0f}, {96.0f, 96.0f})
+                    ->gameObject()
+                    ->AddComponent<engine::Image>();
   sIcon->SetSprite("Ratings/S");
-  popup->passedOnSAmountText = PopupLayout::Label(*side->gameObject(), "PassedOnSAmount", {60.0f, -240.0f}, {200.0f, 80.0f}, 48.0f);
+  popup->passedOnSAmountText =
+      PopupLayout::Label(*side->gameObject(), "PassedOnSAmount", {60.0f, -240.0f}, {200.0f, 80.0f}, 48.0f);
   engine::RectTransform* list = PopupLayout::Rect(root, "List", {300.0f, -40.0f}, {1200.0f, 800.0f});
   popup->scrollRect = list->gameObject()->AddComponent<engine::ScrollRect>();
   popup->scrollRect->SetHorizontal(false);
@@ -112,7 +117,8 @@ void ChapterPopup::ShowLevels() {
   levels.clear();
   for (const Marivel::Chapter& chapter : target) {
     for (const auto& level : LevelsDatabase::GameLevels()) {
-      if (level != nullptr && std::find(chapter.LevelsIds.begin(), chapter.LevelsIds.end(), level->Id) != chapter.LevelsIds.end()) {
+      if (level != nullptr &&
+          std::find(chapter.LevelsIds.begin(), chapter.LevelsIds.end(), level->Id) != chapter.LevelsIds.end()) {
         levels.push_back(level);
       }
     }

@@ -65,8 +65,8 @@ bool ChapterView::IsUnlocked() const {
   }
   const auto app = ContainerManager::Find<Application::ApplicationManager>();
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
-  return account != nullptr && std::find(account->CompletedChapters.begin(), account->CompletedChapters.end(), previousId) !=
-                                   account->CompletedChapters.end();
+  return account != nullptr && std::find(account->CompletedChapters.begin(), account->CompletedChapters.end(),
+                                         previousId) != account->CompletedChapters.end();
 }
 
 void ChapterView::Show(const Chapter& chapter) {
@@ -109,7 +109,8 @@ void ChapterView::SetBodyScale(float x, float y) {
     return;
   }
   tw::Tweens::Kill(body->transform());
-  tw::TransformTweens::Scale(body->transform(), engine::Vector3{x, y, 0.0f}, scaleDuration)->SetTarget(body->transform());
+  tw::TransformTweens::Scale(body->transform(), engine::Vector3{x, y, 0.0f}, scaleDuration)
+      ->SetTarget(body->transform());
 }
 
 void ChapterView::OnDestroy() {

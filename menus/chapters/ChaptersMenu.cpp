@@ -43,7 +43,8 @@ void ChaptersMenu::SetParts(const Parts& value) {
   carouselFade = value.carouselFade;
 }
 
-std::shared_ptr<GameLevel> ChaptersMenu::CheckLevelForTutorial(const std::shared_ptr<GameLevel>& level, bool& isTutorial) {
+std::shared_ptr<GameLevel> ChaptersMenu::CheckLevelForTutorial(const std::shared_ptr<GameLevel>& level,
+                                                               bool& isTutorial) {
   isTutorial = false;
   if (level == nullptr) {
     return level;
@@ -123,7 +124,8 @@ void ChaptersMenu::Awake() {
     pageSubscription = carousel->OnPageScrolledEvent.Add([this](int page) { OnPageScrolled(page); });
   }
   if (Scripts::ChaptersMenu::ChapterPopup* popup = chapterPopup.Get()) {
-    levelSelectedSubscription = popup->OnLevelSelectedEvent.Add([this](const GameLevelPtr& level) { OnLevelSelected(level); });
+    levelSelectedSubscription =
+        popup->OnLevelSelectedEvent.Add([this](const GameLevelPtr& level) { OnLevelSelected(level); });
   }
   if (engine::Text* title = parts.chapterTopBarTitle) {
     title->SetText(LocalizationManager::GetLocalizedString("CHAPTERS_MENU_TITLE"));
@@ -263,8 +265,10 @@ void ChaptersMenu::OnLevelDetailsStart() {
   RemoveSelectionHandlers();
   selectionBackSubscription = window->OnBackButtonClickedEvent().Add([this] { OnSelectionBack(); });
   selectionStartSubscription = window->OnStartButtonClickedEvent().Add(
-      [this](const std::vector<std::string>& ids, const ICharacterSelectionWindow::Buffs& buffs, const std::string& friendId,
-             const std::shared_ptr<Character>& friendCharacter) { OnCharactersSelected(ids, buffs, friendId, friendCharacter); });
+      [this](const std::vector<std::string>& ids, const ICharacterSelectionWindow::Buffs& buffs,
+             const std::string& friendId, const std::shared_ptr<Character>& friendCharacter) {
+        OnCharactersSelected(ids, buffs, friendId, friendCharacter);
+      });
 }
 
 void ChaptersMenu::RemoveSelectionHandlers() {
@@ -278,8 +282,9 @@ void ChaptersMenu::RemoveSelectionHandlers() {
 
 void ChaptersMenu::OnSelectionBack() { RemoveSelectionHandlers(); }
 
-void ChaptersMenu::OnCharactersSelected(const std::vector<std::string>& ids, const ICharacterSelectionWindow::Buffs& buffs,
-                                        const std::string& friendId, const std::shared_ptr<Character>& friendCharacter) {
+void ChaptersMenu::OnCharactersSelected(const std::vector<std::string>& ids,
+                                        const ICharacterSelectionWindow::Buffs& buffs, const std::string& friendId,
+                                        const std::shared_ptr<Character>& friendCharacter) {
   if (currentLevel == nullptr || clickPreventerPopup.Get() != nullptr) {
     return;
   }
@@ -345,8 +350,8 @@ void ChaptersMenu::OnStartLevelFailed(const std::string& reason) {
   engine::Debug::LogWarning("ChaptersMenu: the level start call failed: " + reason);
   if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
     dialogs->OpenWarningPopupView(LocalizationManager::GetLocalizedString("LEVEL_START_FAILED_POPUP_TITLE"),
-                                  LocalizationManager::GetLocalizedString("LEVEL_START_FAILED_POPUP_MESSAGE"), true, true,
-                                  nullptr, nullptr);
+                                  LocalizationManager::GetLocalizedString("LEVEL_START_FAILED_POPUP_MESSAGE"), true,
+                                  true, nullptr, nullptr);
   }
 }
 

@@ -48,7 +48,8 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   dim->SetColor(engine::Color{0.05f, 0.0f, 0.12f, 0.6f});
   popup->background = back->gameObject();
   popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  popup->backButton = MenuLayout::CaptionButton(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  popup->backButton =
+      MenuLayout::CaptionButton(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The avatar group is where the dancer stands beside the card.
   engine::RectTransform* avatar = PopupLayout::Rect(root, "AvatarGroup", {-600.0f, -40.0f}, {520.0f, 760.0f});
   MenuLayout::Picture(*avatar->gameObject(), "Spotlight", {0.0f, 0.0f}, {520.0f, 760.0f}, "Road/Spotlight");
@@ -62,13 +63,16 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   popup->difficultyText = Line(body, "Difficulty", 150.0f, 32.0f);
   popup->qteTypeText = Line(body, "QTEType", 90.0f, 32.0f);
   popup->danceTypeText = Line(body, "DanceType", 30.0f, 32.0f);
-  engine::Text* passCaption = PopupLayout::Label(body, "LetterToPassCaption", {-300.0f, -50.0f}, {300.0f, 50.0f}, 28.0f);
+  engine::Text* passCaption =
+      PopupLayout::Label(body, "LetterToPassCaption", {-300.0f, -50.0f}, {300.0f, 50.0f}, 28.0f);
   passCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("LEVELDETAILSPOPUP_LETTERTOPASS");
   popup->letterToPassImage = MenuLayout::Picture(body, "LetterToPass", {-300.0f, -120.0f}, {90.0f, 90.0f}, "Ratings/C");
   engine::RectTransform* ranked = PopupLayout::Rect(body, "Ranked", {300.0f, -85.0f}, {300.0f, 160.0f});
-  engine::Text* bestCaption = PopupLayout::Label(*ranked->gameObject(), "BestCaption", {0.0f, 35.0f}, {300.0f, 50.0f}, 28.0f);
+  engine::Text* bestCaption =
+      PopupLayout::Label(*ranked->gameObject(), "BestCaption", {0.0f, 35.0f}, {300.0f, 50.0f}, 28.0f);
   bestCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("LEVELDETAILSPOPUP_BESTLETTER");
-  popup->bestLetterImage = MenuLayout::Picture(*ranked->gameObject(), "BestLetter", {0.0f, -35.0f}, {90.0f, 90.0f}, "Ratings/C");
+  popup->bestLetterImage =
+      MenuLayout::Picture(*ranked->gameObject(), "BestLetter", {0.0f, -35.0f}, {90.0f, 90.0f}, "Ratings/C");
   popup->rankedGroup = ranked->gameObject();
   engine::RectTransform* unranked = PopupLayout::Rect(body, "Unranked", {300.0f, -85.0f}, {300.0f, 160.0f});
   engine::Text* never = PopupLayout::Label(*unranked->gameObject(), "NotPlayed", {0.0f, 0.0f}, {300.0f, 80.0f}, 28.0f);
@@ -77,10 +81,12 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   engine::RectTransform* rewards = PopupLayout::Rect(body, "Rewards", {0.0f, -205.0f}, {900.0f, 130.0f});
   popup->rewardsView = rewards->gameObject()->AddComponent<StageInfoRewardView>();
   popup->rewardsView->SetTileSize(120.0f);
-  popup->startButton = MenuLayout::CaptionButton(body, "StartButton", {260.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_STARTBUTTON");
-  popup->achievementsButton =
-      MenuLayout::CaptionButton(body, "AchievementsButton", {-200.0f, -362.0f}, {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
-  popup->liveSettingsButton = MenuLayout::CaptionButton(root, "LiveSettingsButton", {780.0f, 470.0f}, {260.0f, 96.0f}, "LEVELDETAILSPOPUP_MARKERSBUTTON");
+  popup->startButton = MenuLayout::CaptionButton(body, "StartButton", {260.0f, -362.0f}, {360.0f, 100.0f},
+                                                 "LEVELDETAILSPOPUP_STARTBUTTON");
+  popup->achievementsButton = MenuLayout::CaptionButton(body, "AchievementsButton", {-200.0f, -362.0f},
+                                                        {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
+  popup->liveSettingsButton = MenuLayout::CaptionButton(root, "LiveSettingsButton", {780.0f, 470.0f}, {260.0f, 96.0f},
+                                                        "LEVELDETAILSPOPUP_MARKERSBUTTON");
   root.SetActive(false);
   return popup;
 }
@@ -90,7 +96,9 @@ engine::RectTransform* LevelDetailsPopup::Panel() const {
 }
 
 std::string LevelDetailsPopup::HexRgb(engine::Color color) {
-  const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); };
+  const auto channel = [](float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  };
   char text[8];
   std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
   return text;
@@ -165,8 +173,9 @@ void LevelDetailsPopup::Show(const GameLevelPtr& level) {
     text->SetText("Level " + std::to_string(number));
   }
   if (engine::Text* text = chapterNameText.Get()) {
-    text->SetText(LocalizationManager::GetFormatLocalizedString("LEVELDETAILSPOPUP_CHAPTERNAMETEXT_FORMAT",
-                                                                {chapter != nullptr ? chapter->LocalizedName() : std::string(), number}));
+    text->SetText(LocalizationManager::GetFormatLocalizedString(
+        "LEVELDETAILSPOPUP_CHAPTERNAMETEXT_FORMAT",
+        {chapter != nullptr ? chapter->LocalizedName() : std::string(), number}));
   }
   MenuSounds::PlayMusic(music.Clip);
   if (tutorials != nullptr) {

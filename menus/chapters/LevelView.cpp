@@ -137,7 +137,8 @@ void LevelView::Show(const GameLevelPtr& level) {
   if (best) {
     const std::string sprite = RatingSprite(best->Rating);
     if (sprite.empty()) {
-      engine::Debug::LogError("Level " + std::to_string(level->Id) + " has invalid letter " + Common::EnumName(best->Rating));
+      engine::Debug::LogError("Level " + std::to_string(level->Id) + " has invalid letter " +
+                              Common::EnumName(best->Rating));
     } else if (engine::Image* image = rankImage.Get()) {
       image->SetSprite(sprite);
     }

@@ -18,15 +18,15 @@ engine::Button* MenuLayout::CaptionButton(engine::GameObject& parent, const std:
   return button;
 }
 
-engine::Text* MenuLayout::Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                                  float fontSize, const std::string& key) {
+engine::Text* MenuLayout::Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                  engine::Vector2 size, float fontSize, const std::string& key) {
   engine::Text* text = PopupLayout::Label(parent, name, at, size, fontSize);
   text->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(key);
   return text;
 }
 
-engine::Image* MenuLayout::Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                                   const std::string& sprite) {
+engine::Image* MenuLayout::Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                   engine::Vector2 size, const std::string& sprite) {
   auto* image = PopupLayout::Rect(parent, name, at, size)->gameObject()->AddComponent<engine::Image>();
   image->SetSprite(sprite);
   image->SetRaycastTarget(false);

@@ -20,11 +20,11 @@ public:
   static engine::Button* CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                                        engine::Vector2 size, const std::string& key, engine::Text** label = nullptr);
   // A centred label showing a localization key.
-  static engine::Text* Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                               float fontSize, const std::string& key);
+  static engine::Text* Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                               engine::Vector2 size, float fontSize, const std::string& key);
   // A picture that takes no pointers.
-  static engine::Image* Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                                const std::string& sprite);
+  static engine::Image* Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                engine::Vector2 size, const std::string& sprite);
 };
 
 } // namespace Marivel::MainMenu

@@ -77,7 +77,8 @@ void PagingScroll::Update() {
   lerpTime += engine::Time::DeltaTime();
   const float factor = std::clamp(lerpTime, 0.0f, 1.0f);
   const engine::Vector2 current = container->AnchoredPosition();
-  const engine::Vector2 next{current.x + (movementTarget.x - current.x) * factor, current.y + (movementTarget.y - current.y) * factor};
+  const engine::Vector2 next{current.x + (movementTarget.x - current.x) * factor,
+                             current.y + (movementTarget.y - current.y) * factor};
   container->SetAnchoredPosition(next);
   const float dx = movementTarget.x - next.x;
   const float dy = movementTarget.y - next.y;

@@ -16,7 +16,6 @@
 
 namespace Marivel::MainMenu {
 
-
 // The horizontal carousel of chapter cards: a drag longer than the threshold turns one page, the
 // container glides to the page, and the page is reported once the container is nearly there.
 // Dragged by mouse or finger through the event system (the cards' presses bubble up to it).

@@ -38,7 +38,8 @@ void Fade(engine::CanvasGroup* group, float from, float to, std::function<void()
 
 } // namespace
 
-void PanelSlide::In(engine::RectTransform* panel, engine::CanvasGroup* group, float fromX, std::function<void()> onDone) {
+void PanelSlide::In(engine::RectTransform* panel, engine::CanvasGroup* group, float fromX,
+                    std::function<void()> onDone) {
   if (panel != nullptr) {
     tw::Tweens::Kill(panel);
     SlideX(panel, fromX, 0.0f, std::move(onDone));
@@ -52,7 +53,8 @@ void PanelSlide::In(engine::RectTransform* panel, engine::CanvasGroup* group, fl
   }
 }
 
-void PanelSlide::Out(engine::RectTransform* panel, engine::CanvasGroup* group, float toX, std::function<void()> onDone) {
+void PanelSlide::Out(engine::RectTransform* panel, engine::CanvasGroup* group, float toX,
+                     std::function<void()> onDone) {
   if (panel != nullptr) {
     tw::Tweens::Kill(panel);
     SlideX(panel, panel->AnchoredPosition().x, toX, nullptr);

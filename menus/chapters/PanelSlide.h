@@ -17,9 +17,11 @@ public:
   static constexpr float DURATION = 0.25f;
 
   // From local x `fromX` (a multiple of DISTANCE) to the panel's resting place, fading in.
-  static void In(engine::RectTransform* panel, engine::CanvasGroup* group, float fromX, std::function<void()> onDone = nullptr);
+  static void In(engine::RectTransform* panel, engine::CanvasGroup* group, float fromX,
+                 std::function<void()> onDone = nullptr);
   // From where the panel is to local x `toX`, fading out; `onDone` runs when the fade ends.
-  static void Out(engine::RectTransform* panel, engine::CanvasGroup* group, float toX, std::function<void()> onDone = nullptr);
+  static void Out(engine::RectTransform* panel, engine::CanvasGroup* group, float toX,
+                  std::function<void()> onDone = nullptr);
   // Anchored position zero, alpha 1, no slide running.
   static void Reset(engine::RectTransform* panel, engine::CanvasGroup* group);
   // Finishes a running slide (its completion callbacks run).

@@ -33,17 +33,26 @@ struct ButtonSpec {
   const char* caption;
 };
 constexpr ButtonSpec MAIN_BUTTONS[] = {
-    {"ResourcesButton", "Resources"},         {"LevelsButton", "Complete levels"},
-    {"UnlockMultiplayerButton", "Unlock multiplayer"}, {"UnlockDanceValleyButton", "Unlock Diror Udezez"},
-    {"ToggleTutorialButton", ""},             {"ToggleEventTutorialButton", ""},
-    {"ToggleMpDebugInfoButton", ""},          {"UnlockAllCharactersButton", "Unlock all dancers"},
-    {"UnlockAllLevelsButton", "Complete all levels"}, {"UnlockAllTrainersButton", "Unlock all staff"},
-    {"ClearButton", "Clear saved data"},       {"CloseButton", "Close"},
+    {"ResourcesButton", "Resources"},
+    {"LevelsButton", "Complete levels"},
+    {"UnlockMultiplayerButton", "Unlock multiplayer"},
+    {"UnlockDanceValleyButton", "Unlock Diror Udezez"},
+    {"ToggleTutorialButton", ""},
+    {"ToggleEventTutorialButton", ""},
+    {"ToggleMpDebugInfoButton", ""},
+    {"UnlockAllCharactersButton", "Unlock all dancers"},
+    {"UnlockAllLevelsButton", "Complete all levels"},
+    {"UnlockAllTrainersButton", "Unlock all staff"},
+    {"ClearButton", "Clear saved data"},
+    {"CloseButton", "Close"},
 };
 
-std::shared_ptr<Application::ApplicationManager> AppManager() { return ContainerManager::Find<Application::ApplicationManager>(); }
+std::shared_ptr<Application::ApplicationManager> AppManager() {
+  return ContainerManager::Find<Application::ApplicationManager>();
+}
 
-engine::Button* TextButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position, const std::string& caption) {
+engine::Button* TextButton(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                           const std::string& caption) {
   engine::Text* label = nullptr;
   engine::Button* button = PopupLayout::ButtonWithCaption(parent, name, position, {560.0f, 96.0f}, &label);
   if (label != nullptr) {
@@ -72,7 +81,8 @@ void CheatsDialog::BuildTemplate(engine::GameObject& root) {
     TextButton(main, MAIN_BUTTONS[i].name, {x, y}, MAIN_BUTTONS[i].caption);
   }
   dialog->mainButtons = &main;
-  engine::GameObject& levels = *PopupLayout::Rect(panel, "LevelButtons", {0.0f, -40.0f}, {1300.0f, 800.0f})->gameObject();
+  engine::GameObject& levels =
+      *PopupLayout::Rect(panel, "LevelButtons", {0.0f, -40.0f}, {1300.0f, 800.0f})->gameObject();
   TextButton(levels, "LevelsBackButton", {0.0f, -360.0f}, "Back");
   dialog->levelButtons = &levels;
   dialog->resourcesDialog = CheatsResourcesDialog::Build(root);
@@ -80,7 +90,8 @@ void CheatsDialog::BuildTemplate(engine::GameObject& root) {
 }
 
 void CheatsDialog::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<CheatsDialog>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<CheatsDialog>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -136,7 +147,8 @@ void CheatsDialog::OnInitialize() {
     Close();
   });
   Wire("ToggleTutorialButton", [this] {
-    if (const auto app = AppManager()) app->GetApplicationSettings().TutorialEnabled = !app->GetApplicationSettings().TutorialEnabled;
+    if (const auto app = AppManager())
+      app->GetApplicationSettings().TutorialEnabled = !app->GetApplicationSettings().TutorialEnabled;
     UpdateToggleLabels();
   });
   Wire("ToggleEventTutorialButton", [this] {
@@ -146,28 +158,33 @@ void CheatsDialog::OnInitialize() {
     UpdateToggleLabels();
   });
   Wire("ToggleMpDebugInfoButton", [this] {
-    if (const auto app = AppManager()) app->GetApplicationSettings().ShowDebugInfo = !app->GetApplicationSettings().ShowDebugInfo;
+    if (const auto app = AppManager())
+      app->GetApplicationSettings().ShowDebugInfo = !app->GetApplicationSettings().ShowDebugInfo;
     UpdateToggleLabels();
   });
   Wire("UnlockAllCharactersButton", [this] { UnlockAll(true); });
   Wire("UnlockAllTrainersButton", [this] { UnlockAll(false); });
   Wire("UnlockAllLevelsButton", [this] {
-    if (CompleteLevelCheatsDialog* levels = completeLevelDialog.Get()) levels->Show(LevelsDatabase::GetAllStoryLevels());
+    if (CompleteLevelCheatsDialog* levels = completeLevelDialog.Get())
+      levels->Show(LevelsDatabase::GetAllStoryLevels());
   });
   Wire("ClearButton", [this] { Clear(); });
   UpdateToggleLabels();
   const auto account = PlayFabUserManager::Account();
-  if (engine::Text* text = playerIdText.Get()) text->SetText("Player Id: " + (account != nullptr ? account->PlayFabId() : std::string()));
+  if (engine::Text* text = playerIdText.Get())
+    text->SetText("Player Id: " + (account != nullptr ? account->PlayFabId() : std::string()));
   if (engine::Text* text = versionText.Get()) text->SetText("Game version: " + engine::Application::Version());
 }
 
 void CheatsDialog::UpdateToggleLabels() {
   const auto app = AppManager();
-  const Application::ApplicationSettings settings = app != nullptr ? app->GetApplicationSettings() : Application::ApplicationSettings{};
+  const Application::ApplicationSettings settings =
+      app != nullptr ? app->GetApplicationSettings() : Application::ApplicationSettings{};
   auto set = [this](const std::string& name, const std::string& text) {
     if (engine::Button* button = FindButton(name)) {
       engine::Transform* caption = TransformExtension::FindChildByRecursive(*button->transform(), "Text");
-      if (auto* label = caption != nullptr ? caption->gameObject()->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+      if (auto* label = caption != nullptr ? caption->gameObject()->GetComponent<engine::Text>() : nullptr)
+        label->SetText(text);
     }
   };
   set("ToggleTutorialButton", Switch(settings.TutorialEnabled) + " tutorial");
@@ -210,8 +227,8 @@ void CheatsDialog::ShowLevelButtons() {
     const float x = -450.0f + 300.0f * static_cast<float>(i % 4);
     const float y = 330.0f - 100.0f * static_cast<float>(i / 4);
     engine::Text* caption = nullptr;
-    engine::Button* button = PopupLayout::ButtonWithCaption(*levels, "CompleteLevelButton[Id=" + std::to_string(level->Id) + "]",
-                                                            {x, y}, {280.0f, 86.0f}, &caption);
+    engine::Button* button = PopupLayout::ButtonWithCaption(
+        *levels, "CompleteLevelButton[Id=" + std::to_string(level->Id) + "]", {x, y}, {280.0f, 86.0f}, &caption);
     if (caption != nullptr) {
       caption->SetRichText(true);
       caption->SetFontSize(26.0f);
@@ -259,7 +276,8 @@ void CheatsDialog::UnlockAll(bool characters) {
 void CheatsDialog::Clear() {
   Common::Serialization::SaverAndLoader::RemoveAll();
   if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
-    dialogs->OpenWarningPopupView("Warning", "You need to relaunch the game now", true, true, [] { engine::Application::Quit(); });
+    dialogs->OpenWarningPopupView("Warning", "You need to relaunch the game now", true, true,
+                                  [] { engine::Application::Quit(); });
   }
 }
 

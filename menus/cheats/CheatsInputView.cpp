@@ -13,18 +13,22 @@ CheatsInputView* CheatsInputView::Build(engine::GameObject& parent, const std::s
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, {1000.0f, 84.0f});
   auto* view = rect->gameObject()->AddComponent<CheatsInputView>();
   engine::GameObject& row = *rect->gameObject();
-  auto* icon = PopupLayout::Rect(row, "Image", {-450.0f, 0.0f}, {72.0f, 72.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* icon =
+      PopupLayout::Rect(row, "Image", {-450.0f, 0.0f}, {72.0f, 72.0f})->gameObject()->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   view->image = icon;
   view->nameText = PopupLayout::Label(row, "Name", {-220.0f, 0.0f}, {360.0f, 70.0f}, 32.0f);
-  auto* fieldImage = PopupLayout::Rect(row, "InputField", {140.0f, 0.0f}, {320.0f, 76.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* fieldImage = PopupLayout::Rect(row, "InputField", {140.0f, 0.0f}, {320.0f, 76.0f})
+                         ->gameObject()
+                         ->AddComponent<engine::Image>();
   fieldImage->SetSprite("UI/InputField");
   auto* field = fieldImage->gameObject()->AddComponent<engine::InputField>();
   field->SetTargetGraphic(fieldImage);
   field->SetContentType(engine::InputContentType::IntegerNumber);
   field->SetTextComponent(PopupLayout::Label(*fieldImage->gameObject(), "Text", {0.0f, 0.0f}, {290.0f, 70.0f}, 34.0f));
   view->inputField = field;
-  view->refreshButton = EconomyLayout::Button(row, "RefreshButton", {410.0f, 0.0f}, {180.0f, 76.0f}, "CHEATS_SET_BUTTON", 30.0f);
+  view->refreshButton =
+      EconomyLayout::Button(row, "RefreshButton", {410.0f, 0.0f}, {180.0f, 76.0f}, "CHEATS_SET_BUTTON", 30.0f);
   return view;
 }
 

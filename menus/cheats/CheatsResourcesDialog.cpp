@@ -20,7 +20,8 @@ CheatsResourcesDialog* CheatsResourcesDialog::Build(engine::GameObject& parent) 
   dialog->overlayButton = overlay->gameObject()->AddComponent<engine::Button>();
   engine::GameObject& panel = *PopupLayout::Panel(*root->gameObject(), {1160.0f, 1000.0f})->gameObject();
   dialog->rows = PopupLayout::Rect(panel, "Rows", {0.0f, 40.0f}, {1100.0f, 860.0f})->gameObject();
-  dialog->closeButton = EconomyLayout::Button(panel, "CloseButton", {0.0f, -440.0f}, {300.0f, 90.0f}, "CHEATS_CLOSE_BUTTON", 34.0f);
+  dialog->closeButton =
+      EconomyLayout::Button(panel, "CloseButton", {0.0f, -440.0f}, {300.0f, 90.0f}, "CHEATS_CLOSE_BUTTON", 34.0f);
   root->gameObject()->SetActive(false);
   return dialog;
 }
@@ -30,8 +31,9 @@ void CheatsResourcesDialog::Show() {
   const auto account = PlayFabUserManager::Account();
   models.clear();
   if (account != nullptr) {
-    for (const std::optional<CurrencyModel>* currency : {&account->HardCurrency, &account->StoryCurrency, &account->SocialCurrency,
-                                                         &account->ArenaCurrency, &account->TrackCurrency, &account->ValleyCurrency}) {
+    for (const std::optional<CurrencyModel>* currency :
+         {&account->HardCurrency, &account->StoryCurrency, &account->SocialCurrency, &account->ArenaCurrency,
+          &account->TrackCurrency, &account->ValleyCurrency}) {
       if (!currency->has_value()) continue;
       auto model = std::make_shared<CheatsInputModel>();
       model->InitialValue = (*currency)->Value;
@@ -59,7 +61,10 @@ void CheatsResourcesDialog::Show() {
                                               {0.0f, 380.0f - 96.0f * static_cast<float>(views.size())}));
   }
   for (std::size_t i = 0; i < views.size(); ++i) {
-    if (i < models.size()) views[i]->Show(models[i]); else views[i]->Hide();
+    if (i < models.size())
+      views[i]->Show(models[i]);
+    else
+      views[i]->Hide();
   }
   for (engine::Button* button : {overlayButton.Get(), closeButton.Get()}) {
     if (button == nullptr) continue;

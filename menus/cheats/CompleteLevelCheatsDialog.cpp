@@ -74,12 +74,15 @@ void CompleteLevelCheatsDialog::Show(std::vector<std::shared_ptr<GameLevel>> val
   if (engine::GameObject* row = buttonRow.Get()) {
     const float first = -0.5f * 220.0f * static_cast<float>(ratings.size() - 1);
     for (std::size_t i = 0; i < ratings.size(); ++i) {
-      engine::RectTransform* rect = PopupLayout::Rect(*row, "RatingButton_" + std::string(Common::EnumName(ratings[i].first)),
-                                                      {first + 220.0f * static_cast<float>(i), 0.0f}, {170.0f, 170.0f});
+      engine::RectTransform* rect =
+          PopupLayout::Rect(*row, "RatingButton_" + std::string(Common::EnumName(ratings[i].first)),
+                            {first + 220.0f * static_cast<float>(i), 0.0f}, {170.0f, 170.0f});
       auto* image = rect->gameObject()->AddComponent<engine::Image>();
       image->SetSprite("UI/Button");
       image->SetType(engine::ImageType::Sliced);
-      auto* picture = PopupLayout::Rect(*rect->gameObject(), "Letter", {0.0f, 0.0f}, {130.0f, 130.0f})->gameObject()->AddComponent<engine::Image>();
+      auto* picture = PopupLayout::Rect(*rect->gameObject(), "Letter", {0.0f, 0.0f}, {130.0f, 130.0f})
+                          ->gameObject()
+                          ->AddComponent<engine::Image>();
       picture->SetSprite(ratings[i].second);
       picture->SetPreserveAspect(true);
       picture->SetRaycastTarget(false);
@@ -132,7 +135,8 @@ void CompleteLevelCheatsDialog::CompleteNextLevel(RatingLetters letter) {
       },
       [this, watch, level](const platform::playfab::PlayFabError& error) {
         if (!watch.Alive()) return;
-        engine::Debug::LogWarning("Cheats: completing level " + std::to_string(level->Id) + " failed: " + error.ErrorMessage);
+        engine::Debug::LogWarning("Cheats: completing level " + std::to_string(level->Id) +
+                                  " failed: " + error.ErrorMessage);
         EndRun("CHEATS_COMPLETE_LEVELS_FAILED");
       });
 }

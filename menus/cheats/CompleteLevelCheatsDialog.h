@@ -40,7 +40,6 @@ public:
   std::string LevelsLabel() const { return levelIdsText ? levelIdsText->GetText() : std::string(); }
   std::string MessageLabel() const { return messageText ? messageText->GetText() : std::string(); }
 
-
 private:
   void CompleteNextLevel(RatingLetters letter);
   void OnLevelDone(RatingLetters letter);

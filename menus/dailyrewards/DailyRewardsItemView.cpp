@@ -23,12 +23,16 @@ DailyRewardsItemView* DailyRewardsItemView::Build(engine::GameObject& parent, co
   background->SetType(engine::ImageType::Sliced);
   background->SetRaycastTarget(false);
   view->dayText = PopupLayout::Label(tile, "Day", {0.0f, size * 0.45f}, {size * 0.9f, size * 0.2f}, size * 0.14f);
-  auto* icon = PopupLayout::Rect(tile, "Icon", {0.0f, size * 0.04f}, {size * 0.6f, size * 0.6f})->gameObject()->AddComponent<engine::Image>();
+  auto* icon = PopupLayout::Rect(tile, "Icon", {0.0f, size * 0.04f}, {size * 0.6f, size * 0.6f})
+                   ->gameObject()
+                   ->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
   view->iconImage = icon;
-  view->amountText = PopupLayout::Label(tile, "Amount", {0.0f, -size * 0.44f}, {size * 0.9f, size * 0.22f}, size * 0.16f);
-  auto* tick = PopupLayout::Rect(tile, "ReceivedMarker", {size * 0.3f, -size * 0.18f}, {size * 0.42f, size * 0.42f})->gameObject();
+  view->amountText =
+      PopupLayout::Label(tile, "Amount", {0.0f, -size * 0.44f}, {size * 0.9f, size * 0.22f}, size * 0.16f);
+  auto* tick = PopupLayout::Rect(tile, "ReceivedMarker", {size * 0.3f, -size * 0.18f}, {size * 0.42f, size * 0.42f})
+                   ->gameObject();
   auto* tickImage = tick->AddComponent<engine::Image>();
   tickImage->SetSprite("Daily/Received");
   tickImage->SetRaycastTarget(false);
@@ -46,7 +50,8 @@ void DailyRewardsItemView::Show(std::shared_ptr<DailyRewardsItemModel> value) {
   if (engine::Image* icon = iconImage.Get()) icon->SetSprite(model->SpriteAddressable);
   if (engine::Text* text = amountText.Get()) text->SetText(std::to_string(model->Amount));
   if (engine::Text* text = dayText.Get()) {
-    text->SetText(Localization::LocalizationManager::GetFormatLocalizedString("DAILYREWARD_DAY_TILE", {model->DayIndex}));
+    text->SetText(
+        Localization::LocalizationManager::GetFormatLocalizedString("DAILYREWARD_DAY_TILE", {model->DayIndex}));
   }
   RefreshSelected();
   RefreshReceived(true);
@@ -70,7 +75,8 @@ void DailyRewardsItemView::RefreshReceived(bool animate) {
   if (model->IsReceived() && animate) {
     if (scale != nullptr) scale->Kill();
     marker->transform()->SetLocalScale({0.0f, 0.0f, 0.0f});
-    scale = platform::tween::TransformTweens::Scale(marker->transform(), {1.0f, 1.0f, 1.0f}, receivedMarkerScaleDuration);
+    scale =
+        platform::tween::TransformTweens::Scale(marker->transform(), {1.0f, 1.0f, 1.0f}, receivedMarkerScaleDuration);
   }
 }
 

@@ -18,7 +18,8 @@ namespace Marivel {
 // on the current day; it follows its model's changes while shown.
 class DailyRewardsItemView : public engine::Component {
 public:
-  static DailyRewardsItemView* Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position, float size);
+  static DailyRewardsItemView* Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                     float size);
 
   void Show(std::shared_ptr<DailyRewardsItemModel> model);
   void Hide();

@@ -57,7 +57,8 @@ void DailyRewardsPopup::BuildTemplate(engine::GameObject& root) {
   PopupLayout::Overlay(root, engine::Color{0.03f, 0.01f, 0.08f, 0.85f});
   engine::GameObject& panel = *PopupLayout::Panel(root, {1860.0f, 1040.0f})->gameObject();
   view->topBar = CurrencyBar::Build(panel, {0.0f, 455.0f}, 1800.0f);
-  view->closeButton = EconomyLayout::Button(panel, "CloseButton", {-790.0f, 455.0f}, {200.0f, 84.0f}, "DAILY_REWARDS_CLOSE_BUTTON", 34.0f);
+  view->closeButton = EconomyLayout::Button(panel, "CloseButton", {-790.0f, 455.0f}, {200.0f, 84.0f},
+                                            "DAILY_REWARDS_CLOSE_BUTTON", 34.0f);
   engine::GameObject& tabs = *PopupLayout::Rect(panel, "TabsView", {0.0f, 0.0f}, {1800.0f, 1000.0f})->gameObject();
   auto* tabsView = tabs.AddComponent<Tabs::TabsView>();
   tabsView->SetHideOnAwake(false);
@@ -67,7 +68,8 @@ void DailyRewardsPopup::BuildTemplate(engine::GameObject& root) {
   tabsView->SetTabButtonsContent(buttons.transform());
   tabsView->SetTabContentsContent(pages.transform());
   tabsView->SetTabButtonTemplate(nullptr, TAB_BUTTON_TEMPLATE);
-  tabsView->SetTabData({{"DAILY_REWARDS_PENDING_TAB", PendingRewardsTab::TEMPLATE}, {"DAILY_REWARDS_MONTH_REWARDS", DailyRewardsTab::TEMPLATE}});
+  tabsView->SetTabData({{"DAILY_REWARDS_PENDING_TAB", PendingRewardsTab::TEMPLATE},
+                        {"DAILY_REWARDS_MONTH_REWARDS", DailyRewardsTab::TEMPLATE}});
   view->tabsView = tabsView;
 }
 
@@ -75,7 +77,8 @@ void DailyRewardsPopup::RegisterTemplate() {
   engine::TemplateRegistry::Register(TAB_BUTTON_TEMPLATE, BuildTabButton);
   DailyRewardsTab::RegisterTemplate();
   PendingRewardsTab::RegisterTemplate();
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<DailyRewardsPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<DailyRewardsPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 

@@ -62,7 +62,8 @@ void DailyRewardsTab::BuildTemplate(engine::GameObject& root) {
   glow->SetRaycastTarget(false);
   tab->canCollectMarker = marker->gameObject();
   engine::Text* caption = nullptr;
-  tab->collectButton = PopupLayout::ButtonWithCaption(root, "CollectButton", {150.0f, -270.0f}, {520.0f, 110.0f}, &caption);
+  tab->collectButton =
+      PopupLayout::ButtonWithCaption(root, "CollectButton", {150.0f, -270.0f}, {520.0f, 110.0f}, &caption);
   tab->collectLabel = caption;
 }
 
@@ -76,7 +77,8 @@ void DailyRewardsTab::TabSelected() {
   if (DailyRewardsItemView* current = currentDayView.Get()) current->gameObject()->SetActive(false);
   if (engine::Text* label = dayLabel.Get()) label->SetText("");
   if (engine::Text* label = messageText.Get()) label->SetText("");
-  if (engine::Text* label = collectLabel.Get()) label->SetText(LocalizationManager::GetLocalizedString("DAILYREWARD_COLLECT_BUTTON_TEXT"));
+  if (engine::Text* label = collectLabel.Get())
+    label->SetText(LocalizationManager::GetLocalizedString("DAILYREWARD_COLLECT_BUTTON_TEXT"));
   if (engine::Button* button = collectButton.Get()) {
     const auto watch = life.Watcher();
     button->OnClick().RemoveAllListeners();
@@ -149,7 +151,8 @@ void DailyRewardsTab::OnTableReceived(const std::vector<DailyRewardData>& receiv
       for (std::size_t i = 0; i < models.size(); ++i) {
         const float x = first + DAY_STEP * static_cast<float>(i % DAY_COLUMNS);
         const float y = -260.0f * static_cast<float>(i / DAY_COLUMNS);
-        DailyRewardsItemView* view = DailyRewardsItemView::Build(*parent, "DailyRewardsItemView_" + std::to_string(i), {x, y}, DAY_SIZE);
+        DailyRewardsItemView* view =
+            DailyRewardsItemView::Build(*parent, "DailyRewardsItemView_" + std::to_string(i), {x, y}, DAY_SIZE);
         view->Show(models[i]);
         dayViews.push_back(view);
       }
@@ -168,7 +171,8 @@ void DailyRewardsTab::RefreshMarks() {
     if (day == receivedRewardIndex) {
       if (DailyRewardsItemView* current = currentDayView.Get()) current->Show(models[i]);
       if (engine::Text* label = dayLabel.Get()) {
-        label->SetText(LocalizationManager::GetFormatLocalizedString("DAILYREWARD_DAY_N_REWARD", {models[i]->DayIndex}));
+        label->SetText(
+            LocalizationManager::GetFormatLocalizedString("DAILYREWARD_DAY_N_REWARD", {models[i]->DayIndex}));
       }
     }
   }
@@ -205,11 +209,13 @@ void DailyRewardsTab::OnTick() {
   if (left > std::chrono::nanoseconds::zero()) {
     const std::string text = StringExtensions::ToFormatTimeString(left, "{0}");
     if (engine::Text* label = collectLabel.Get()) {
-      label->SetText(LocalizationManager::GetFormatLocalizedString("DAILYREWARD_COLLECT_WITH_TIME_BUTTON_TEXT", {text}));
+      label->SetText(
+          LocalizationManager::GetFormatLocalizedString("DAILYREWARD_COLLECT_WITH_TIME_BUTTON_TEXT", {text}));
     }
     return;
   }
-  if (engine::Text* label = collectLabel.Get()) label->SetText(LocalizationManager::GetLocalizedString("DAILYREWARD_COLLECT_BUTTON_TEXT"));
+  if (engine::Text* label = collectLabel.Get())
+    label->SetText(LocalizationManager::GetLocalizedString("DAILYREWARD_COLLECT_BUTTON_TEXT"));
   tick.Disconnect();
   SetCollecting(true);
 }

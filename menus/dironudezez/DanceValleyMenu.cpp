@@ -41,7 +41,8 @@ void DanceValleyMenu::SetParts(const Parts& value) {
   windowRef = dynamic_cast<engine::Component*>(value.characterSelectionWindow);
 }
 
-std::shared_ptr<GameLevel> DanceValleyMenu::FindLevel(const Chapter& chapter, QTEType qteType, StageDifficulty difficulty) {
+std::shared_ptr<GameLevel> DanceValleyMenu::FindLevel(const Chapter& chapter, QTEType qteType,
+                                                      StageDifficulty difficulty) {
   for (int id : chapter.LevelsIds) {
     const auto level = LevelsDatabase::GetLevelById(id);
     if (level != nullptr && level->QTEType == qteType && level->StageMusicInfo.Difficulty == difficulty) {
@@ -51,7 +52,8 @@ std::shared_ptr<GameLevel> DanceValleyMenu::FindLevel(const Chapter& chapter, QT
   return nullptr;
 }
 
-std::vector<StageDifficulty> DanceValleyMenu::AvailableDifficulties(const Chapter& chapter, QTEType qteType, const std::string& clip) {
+std::vector<StageDifficulty> DanceValleyMenu::AvailableDifficulties(const Chapter& chapter, QTEType qteType,
+                                                                    const std::string& clip) {
   std::vector<StageDifficulty> found;
   for (int id : chapter.LevelsIds) {
     const auto level = LevelsDatabase::GetLevelById(id);
@@ -97,7 +99,8 @@ void DanceValleyMenu::Awake() {
     if (first != nullptr && first->StageMusicInfo.Difficulty == StageDifficulty::Easy) {
       kept.push_back(first);
     } else {
-      engine::Debug::LogWarning("DanceValleyMenu: chapter " + std::to_string(chapter.Id) + " does not begin with an Easy level; it is not offered");
+      engine::Debug::LogWarning("DanceValleyMenu: chapter " + std::to_string(chapter.Id) +
+                                " does not begin with an Easy level; it is not offered");
     }
   }
   if (parts.spawner != nullptr) {
@@ -107,7 +110,8 @@ void DanceValleyMenu::Awake() {
     LevelView* view = levelsViews[i];
     view->gameObject()->SetName("LevelView" + std::to_string(i));
     view->OnLevelButtonClickedEvent.Clear();
-    tileSubscriptions.emplace_back(view, view->OnLevelButtonClickedEvent.Add([this](const GameLevelPtr& level) { SelectLevel(level); }));
+    tileSubscriptions.emplace_back(
+        view, view->OnLevelButtonClickedEvent.Add([this](const GameLevelPtr& level) { SelectLevel(level); }));
     view->SetLevelNumberText(static_cast<int>(i) + 1);
   }
   if (!kept.empty()) {
@@ -182,10 +186,11 @@ void DanceValleyMenu::SelectLevel(const GameLevelPtr& level) {
     selectedQTEType = level->QTEType;
   }
   const auto difficulties = AvailableDifficulties(chapter, selectedQTEType, level->StageMusicInfo.Clip);
-  selectedDifficulty = std::find(difficulties.begin(), difficulties.end(), level->StageMusicInfo.Difficulty) != difficulties.end() ||
-                               difficulties.empty()
-                           ? level->StageMusicInfo.Difficulty
-                           : difficulties.front();
+  selectedDifficulty =
+      std::find(difficulties.begin(), difficulties.end(), level->StageMusicInfo.Difficulty) != difficulties.end() ||
+              difficulties.empty()
+          ? level->StageMusicInfo.Difficulty
+          : difficulties.front();
   if (parts.qteSelection != nullptr) {
     // Set before the pickers so their events (which refresh the level) see the new song.
     parts.qteSelection->SetInteractable(unlocked, true);
@@ -221,7 +226,8 @@ void DanceValleyMenu::OnQTEModeSelected(QTEType qteType) {
     if (parts.difficultySelection != nullptr) {
       parts.difficultySelection->SetAvailableLevels(difficulties);
     }
-    if (!difficulties.empty() && std::find(difficulties.begin(), difficulties.end(), selectedDifficulty) == difficulties.end()) {
+    if (!difficulties.empty() &&
+        std::find(difficulties.begin(), difficulties.end(), selectedDifficulty) == difficulties.end()) {
       selectedDifficulty = difficulties.front();
       if (parts.difficultySelection != nullptr) {
         parts.difficultySelection->SelectMode(selectedDifficulty);
@@ -241,8 +247,8 @@ void DanceValleyMenu::OnDifficultyLevelSelected(StageDifficulty difficulty) {
 void DanceValleyMenu::RefreshLevelToPlay() {
   levelToPlay = selectedChapter ? FindLevel(*selectedChapter, selectedQTEType, selectedDifficulty) : nullptr;
   if (levelToPlay == nullptr) {
-    engine::Debug::LogWarning("DanceValleyMenu: the song has no " + std::string(Common::EnumName(selectedQTEType)) + " " +
-                              std::string(Common::EnumName(selectedDifficulty)) + " level");
+    engine::Debug::LogWarning("DanceValleyMenu: the song has no " + std::string(Common::EnumName(selectedQTEType)) +
+                              " " + std::string(Common::EnumName(selectedDifficulty)) + " level");
     return;
   }
   if (const auto app = MenuAccount::App()) {
@@ -284,7 +290,8 @@ void DanceValleyMenu::RemoveSelectionHandlers() {
   selectionBackSubscription = 0;
 }
 
-void DanceValleyMenu::OnCharactersSelected(const std::vector<std::string>& ids, const ICharacterSelectionWindow::Buffs& buffs) {
+void DanceValleyMenu::OnCharactersSelected(const std::vector<std::string>& ids,
+                                           const ICharacterSelectionWindow::Buffs& buffs) {
   RemoveSelectionHandlers();
   const auto app = MenuAccount::App();
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;

@@ -53,7 +53,8 @@ public:
   // The chapter's level of that family and difficulty, or null.
   static std::shared_ptr<GameLevel> FindLevel(const Chapter& chapter, QTEType qteType, StageDifficulty difficulty);
   // The difficulties the chapter offers for a family and clip, in the order of its level ids.
-  static std::vector<StageDifficulty> AvailableDifficulties(const Chapter& chapter, QTEType qteType, const std::string& clip);
+  static std::vector<StageDifficulty> AvailableDifficulties(const Chapter& chapter, QTEType qteType,
+                                                            const std::string& clip);
 
   void SelectLevel(const GameLevelPtr& level);
   void OnQTEModeSelected(QTEType qteType);

@@ -44,14 +44,17 @@ void UnlockDanceValleyChapterPopup::BuildTemplate(engine::GameObject& root) {
   popup->songNameText = PopupLayout::Label(body, "SongName", {0.0f, 50.0f}, {800.0f, 70.0f}, 44.0f);
   popup->priceText = PopupLayout::Label(body, "Price", {0.0f, -50.0f}, {800.0f, 70.0f}, 38.0f);
   engine::Text* caption = nullptr;
-  popup->cancelButton = PopupLayout::ButtonWithCaption(body, "CancelButton", {-200.0f, -200.0f}, {320.0f, 100.0f}, &caption);
+  popup->cancelButton =
+      PopupLayout::ButtonWithCaption(body, "CancelButton", {-200.0f, -200.0f}, {320.0f, 100.0f}, &caption);
   caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("INPUT_FIELD_POPUP_CANCEL");
-  popup->purchaseButton = PopupLayout::ButtonWithCaption(body, "PurchaseButton", {200.0f, -200.0f}, {320.0f, 100.0f}, &caption);
+  popup->purchaseButton =
+      PopupLayout::ButtonWithCaption(body, "PurchaseButton", {200.0f, -200.0f}, {320.0f, 100.0f}, &caption);
   caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("UNLOCK_DV_CHAPTER_BUY_BUTTON");
 }
 
 void UnlockDanceValleyChapterPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<UnlockDanceValleyChapterPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<UnlockDanceValleyChapterPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -98,14 +101,17 @@ void UnlockDanceValleyChapterPopup::OnDestroy() {
 void UnlockDanceValleyChapterPopup::OnInitialize() {
   const auto account = MainMenu::MenuAccount::Account();
   const PlayFabPrice price = data.Prices.empty() ? PlayFabPrice{} : data.Prices.front();
-  CurrencyModel* currency = account != nullptr && !price.Name.empty() ? account->GetCurrencyByPlayFabName(price.Name) : nullptr;
+  CurrencyModel* currency =
+      account != nullptr && !price.Name.empty() ? account->GetCurrencyByPlayFabName(price.Name) : nullptr;
   const auto first = data.LevelsIds.empty() ? nullptr : LevelsDatabase::GetLevelById(data.LevelsIds.front());
-  if (engine::Text* text = bandNameText.Get()) text->SetText(first != nullptr ? first->StageMusicInfo.Artist : std::string());
-  if (engine::Text* text = songNameText.Get()) text->SetText(first != nullptr ? first->StageMusicInfo.Name : std::string());
+  if (engine::Text* text = bandNameText.Get())
+    text->SetText(first != nullptr ? first->StageMusicInfo.Artist : std::string());
+  if (engine::Text* text = songNameText.Get())
+    text->SetText(first != nullptr ? first->StageMusicInfo.Name : std::string());
   if (engine::Text* text = priceText.Get()) {
-    text->SetText(LocalizationManager::GetFormatLocalizedString("UNLOCK_DV_CHAPTER_PRICE_STRING",
-                                                                {currency != nullptr ? currency->Value : 0,
-                                                                 static_cast<long long>(price.Amount)}));
+    text->SetText(LocalizationManager::GetFormatLocalizedString(
+        "UNLOCK_DV_CHAPTER_PRICE_STRING",
+        {currency != nullptr ? currency->Value : 0, static_cast<long long>(price.Amount)}));
   }
 }
 
@@ -116,12 +122,14 @@ void UnlockDanceValleyChapterPopup::OnPurchase() {
   const auto account = MainMenu::MenuAccount::Account();
   // A chapter with no price, or one in a currency the account does not hold, cannot be bought here.
   const bool priced = !data.Prices.empty();
-  CurrencyModel* currency = account != nullptr && priced ? account->GetCurrencyByPlayFabName(data.Prices.front().Name) : nullptr;
-  if (currency == nullptr || currency->Value < 0 || static_cast<std::uint32_t>(currency->Value) < data.Prices.front().Amount) {
+  CurrencyModel* currency =
+      account != nullptr && priced ? account->GetCurrencyByPlayFabName(data.Prices.front().Name) : nullptr;
+  if (currency == nullptr || currency->Value < 0 ||
+      static_cast<std::uint32_t>(currency->Value) < data.Prices.front().Amount) {
     if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
       dialogs->OpenWarningPopupView(LocalizationManager::GetLocalizedString("UNLOCK_DV_CHAPTER_ERROR_POPUP_TITLE"),
-                                    LocalizationManager::GetLocalizedString("UNLOCK_DV_CHAPTER_ERROR_POPUP_MESSAGE"), true,
-                                    true, nullptr, nullptr);
+                                    LocalizationManager::GetLocalizedString("UNLOCK_DV_CHAPTER_ERROR_POPUP_MESSAGE"),
+                                    true, true, nullptr, nullptr);
     }
     return;
   }
@@ -165,7 +173,8 @@ void UnlockDanceValleyChapterPopup::OnUnlockResult(const UnlockDanceValleyChapte
     }
   };
   PlayFabUserManager::RefreshInventoryAndCurrencies(done, [done](const platform::playfab::PlayFabError& error) {
-    engine::Debug::LogWarning("UnlockDanceValleyChapterPopup: the balances could not be read again: " + error.ErrorMessage);
+    engine::Debug::LogWarning("UnlockDanceValleyChapterPopup: the balances could not be read again: " +
+                              error.ErrorMessage);
     done();
   });
 }

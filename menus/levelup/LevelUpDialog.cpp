@@ -48,10 +48,12 @@ LevelUpDialog* LevelUpDialog::Create() {
   dim->SetRaycastTarget(false);
   engine::RectTransform* effect = PopupLayout::Rect(*content->gameObject(), "Effect", {0.0f, 0.0f}, {1200.0f, 640.0f});
   Picture(*effect, "HUD/LevelUpBurst");
-  engine::RectTransform* leftovers = PopupLayout::Rect(*content->gameObject(), "Leftovers", {0.0f, 0.0f}, {1200.0f, 640.0f});
+  engine::RectTransform* leftovers =
+      PopupLayout::Rect(*content->gameObject(), "Leftovers", {0.0f, 0.0f}, {1200.0f, 640.0f});
   leftovers->gameObject()->SetActive(false);
   dialog->titleText = PopupLayout::Label(*content->gameObject(), "Title", {0.0f, 190.0f}, {900.0f, 100.0f}, 72.0f);
-  dialog->currentLevelText = PopupLayout::Label(*content->gameObject(), "CurrentLevel", {0.0f, 0.0f}, {720.0f, 150.0f}, 100.0f);
+  dialog->currentLevelText =
+      PopupLayout::Label(*content->gameObject(), "CurrentLevel", {0.0f, 0.0f}, {720.0f, 150.0f}, 100.0f);
   dialog->effectObject = effect->gameObject();
   dialog->leftovers = leftovers->gameObject();
   dialog->content = content->gameObject();
@@ -91,13 +93,15 @@ engine::Routine LevelUpDialog::Display(int level) {
   }
   if (engine::Text* text = currentLevelText.Get()) {
     text->SetText(Localization::LocalizationManager::GetFormatLocalizedString("LEVEL_UP_DIALOG_LEVEL_TEMPLATE",
-                                                                             {TwoDigits(level)}));
+                                                                              {TwoDigits(level)}));
   }
   co_await engine::WaitForSeconds{effectDurationDelay};
   Hide();
 }
 
-std::string LevelUpDialog::TwoDigits(int level) { return (level >= 0 && level < 10 ? "0" : "") + std::to_string(level); }
+std::string LevelUpDialog::TwoDigits(int level) {
+  return (level >= 0 && level < 10 ? "0" : "") + std::to_string(level);
+}
 
 void LevelUpDialog::Hide() {
   if (engine::GameObject* rest = leftovers.Get()) {

@@ -99,7 +99,8 @@ void SceneLoadingView::PlaceTip() {
   if (matching.empty()) {
     return;
   }
-  const TipImageRecord* image = matching[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(matching.size())))];
+  const TipImageRecord* image =
+      matching[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(matching.size())))];
   if (image->Template().empty()) {
     return;
   }
@@ -190,7 +191,8 @@ void SceneLoadingView::OnDestroy() {
     ContainerManager::Remove<SceneLoadingView>();
   }
   if (ContainerManager::Contains<Application::ISceneLoadingView>() &&
-      ContainerManager::Get<Application::ISceneLoadingView>().get() == static_cast<Application::ISceneLoadingView*>(this)) {
+      ContainerManager::Get<Application::ISceneLoadingView>().get() ==
+          static_cast<Application::ISceneLoadingView*>(this)) {
     ContainerManager::Remove<Application::ISceneLoadingView>();
   }
 }

@@ -101,8 +101,8 @@ bool MainMenuManager::IsModeUnlocked(GameMode mode) {
   return level >= GetLevelToUnlockMode(mode);
 }
 
-void MainMenuManager::Setup(engine::Canvas* value, GUI::TopBarView* topBar, GUI::BarView* bar, const Buttons& menuButtons,
-                            engine::GameObject* buildings) {
+void MainMenuManager::Setup(engine::Canvas* value, GUI::TopBarView* topBar, GUI::BarView* bar,
+                            const Buttons& menuButtons, engine::GameObject* buildings) {
   canvas = value;
   topBarView = topBar;
   barView = bar;
@@ -135,11 +135,13 @@ void MainMenuManager::Awake() {
   WireButtons();
 
   using GameModeText = std::pair<GUI::LockableButton*, GameMode>;
-  for (const auto& [button, mode] : {GameModeText{buttons.story, GameMode::Story}, GameModeText{buttons.danceValley, GameMode::DanceValley},
-                                     GameModeText{buttons.multiplayer, GameMode::Multiplayer}}) {
+  for (const auto& [button, mode] :
+       {GameModeText{buttons.story, GameMode::Story}, GameModeText{buttons.danceValley, GameMode::DanceValley},
+        GameModeText{buttons.multiplayer, GameMode::Multiplayer}}) {
     if (button != nullptr) {
       const int level = GetLevelToUnlockMode(mode);
-      button->SetLockedNameTagText(LocalizationManager::GetFormatLocalizedString("MAINMENU_LOCKED_BUTTON_LEVEL_TEXT", {level}));
+      button->SetLockedNameTagText(
+          LocalizationManager::GetFormatLocalizedString("MAINMENU_LOCKED_BUTTON_LEVEL_TEXT", {level}));
       button->Show(level);
     }
   }
@@ -156,7 +158,8 @@ void MainMenuManager::Awake() {
     buttons.danceValley->SetInteractable(IsModeUnlocked(GameMode::DanceValley));
   }
   RefreshMultiplayerButton();
-  const bool shopsOpen = !Tutorial::TutorialManager::TutorialEnabled() || (tutorialManager != nullptr && tutorialManager->IsCompleted(137));
+  const bool shopsOpen = !Tutorial::TutorialManager::TutorialEnabled() ||
+                         (tutorialManager != nullptr && tutorialManager->IsCompleted(137));
   for (GUI::LockableButton* button : {buttons.characters, buttons.market}) {
     if (button != nullptr) {
       button->SetInteractable(shopsOpen);
@@ -166,7 +169,8 @@ void MainMenuManager::Awake() {
     buttons.danceLibrary->Show(0);
     buttons.danceLibrary->SetInteractable(true);
   }
-  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::MusicPlay, std::string(MENU_MUSIC), false);
+  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::MusicPlay, std::string(MENU_MUSIC),
+                                                          false);
   if (player != nullptr && !player->IsNewlyCreatedAccount) {
     CheckDailyReward();
   }
@@ -235,11 +239,13 @@ void MainMenuManager::RefreshMultiplayerButton() {
   const bool online = InternetReachabilityService::IsInternetReachable();
   const bool unlocked = IsModeUnlocked(GameMode::Multiplayer);
   if (!online) {
-    button->SetLockedNameTagText(LocalizationManager::GetLocalizedString("MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_TEXT"));
+    button->SetLockedNameTagText(
+        LocalizationManager::GetLocalizedString("MAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_TEXT"));
     button->Show(-1);
   } else if (!unlocked) {
     const int level = GetLevelToUnlockMode(GameMode::Multiplayer);
-    button->SetLockedNameTagText(LocalizationManager::GetFormatLocalizedString("MAINMENU_LOCKED_BUTTON_LEVEL_TEXT", {level}));
+    button->SetLockedNameTagText(
+        LocalizationManager::GetFormatLocalizedString("MAINMENU_LOCKED_BUTTON_LEVEL_TEXT", {level}));
     button->Show(level);
   }
   button->SetInteractable(online && unlocked);
@@ -473,7 +479,8 @@ void MainMenuManager::Dispose() {
 void MainMenuManager::OnDestroy() {
   life.Invalidate();
   Dispose();
-  if (const auto registered = ContainerManager::Find<MainMenuManager>(); registered != nullptr && registered.get() == this) {
+  if (const auto registered = ContainerManager::Find<MainMenuManager>();
+      registered != nullptr && registered.get() == this) {
     ContainerManager::Remove<MainMenuManager>();
   }
 }

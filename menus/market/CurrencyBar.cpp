@@ -15,8 +15,10 @@ CurrencyBar* CurrencyBar::Build(engine::GameObject& parent, engine::Vector2 posi
   strip->SetSprite("Market/TopBar");
   strip->SetType(engine::ImageType::Sliced);
   strip->SetRaycastTarget(false);
-  bar->titleText = PopupLayout::Label(*rect->gameObject(), "Title", {-width / 4.0f + 120.0f, 0.0f}, {width / 2.0f - 240.0f, 80.0f}, 48.0f);
-  bar->balanceText = PopupLayout::Label(*rect->gameObject(), "Balance", {width / 4.0f, 0.0f}, {width / 2.0f - 40.0f, 80.0f}, 40.0f);
+  bar->titleText = PopupLayout::Label(*rect->gameObject(), "Title", {-width / 4.0f + 120.0f, 0.0f},
+                                      {width / 2.0f - 240.0f, 80.0f}, 48.0f);
+  bar->balanceText =
+      PopupLayout::Label(*rect->gameObject(), "Balance", {width / 4.0f, 0.0f}, {width / 2.0f - 40.0f, 80.0f}, 40.0f);
   bar->balanceText->SetRichText(true);
   bar->balanceText->SetAlignment(engine::TextAlignment::Right);
   return bar;
@@ -38,7 +40,8 @@ std::string CurrencyBar::BalanceText() const {
   for (ResourceType type : currencies) {
     const CurrencyModel* model = account != nullptr ? account->GetCurrencyByItemType(type) : nullptr;
     if (!text.empty()) text += "    ";
-    text += std::to_string(model != nullptr ? model->Value : 0) + " <sprite=" + std::to_string(static_cast<int>(type)) + ">";
+    text += std::to_string(model != nullptr ? model->Value : 0) + " <sprite=" + std::to_string(static_cast<int>(type)) +
+            ">";
   }
   return text;
 }

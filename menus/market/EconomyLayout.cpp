@@ -6,7 +6,8 @@
 
 namespace Marivel {
 
-LoadingIcon* EconomyLayout::Spinner(engine::GameObject& parent, const std::string& name, engine::Vector2 position, float size) {
+LoadingIcon* EconomyLayout::Spinner(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                    float size) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, {size, size});
   auto* image = rect->gameObject()->AddComponent<engine::Image>();
   image->SetSprite("Economy/Spinner");

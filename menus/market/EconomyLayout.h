@@ -15,7 +15,8 @@ public:
   EconomyLayout() = delete;
 
   // A spinner that turns while something is asked of the backend; hidden until animated.
-  static LoadingIcon* Spinner(engine::GameObject& parent, const std::string& name, engine::Vector2 position, float size);
+  static LoadingIcon* Spinner(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                              float size);
   // A button with the localized text of `key` as its caption.
   static engine::Button* Button(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                                 engine::Vector2 size, const std::string& key, float fontSize);

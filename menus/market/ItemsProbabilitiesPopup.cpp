@@ -22,10 +22,13 @@ void ItemsProbabilitiesPopup::BuildTemplate(engine::GameObject& root) {
   title->SetText(Localization::LocalizationManager::GetLocalizedString("MARKET_PROBABILITIES_TITLE"));
   for (int i = 0; i < ROWS; ++i) {
     const float y = 345.0f - 88.0f * static_cast<float>(i);
-    engine::GameObject& line = *PopupLayout::Rect(panel, "ItemDropProbabilityView_" + std::to_string(i), {0.0f, y}, {1180.0f, 84.0f})->gameObject();
+    engine::GameObject& line =
+        *PopupLayout::Rect(panel, "ItemDropProbabilityView_" + std::to_string(i), {0.0f, y}, {1180.0f, 84.0f})
+             ->gameObject();
     Row row;
     row.object = &line;
-    auto* icon = PopupLayout::Rect(line, "Icon", {-530.0f, 0.0f}, {76.0f, 76.0f})->gameObject()->AddComponent<engine::Image>();
+    auto* icon =
+        PopupLayout::Rect(line, "Icon", {-530.0f, 0.0f}, {76.0f, 76.0f})->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     row.icon = icon;
@@ -42,7 +45,8 @@ void ItemsProbabilitiesPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void ItemsProbabilitiesPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<ItemsProbabilitiesPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<ItemsProbabilitiesPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -100,7 +104,8 @@ int ItemsProbabilitiesPopup::ShownRows() const {
 }
 
 const engine::Text* ItemsProbabilitiesPopup::ProbabilityLabel(int row) const {
-  return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].probability.Get() : nullptr;
+  return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].probability.Get()
+                                                         : nullptr;
 }
 
 engine::Routine ItemsProbabilitiesPopup::ShowNextFrame() {

@@ -1,6 +1,6 @@
 #include "menus/market/MarketItemModel.h"
 
-#include "battle/helpers/ResourceExtensions.h"
+#include "progression/extensions/ResourceExtensions.h"
 
 namespace Marivel {
 

@@ -24,7 +24,8 @@ MarketItemView* MarketItemView::Build(engine::GameObject& parent, const std::str
   background->SetType(engine::ImageType::Sliced);
   background->SetRaycastTarget(false);
   engine::GameObject& tile = *rect->gameObject();
-  auto* icon = PopupLayout::Rect(tile, "Icon", {0.0f, 75.0f}, {170.0f, 170.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* icon =
+      PopupLayout::Rect(tile, "Icon", {0.0f, 75.0f}, {170.0f, 170.0f})->gameObject()->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
   view->iconImage = icon;
@@ -38,7 +39,8 @@ MarketItemView* MarketItemView::Build(engine::GameObject& parent, const std::str
   }
   view->priceText = price;
   engine::Text* info = nullptr;
-  view->lootboxContentButton = PopupLayout::ButtonWithCaption(tile, "ContentButton", {100.0f, 150.0f}, {60.0f, 60.0f}, &info);
+  view->lootboxContentButton =
+      PopupLayout::ButtonWithCaption(tile, "ContentButton", {100.0f, 150.0f}, {60.0f, 60.0f}, &info);
   if (engine::Image* image = view->lootboxContentButton->gameObject()->GetComponent<engine::Image>()) {
     image->SetSprite("Market/InfoButton");
     image->SetType(engine::ImageType::Simple);

@@ -55,11 +55,11 @@ void MarketMenu::Show(int step) {
 void MarketMenu::OnTutorialCompleted(int id) {
   tutorialListener.Disconnect();
   switch (id) {
-    case 112: Show(113); break;
-    case 113: Show(114); break;
-    case 115: Show(116); break;
-    case 118: Show(119); break;
-    default: break;
+  case 112: Show(113); break;
+  case 113: Show(114); break;
+  case 115: Show(116); break;
+  case 118: Show(119); break;
+  default: break;
   }
 }
 

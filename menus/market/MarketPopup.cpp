@@ -48,8 +48,10 @@ void MarketPopup::BuildTemplate(engine::GameObject& root) {
   PopupLayout::Overlay(root, engine::Color{0.03f, 0.01f, 0.08f, 0.92f});
   engine::GameObject& panel = *PopupLayout::Panel(root, {1860.0f, 1040.0f})->gameObject();
   view->topBar = CurrencyBar::Build(panel, {0.0f, 455.0f}, 1800.0f);
-  view->backButton = EconomyLayout::Button(panel, "BackButton", {-790.0f, 455.0f}, {200.0f, 84.0f}, "MARKET_BACK_BUTTON", 34.0f);
-  view->homeButton = EconomyLayout::Button(panel, "HomeButton", {-570.0f, 455.0f}, {200.0f, 84.0f}, "MARKET_HOME_BUTTON", 34.0f);
+  view->backButton =
+      EconomyLayout::Button(panel, "BackButton", {-790.0f, 455.0f}, {200.0f, 84.0f}, "MARKET_BACK_BUTTON", 34.0f);
+  view->homeButton =
+      EconomyLayout::Button(panel, "HomeButton", {-570.0f, 455.0f}, {200.0f, 84.0f}, "MARKET_HOME_BUTTON", 34.0f);
   engine::GameObject& tabs = *PopupLayout::Rect(panel, "Tabs", {0.0f, 340.0f}, {1800.0f, 90.0f})->gameObject();
   view->tabsContent = &tabs;
   view->tabGroup = tabs.AddComponent<engine::ToggleGroup>();
@@ -59,7 +61,8 @@ void MarketPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void MarketPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<MarketPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<MarketPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -142,7 +145,8 @@ void MarketPopup::OnTabChanged(MarketTabModel* model) {
   if (activeTab.get() == model || !model->IsOn()) {
     return;
   }
-  const auto found = std::find_if(tabModels.begin(), tabModels.end(), [model](const auto& m) { return m.get() == model; });
+  const auto found =
+      std::find_if(tabModels.begin(), tabModels.end(), [model](const auto& m) { return m.get() == model; });
   if (found == tabModels.end()) {
     return;
   }
@@ -160,7 +164,8 @@ void MarketPopup::OnTabChanged(MarketTabModel* model) {
         const auto tab = requested.lock();
         if (!watch.Alive() || tab == nullptr || tab != activeTab) return;
         // The tiles shown before stay; the player can pick the tab again.
-        engine::Debug::LogWarning("Market: the " + std::string(Common::EnumName(tab->Category())) + " store could not be read: " + error);
+        engine::Debug::LogWarning("Market: the " + std::string(Common::EnumName(tab->Category())) +
+                                  " store could not be read: " + error);
         if (LoadingIcon* icon = loadingIcon.Get()) icon->StopAnimating();
         if (engine::Text* message = messageText.Get()) {
           message->SetText(LocalizationManager::GetLocalizedString("MARKET_STORE_FAILED_MESSAGE"));
@@ -186,7 +191,8 @@ void MarketPopup::ShowItems(MarketTabModel* model, const MarketTabModel::Items& 
     const int column = static_cast<int>(i) % COLUMNS;
     const int row = static_cast<int>(i) / COLUMNS;
     view->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-        {-0.5f * COLUMN_STEP * (COLUMNS - 1) + COLUMN_STEP * static_cast<float>(column), FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)});
+        {-0.5f * COLUMN_STEP * (COLUMNS - 1) + COLUMN_STEP * static_cast<float>(column),
+         FIRST_ROW_Y - ROW_STEP * static_cast<float>(row)});
     view->OnBuyButtonClickedEvent().Clear();
     view->OnBuyButtonClickedEvent().Add([this, watch](const MarketItemModel& entry) {
       if (watch.Alive()) Buy(entry);
@@ -196,7 +202,8 @@ void MarketPopup::ShowItems(MarketTabModel* model, const MarketTabModel::Items& 
   shownItems = items.size();
   if (LoadingIcon* icon = loadingIcon.Get()) icon->StopAnimating();
   if (engine::Text* message = messageText.Get()) {
-    message->SetText(items.empty() ? LocalizationManager::GetLocalizedString("MARKET_STORE_EMPTY_MESSAGE") : std::string());
+    message->SetText(items.empty() ? LocalizationManager::GetLocalizedString("MARKET_STORE_EMPTY_MESSAGE")
+                                   : std::string());
   }
   std::vector<ResourceType> currencies{ResourceType::HC};
   if (const auto types = model->GetCurrencies()) {
@@ -222,7 +229,8 @@ void MarketPopup::Buy(const MarketItemModel& entry) {
   onBuyButtonClickedEvent.Invoke();
   const Resource* price = entry.PaidPrice();
   const auto account = PlayFabUserManager::Account();
-  const CurrencyModel* currency = price != nullptr && account != nullptr ? account->GetCurrencyByItemType(price->Type()) : nullptr;
+  const CurrencyModel* currency =
+      price != nullptr && account != nullptr ? account->GetCurrencyByItemType(price->Type()) : nullptr;
   if (price == nullptr || currency == nullptr) {
     engine::Debug::LogWarning("Market: " + entry.Id + " has no price the player can pay in");
     OnPurchaseFailed(LocalizationManager::GetLocalizedString("MARKET_ITEMS_NO_PRICE_MESSAGE"));
@@ -246,7 +254,8 @@ void MarketPopup::Buy(const MarketItemModel& entry) {
       });
 }
 
-void MarketPopup::OnPurchased(const MarketItemModel& entry, const Resource& price, const platform::playfab::PurchaseItemResult& result) {
+void MarketPopup::OnPurchased(const MarketItemModel& entry, const Resource& price,
+                              const platform::playfab::PurchaseItemResult& result) {
   const auto watch = life.Watcher();
   auto show = [this, watch, result] {
     if (!watch.Alive()) return;
@@ -273,17 +282,21 @@ void MarketPopup::OnPurchased(const MarketItemModel& entry, const Resource& pric
   });
   // What the player actually paid, in the currency it was paid in.
   const std::string category(Common::EnumName(ActiveCategory()));
-  Analytics::ItemBoughtAnalyticsEvent(category, std::string(Common::EnumName(price.Type())), price.Amount(), entry.DisplayName).Send();
+  Analytics::ItemBoughtAnalyticsEvent(category, std::string(Common::EnumName(price.Type())), price.Amount(),
+                                      entry.DisplayName)
+      .Send();
   Analytics::ResourceRewardedAnalyticsEvent(ResourceSource::Market, entry.Id, 1).Send();
-  Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::BoughtSomething, entry.Id, price.Amount(), price.Type());
+  Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::BoughtSomething, entry.Id,
+                                                                        price.Amount(), price.Type());
 }
 
 void MarketPopup::OnPurchaseFailed(const std::string& message) {
   EndWaiting();
   if (const auto dialogs = Dialogs()) {
-    dialogs->OpenWarningPopupView(LocalizationManager::GetLocalizedString("MARKET_ITEMS_FAILED_TO_PURCHASE_TITLE"),
-                                  LocalizationManager::GetFormatLocalizedString("MARKET_ITEMS_FAILED_TO_PURCHASE_MESSAGE", {message}),
-                                  true, true);
+    dialogs->OpenWarningPopupView(
+        LocalizationManager::GetLocalizedString("MARKET_ITEMS_FAILED_TO_PURCHASE_TITLE"),
+        LocalizationManager::GetFormatLocalizedString("MARKET_ITEMS_FAILED_TO_PURCHASE_MESSAGE", {message}), true,
+        true);
   }
 }
 

@@ -56,7 +56,8 @@ private:
   static void BuildTemplate(engine::GameObject& root);
   void OnTabChanged(MarketTabModel* model);
   void ShowItems(MarketTabModel* model, const MarketTabModel::Items& items);
-  void OnPurchased(const MarketItemModel& entry, const Resource& price, const platform::playfab::PurchaseItemResult& result);
+  void OnPurchased(const MarketItemModel& entry, const Resource& price,
+                   const platform::playfab::PurchaseItemResult& result);
   void OnPurchaseFailed(const std::string& message);
   void EndWaiting();
 

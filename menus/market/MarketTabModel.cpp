@@ -18,14 +18,15 @@ namespace {
 constexpr const char* TAB_KEY_PREFIX = "MARKET_TAB_";
 
 std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 } // namespace
 
 MarketTabModel::MarketTabModel(MarketCategory category_)
-    : category(category_),
-      name(Localization::LocalizationManager::GetLocalizedString(TAB_KEY_PREFIX + Upper(std::string(Common::EnumName(category_))))) {}
+    : category(category_), name(Localization::LocalizationManager::GetLocalizedString(
+                               TAB_KEY_PREFIX + Upper(std::string(Common::EnumName(category_))))) {}
 
 void MarketTabModel::SetIsOn(bool value) {
   isOn = value;
@@ -74,7 +75,8 @@ std::optional<std::vector<ResourceType>> MarketTabModel::GetCurrencies() const {
   return types;
 }
 
-MarketTabModel::Items MarketTabModel::EntriesOf(const platform::playfab::GetStoreItemsResult& store, PlayerAccount* account) {
+MarketTabModel::Items MarketTabModel::EntriesOf(const platform::playfab::GetStoreItemsResult& store,
+                                                PlayerAccount* account) {
   Items entries;
   for (const auto& storeItem : store.Store) {
     MarketItemModel entry;

@@ -16,7 +16,8 @@ void ReceivedNotificationPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* noCaption = nullptr;
   engine::Text* yesCaption = nullptr;
   view->noButton = PopupLayout::ButtonWithCaption(panel, "NoButton", {-210.0f, -180.0f}, {360.0f, 110.0f}, &noCaption);
-  view->yesButton = PopupLayout::ButtonWithCaption(panel, "YesButton", {210.0f, -180.0f}, {360.0f, 110.0f}, &yesCaption);
+  view->yesButton =
+      PopupLayout::ButtonWithCaption(panel, "YesButton", {210.0f, -180.0f}, {360.0f, 110.0f}, &yesCaption);
   view->yesButtonLabel = yesCaption;
   view->noButtonLabel = noCaption;
 }

@@ -12,7 +12,8 @@
 namespace Marivel {
 
 void ReceivedNotificationPopupSetup::Register() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<ReceivedNotificationPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<ReceivedNotificationPopup>(),
                                      [](engine::GameObject& root) { ReceivedNotificationPopup::BuildTemplate(root); });
   FirebaseNotificationBase::SetPopupOpener([](std::shared_ptr<IFirebaseNotification> notification) {
     using Common::Container::ContainerManager;

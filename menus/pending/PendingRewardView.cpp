@@ -11,7 +11,8 @@
 
 namespace Marivel {
 
-PendingRewardView* PendingRewardView::Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+PendingRewardView* PendingRewardView::Build(engine::GameObject& parent, const std::string& name,
+                                            engine::Vector2 position) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, {1500.0f, 120.0f});
   auto* view = rect->gameObject()->AddComponent<PendingRewardView>();
   auto* background = rect->gameObject()->AddComponent<engine::Image>();
@@ -19,14 +20,16 @@ PendingRewardView* PendingRewardView::Build(engine::GameObject& parent, const st
   background->SetType(engine::ImageType::Sliced);
   background->SetRaycastTarget(false);
   engine::GameObject& row = *rect->gameObject();
-  auto* icon = PopupLayout::Rect(row, "Icon", {-660.0f, 0.0f}, {96.0f, 96.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* icon =
+      PopupLayout::Rect(row, "Icon", {-660.0f, 0.0f}, {96.0f, 96.0f})->gameObject()->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
   view->iconImage = icon;
   view->nameText = PopupLayout::Label(row, "Name", {-360.0f, 0.0f}, {460.0f, 70.0f}, 38.0f);
   view->receivedTimeText = PopupLayout::Label(row, "ReceivedTime", {20.0f, 0.0f}, {260.0f, 60.0f}, 32.0f);
   view->sourceText = PopupLayout::Label(row, "Source", {330.0f, 0.0f}, {360.0f, 60.0f}, 28.0f);
-  view->getButton = EconomyLayout::Button(row, "GetButton", {620.0f, 0.0f}, {220.0f, 90.0f}, "PENDING_REWARDS_GET_BUTTON", 34.0f);
+  view->getButton =
+      EconomyLayout::Button(row, "GetButton", {620.0f, 0.0f}, {220.0f, 90.0f}, "PENDING_REWARDS_GET_BUTTON", 34.0f);
   return view;
 }
 

@@ -29,7 +29,8 @@ void PendingRewardsTab::BuildTemplate(engine::GameObject& root) {
   none->SetText(LocalizationManager::GetLocalizedString("PENDING_REWARDS_NONE"));
   tab->noRewardsMarker = none->gameObject();
   tab->messageText = PopupLayout::Label(root, "Message", {0.0f, -200.0f}, {1200.0f, 70.0f}, 32.0f);
-  tab->getAllButton = EconomyLayout::Button(root, "GetAllButton", {0.0f, -330.0f}, {460.0f, 100.0f}, "PENDING_REWARDS_GET_ALL_BUTTON", 38.0f);
+  tab->getAllButton = EconomyLayout::Button(root, "GetAllButton", {0.0f, -330.0f}, {460.0f, 100.0f},
+                                            "PENDING_REWARDS_GET_ALL_BUTTON", 38.0f);
 }
 
 void PendingRewardsTab::RegisterTemplate() {
@@ -90,7 +91,8 @@ void PendingRewardsTab::ShowRewards(const std::vector<PendingGameLevelReward>& r
   if (engine::Button* all = getAllButton.Get()) all->gameObject()->SetActive(!rewards.empty());
   if (engine::Text* message = messageText.Get()) {
     message->SetText(rewards.size() > VISIBLE_ROWS
-                         ? LocalizationManager::GetFormatLocalizedString("PENDING_REWARDS_MORE", {static_cast<int>(rewards.size() - VISIBLE_ROWS)})
+                         ? LocalizationManager::GetFormatLocalizedString(
+                               "PENDING_REWARDS_MORE", {static_cast<int>(rewards.size() - VISIBLE_ROWS)})
                          : std::string());
   }
 }
@@ -129,7 +131,8 @@ void PendingRewardsTab::OnFailed(const std::string& error) {
   busy = false;
   engine::Debug::LogWarning("Pending rewards: the backend call failed: " + error);
   if (LoadingIcon* icon = loadingIcon.Get()) icon->StopAnimating();
-  if (engine::Text* message = messageText.Get()) message->SetText(LocalizationManager::GetLocalizedString("PENDING_REWARDS_FAILED"));
+  if (engine::Text* message = messageText.Get())
+    message->SetText(LocalizationManager::GetLocalizedString("PENDING_REWARDS_FAILED"));
   if (engine::Button* all = getAllButton.Get()) all->gameObject()->SetActive(!rewards.empty());
 }
 

@@ -38,7 +38,9 @@ void DifficultyLevelSelectionView::SetParts(engine::ToggleGroup* group, Difficul
 }
 
 void DifficultyLevelSelectionView::Awake() {
-  toggleViews = {{StageDifficulty::Easy, easyToggle}, {StageDifficulty::Medium, mediumToggle}, {StageDifficulty::Hard, hardToggle}};
+  toggleViews = {{StageDifficulty::Easy, easyToggle},
+                 {StageDifficulty::Medium, mediumToggle},
+                 {StageDifficulty::Hard, hardToggle}};
   DifficultyToggleView* views[3] = {easyToggle.Get(), mediumToggle.Get(), hardToggle.Get()};
   for (int i = 0; i < 3; ++i) {
     if (views[i] != nullptr) {
@@ -74,7 +76,8 @@ DifficultyToggleView* DifficultyLevelSelectionView::ToggleOf(StageDifficulty dif
 void DifficultyLevelSelectionView::SetAvailableLevels(const std::vector<StageDifficulty>& availableLevels) {
   for (StageDifficulty level : {StageDifficulty::Easy, StageDifficulty::Medium, StageDifficulty::Hard}) {
     if (DifficultyToggleView* view = ToggleOf(level)) {
-      view->gameObject()->SetActive(std::find(availableLevels.begin(), availableLevels.end(), level) != availableLevels.end());
+      view->gameObject()->SetActive(std::find(availableLevels.begin(), availableLevels.end(), level) !=
+                                    availableLevels.end());
     }
   }
 }

@@ -41,10 +41,13 @@ PickerLayout::ToggleParts PickerLayout::Toggle(engine::GameObject& row, engine::
   frame->SetRaycastTarget(false);
   selected->gameObject()->SetActive(false);
   parts.selected = selected->gameObject();
-  auto* icon = PopupLayout::Rect(*rect->gameObject(), "Icon", {0.0f, 24.0f}, {120.0f, 120.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* icon = PopupLayout::Rect(*rect->gameObject(), "Icon", {0.0f, 24.0f}, {120.0f, 120.0f})
+                   ->gameObject()
+                   ->AddComponent<engine::Image>();
   icon->SetSprite(iconSprite);
   icon->SetRaycastTarget(false);
-  engine::Text* caption = PopupLayout::Label(*rect->gameObject(), "Caption", {0.0f, -72.0f}, {TILE - 16.0f, 48.0f}, 28.0f);
+  engine::Text* caption =
+      PopupLayout::Label(*rect->gameObject(), "Caption", {0.0f, -72.0f}, {TILE - 16.0f, 48.0f}, 28.0f);
   caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(captionKey);
   engine::RectTransform* lock = PopupLayout::Rect(*rect->gameObject(), "Lock", {0.0f, 0.0f}, {TILE, TILE});
   auto* lockImage = lock->gameObject()->AddComponent<engine::Image>();

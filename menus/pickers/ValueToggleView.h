@@ -20,7 +20,8 @@ public:
   engine::GameObject* LockMarker() const { return lockMarker.Get(); }
   TValue Value() const { return value; }
   // `selected` (optional) is the look of the toggle while it is on.
-  void SetParts(TValue ownValue, engine::Toggle* ownToggle, engine::GameObject* lock, engine::GameObject* selected = nullptr) {
+  void SetParts(TValue ownValue, engine::Toggle* ownToggle, engine::GameObject* lock,
+                engine::GameObject* selected = nullptr) {
     value = ownValue;
     toggle = ownToggle;
     lockMarker = lock;

@@ -42,7 +42,8 @@ void ImageSelectionPopup::BuildTemplate(engine::GameObject& root) {
 
 void ImageSelectionPopup::RegisterTemplate() {
   ImageSelectionView::RegisterTemplate();
-  const std::string name = std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<ImageSelectionPopup>();
+  const std::string name =
+      std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<ImageSelectionPopup>();
   if (!engine::TemplateRegistry::Has(name)) {
     engine::TemplateRegistry::Register(name, [](engine::GameObject& root) { BuildTemplate(root); });
   }
@@ -89,7 +90,8 @@ void ImageSelectionPopup::OnInitialize() {
     if (engine::Toggle* toggle = tile->ImageToggle(); toggle != nullptr && toggleGroup) {
       toggle->SetGroup(toggleGroup.Get());
     }
-    selections.Add(tile->OnAvatarSelectedEvent.Connect([this](const std::string& address) { OnImageSelected(address); }));
+    selections.Add(
+        tile->OnAvatarSelectedEvent.Connect([this](const std::string& address) { OnImageSelected(address); }));
     tile->SetToggle(IgnoreCaseEqual{}(data.ImageAddressables[i], selectedAddressable));
   }
 }

@@ -19,7 +19,8 @@ void ImageSelectionView::RegisterTemplate() {
     auto* view = root.AddComponent<ImageSelectionView>();
     view->imageToggle = root.AddComponent<engine::Toggle>();
     view->imageToggle->SetTargetGraphic(frame);
-    auto* picture = PopupLayout::Rect(root, "Avatar", {0.0f, 0.0f}, {170.0f, 170.0f})->gameObject()->AddComponent<engine::Image>();
+    auto* picture =
+        PopupLayout::Rect(root, "Avatar", {0.0f, 0.0f}, {170.0f, 170.0f})->gameObject()->AddComponent<engine::Image>();
     picture->SetPreserveAspect(true);
     picture->SetRaycastTarget(false);
     view->avatarImage = picture;

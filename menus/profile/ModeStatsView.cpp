@@ -35,8 +35,8 @@ void ModeStatsView::Show(const std::shared_ptr<PlayerAccount>& value) {
       shown->SetText(text);
     }
   };
-  set(modeText, Localization::LocalizationManager::GetFormatLocalizedString(
-                    "MODE_STATS_VIEW_MODE", {std::string(Common::EnumName(mode))}));
+  set(modeText, Localization::LocalizationManager::GetFormatLocalizedString("MODE_STATS_VIEW_MODE",
+                                                                            {std::string(Common::EnumName(mode))}));
   set(chaptersText, std::to_string(ProfileStatistics::CompletedChapters(*account)));
   set(levelsText, std::to_string(ProfileStatistics::PassedLevels(*account)));
   set(totalsText, std::to_string(ProfileStatistics::TimesDanced(*account)));

@@ -33,11 +33,11 @@ constexpr float LEFT_X = -BODY_SIZE.x / 2.0f + 270.0f;
 int FamilySum(const Social::DanceAttributes& all, EventTypes type) {
   const auto field = [type](const Social::Attributes& a) {
     switch (type) {
-      case EventTypes::Tap: return a.Skill();
-      case EventTypes::Double: return a.Technique();
-      case EventTypes::Hold: return a.Endurance();
-      case EventTypes::Swipe: return a.Speed();
-      default: return 0;
+    case EventTypes::Tap: return a.Skill();
+    case EventTypes::Double: return a.Technique();
+    case EventTypes::Hold: return a.Endurance();
+    case EventTypes::Swipe: return a.Speed();
+    default: return 0;
     }
   };
   return field(all.BubbleAttributes()) + field(all.WaterfallAttributes()) + field(all.ReflectAttributes());
@@ -135,8 +135,8 @@ PlayerProfileDialog* PlayerProfileDialog::Build(engine::GameObject& root, std::v
   // The tab captions along the top of the right side, the pages below them.
   const float rightWidth = BODY_SIZE.x - 600.0f;
   const float rightX = BODY_SIZE.x / 2.0f - rightWidth / 2.0f - 30.0f;
-  engine::RectTransform* buttons = PopupLayout::Rect(body, "TabButtons", {rightX - 50.0f, BODY_SIZE.y / 2.0f - 70.0f},
-                                                     {rightWidth - 100.0f, 90.0f});
+  engine::RectTransform* buttons =
+      PopupLayout::Rect(body, "TabButtons", {rightX - 50.0f, BODY_SIZE.y / 2.0f - 70.0f}, {rightWidth - 100.0f, 90.0f});
   auto* buttonsLayout = buttons->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   buttonsLayout->SetSpacing(12.0f);
   buttonsLayout->SetChildAlignment(engine::TextAnchor::MiddleLeft);
@@ -151,10 +151,10 @@ PlayerProfileDialog* PlayerProfileDialog::Build(engine::GameObject& root, std::v
   tabsView->SetTabButtonTemplate(nullptr, TAB_BUTTON_TEMPLATE);
   tabsView->SetTabData(std::move(tabs));
 
-  auto* closeImage = PopupLayout::Rect(body, "CloseButton", {BODY_SIZE.x / 2.0f - 60.0f, BODY_SIZE.y / 2.0f - 60.0f},
-                                       {84.0f, 84.0f})
-                         ->gameObject()
-                         ->AddComponent<engine::Image>();
+  auto* closeImage =
+      PopupLayout::Rect(body, "CloseButton", {BODY_SIZE.x / 2.0f - 60.0f, BODY_SIZE.y / 2.0f - 60.0f}, {84.0f, 84.0f})
+          ->gameObject()
+          ->AddComponent<engine::Image>();
   closeImage->SetSprite("UI/Profile/Close");
   auto* close = closeImage->gameObject()->AddComponent<engine::Button>();
   close->SetTargetGraphic(closeImage);
@@ -215,8 +215,8 @@ void PlayerProfileDialog::ShowExperience() {
   const auto& account = target;
   const auto& model = account != nullptr ? account->ExperienceModel : nullptr;
   if (engine::Text* label = levelText.Get()) {
-    label->SetText(Localization::LocalizationManager::GetFormatLocalizedString(
-        "PROFILE_LEVEL", {model != nullptr ? model->Level : 1}));
+    label->SetText(Localization::LocalizationManager::GetFormatLocalizedString("PROFILE_LEVEL",
+                                                                               {model != nullptr ? model->Level : 1}));
   }
   if (ProgressBar* bar = experienceBar.Get(); bar != nullptr && model != nullptr) {
     bar->ShowExperience(*model);
@@ -259,7 +259,7 @@ void PlayerProfileDialog::OnCloseClicked() {
     tutorials->ShowTutorial(AFTER_CLOSE_TUTORIAL);
   }
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
-                                                                               std::string("Click03_exit"));
+                                                                                std::string("Click03_exit"));
 }
 
 void PlayerProfileDialog::UpdateAttribute(EventTypes type, engine::Text* valueText, engine::Text* additionalText,

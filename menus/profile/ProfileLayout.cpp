@@ -17,7 +17,8 @@ void ProfileLayout::PageRoot(engine::GameObject& root) {
 
 engine::Text* ProfileLayout::StatRow(engine::GameObject& parent, const std::string& name, const char* captionKey,
                                      engine::Vector2 position, float width) {
-  auto* back = PopupLayout::Rect(parent, name + "Row", position, {width, 70.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* back =
+      PopupLayout::Rect(parent, name + "Row", position, {width, 70.0f})->gameObject()->AddComponent<engine::Image>();
   back->SetSprite("UI/Profile/StatRow");
   back->SetType(engine::ImageType::Sliced);
   back->SetRaycastTarget(false);

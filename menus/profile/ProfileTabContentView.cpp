@@ -72,7 +72,8 @@ void ProfileTabContentView::RegisterCurrencyTemplate() {
     back->SetType(engine::ImageType::Sliced);
     back->SetRaycastTarget(false);
     auto* view = root.AddComponent<GUI::CurrencyView>();
-    auto* icon = PopupLayout::Rect(root, "Icon", {-48.0f, 0.0f}, {50.0f, 50.0f})->gameObject()->AddComponent<engine::Image>();
+    auto* icon =
+        PopupLayout::Rect(root, "Icon", {-48.0f, 0.0f}, {50.0f, 50.0f})->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
     view->SetIcon(icon);
@@ -170,8 +171,10 @@ void ProfileTabContentView::Show(const std::any& value) {
     label->SetText(LocalizationManager::GetFormatLocalizedString("GENERAL_PLAYER_ID", {account->PlayFabId()}));
   }
   StopListening();
-  Gui().AddListener(BroadcastedGUI::NicknameChanged, Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::RefreshName));
-  Gui().AddListener(BroadcastedGUI::AvatarChanged, Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::LoadAvatar));
+  Gui().AddListener(BroadcastedGUI::NicknameChanged,
+                    Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::RefreshName));
+  Gui().AddListener(BroadcastedGUI::AvatarChanged,
+                    Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::LoadAvatar));
   listening = true;
   if (Common::GUI::ViewSpawner* spawner = currencySpawner.Get()) {
     using Model = std::shared_ptr<const GUI::ICurrencyModel>;
@@ -195,8 +198,10 @@ void ProfileTabContentView::Show(const std::any& value) {
     return nullptr;
   };
   using Data::TableDatabase::Records::BuffType;
-  const std::pair<const engine::Ref<BoosterCell>*, BuffType> cells[] = {
-      {&missBuff, BuffType::Miss}, {&perfectBuff, BuffType::Perfect}, {&scoreBuff, BuffType::Score}, {&comboBuff, BuffType::Combo}};
+  const std::pair<const engine::Ref<BoosterCell>*, BuffType> cells[] = {{&missBuff, BuffType::Miss},
+                                                                        {&perfectBuff, BuffType::Perfect},
+                                                                        {&scoreBuff, BuffType::Score},
+                                                                        {&comboBuff, BuffType::Combo}};
   for (const auto& [cell, type] : cells) {
     if (BoosterCell* shown = cell->Get()) {
       shown->Show(firstOf(type));
@@ -208,8 +213,10 @@ void ProfileTabContentView::StopListening() {
   if (!listening) {
     return;
   }
-  Gui().RemoveListener(BroadcastedGUI::NicknameChanged, Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::RefreshName));
-  Gui().RemoveListener(BroadcastedGUI::AvatarChanged, Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::LoadAvatar));
+  Gui().RemoveListener(BroadcastedGUI::NicknameChanged,
+                       Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::RefreshName));
+  Gui().RemoveListener(BroadcastedGUI::AvatarChanged,
+                       Common::EventsSystem::Callback<>::Bind(this, &ProfileTabContentView::LoadAvatar));
   listening = false;
 }
 
@@ -269,7 +276,8 @@ void ProfileTabContentView::ChangeName() {
   const auto dialogs = ContainerManager::Find<DialogManager>();
   CHECK_OR_RETURN_VOID(dialogs != nullptr && account != nullptr);
   const std::weak_ptr<PlayerAccount> owner = account;
-  NameSave save = saveName ? saveName : NameSave([](Done done) { PlayFabUserManager::SaveNewlyCreatedAccount(std::move(done)); });
+  NameSave save =
+      saveName ? saveName : NameSave([](Done done) { PlayFabUserManager::SaveNewlyCreatedAccount(std::move(done)); });
   dialogs->OpenInputFieldPopup(
       LocalizationManager::GetLocalizedString("CHANGE_NAME_POPUP_TITLE"),
       LocalizationManager::GetLocalizedString("CHANGE_NAME_POPUP_MESSAGE"), account->PlayerName(),

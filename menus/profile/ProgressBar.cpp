@@ -53,7 +53,8 @@ ProgressBar* ProgressBar::Build(engine::GameObject& parent, const std::string& n
   auto* layout = texts->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   layout->SetSpacing(8.0f);
   const float fontSize = std::min(26.0f, size.y * 0.7f);
-  engine::Text* valueLabel = PopupLayout::Label(*texts->gameObject(), "ValueText", {0.0f, 0.0f}, {130.0f, size.y}, fontSize);
+  engine::Text* valueLabel =
+      PopupLayout::Label(*texts->gameObject(), "ValueText", {0.0f, 0.0f}, {130.0f, size.y}, fontSize);
   engine::Text* additionalLabel =
       PopupLayout::Label(*texts->gameObject(), "AdditionalValueText", {0.0f, 0.0f}, {90.0f, size.y}, fontSize);
   auto* bar = track->gameObject()->AddComponent<ProgressBar>();
@@ -135,7 +136,8 @@ void ProgressBar::RedrawAdditionalValue(float newValue) {
   engine::RectTransform* additional = additionalFillImage.Get();
   if (additional != nullptr) {
     const engine::Transform* parent = additional->ParentTransform();
-    const auto* bar = dynamic_cast<const engine::RectTransform*>(parent != nullptr ? parent->ParentTransform() : nullptr);
+    const auto* bar =
+        dynamic_cast<const engine::RectTransform*>(parent != nullptr ? parent->ParentTransform() : nullptr);
     const float width = bar != nullptr ? bar->GetRect().width : 0.0f;
     additional->SetSizeDelta({width * additionalValue, additional->SizeDelta().y});
   }

@@ -32,9 +32,9 @@ void WardrobeTabContentView::BuildTemplate(engine::GameObject& root) {
     socket->SetSprite("UI/Profile/WardrobeSlot");
     socket->SetType(engine::ImageType::Sliced);
     socket->SetRaycastTarget(false);
-    engine::Text* caption =
-        PopupLayout::Label(*socket->gameObject(), "Caption", {60.0f, 0.0f}, {200.0f, 50.0f}, 32.0f);
-    caption->SetText(Localization::LocalizationManager::GetLocalizedString(std::string("PROFILE_WARDROBE_") + SLOTS[i]));
+    engine::Text* caption = PopupLayout::Label(*socket->gameObject(), "Caption", {60.0f, 0.0f}, {200.0f, 50.0f}, 32.0f);
+    caption->SetText(
+        Localization::LocalizationManager::GetLocalizedString(std::string("PROFILE_WARDROBE_") + SLOTS[i]));
     auto* holder = PopupLayout::Rect(*socket->gameObject(), "Element", {-100.0f, 0.0f}, {100.0f, 100.0f})->gameObject();
     auto* element = holder->AddComponent<engine::Image>();
     element->SetPreserveAspect(true);

@@ -18,7 +18,8 @@ using Common::Container::ContainerManager;
 
 namespace {
 void CompleteAndCommit(int id) {
-  if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>(); tutorials != nullptr && tutorials->CompleteTutorial(id)) {
+  if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+      tutorials != nullptr && tutorials->CompleteTutorial(id)) {
     tutorials->CommitTutorials();
   }
 }
@@ -74,13 +75,14 @@ void QuestView::RefreshProgressData() {
   // No progress yet: wait until the first report of this quest makes it.
   const auto& data = quests->GetQuestsProgressData();
   if (data != nullptr && newProgressListener == 0) {
-    newProgressListener = data->OnNewQuestProgressAddedEvent.Add([this](const std::shared_ptr<QuestProgressData>& record) {
-      if (record != nullptr && target != nullptr && record->QuestId == target->QuestId) {
-        StopWaitingForProgress();
-        RefreshProgressData();
-        RefreshView();
-      }
-    });
+    newProgressListener =
+        data->OnNewQuestProgressAddedEvent.Add([this](const std::shared_ptr<QuestProgressData>& record) {
+          if (record != nullptr && target != nullptr && record->QuestId == target->QuestId) {
+            StopWaitingForProgress();
+            RefreshProgressData();
+            RefreshView();
+          }
+        });
   }
 }
 
@@ -88,7 +90,8 @@ void QuestView::StopWaitingForProgress() {
   if (newProgressListener == 0) {
     return;
   }
-  if (const auto quests = ContainerManager::Find<QuestsManager>(); quests != nullptr && quests->GetQuestsProgressData() != nullptr) {
+  if (const auto quests = ContainerManager::Find<QuestsManager>();
+      quests != nullptr && quests->GetQuestsProgressData() != nullptr) {
     quests->GetQuestsProgressData()->OnNewQuestProgressAddedEvent.Remove(newProgressListener);
   }
   newProgressListener = 0;
@@ -139,7 +142,8 @@ void QuestView::RefreshView() {
   const int reports = questProgress != nullptr ? questProgress->ReportsCount : 0;
   const int goal = questProgress != nullptr ? questProgress->GoalReports : target->GoalReports;
   if (questProgressSlider) {
-    questProgressSlider->SetValueWithoutNotify(goal > 0 ? std::clamp(static_cast<float>(reports) / static_cast<float>(goal), 0.0f, 1.0f) : 0.0f);
+    questProgressSlider->SetValueWithoutNotify(
+        goal > 0 ? std::clamp(static_cast<float>(reports) / static_cast<float>(goal), 0.0f, 1.0f) : 0.0f);
   }
   if (questProgressText) {
     questProgressText->SetText(std::to_string(reports) + "/" + std::to_string(goal));
@@ -179,7 +183,7 @@ void QuestView::OnGetRewardClicked() {
         });
   }
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
-                                                                                 std::string("Click01"));
+                                                                                std::string("Click01"));
 }
 
 void QuestView::CloseBlocker() {

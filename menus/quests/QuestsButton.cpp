@@ -17,7 +17,8 @@ using Common::Container::ContainerManager;
 using Common::EventsSystem::EventHolder;
 
 void QuestsButton::Awake() {
-  questRewardedListener = Common::EventsSystem::Callback<std::string>([this](const std::string& id) { UpdateIndicator(id); });
+  questRewardedListener =
+      Common::EventsSystem::Callback<std::string>([this](const std::string& id) { UpdateIndicator(id); });
   EventHolder<GameEvents>::Dispatcher().AddListener(GameEvents::QuestRewarded, questRewardedListener);
   if (questsButton) {
     buttonListener = questsButton->OnClick().AddListener([this] { OnClicked(); });
@@ -64,7 +65,8 @@ void QuestsButton::OnClicked() {
       OnButtonClickedEvent.Invoke();
     }
   }
-  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay, std::string("Enter_Sound"));
+  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
+                                                          std::string("Enter_Sound"));
 }
 
 } // namespace Marivel::GUI

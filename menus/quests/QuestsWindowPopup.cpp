@@ -1,6 +1,6 @@
 #include "menus/quests/QuestsWindowPopup.h"
 
-#include "battle/helpers/GenericCollectionExtensions.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/analytics/ClientAnalyticsEvent.h"
@@ -25,10 +25,13 @@ namespace {
 // Above every other dialog.
 constexpr int ReceivedItemsSortingOrder = 32767;
 
-std::shared_ptr<Marivel::Tutorial::TutorialManager> Tutorials() { return ContainerManager::Find<Marivel::Tutorial::TutorialManager>(); }
+std::shared_ptr<Marivel::Tutorial::TutorialManager> Tutorials() {
+  return ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+}
 
 void PlaySound(const char* name) {
-  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay, std::string(name));
+  Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
+                                                                                std::string(name));
 }
 
 } // namespace
@@ -76,7 +79,8 @@ void QuestsWindowPopup::OnInitialize() {
   const auto tutorials = Tutorials();
   if (scrollRect) {
     // The list stays put while the tutorial still points into it.
-    scrollRect->SetVertical(!Marivel::Tutorial::TutorialManager::TutorialEnabled() || tutorials == nullptr || tutorials->IsCompleted(36));
+    scrollRect->SetVertical(!Marivel::Tutorial::TutorialManager::TutorialEnabled() || tutorials == nullptr ||
+                            tutorials->IsCompleted(36));
   }
   if (topBarView) {
     topBarView->SetSceneName(Localization::LocalizationManager::GetLocalizedString("QUESTS_WINDOW_POPUP_TITLE"));
@@ -185,7 +189,8 @@ void QuestsWindowPopup::BuildRows() {
   }
   const auto views = questViewsSpawner->Spawn<QuestPtr, QuestView>(TabQuests());
   for (QuestView* view : views) {
-    rowConnections.push_back(view->OnGetRewardClickedEvent.Connect([this](const QuestPtr& quest) { OnQuestClaimed(quest); }));
+    rowConnections.push_back(
+        view->OnGetRewardClickedEvent.Connect([this](const QuestPtr& quest) { OnQuestClaimed(quest); }));
   }
   // The list is as tall as its rows, so the scroll ends at the last one.
   engine::RectTransform* content = scrollRect ? scrollRect->Content() : nullptr;
@@ -267,7 +272,8 @@ void QuestsWindowPopup::OnClaimAllClicked() {
   }
   claimingAll = true;
   namespace Extensions = Marivel::Assets::InternalAssets::Scripts::Common::Extensions;
-  const auto rewards = Extensions::GenericCollectionExtensions::GetGameLevelRewards(quests, Extensions::ShrinkRewards::Yes);
+  const auto rewards =
+      Extensions::GenericCollectionExtensions::GetGameLevelRewards(quests, Extensions::ShrinkRewards::Yes);
   std::vector<int> ids;
   for (const auto& quest : quests) {
     ids.push_back(quest->Id);

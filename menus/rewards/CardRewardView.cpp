@@ -28,7 +28,8 @@ CardRewardView* CardRewardView::Build(engine::GameObject& parent, const std::str
   view->rewardView = RewardView::Build(*front->gameObject(), "RewardView", {0.0f, 10.0f}, 200.0f);
   engine::RectTransform* back = PopupLayout::Stretched(*rect->gameObject(), "CardBack");
   CardImage(*back, "HUD/CardBack");
-  engine::RectTransform* backPicture = PopupLayout::Rect(*back->gameObject(), "BackImage", {0.0f, 20.0f}, {200.0f, 200.0f});
+  engine::RectTransform* backPicture =
+      PopupLayout::Rect(*back->gameObject(), "BackImage", {0.0f, 20.0f}, {200.0f, 200.0f});
   view->cardBackImage = CardImage(*backPicture, "");
   view->cardBackText = PopupLayout::Label(*back->gameObject(), "BackText", {0.0f, -150.0f}, {260.0f, 70.0f}, 44.0f);
   view->cardBack = back->gameObject();

@@ -8,11 +8,13 @@
 
 namespace Marivel {
 
-ItemDescriptionView* ItemDescriptionView::Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position) {
+ItemDescriptionView* ItemDescriptionView::Build(engine::GameObject& parent, const std::string& name,
+                                                engine::Vector2 position) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, {1100.0f, 130.0f});
   auto* view = rect->gameObject()->AddComponent<ItemDescriptionView>();
   engine::GameObject& row = *rect->gameObject();
-  auto* icon = PopupLayout::Rect(row, "Icon", {-480.0f, 0.0f}, {110.0f, 110.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* icon =
+      PopupLayout::Rect(row, "Icon", {-480.0f, 0.0f}, {110.0f, 110.0f})->gameObject()->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
   view->iconImage = icon;
@@ -29,9 +31,11 @@ void ItemDescriptionView::Show(const std::string& itemId) {
     engine::Debug::LogWarning("ItemDescriptionView: item " + itemId + " is not in the catalog");
   }
   if (engine::Text* text = nameText.Get()) text->SetText(item != nullptr ? item->LocalizedDisplayName() : itemId);
-  if (engine::Text* text = descriptionText.Get()) text->SetText(item != nullptr ? item->LocalizedDescription() : std::string());
+  if (engine::Text* text = descriptionText.Get())
+    text->SetText(item != nullptr ? item->LocalizedDescription() : std::string());
   if (engine::Image* image = iconImage.Get()) {
-    const bool hasIcon = item != nullptr && item->CustomData() != nullptr && !item->CustomData()->IconAddressable.empty();
+    const bool hasIcon =
+        item != nullptr && item->CustomData() != nullptr && !item->CustomData()->IconAddressable.empty();
     image->gameObject()->SetActive(hasIcon);
     if (hasIcon) image->SetSprite(item->CustomData()->IconAddressable);
   }

@@ -25,7 +25,8 @@ void ItemsDescriptionPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void ItemsDescriptionPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<ItemsDescriptionPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<ItemsDescriptionPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -57,7 +58,8 @@ void ItemsDescriptionPopup::OnInitialize() {
     const std::size_t shown = std::min<std::size_t>(data.ItemsIds.size(), ROWS);
     for (std::size_t i = 0; i < shown; ++i) {
       if (i >= views.size()) {
-        views.emplace_back(ItemDescriptionView::Build(*parent, "ItemDescriptionView_" + std::to_string(i), {0.0f, 280.0f - 140.0f * static_cast<float>(i)}));
+        views.emplace_back(ItemDescriptionView::Build(*parent, "ItemDescriptionView_" + std::to_string(i),
+                                                      {0.0f, 280.0f - 140.0f * static_cast<float>(i)}));
       }
       views[i]->Show(data.ItemsIds[i]);
     }

@@ -29,8 +29,8 @@ void PostMatchRewardsPopup::BuildTemplate(engine::GameObject& root) {
   title->SetText(Localization::LocalizationManager::GetLocalizedString("POST_MATCH_REWARDS_TITLE"));
   view->row = PopupLayout::Rect(*content->gameObject(), "Cards", {0.0f, 20.0f}, {1600.0f, 440.0f});
   engine::Text* caption = nullptr;
-  view->nextButton = PopupLayout::ButtonWithCaption(*content->gameObject(), "NextButton", {0.0f, -380.0f}, {420.0f, 110.0f},
-                                                    &caption);
+  view->nextButton =
+      PopupLayout::ButtonWithCaption(*content->gameObject(), "NextButton", {0.0f, -380.0f}, {420.0f, 110.0f}, &caption);
   if (caption != nullptr) {
     caption->SetText(Localization::LocalizationManager::GetLocalizedString("POST_MATCH_REWARDS_NEXT"));
   }
@@ -38,9 +38,9 @@ void PostMatchRewardsPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void PostMatchRewardsPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(
-      std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<PostMatchRewardsPopup>(),
-      [](engine::GameObject& root) { BuildTemplate(root); });
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<PostMatchRewardsPopup>(),
+                                     [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
 void PostMatchRewardsPopup::OnInitialize() {
@@ -51,7 +51,8 @@ void PostMatchRewardsPopup::OnInitialize() {
   engine::RectTransform* parent = row.Get();
   for (int i = 0; i < n && parent != nullptr; ++i) {
     const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * CARD_STEP;
-    CardRewardView* card = CardRewardView::Build(*parent->gameObject(), "CardRewardView_" + std::to_string(i), {x, 0.0f});
+    CardRewardView* card =
+        CardRewardView::Build(*parent->gameObject(), "CardRewardView_" + std::to_string(i), {x, 0.0f});
     card->Show(data[static_cast<std::size_t>(i)]);
     cards.emplace_back(card);
   }

@@ -28,7 +28,8 @@ void ReceivedItemsPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void ReceivedItemsPopup::RegisterTemplate() {
-  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" + DialogManager::DialogClassName<ReceivedItemsPopup>(),
+  engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
+                                         DialogManager::DialogClassName<ReceivedItemsPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
@@ -63,7 +64,8 @@ void ReceivedItemsPopup::OnInitialize() {
     bottom->gameObject()->SetActive(n > split);
   }
   if (StageInfoRewardView* top = topRewardsView.Get()) {
-    top->Show(n <= split ? data : std::vector<RewardData>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(split)));
+    top->Show(n <= split ? data
+                         : std::vector<RewardData>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(split)));
   }
   if (bottom != nullptr && n > split) {
     bottom->Show(std::vector<RewardData>(data.begin() + static_cast<std::ptrdiff_t>(split), data.end()));

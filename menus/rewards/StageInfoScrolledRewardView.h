@@ -16,8 +16,8 @@ namespace Marivel {
 class StageInfoScrolledRewardView : public StageInfoRewardView {
 public:
   // A viewport of `size` at `position` under `parent`, its content the row.
-  static StageInfoScrolledRewardView* Build(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
-                                            engine::Vector2 size);
+  static StageInfoScrolledRewardView* Build(engine::GameObject& parent, const std::string& name,
+                                            engine::Vector2 position, engine::Vector2 size);
 
   void Show(const std::vector<RewardData>& rewards);
   engine::ScrollRect* Scroll() const { return scrollRect.Get(); }

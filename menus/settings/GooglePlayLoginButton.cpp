@@ -67,9 +67,11 @@ void GooglePlayLoginButton::Logout() {
         }
       },
       [this, watch](const PlayFabUserManager::Error& error) {
-        engine::Debug::LogWarning("GooglePlayLoginButton: the unlink was refused, the account stays linked: " + error.ErrorMessage);
+        engine::Debug::LogWarning("GooglePlayLoginButton: the unlink was refused, the account stays linked: " +
+                                  error.ErrorMessage);
         if (watch.Alive()) {
-          Warn(LocalizationManager::GetLocalizedString("GOOGLE_UNLINK_FAILED_MESSAGE") + (error.ErrorMessage.empty() ? "" : "\n" + error.ErrorMessage));
+          Warn(LocalizationManager::GetLocalizedString("GOOGLE_UNLINK_FAILED_MESSAGE") +
+               (error.ErrorMessage.empty() ? "" : "\n" + error.ErrorMessage));
         }
       });
 }

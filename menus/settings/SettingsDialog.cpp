@@ -20,7 +20,8 @@ using Localization::LocalizationManager;
 
 bool SettingsDialog::IsWebAddress(std::string_view url) {
   std::string lower(url.substr(0, 8));
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const bool http = lower.starts_with("http://") && url.size() > 7;
   const bool https = lower.starts_with("https://") && url.size() > 8;
   return (http || https) && url.find_first_of(" \t\r\n") == std::string_view::npos;
@@ -62,8 +63,14 @@ void SettingsDialog::OnInitialize() {
            on ? online->ShowChat() : online->HideChat();
          }
        }},
-      {widgets.transmitSoundInVoiceChatToggle, [settings](bool on) { if (auto* s = settings()) s->TransmitSoundInVoiceChat = on; }},
-      {widgets.receiveSoundInVoiceChatToggle, [settings](bool on) { if (auto* s = settings()) s->ReceiveSoundInVoiceChat = on; }},
+      {widgets.transmitSoundInVoiceChatToggle,
+       [settings](bool on) {
+         if (auto* s = settings()) s->TransmitSoundInVoiceChat = on;
+       }},
+      {widgets.receiveSoundInVoiceChatToggle,
+       [settings](bool on) {
+         if (auto* s = settings()) s->ReceiveSoundInVoiceChat = on;
+       }},
   }};
   for (std::size_t i = 0; i < switches.size(); ++i) {
     if (switches[i].first != nullptr) {
@@ -72,11 +79,12 @@ void SettingsDialog::OnInitialize() {
   }
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
   if (widgets.playFabIdText != nullptr) {
-    widgets.playFabIdText->SetText(
-        LocalizationManager::GetFormatLocalizedString("GENERAL_PLAYER_ID", {account != nullptr ? account->PlayFabId() : std::string()}));
+    widgets.playFabIdText->SetText(LocalizationManager::GetFormatLocalizedString(
+        "GENERAL_PLAYER_ID", {account != nullptr ? account->PlayFabId() : std::string()}));
   }
   if (widgets.gameVersionText != nullptr) {
-    widgets.gameVersionText->SetText(LocalizationManager::GetFormatLocalizedString("GENERAL_GAME_VERSION", {engine::Application::Version()}));
+    widgets.gameVersionText->SetText(
+        LocalizationManager::GetFormatLocalizedString("GENERAL_GAME_VERSION", {engine::Application::Version()}));
   }
   initialized = true;
   ApplyAll();
@@ -95,11 +103,12 @@ void SettingsDialog::ApplyAll() {
   }
   const auto& s = *applicationSettings;
   using Force = GUI::SliderToggle::Force;
-  const std::array<std::pair<GUI::SliderToggle*, bool>, 5> states{{{widgets.musicSliderToggle, s.IsMusicOn},
-                                                                   {widgets.soundSliderToggle, s.IsSoundsOn},
-                                                                   {widgets.globalChatToggle, s.IsGlobalChatOn},
-                                                                   {widgets.transmitSoundInVoiceChatToggle, s.TransmitSoundInVoiceChat},
-                                                                   {widgets.receiveSoundInVoiceChatToggle, s.ReceiveSoundInVoiceChat}}};
+  const std::array<std::pair<GUI::SliderToggle*, bool>, 5> states{
+      {{widgets.musicSliderToggle, s.IsMusicOn},
+       {widgets.soundSliderToggle, s.IsSoundsOn},
+       {widgets.globalChatToggle, s.IsGlobalChatOn},
+       {widgets.transmitSoundInVoiceChatToggle, s.TransmitSoundInVoiceChat},
+       {widgets.receiveSoundInVoiceChatToggle, s.ReceiveSoundInVoiceChat}}};
   for (const auto& [toggle, on] : states) {
     if (toggle != nullptr) {
       toggle->Toggle(on, Force::Yes);
@@ -110,7 +119,8 @@ void SettingsDialog::ApplyAll() {
 void SettingsDialog::OnPrivacyPolicyClicked() {
   const std::string url = LocalizationManager::GetLocalizedString("PRIVACY_POLICY_URL");
   if (!IsWebAddress(url)) {
-    engine::Debug::LogWarning("SettingsDialog: the privacy policy address is not a web address and is not opened: " + url);
+    engine::Debug::LogWarning("SettingsDialog: the privacy policy address is not a web address and is not opened: " +
+                              url);
     return;
   }
   engine::Application::OpenURL(url);

@@ -38,14 +38,13 @@ void SliderToggle::OnValueChanged(bool value) {
   if (engine::Image* body = colorBody.Get()) {
     platform::tween::Tweens::Kill(body);
     engine::Ref<engine::Image> image(body);
-    platform::tween::Tweens::To<engine::Color>(
-        [image] { return image ? image->GetColor() : engine::Color{}; },
-        [image](engine::Color color) {
-          if (image) {
-            image->SetColor(color);
-          }
-        },
-        targetColor, transitionDuration)
+    platform::tween::Tweens::To<engine::Color>([image] { return image ? image->GetColor() : engine::Color{}; },
+                                               [image](engine::Color color) {
+                                                 if (image) {
+                                                   image->SetColor(color);
+                                                 }
+                                               },
+                                               targetColor, transitionDuration)
         ->SetTarget(body);
   }
   if (engine::RectTransform* knob = handler.Get()) {

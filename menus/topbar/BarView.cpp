@@ -73,7 +73,8 @@ void BarView::UpdateAvatar() {
 
 void BarView::OnBarClicked() {
   const auto tutorials = Common::Container::ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
-  if (Marivel::Tutorial::TutorialManager::TutorialEnabled() && tutorials != nullptr && !tutorials->IsCompleted(ProfileTutorialStep)) {
+  if (Marivel::Tutorial::TutorialManager::TutorialEnabled() && tutorials != nullptr &&
+      !tutorials->IsCompleted(ProfileTutorialStep)) {
     return;
   }
   if (profilePanel.IsShown && profilePanel.IsShown()) {
@@ -83,7 +84,8 @@ void BarView::OnBarClicked() {
   } else if (profilePanel.Show) {
     profilePanel.Show(target);
   }
-  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay, std::string("Enter_Sound"));
+  EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
+                                                          std::string("Enter_Sound"));
 }
 
 } // namespace Marivel::GUI

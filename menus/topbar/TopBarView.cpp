@@ -63,17 +63,14 @@ void TopBarView::ShowCurrencies(const std::vector<ResourceType>& types) {
     case ResourceType::TC:
     case ResourceType::AC:
     case ResourceType::VC:
-    case ResourceType::SO:
-      currencies.push_back(std::make_shared<WalletBalanceView>(playerAccount, type));
-      break;
+    case ResourceType::SO: currencies.push_back(std::make_shared<WalletBalanceView>(playerAccount, type)); break;
     case ResourceType::PE:
       energies.push_back(std::make_shared<WalletEnergyView>(playerAccount, EnergyType::PurpleEnergy));
       break;
     case ResourceType::BE:
       energies.push_back(std::make_shared<WalletEnergyView>(playerAccount, EnergyType::BlueEnergy));
       break;
-    default:
-      break;
+    default: break;
     }
   }
   if (Common::GUI::ViewSpawner* spawner = currencyViewsSpawner.Get()) {

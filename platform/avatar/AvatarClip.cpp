@@ -101,7 +101,8 @@ std::shared_ptr<AvatarClipLibrary> AvatarClipLibrary::Parse(std::string_view jso
       continue;
     }
     AvatarClip clip(entry["name"].get<std::string>(), entry.value("beats", 4.0f));
-    clip.SetParameters(entry.value("mirrorParameter", std::string()), entry.value("cycleOffsetParameter", std::string()));
+    clip.SetParameters(entry.value("mirrorParameter", std::string()),
+                       entry.value("cycleOffsetParameter", std::string()));
     const nlohmann::json tracks = entry.value("tracks", nlohmann::json::object());
     for (const auto& [track, keys] : tracks.items()) {
       if (track == "HipsX") {

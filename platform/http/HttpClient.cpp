@@ -168,10 +168,11 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, Callback callback)
   Worker worker;
   auto finished = worker.finished;
   const long long timeoutMs = workers.timeoutMs.load();
-  worker.thread = std::thread([url = request->Url(), scheme, timeoutMs, deliver = std::move(deliver), finished]() mutable {
-    deliver(Transfer(url, scheme, timeoutMs));
-    finished->store(true);
-  });
+  worker.thread =
+      std::thread([url = request->Url(), scheme, timeoutMs, deliver = std::move(deliver), finished]() mutable {
+        deliver(Transfer(url, scheme, timeoutMs));
+        finished->store(true);
+      });
   std::lock_guard lock(workers.mutex);
   workers.list.push_back(std::move(worker));
   return request;

@@ -138,7 +138,9 @@ void Ping::DestroyPing() {
 
 void Ping::SetProbe(PingProbe value) { Get().probe = value; }
 PingProbe Ping::Probe() { return Get().probe; }
-void Ping::SetFactRoundTrip(std::chrono::milliseconds value) { Get().factRoundTripMs = static_cast<int>(value.count()); }
+void Ping::SetFactRoundTrip(std::chrono::milliseconds value) {
+  Get().factRoundTripMs = static_cast<int>(value.count());
+}
 void Ping::SetTcpPort(int port) { Get().tcpPort = port; }
 void Ping::SetTcpTimeout(std::chrono::milliseconds value) { Get().tcpTimeoutMs = static_cast<int>(value.count()); }
 void Ping::Reset() { Get() = Settings{}; }

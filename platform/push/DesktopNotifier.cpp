@@ -39,7 +39,8 @@ const LibNotify& Library() {
     lib.make = reinterpret_cast<LibNotify::New>(dlsym(notify, "notify_notification_new"));
     lib.show = reinterpret_cast<LibNotify::ShowFn>(dlsym(notify, "notify_notification_show"));
     lib.unref = reinterpret_cast<LibNotify::Unref>(dlsym(gobject, "g_object_unref"));
-    lib.ready = lib.init != nullptr && lib.make != nullptr && lib.show != nullptr && lib.unref != nullptr && lib.init("Marivel") != 0;
+    lib.ready = lib.init != nullptr && lib.make != nullptr && lib.show != nullptr && lib.unref != nullptr &&
+                lib.init("Marivel") != 0;
     return lib;
   }();
   return library;

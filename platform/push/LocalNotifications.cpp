@@ -40,17 +40,27 @@ std::int64_t Millis(std::chrono::system_clock::time_point time) {
 nlohmann::json ToJson(const State& state) {
   nlohmann::json channels = nlohmann::json::array();
   for (const auto& c : state.channels) {
-    channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description},
-                        {"importance", static_cast<int>(c.importance)}, {"canBypassDnd", c.canBypassDnd},
-                        {"canShowBadge", c.canShowBadge}, {"enableLights", c.enableLights},
-                        {"enableVibration", c.enableVibration}, {"lockScreenVisibility", static_cast<int>(c.lockScreenVisibility)},
+    channels.push_back({{"id", c.id},
+                        {"name", c.name},
+                        {"description", c.description},
+                        {"importance", static_cast<int>(c.importance)},
+                        {"canBypassDnd", c.canBypassDnd},
+                        {"canShowBadge", c.canShowBadge},
+                        {"enableLights", c.enableLights},
+                        {"enableVibration", c.enableVibration},
+                        {"lockScreenVisibility", static_cast<int>(c.lockScreenVisibility)},
                         {"vibrationPattern", c.vibrationPattern}});
   }
   nlohmann::json scheduled = nlohmann::json::array();
   for (const auto& s : state.scheduled) {
     const auto& n = s.notification;
-    scheduled.push_back({{"id", s.id}, {"title", n.title}, {"text", n.text}, {"smallIcon", n.smallIcon},
-                         {"largeIcon", n.largeIcon}, {"fireTime", Millis(n.fireTime)}, {"channelId", n.channelId}});
+    scheduled.push_back({{"id", s.id},
+                         {"title", n.title},
+                         {"text", n.text},
+                         {"smallIcon", n.smallIcon},
+                         {"largeIcon", n.largeIcon},
+                         {"fireTime", Millis(n.fireTime)},
+                         {"channelId", n.channelId}});
   }
   return {{"channels", channels}, {"scheduled", scheduled}, {"nextId", state.nextId}};
 }
@@ -72,7 +82,8 @@ void Save() {
   std::error_code error;
   std::filesystem::rename(temporary, state.storage, error);
   if (error) {
-    engine::Debug::LogError("The notification schedule could not be kept in " + state.storage.string() + ": " + error.message());
+    engine::Debug::LogError("The notification schedule could not be kept in " + state.storage.string() + ": " +
+                            error.message());
   }
 }
 
@@ -97,7 +108,8 @@ void Load(State& state) {
       channel.canShowBadge = c.value("canShowBadge", true);
       channel.enableLights = c.value("enableLights", false);
       channel.enableVibration = c.value("enableVibration", false);
-      channel.lockScreenVisibility = static_cast<LockScreenVisibility>(std::clamp(c.value("lockScreenVisibility", 1), -1, 1));
+      channel.lockScreenVisibility =
+          static_cast<LockScreenVisibility>(std::clamp(c.value("lockScreenVisibility", 1), -1, 1));
       channel.vibrationPattern = c.value("vibrationPattern", std::vector<long long>{});
       state.channels.push_back(std::move(channel));
     }
@@ -108,7 +120,8 @@ void Load(State& state) {
       entry.notification.text = s.value("text", std::string());
       entry.notification.smallIcon = s.value("smallIcon", std::string());
       entry.notification.largeIcon = s.value("largeIcon", std::string());
-      entry.notification.fireTime = std::chrono::system_clock::time_point{} + std::chrono::milliseconds(s.at("fireTime").get<std::int64_t>());
+      entry.notification.fireTime =
+          std::chrono::system_clock::time_point{} + std::chrono::milliseconds(s.at("fireTime").get<std::int64_t>());
       entry.notification.channelId = s.value("channelId", std::string());
       state.scheduled.push_back(std::move(entry));
     }

@@ -98,8 +98,7 @@ DisposablePtr MainThreadScheduler::Schedule(float delaySeconds, std::function<vo
   return Add(delaySeconds, -1.0, std::move(action), kind);
 }
 
-DisposablePtr MainThreadScheduler::SchedulePeriodic(float periodSeconds, std::function<void()> action,
-                                                    TimeKind kind) {
+DisposablePtr MainThreadScheduler::SchedulePeriodic(float periodSeconds, std::function<void()> action, TimeKind kind) {
   EnsureInstalled();
   double period = std::isfinite(periodSeconds) ? std::max(static_cast<double>(periodSeconds), 0.0) : 0.0;
   return Add(period, period, std::move(action), kind);
@@ -190,6 +189,7 @@ void MainThreadScheduler::Reset() {
   state.nextSequence = 1;
 }
 
-static const bool registered = engine::StaticResets::Register("MainThreadScheduler", [] { MainThreadScheduler::Reset(); });
+static const bool registered =
+    engine::StaticResets::Register("MainThreadScheduler", [] { MainThreadScheduler::Reset(); });
 
 } // namespace platform::rx

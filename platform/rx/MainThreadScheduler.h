@@ -23,8 +23,7 @@ namespace platform::rx {
 // An action that throws is logged; the other timers still run. Idle frames allocate nothing.
 class MainThreadScheduler {
 public:
-  static DisposablePtr Schedule(float delaySeconds, std::function<void()> action,
-                                TimeKind kind = TimeKind::Scaled);
+  static DisposablePtr Schedule(float delaySeconds, std::function<void()> action, TimeKind kind = TimeKind::Scaled);
   // First run after `periodSeconds`, then every `periodSeconds`; a period of 0 or less runs once
   // per frame.
   static DisposablePtr SchedulePeriodic(float periodSeconds, std::function<void()> action,

@@ -32,9 +32,9 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
 std::string ReceiptSigner::Sign(const std::string& key, const std::string& purchaseJson) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
-  if (key.empty() ||
-      HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(purchaseJson.data()),
-           purchaseJson.size(), digest.data(), &length) == nullptr) {
+  if (key.empty() || HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                          reinterpret_cast<const unsigned char*>(purchaseJson.data()), purchaseJson.size(),
+                          digest.data(), &length) == nullptr) {
     return {};
   }
   return Hex(digest.data(), length);

@@ -69,19 +69,20 @@ const StoreEntry* FindStoreEntry(std::string_view id) {
 std::string MakeReceipt(Product& product, int transaction) {
   State& state = Get();
   product.transactionId = "local-transaction-" + std::to_string(transaction);
-  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   // Order ids must stay unique across runs: the backend redeems each one once.
   const std::string orderId = "LOCAL." + std::to_string(now) + "." + std::to_string(transaction) + "." +
                               std::to_string(std::random_device{}() % 100000);
-  const std::string purchaseJson = nlohmann::json{{"orderId", orderId},
-                                                  {"packageName", engine::Application::Identifier()},
-                                                  {"productId", product.definition.id},
-                                                  {"purchaseTime", now},
-                                                  {"purchaseState", 0},
-                                                  {"purchaseToken", product.transactionId}}
-                                       .dump();
+  const std::string purchaseJson = nlohmann::json{
+      {"orderId", orderId},
+      {"packageName", engine::Application::Identifier()},
+      {"productId", product.definition.id},
+      {"purchaseTime", now},
+      {"purchaseState", 0},
+      {"purchaseToken",
+       product.transactionId}}.dump();
   std::string signature = "local-signature";
   if (state.signer) {
     engine::SafeInvoke("receipt signer", [&] { signature = state.signer(purchaseJson); });
@@ -261,8 +262,8 @@ int StorePurchasing::LoadStoreProducts(const std::filesystem::path& file) {
   }
   int count = 0;
   for (const auto& entry : root["Products"]) {
-    const bool valid = entry.is_object() && entry.contains("Id") && entry["Id"].is_string() && entry.contains("Price") &&
-                       entry["Price"].is_number() && entry["Price"].get<double>() > 0.0 &&
+    const bool valid = entry.is_object() && entry.contains("Id") && entry["Id"].is_string() &&
+                       entry.contains("Price") && entry["Price"].is_number() && entry["Price"].get<double>() > 0.0 &&
                        std::isfinite(entry["Price"].get<double>()) && entry.contains("Currency") &&
                        entry["Currency"].is_string() && entry["Currency"].get<std::string>().size() == 3;
     if (!valid) {
@@ -277,7 +278,8 @@ int StorePurchasing::LoadStoreProducts(const std::filesystem::path& file) {
     metadata.localizedPriceString = std::string(price) + " " + metadata.isoCurrencyCode;
     metadata.localizedTitle = entry.value("Title", std::string());
     metadata.localizedDescription = entry.value("Description", std::string());
-    const bool available = !entry.contains("Available") || !entry["Available"].is_boolean() || entry["Available"].get<bool>();
+    const bool available =
+        !entry.contains("Available") || !entry["Available"].is_boolean() || entry["Available"].get<bool>();
     SetStoreProduct(entry["Id"].get<std::string>(), std::move(metadata), available);
     ++count;
   }

@@ -57,8 +57,7 @@ float EaseEvaluate(Ease ease, float t) {
   case Ease::InOutQuart: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
   case Ease::InQuint: return t * t * t * t * t;
   case Ease::OutQuint: return 1.0f - std::pow(1.0f - t, 5.0f);
-  case Ease::InOutQuint:
-    return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
+  case Ease::InOutQuint: return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
   case Ease::InExpo: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
   case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
   case Ease::InOutExpo:
@@ -83,8 +82,7 @@ float EaseEvaluate(Ease ease, float t) {
   }
   case Ease::InElastic: return InElastic(t);
   case Ease::OutElastic: return OutElastic(t);
-  case Ease::InOutElastic:
-    return t < 0.5f ? InElastic(2.0f * t) / 2.0f : (OutElastic(2.0f * t - 1.0f) + 1.0f) / 2.0f;
+  case Ease::InOutElastic: return t < 0.5f ? InElastic(2.0f * t) / 2.0f : (OutElastic(2.0f * t - 1.0f) + 1.0f) / 2.0f;
   case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
   case Ease::OutBounce: return OutBounce(t);
   case Ease::InOutBounce:

@@ -78,13 +78,9 @@ Sequence& Sequence::InsertCallback(float atSeconds, Callback callback) {
   return *this;
 }
 
-double Sequence::LoopStart(int loop) const {
-  return loopType == LoopType::Yoyo && loop % 2 == 1 ? duration : 0.0;
-}
+double Sequence::LoopStart(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1 ? duration : 0.0; }
 
-double Sequence::LoopEnd(int loop) const {
-  return loopType == LoopType::Yoyo && loop % 2 == 1 ? 0.0 : duration;
-}
+double Sequence::LoopEnd(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1 ? 0.0 : duration; }
 
 void Sequence::Apply(int loop, float loopTime) {
   if (loop != shownLoop) {

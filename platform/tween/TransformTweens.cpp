@@ -75,11 +75,13 @@ Vector3 AlongSwings(const std::vector<Vector3>& points, float progress) {
 } // namespace
 
 TweenerPtr<Vector3> TransformTweens::MoveLocal(Transform* t, Vector3 to, float seconds) {
-  return Make<Vector3>(t, [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, seconds);
+  return Make<Vector3>(
+      t, [t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, seconds);
 }
 
 TweenerPtr<Vector3> TransformTweens::Move(Transform* t, Vector3 worldTo, float seconds) {
-  return Make<Vector3>(t, [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, worldTo, seconds);
+  return Make<Vector3>(
+      t, [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, worldTo, seconds);
 }
 
 TweenerPtr<float> TransformTweens::MoveLocalX(Transform* t, float to, float seconds) {
@@ -113,7 +115,8 @@ TweenerPtr<float> TransformTweens::MoveX(Transform* t, float worldTo, float seco
 }
 
 TweenerPtr<Vector3> TransformTweens::Scale(Transform* t, Vector3 to, float seconds) {
-  return Make<Vector3>(t, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, seconds);
+  return Make<Vector3>(
+      t, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, seconds);
 }
 
 TweenerPtr<Vector3> TransformTweens::Scale(Transform* t, float uniformTo, float seconds) {
@@ -141,8 +144,8 @@ TweenerPtr<Vector3> TransformTweens::Rotate(Transform* t, Vector3 worldEulerTo, 
 TweenerPtr<Vector3> TransformTweens::PunchScale(Transform* t, Vector3 punch, float seconds, int vibrato,
                                                 float elasticity) {
   auto swings = Swings(punch, seconds, vibrato, std::clamp(elasticity, 0.0f, 1.0f), 0.0f);
-  auto tween = Make<Vector3>(t, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, Vector3{},
-                             seconds);
+  auto tween = Make<Vector3>(
+      t, [t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, Vector3{}, seconds);
   tween->SetEvaluator([swings](const Vector3& start, float p) { return start + AlongSwings(*swings, p); });
   tween->SetEase(Ease::Linear);
   return tween;

@@ -180,7 +180,8 @@ void PlayerAccount::SetInventory(const std::vector<InventoryItemInstance>& items
           engine::Debug::LogError("PlayerAccount.SetInventory: saving the staff failed: " + error);
           pending->Done();
         });
-  } else if (!personnelAdded && backendCall != nullptr && slotsTotal(ItemType::Personnel) != static_cast<int>(Personnel.size())) {
+  } else if (!personnelAdded && backendCall != nullptr &&
+             slotsTotal(ItemType::Personnel) != static_cast<int>(Personnel.size())) {
     backendCall->RemoveAllPersonnelItems();
   }
 
@@ -250,8 +251,9 @@ void PlayerAccount::SetPersonnelFromSave(const std::vector<PersonnelPtr>& savedP
     if (saved == nullptr) {
       continue;
     }
-    const auto owned = std::find_if(Personnel.begin(), Personnel.end(),
-                                    [&](const PersonnelPtr& staff) { return staff != nullptr && staff->InstanceId == saved->InstanceId; });
+    const auto owned = std::find_if(Personnel.begin(), Personnel.end(), [&](const PersonnelPtr& staff) {
+      return staff != nullptr && staff->InstanceId == saved->InstanceId;
+    });
     if (owned != Personnel.end()) {
       (*owned)->ExperienceModel.SetExperience(saved->ExperienceModel.Experience);
       (*owned)->ExperienceModel.SetLevel(saved->ExperienceModel.Level);
@@ -273,9 +275,8 @@ std::vector<PlayerAccount::PersonnelPtr> PlayerAccount::GetNotEquippedPersonnel(
 
 bool PlayerAccount::IsPersonnelEquipped(const std::string& instanceId) const {
   return std::any_of(Characters.begin(), Characters.end(), [&](const CharacterPtr& character) {
-    return character != nullptr &&
-           std::find(character->CurrentEquipment.begin(), character->CurrentEquipment.end(), instanceId) !=
-               character->CurrentEquipment.end();
+    return character != nullptr && std::find(character->CurrentEquipment.begin(), character->CurrentEquipment.end(),
+                                             instanceId) != character->CurrentEquipment.end();
   });
 }
 
@@ -305,7 +306,8 @@ bool PlayerAccount::IsCharacterFromCouple(const CharacterPtr& character) const {
 }
 
 std::optional<std::vector<FriendInfoModel>> PlayerAccount::GetFriendsToHelp() const {
-  const bool anyAccepted = std::any_of(Friends.begin(), Friends.end(), [](const auto& info) { return info.IsAccepted; });
+  const bool anyAccepted =
+      std::any_of(Friends.begin(), Friends.end(), [](const auto& info) { return info.IsAccepted; });
   if (!anyAccepted) {
     return std::nullopt;
   }
@@ -376,7 +378,8 @@ std::map<std::string, std::string> PlayerAccount::GetLevelForPlayFab() const {
 
 std::vector<CurrencyModel*> PlayerAccount::Currencies() {
   std::vector<CurrencyModel*> list;
-  for (auto* currency : {&HardCurrency, &StoryCurrency, &ValleyCurrency, &ArenaCurrency, &SocialCurrency, &TrackCurrency}) {
+  for (auto* currency :
+       {&HardCurrency, &StoryCurrency, &ValleyCurrency, &ArenaCurrency, &SocialCurrency, &TrackCurrency}) {
     if (currency->has_value()) {
       list.push_back(&**currency);
     }
@@ -451,41 +454,42 @@ EnergyModel* PlayerAccount::GetEnergy(EnergyType energyType) {
   return nullptr;
 }
 
-EnergyModel* PlayerAccount::GetEnergy(ResourceType resourceType) { return GetEnergy(EnergyModel::ToEnergyType(resourceType)); }
+EnergyModel* PlayerAccount::GetEnergy(ResourceType resourceType) {
+  return GetEnergy(EnergyModel::ToEnergyType(resourceType));
+}
 
 bool PlayerAccount::HasEnoughOfResource(const IResource& resource) {
   const int amount = resource.Amount();
   switch (resource.Type()) {
-    case ResourceType::Exp:
-      return (ExperienceModel != nullptr ? ExperienceModel->Experience : 0) >= amount;
-    case ResourceType::SC:
-    case ResourceType::HC:
-    case ResourceType::TC:
-    case ResourceType::AC:
-    case ResourceType::VC:
-    case ResourceType::SO: {
-      const auto* currency = GetCurrencyByItemType(resource.Type());
-      return currency != nullptr && currency->Value >= amount;
-    }
-    case ResourceType::PE:
-    case ResourceType::BE: {
-      const auto* energy = GetEnergy(resource.Type());
-      return energy != nullptr && energy->Value >= amount;
-    }
-    case ResourceType::Equipment:
-    case ResourceType::TrainDrink:
-    case ResourceType::Shard:
-    case ResourceType::Item:
-    case ResourceType::Buff:
-      for (const auto& slot : Inventory.Slots()) {
-        if (slot->Id() == resource.ItemId()) {
-          return slot->Amount() >= amount;
-        }
+  case ResourceType::Exp: return (ExperienceModel != nullptr ? ExperienceModel->Experience : 0) >= amount;
+  case ResourceType::SC:
+  case ResourceType::HC:
+  case ResourceType::TC:
+  case ResourceType::AC:
+  case ResourceType::VC:
+  case ResourceType::SO: {
+    const auto* currency = GetCurrencyByItemType(resource.Type());
+    return currency != nullptr && currency->Value >= amount;
+  }
+  case ResourceType::PE:
+  case ResourceType::BE: {
+    const auto* energy = GetEnergy(resource.Type());
+    return energy != nullptr && energy->Value >= amount;
+  }
+  case ResourceType::Equipment:
+  case ResourceType::TrainDrink:
+  case ResourceType::Shard:
+  case ResourceType::Item:
+  case ResourceType::Buff:
+    for (const auto& slot : Inventory.Slots()) {
+      if (slot->Id() == resource.ItemId()) {
+        return slot->Amount() >= amount;
       }
-      return false;
-    default:
-      throw std::invalid_argument("HasEnoughOfResource: resource type " +
-                                  std::to_string(static_cast<int>(resource.Type())) + " is out of range");
+    }
+    return false;
+  default:
+    throw std::invalid_argument("HasEnoughOfResource: resource type " +
+                                std::to_string(static_cast<int>(resource.Type())) + " is out of range");
   }
 }
 
@@ -495,30 +499,27 @@ bool PlayerAccount::HasEnoughOfResource(ResourceType type, const std::string& it
 
 int PlayerAccount::GetResourceAmount(ResourceType type, int itemId) {
   switch (type) {
-    case ResourceType::Exp:
-      return ExperienceModel != nullptr ? ExperienceModel->Experience : 0;
-    case ResourceType::SC:
-    case ResourceType::HC:
-    case ResourceType::TC:
-    case ResourceType::AC:
-    case ResourceType::VC:
-    case ResourceType::SO: {
-      const auto* currency = GetCurrencyByItemType(type);
-      return currency != nullptr ? currency->Value : 0;
-    }
-    case ResourceType::PE:
-    case ResourceType::BE: {
-      const auto* energy = GetEnergy(type);
-      return energy != nullptr ? energy->Value : 0;
-    }
-    case ResourceType::Equipment:
-    case ResourceType::TrainDrink:
-    case ResourceType::Shard:
-    case ResourceType::Item:
-    case ResourceType::Buff:
-      return Inventory.GetAmountOfItem(std::to_string(itemId));
-    default:
-      return 0;
+  case ResourceType::Exp: return ExperienceModel != nullptr ? ExperienceModel->Experience : 0;
+  case ResourceType::SC:
+  case ResourceType::HC:
+  case ResourceType::TC:
+  case ResourceType::AC:
+  case ResourceType::VC:
+  case ResourceType::SO: {
+    const auto* currency = GetCurrencyByItemType(type);
+    return currency != nullptr ? currency->Value : 0;
+  }
+  case ResourceType::PE:
+  case ResourceType::BE: {
+    const auto* energy = GetEnergy(type);
+    return energy != nullptr ? energy->Value : 0;
+  }
+  case ResourceType::Equipment:
+  case ResourceType::TrainDrink:
+  case ResourceType::Shard:
+  case ResourceType::Item:
+  case ResourceType::Buff: return Inventory.GetAmountOfItem(std::to_string(itemId));
+  default: return 0;
   }
 }
 

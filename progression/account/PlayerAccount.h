@@ -53,7 +53,8 @@ public:
   void SetPlayFabId(std::string id) { playFabId = std::move(id); }
 
   // Wallet; absent for room members.
-  std::optional<CurrencyModel> HardCurrency, StoryCurrency, ValleyCurrency, ArenaCurrency, SocialCurrency, TrackCurrency;
+  std::optional<CurrencyModel> HardCurrency, StoryCurrency, ValleyCurrency, ArenaCurrency, SocialCurrency,
+      TrackCurrency;
   // [purple, blue]; empty for room members.
   std::vector<EnergyModel> Energy;
   InventoryModel Inventory;
@@ -93,8 +94,8 @@ public:
   // Inventory into slots, new dancers and staff into owned records saved to the player document.
   // The callback runs once, after the last save ended (a failed save is logged and ends too).
   void SetInventory(const std::vector<InventoryItemInstance>& items, std::function<void()> callback);
-  void SetCharactersFromSave(const std::vector<Social::SaveData::CharacterSaveData>& savedCharacters, bool setExperience,
-                             bool setAbility, bool setPersonnel);
+  void SetCharactersFromSave(const std::vector<Social::SaveData::CharacterSaveData>& savedCharacters,
+                             bool setExperience, bool setAbility, bool setPersonnel);
   void SetPersonnelFromSave(const std::vector<PersonnelPtr>& savedPersonnel);
   std::vector<PersonnelPtr> GetNotEquippedPersonnel() const;
   bool IsPersonnelEquipped(const std::string& instanceId) const;
@@ -113,7 +114,8 @@ public:
   std::map<std::string, std::string> GetLevelForPlayFab() const;
 
   // Wallet.
-  void SetCurrencies(const std::map<std::string, int>& currencies, const std::map<std::string, VirtualCurrencyRecharge>& energies);
+  void SetCurrencies(const std::map<std::string, int>& currencies,
+                     const std::map<std::string, VirtualCurrencyRecharge>& energies);
   CurrencyModel* GetCurrencyByPlayFabName(std::string_view playFabName);
   CurrencyModel* GetCurrencyByItemType(ResourceType type);
   bool HasEnoughCurrency(std::string_view currencyPlayFabName, std::uint32_t amount);

@@ -17,7 +17,8 @@ namespace Marivel::Analytics {
 void GameEndHandler::Awake() {
   ZelkorLogger::Initialize();
   engine::GameObject::DontDestroyOnLoad(gameObject());
-  focusSubscription = platform::rx::ApplicationEvents::OnApplicationFocus([this](bool focused) { OnApplicationFocus(focused); });
+  focusSubscription =
+      platform::rx::ApplicationEvents::OnApplicationFocus([this](bool focused) { OnApplicationFocus(focused); });
 }
 
 void GameEndHandler::OnApplicationFocus(bool hasFocus) {

@@ -21,16 +21,11 @@ int ScaleAttribute(int value, float multiplier) {
 
 int Attributes::GetAttributeLevel(EventTypes eventType) const {
   switch (eventType) {
-  case EventTypes::Tap:
-    return skill;
-  case EventTypes::Hold:
-    return endurance;
-  case EventTypes::Double:
-    return technique;
-  case EventTypes::Swipe:
-    return speed;
-  default:
-    return 0;
+  case EventTypes::Tap: return skill;
+  case EventTypes::Hold: return endurance;
+  case EventTypes::Double: return technique;
+  case EventTypes::Swipe: return speed;
+  default: return 0;
   }
 }
 

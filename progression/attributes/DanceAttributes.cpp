@@ -6,15 +6,10 @@ namespace Marivel::Social {
 
 Attributes DanceAttributes::GetAttributes(QTEType qteType) const {
   switch (qteType) {
-  case QTEType::Bubble:
-    return bubbleAttributes;
-  case QTEType::Waterfall:
-    return waterfallAttributes;
-  case QTEType::Reflect:
-    return reflectAttributes;
-  default:
-    engine::Debug::LogError("No attributes for " + Common::EnumName(qteType) + " qte type!");
-    return {};
+  case QTEType::Bubble: return bubbleAttributes;
+  case QTEType::Waterfall: return waterfallAttributes;
+  case QTEType::Reflect: return reflectAttributes;
+  default: engine::Debug::LogError("No attributes for " + Common::EnumName(qteType) + " qte type!"); return {};
   }
 }
 

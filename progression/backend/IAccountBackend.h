@@ -24,8 +24,8 @@ public:
   // Player document "Personnel" / "PlayerCharacters".
   virtual void SavePersonnel(const std::vector<std::shared_ptr<PersonnelSaveData>>& personnel, Success onSuccess,
                              Failure onFailure) = 0;
-  virtual void SaveCharactersUserData(const std::vector<Social::SaveData::CharacterSaveData>& characters, Success onSuccess,
-                                      Failure onFailure) = 0;
+  virtual void SaveCharactersUserData(const std::vector<Social::SaveData::CharacterSaveData>& characters,
+                                      Success onSuccess, Failure onFailure) = 0;
   virtual void RemoveAllPersonnelItems() = 0;
   virtual void RemoveAllCharactersItems() = 0;
   // User data, e.g. {"PlayerCurrentCharacters": "id1 id2"}.

@@ -15,7 +15,8 @@ namespace Marivel {
 // The typed catalog item with record T. The custom data is read once, in the constructor; text
 // that does not read leaves the item without a record and says so in the log, so a broken data
 // file is found rather than silently showing an empty item.
-template <typename T> class BaseInventoryItem : public IInventoryItem {
+template <typename T>
+class BaseInventoryItem : public IInventoryItem {
 public:
   explicit BaseInventoryItem(CatalogItem entry) : item(std::move(entry)) {
     try {

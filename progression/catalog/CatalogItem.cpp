@@ -9,7 +9,8 @@ namespace Marivel {
 
 namespace {
 
-template <typename Map> std::map<std::string, std::uint32_t> Amounts(const Map& source, const std::string& itemId) {
+template <typename Map>
+std::map<std::string, std::uint32_t> Amounts(const Map& source, const std::string& itemId) {
   std::map<std::string, std::uint32_t> amounts;
   for (const auto& [code, amount] : source) {
     if constexpr (std::is_signed_v<std::decay_t<decltype(amount)>>) {
@@ -26,7 +27,8 @@ template <typename Map> std::map<std::string, std::uint32_t> Amounts(const Map& 
 }
 
 // Drop-table ids of a loot box, once the backend record carries them.
-template <typename Bundle> std::vector<std::string> ResultTables(const Bundle& bundle) {
+template <typename Bundle>
+std::vector<std::string> ResultTables(const Bundle& bundle) {
   if constexpr (requires { bundle.BundledResultTables; }) {
     return std::vector<std::string>(bundle.BundledResultTables.begin(), bundle.BundledResultTables.end());
   } else {

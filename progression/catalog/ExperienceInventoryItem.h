@@ -6,7 +6,8 @@
 namespace Marivel {
 
 // Items whose record gives experience per unit (drinks and shards).
-template <typename T> class ExperienceInventoryItem : public BaseInventoryItem<T> {
+template <typename T>
+class ExperienceInventoryItem : public BaseInventoryItem<T> {
 public:
   explicit ExperienceInventoryItem(CatalogItem entry) : BaseInventoryItem<T>(std::move(entry)) {}
 };

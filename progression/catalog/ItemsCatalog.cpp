@@ -35,26 +35,16 @@ CatalogState& State() {
 
 ItemsCatalog::ItemPtr MakeItem(ItemType type, const CatalogItem& entry) {
   switch (type) {
-  case ItemType::TrainDrink:
-    return std::make_shared<TrainDrinkInventoryItem>(entry);
-  case ItemType::AbilityTrainDrink:
-    return std::make_shared<AbilityTrainDrinkInventoryItem>(entry);
-  case ItemType::PersonnelTrainDrink:
-    return std::make_shared<PersonnelTrainDrinkInventoryItem>(entry);
-  case ItemType::Shard:
-    return std::make_shared<ShardInventoryItem>(entry);
-  case ItemType::Equipment:
-    return std::make_shared<EquipmentInventoryItem>(entry);
-  case ItemType::Buff:
-    return std::make_shared<BuffInventoryItem>(entry);
-  case ItemType::Character:
-    return std::make_shared<CharacterInventoryItem>(entry);
-  case ItemType::Bundle:
-    return std::make_shared<BundleInventoryItem>(entry);
-  case ItemType::Lootbox:
-    return std::make_shared<LootboxInventoryItem>(entry);
-  case ItemType::Personnel:
-    return std::make_shared<PersonnelInventoryItem>(entry);
+  case ItemType::TrainDrink: return std::make_shared<TrainDrinkInventoryItem>(entry);
+  case ItemType::AbilityTrainDrink: return std::make_shared<AbilityTrainDrinkInventoryItem>(entry);
+  case ItemType::PersonnelTrainDrink: return std::make_shared<PersonnelTrainDrinkInventoryItem>(entry);
+  case ItemType::Shard: return std::make_shared<ShardInventoryItem>(entry);
+  case ItemType::Equipment: return std::make_shared<EquipmentInventoryItem>(entry);
+  case ItemType::Buff: return std::make_shared<BuffInventoryItem>(entry);
+  case ItemType::Character: return std::make_shared<CharacterInventoryItem>(entry);
+  case ItemType::Bundle: return std::make_shared<BundleInventoryItem>(entry);
+  case ItemType::Lootbox: return std::make_shared<LootboxInventoryItem>(entry);
+  case ItemType::Personnel: return std::make_shared<PersonnelInventoryItem>(entry);
   }
   return nullptr;
 }

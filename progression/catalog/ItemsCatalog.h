@@ -43,14 +43,16 @@ public:
   // The first item whose id equals the given one ignoring case; nullptr when none.
   static ItemPtr GetItemById(std::string_view itemId);
   // The same as T; nullptr when none (or when it is not a T).
-  template <typename T> static std::shared_ptr<T> GetItemById(std::string_view itemId) {
+  template <typename T>
+  static std::shared_ptr<T> GetItemById(std::string_view itemId) {
     return std::dynamic_pointer_cast<T>(GetItemById(itemId));
   }
 
   // Every item whose ItemClass is the given class, in catalog order.
   static std::vector<ItemPtr> GetAllItemsOfType(ItemType itemType);
   // Every item that is a T (derived classes included), in catalog order.
-  template <typename T> static std::vector<std::shared_ptr<T>> GetAllItemsOfType() {
+  template <typename T>
+  static std::vector<std::shared_ptr<T>> GetAllItemsOfType() {
     std::vector<std::shared_ptr<T>> result;
     for (const auto& item : Catalog()) {
       if (auto typed = std::dynamic_pointer_cast<T>(item)) {
@@ -60,7 +62,8 @@ public:
     return result;
   }
   // Every item of the given class, as T.
-  template <typename T> static std::vector<std::shared_ptr<T>> GetAllItemsOfType(ItemType itemType) {
+  template <typename T>
+  static std::vector<std::shared_ptr<T>> GetAllItemsOfType(ItemType itemType) {
     std::vector<std::shared_ptr<T>> result;
     for (const auto& item : GetAllItemsOfType(itemType)) {
       if (auto typed = std::dynamic_pointer_cast<T>(item)) {
@@ -70,7 +73,8 @@ public:
     return result;
   }
   // In catalog order, every item whose id occurs in the list (exact case), as T.
-  template <typename T> static std::vector<std::shared_ptr<T>> GetItemsByIds(const std::vector<std::string>& itemsIds) {
+  template <typename T>
+  static std::vector<std::shared_ptr<T>> GetItemsByIds(const std::vector<std::string>& itemsIds) {
     std::vector<std::shared_ptr<T>> result;
     for (const auto& item : Catalog()) {
       if (ContainsExactly(itemsIds, item->Item().ItemId)) {

@@ -22,7 +22,8 @@ int Chapter::GetIndexOfLevel(int levelId) const {
 std::string Chapter::ToString() const {
   using Common::Extensions::CollectionExtensions;
   return "Chapter| Id: " + std::to_string(Id) + ", Name: " + Name + ", IconAddressable: " + IconAddressable +
-         ", GameMode: " + Common::EnumName(GameMode) + ", LevelsIds: " + CollectionExtensions::ToStringWithSeparator(LevelsIds, " ") +
+         ", GameMode: " + Common::EnumName(GameMode) +
+         ", LevelsIds: " + CollectionExtensions::ToStringWithSeparator(LevelsIds, " ") +
          ", HeroicLevelsIds: " + CollectionExtensions::ToStringWithSeparator(HeroicLevelsIds, " ");
 }
 

@@ -33,11 +33,11 @@ public:
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("Id", &Chapter::Id), Field("Name", &Chapter::Name),
-                           Field("IconAddressable", &Chapter::IconAddressable),
-                           Field("IsUnlockedByDefault", &Chapter::IsUnlockedByDefault), Field("GameMode", &Chapter::GameMode),
-                           Field("Prices", &Chapter::Prices), Field("LevelsIds", &Chapter::LevelsIds),
-                           Field("HeroicLevelsIds", &Chapter::HeroicLevelsIds));
+    return std::make_tuple(
+        Field("Id", &Chapter::Id), Field("Name", &Chapter::Name), Field("IconAddressable", &Chapter::IconAddressable),
+        Field("IsUnlockedByDefault", &Chapter::IsUnlockedByDefault), Field("GameMode", &Chapter::GameMode),
+        Field("Prices", &Chapter::Prices), Field("LevelsIds", &Chapter::LevelsIds),
+        Field("HeroicLevelsIds", &Chapter::HeroicLevelsIds));
   }
 };
 

@@ -63,12 +63,9 @@ std::shared_ptr<GameLevel> LevelsDatabase::GetLevelById(int id) {
 
 const Chapter* LevelsDatabase::GetChapterById(int id, GameMode gameMode) {
   switch (gameMode) {
-    case GameMode::Story:
-      return FirstWithId(StoryChapters(), id);
-    case GameMode::DanceValley:
-      return FirstWithId(DanceValleyChapters(), id);
-    default:
-      return nullptr;
+  case GameMode::Story: return FirstWithId(StoryChapters(), id);
+  case GameMode::DanceValley: return FirstWithId(DanceValleyChapters(), id);
+  default: return nullptr;
   }
 }
 

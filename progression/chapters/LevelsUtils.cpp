@@ -9,9 +9,7 @@
 
 namespace Marivel {
 
-std::shared_ptr<PlayerAccount> LevelsUtils::Account() {
-  return LocalAccount::Get();
-}
+std::shared_ptr<PlayerAccount> LevelsUtils::Account() { return LocalAccount::Get(); }
 
 std::vector<GameLevelSaveData> LevelsUtils::GetCompletedLevels() {
   const auto account = Account();
@@ -23,7 +21,8 @@ std::vector<GameLevelSaveData> LevelsUtils::GetPassedLevels() {
   for (const auto& entry : GetCompletedLevels()) {
     const auto level = LevelsDatabase::GetLevelById(entry.Id);
     if (level == nullptr) {
-      engine::Debug::LogWarning("LevelsUtils: completed level " + std::to_string(entry.Id) + " is not among the levels");
+      engine::Debug::LogWarning("LevelsUtils: completed level " + std::to_string(entry.Id) +
+                                " is not among the levels");
       continue;
     }
     if (entry.Rating >= level->LetterToPass) {
@@ -66,7 +65,8 @@ bool LevelsUtils::IsStoryLevelUnlocked(const GameLevel& level) {
   }
   const auto previousIndex = static_cast<std::size_t>(position - 1);
   if (previousIndex >= chapter->LevelsIds.size()) {
-    engine::Debug::LogWarning("LevelsUtils: heroic level " + std::to_string(level.Id) + " has no regular level before it");
+    engine::Debug::LogWarning("LevelsUtils: heroic level " + std::to_string(level.Id) +
+                              " has no regular level before it");
     return false;
   }
   const int previousId = chapter->LevelsIds[previousIndex];
@@ -90,8 +90,9 @@ bool LevelsUtils::IsDanceValleyLevelUnlocked(const GameLevel& level) {
     return true;
   }
   const auto account = Account();
-  return account != nullptr && std::find(account->UnlockedDanceValleyChapters.begin(), account->UnlockedDanceValleyChapters.end(),
-                                         chapter->Id) != account->UnlockedDanceValleyChapters.end();
+  return account != nullptr &&
+         std::find(account->UnlockedDanceValleyChapters.begin(), account->UnlockedDanceValleyChapters.end(),
+                   chapter->Id) != account->UnlockedDanceValleyChapters.end();
 }
 
 GameMode LevelsUtils::GetGameModeByLevel(int id) {
@@ -101,8 +102,8 @@ GameMode LevelsUtils::GetGameModeByLevel(int id) {
 
 bool LevelsUtils::IsHeroic(int id) {
   const Chapter* chapter = LevelsDatabase::GetChapterByLevelId(id);
-  return chapter != nullptr &&
-         std::find(chapter->HeroicLevelsIds.begin(), chapter->HeroicLevelsIds.end(), id) != chapter->HeroicLevelsIds.end();
+  return chapter != nullptr && std::find(chapter->HeroicLevelsIds.begin(), chapter->HeroicLevelsIds.end(), id) !=
+                                   chapter->HeroicLevelsIds.end();
 }
 
 std::shared_ptr<GameLevel> LevelsUtils::GetNextLevelInChapter(const GameLevel& level) {
@@ -110,7 +111,8 @@ std::shared_ptr<GameLevel> LevelsUtils::GetNextLevelInChapter(const GameLevel& l
   if (chapter == nullptr) {
     return nullptr;
   }
-  const bool regular = std::find(chapter->LevelsIds.begin(), chapter->LevelsIds.end(), level.Id) != chapter->LevelsIds.end();
+  const bool regular =
+      std::find(chapter->LevelsIds.begin(), chapter->LevelsIds.end(), level.Id) != chapter->LevelsIds.end();
   const auto& list = regular ? chapter->LevelsIds : chapter->HeroicLevelsIds;
   const auto found = std::find(list.begin(), list.end(), level.Id);
   if (found == list.end() || found + 1 == list.end()) {
@@ -121,12 +123,9 @@ std::shared_ptr<GameLevel> LevelsUtils::GetNextLevelInChapter(const GameLevel& l
 
 const std::vector<Chapter>* LevelsUtils::GetChaptersByGameMode(GameMode gameMode) {
   switch (gameMode) {
-    case GameMode::Story:
-      return &LevelsDatabase::StoryChapters();
-    case GameMode::DanceValley:
-      return &LevelsDatabase::DanceValleyChapters();
-    default:
-      return nullptr;
+  case GameMode::Story: return &LevelsDatabase::StoryChapters();
+  case GameMode::DanceValley: return &LevelsDatabase::DanceValleyChapters();
+  default: return nullptr;
   }
 }
 

@@ -24,7 +24,8 @@ Character::Character(const Social::SaveData::CharacterSaveData& data) : Instance
   const int rarity = RecordRarity();
   ExperienceModel = CharacterExperienceModel(data.Level, data.Experience, rarity, data.Qualification);
   AbilityExperienceModel = Marivel::AbilityExperienceModel(data.AbilityLevel, data.AbilityExperience);
-  QualificationExperienceModel = CharacterQualificationExperienceModel(data.Qualification, data.QualificationExperience, rarity);
+  QualificationExperienceModel =
+      CharacterQualificationExperienceModel(data.Qualification, data.QualificationExperience, rarity);
   // A shorter or missing list leaves the other slots empty.
   for (std::size_t i = 0; i < SLOTS && i < data.CurrentEquipment.size(); ++i) {
     CurrentEquipment[i] = data.CurrentEquipment[i];
@@ -80,7 +81,8 @@ std::shared_ptr<ShardInventoryItem> Character::GetShardsRecord() const {
 
 Social::DanceAttributes Character::GetDanceAttributesForLevel(DanceType danceType, int level) const {
   const auto item = GetCharacterRecord();
-  const auto catalogShare = item != nullptr ? item->GetDanceAttributesForLevel(danceType, level) : Social::DanceAttributes{};
+  const auto catalogShare =
+      item != nullptr ? item->GetDanceAttributesForLevel(danceType, level) : Social::DanceAttributes{};
   return catalogShare + GetPersonnelDanceAttributes();
 }
 
@@ -90,11 +92,13 @@ Social::DanceAttributes Character::GetDanceAttributes(DanceType danceType) const
 
 Social::DanceAttributes Character::GetAllDanceAttributes() const {
   const int level = ExperienceModel.Level;
-  return GetDanceAttributesForLevel(DanceType::RockNRoll, level) + GetDanceAttributesForLevel(DanceType::HipHop, level) +
-         GetDanceAttributesForLevel(DanceType::Latino, level);
+  return GetDanceAttributesForLevel(DanceType::RockNRoll, level) +
+         GetDanceAttributesForLevel(DanceType::HipHop, level) + GetDanceAttributesForLevel(DanceType::Latino, level);
 }
 
-Social::DanceAttributes Character::GetDefaultAttributes() const { return GetDefaultDanceAttributesForLevel(ExperienceModel.Level); }
+Social::DanceAttributes Character::GetDefaultAttributes() const {
+  return GetDefaultDanceAttributesForLevel(ExperienceModel.Level);
+}
 
 Social::DanceAttributes Character::GetDefaultDanceAttributesForLevel(int level) const {
   const auto item = GetCharacterRecord();
@@ -161,7 +165,8 @@ void Character::SetEquipment(std::vector<std::string> newEquipment) {
 
 Social::SaveData::CharacterSaveData Character::ToSaveData() const {
   Social::SaveData::CharacterSaveData data(InstanceId, Id, ExperienceModel.Level, ExperienceModel.Experience,
-                                           AbilityExperienceModel.Level, AbilityExperienceModel.Experience, CurrentEquipment);
+                                           AbilityExperienceModel.Level, AbilityExperienceModel.Experience,
+                                           CurrentEquipment);
   data.Qualification = QualificationExperienceModel.Level;
   data.QualificationExperience = QualificationExperienceModel.Experience;
   return data;

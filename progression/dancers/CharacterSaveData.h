@@ -15,7 +15,8 @@ struct CharacterSaveData {
   CharacterSaveData(std::string instanceId, std::string id, int level, int experience, int abilityLevel,
                     int abilityExperience, std::vector<std::string> currentEquipment)
       : InstanceId(std::move(instanceId)), Id(std::move(id)), Level(level), Experience(experience),
-        AbilityLevel(abilityLevel), AbilityExperience(abilityExperience), CurrentEquipment(std::move(currentEquipment)) {}
+        AbilityLevel(abilityLevel), AbilityExperience(abilityExperience),
+        CurrentEquipment(std::move(currentEquipment)) {}
 
   std::string InstanceId;
   std::string Id;
@@ -35,9 +36,9 @@ struct CharacterSaveData {
     using Common::Serialization::Field;
     using C = CharacterSaveData;
     return std::make_tuple(Field("IId", &C::InstanceId), Field("Id", &C::Id), Field("L", &C::Level),
-                           Field("E", &C::Experience), Field("AL", &C::AbilityLevel), Field("AE", &C::AbilityExperience),
-                           Field("Q", &C::Qualification), Field("QE", &C::QualificationExperience),
-                           Field("CE", &C::CurrentEquipment));
+                           Field("E", &C::Experience), Field("AL", &C::AbilityLevel),
+                           Field("AE", &C::AbilityExperience), Field("Q", &C::Qualification),
+                           Field("QE", &C::QualificationExperience), Field("CE", &C::CurrentEquipment));
   }
 };
 

@@ -10,7 +10,9 @@ public:
   AbilityExperienceModel() = default;
   AbilityExperienceModel(int level, int experience) : BaseExperienceModel(level, experience) {}
 
-  std::unique_ptr<BaseExperienceModel> Clone() const override { return std::make_unique<AbilityExperienceModel>(*this); }
+  std::unique_ptr<BaseExperienceModel> Clone() const override {
+    return std::make_unique<AbilityExperienceModel>(*this);
+  }
   std::vector<BaseLevelingUpData> GetRecords() const override;
   int GetNextLevelExperience() const override;
   int GetCurrentLevelExperience() const override;

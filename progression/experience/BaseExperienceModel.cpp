@@ -50,7 +50,8 @@ void BaseExperienceModel::AddExperience(int amount, const std::function<void()>&
   Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::CollectExp, amount);
   auto rows = GetRecords();
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id > b.Id; });
-  const auto reached = std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return row.RequiredExperience <= Experience; });
+  const auto reached =
+      std::find_if(rows.begin(), rows.end(), [this](const auto& row) { return row.RequiredExperience <= Experience; });
   if (reached == rows.end() || reached->Id == Level) {
     return;
   }
@@ -95,8 +96,10 @@ std::string BaseExperienceModel::GetTransitionString(engine::Color color, int st
     return static_cast<unsigned>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
   };
   char hex[9];
-  std::snprintf(hex, sizeof(hex), "%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-  std::string text = "<color=#" + std::string(hex) + ">" + GetDisplayNamePrefix() + "</color>" + GetDisplayName(startLevel);
+  std::snprintf(hex, sizeof(hex), "%02X%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b),
+                channel(color.a));
+  std::string text =
+      "<color=#" + std::string(hex) + ">" + GetDisplayNamePrefix() + "</color>" + GetDisplayName(startLevel);
   if (startLevel == endLevel) {
     return text;
   }

@@ -18,7 +18,9 @@ public:
 
   // "{0}, Rarity: {1}"
   std::string ToString() const override;
-  std::unique_ptr<BaseExperienceModel> Clone() const override { return std::make_unique<CharacterExperienceModel>(*this); }
+  std::unique_ptr<BaseExperienceModel> Clone() const override {
+    return std::make_unique<CharacterExperienceModel>(*this);
+  }
   std::vector<BaseLevelingUpData> GetRecords() const override;
   int GetNextLevelExperience() const override;
   int GetCurrentLevelExperience() const override;

@@ -42,7 +42,8 @@ std::string CharacterQualificationExperienceModel::GetDisplayName(int level) con
     level = GetMaxPossibleLevel();
   }
   if (level < 0 || static_cast<std::size_t>(level) >= names.size()) {
-    engine::Debug::LogError("CharacterQualificationExperienceModel: no name for qualification " + std::to_string(level));
+    engine::Debug::LogError("CharacterQualificationExperienceModel: no name for qualification " +
+                            std::to_string(level));
     return std::to_string(level);
   }
   return Localization::LocalizationManager::GetLocalizedString(names[static_cast<std::size_t>(level)]);

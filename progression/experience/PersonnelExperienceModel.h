@@ -9,13 +9,16 @@ namespace Marivel {
 class PersonnelExperienceModel : public BaseExperienceModel {
 public:
   PersonnelExperienceModel() = default;
-  PersonnelExperienceModel(int level, int experience, int rarity) : BaseExperienceModel(level, experience), Rarity(rarity) {}
+  PersonnelExperienceModel(int level, int experience, int rarity)
+      : BaseExperienceModel(level, experience), Rarity(rarity) {}
 
   int Rarity = 0;
 
   // "{0}, Rarity: {1}"
   std::string ToString() const override;
-  std::unique_ptr<BaseExperienceModel> Clone() const override { return std::make_unique<PersonnelExperienceModel>(*this); }
+  std::unique_ptr<BaseExperienceModel> Clone() const override {
+    return std::make_unique<PersonnelExperienceModel>(*this);
+  }
   std::vector<BaseLevelingUpData> GetRecords() const override;
   int GetNextLevelExperience() const override;
   int GetCurrentLevelExperience() const override;
@@ -24,7 +27,8 @@ public:
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::tuple_cat(BaseExperienceModel::Fields(), std::make_tuple(Field("R", &PersonnelExperienceModel::Rarity)));
+    return std::tuple_cat(BaseExperienceModel::Fields(),
+                          std::make_tuple(Field("R", &PersonnelExperienceModel::Rarity)));
   }
 };
 

@@ -22,8 +22,8 @@ int ReadModeUnlockTable(GameMode mode) {
 
 PlayerExperienceModel::ModeUnlockLevelReader& Reader() {
   static PlayerExperienceModel::ModeUnlockLevelReader reader = ReadModeUnlockTable;
-  static const bool registered =
-      engine::StaticResets::Register("PlayerExperienceModel.ModeUnlockLevelReader", [] { reader = ReadModeUnlockTable; });
+  static const bool registered = engine::StaticResets::Register("PlayerExperienceModel.ModeUnlockLevelReader",
+                                                                [] { reader = ReadModeUnlockTable; });
   (void)registered;
   return reader;
 }
@@ -59,13 +59,15 @@ void PlayerExperienceModel::SetLevel(int level) {
   for (const GameMode mode : {GameMode::DanceValley, GameMode::Multiplayer}) {
     const int unlockLevel = ModeUnlockLevel(mode);
     if (unlockLevel >= 0 && oldLevel < unlockLevel && unlockLevel <= level) {
-      Analytics::ContentUnlockedAnalyticsEvent(Analytics::ContentType::Mode, std::string(Common::EnumName(mode))).Send();
+      Analytics::ContentUnlockedAnalyticsEvent(Analytics::ContentType::Mode, std::string(Common::EnumName(mode)))
+          .Send();
     }
   }
 }
 
 int PlayerExperienceModel::GetLevelByExperience(int experience) const {
-  return LevelLookup::GetClosestLevelAtOrBelow(ExperienceTable::PlayerExperienceLevels(), experience, "PlayerExperienceModel");
+  return LevelLookup::GetClosestLevelAtOrBelow(ExperienceTable::PlayerExperienceLevels(), experience,
+                                               "PlayerExperienceModel");
 }
 
 void PlayerExperienceModel::SetModeUnlockLevelReader(ModeUnlockLevelReader reader) {

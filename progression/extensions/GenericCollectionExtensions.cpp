@@ -4,8 +4,9 @@
 
 namespace Marivel::Assets::InternalAssets::Scripts::Common::Extensions {
 
-std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::GetGameLevelRewards(
-    const std::vector<std::shared_ptr<Marivel::QuestModel>>& quests, ShrinkRewards shrink) {
+std::vector<Marivel::GameLevelReward>
+GenericCollectionExtensions::GetGameLevelRewards(const std::vector<std::shared_ptr<Marivel::QuestModel>>& quests,
+                                                 ShrinkRewards shrink) {
   std::vector<Marivel::GameLevelReward> rewards;
   for (const auto& quest : quests) {
     if (quest != nullptr) {
@@ -15,8 +16,8 @@ std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::GetGameLevelR
   return shrink == ShrinkRewards::Yes ? ShrinkGameLevelRewards(rewards) : rewards;
 }
 
-std::vector<Marivel::GameLevelReward> GenericCollectionExtensions::ShrinkGameLevelRewards(
-    const std::vector<Marivel::GameLevelReward>& rewards) {
+std::vector<Marivel::GameLevelReward>
+GenericCollectionExtensions::ShrinkGameLevelRewards(const std::vector<Marivel::GameLevelReward>& rewards) {
   std::vector<Marivel::GameLevelReward> result;
   for (const auto& reward : rewards) {
     // Only the first merged reward of an id takes more of it, and only from the same source; a

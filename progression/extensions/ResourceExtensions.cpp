@@ -11,10 +11,8 @@ bool ResourceExtensions::IsCurrency(const IResource& resource) {
   case ResourceType::SO:
   case ResourceType::SC:
   case ResourceType::VC:
-  case ResourceType::TC:
-    return true;
-  default:
-    return false;
+  case ResourceType::TC: return true;
+  default: return false;
   }
 }
 

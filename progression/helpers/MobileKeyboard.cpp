@@ -40,7 +40,8 @@ void MobileKeyboard::ShowKeyboard() {
   if (account == nullptr) {
     engine::Debug::LogWarning("[MobileKeyboard] No player account to name");
   }
-  keyboard = engine::TouchScreenKeyboard::Open(account != nullptr ? account->PlayerName() : std::string(), keyboardType);
+  keyboard =
+      engine::TouchScreenKeyboard::Open(account != nullptr ? account->PlayerName() : std::string(), keyboardType);
 }
 
 void MobileKeyboard::Update() {

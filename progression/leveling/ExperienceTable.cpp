@@ -26,7 +26,8 @@ TableState& State() {
   return state;
 }
 
-template <typename Row> void LogRows(const std::string& operation, const std::vector<Row>& rows) {
+template <typename Row>
+void LogRows(const std::string& operation, const std::vector<Row>& rows) {
   engine::Debug::Log("[ExperienceTable] " + operation);
   for (const auto& row : rows) {
     engine::Debug::Log(row.ToString());

@@ -43,7 +43,8 @@ public:
   }
 
   // The first row with the id; nullptr when none.
-  template <typename Row> static const Row* FindRow(const std::vector<Row>& rows, int id) {
+  template <typename Row>
+  static const Row* FindRow(const std::vector<Row>& rows, int id) {
     for (const Row& row : rows) {
       if (row.Id == id) {
         return &row;

@@ -17,7 +17,8 @@ struct AdditionalReward {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("id", &AdditionalReward::Id), Field("icon", &AdditionalReward::CompletedIconAddressable),
+    return std::make_tuple(Field("id", &AdditionalReward::Id),
+                           Field("icon", &AdditionalReward::CompletedIconAddressable),
                            Field("noicon", &AdditionalReward::NotCompletedIconAddressable),
                            Field("title", &AdditionalReward::Title), Field("descr", &AdditionalReward::Description));
   }

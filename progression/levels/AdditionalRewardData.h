@@ -18,7 +18,8 @@ struct AdditionalRewardData {
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     return std::make_tuple(Field("AchievementId", &AdditionalRewardData::AchievementId),
-                           Field("Difficulty", &AdditionalRewardData::Difficulty), Field("Value", &AdditionalRewardData::Value));
+                           Field("Difficulty", &AdditionalRewardData::Difficulty),
+                           Field("Value", &AdditionalRewardData::Value));
   }
 };
 

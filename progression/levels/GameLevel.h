@@ -32,14 +32,13 @@ public:
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("Id", &GameLevel::Id), Field("Energy", &GameLevel::Energy),
-                           Field("LetterToPass", &GameLevel::LetterToPass), Field("Dispersions", &GameLevel::Dispersions),
-                           Field("RewardsData", &GameLevel::RewardsData),
-                           Field("AdditionalRewards", &GameLevel::AdditionalRewards),
-                           Field("QTEType", &GameLevel::QTEType), Field("DanceType", &GameLevel::DanceType),
-                           Field("Scene", &GameLevel::Scene), Field("QTEPath", &GameLevel::QTEPath),
-                           Field("StageMusicInfo", &GameLevel::StageMusicInfo),
-                           Field("SessionParameters", &GameLevel::SessionParameters));
+    return std::make_tuple(
+        Field("Id", &GameLevel::Id), Field("Energy", &GameLevel::Energy),
+        Field("LetterToPass", &GameLevel::LetterToPass), Field("Dispersions", &GameLevel::Dispersions),
+        Field("RewardsData", &GameLevel::RewardsData), Field("AdditionalRewards", &GameLevel::AdditionalRewards),
+        Field("QTEType", &GameLevel::QTEType), Field("DanceType", &GameLevel::DanceType),
+        Field("Scene", &GameLevel::Scene), Field("QTEPath", &GameLevel::QTEPath),
+        Field("StageMusicInfo", &GameLevel::StageMusicInfo), Field("SessionParameters", &GameLevel::SessionParameters));
   }
 
   int Id = 0;

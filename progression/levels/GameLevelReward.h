@@ -16,7 +16,8 @@ namespace Marivel {
 class GameLevelReward {
 public:
   GameLevelReward() = default;
-  GameLevelReward(std::string id, int amount, ResourceSource source) : Id(std::move(id)), Amount(amount), Source(source) {}
+  GameLevelReward(std::string id, int amount, ResourceSource source)
+      : Id(std::move(id)), Amount(amount), Source(source) {}
   virtual ~GameLevelReward() = default;
 
   // "Exp" (any case) is experience, a decimal id a catalog item, else a ResourceType name; an id

@@ -25,7 +25,8 @@ struct GameLevelSaveData {
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     return std::make_tuple(Field("Id", &GameLevelSaveData::Id), Field("R", &GameLevelSaveData::Rating),
-                           Field("A", &GameLevelSaveData::Amount), Field("CA", &GameLevelSaveData::CompletedAchievements));
+                           Field("A", &GameLevelSaveData::Amount),
+                           Field("CA", &GameLevelSaveData::CompletedAchievements));
   }
 };
 

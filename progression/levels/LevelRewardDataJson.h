@@ -14,7 +14,8 @@ struct LevelRewardDataJson {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("Rating", &LevelRewardDataJson::Rating), Field("Rewards", &LevelRewardDataJson::Rewards));
+    return std::make_tuple(Field("Rating", &LevelRewardDataJson::Rating),
+                           Field("Rewards", &LevelRewardDataJson::Rewards));
   }
 };
 

@@ -24,8 +24,9 @@ public:
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::tuple_cat(GameLevelReward::Fields(), std::make_tuple(Field("ReceivedTime", &PendingGameLevelReward::ReceivedTime),
-                                                                   Field("RewardId", &PendingGameLevelReward::RewardId)));
+    return std::tuple_cat(GameLevelReward::Fields(),
+                          std::make_tuple(Field("ReceivedTime", &PendingGameLevelReward::ReceivedTime),
+                                          Field("RewardId", &PendingGameLevelReward::RewardId)));
   }
 
 private:

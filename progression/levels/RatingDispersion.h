@@ -20,7 +20,8 @@ struct RatingDispersion {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("letter", &RatingDispersion::letter), Field("dispersion", &RatingDispersion::dispersion));
+    return std::make_tuple(Field("letter", &RatingDispersion::letter),
+                           Field("dispersion", &RatingDispersion::dispersion));
   }
 };
 

@@ -9,17 +9,17 @@
 
 namespace Marivel {
 
-using Data::TableDatabase::Records::BuffType;
 using Common::Extensions::CollectionExtensions;
+using Data::TableDatabase::Records::BuffType;
 
 BasePlayer::BasePlayer(std::string name) : playerName(std::move(name)) {}
 
 BasePlayer::BasePlayer(std::string id, std::string name, Sexes sexValue, int level, int experience,
                        std::vector<std::string> currentCharacters, std::vector<CharacterPtr> characters,
                        std::vector<PersonnelPtr> personnel)
-    : CurrentCharacters(std::move(currentCharacters)), Characters(std::move(characters)), Personnel(std::move(personnel)),
-      ExperienceModel(std::make_shared<PlayerExperienceModel>(level, experience)), playerId(std::move(id)),
-      playerName(std::move(name)), sex(sexValue) {}
+    : CurrentCharacters(std::move(currentCharacters)), Characters(std::move(characters)),
+      Personnel(std::move(personnel)), ExperienceModel(std::make_shared<PlayerExperienceModel>(level, experience)),
+      playerId(std::move(id)), playerName(std::move(name)), sex(sexValue) {}
 
 void BasePlayer::SetCurrentCharacters(const std::vector<std::string>& newCurrentCharacters) {
   PreviousCurrentCharacters = CurrentCharacters;
@@ -73,8 +73,8 @@ BasePlayer::CharacterPtr BasePlayer::MainCharacter() const {
 std::vector<std::shared_ptr<CharacterInventoryItem>> BasePlayer::GetCurrentCharactersRecords() const {
   std::vector<std::string> ids;
   for (const auto& character : Characters) {
-    if (character != nullptr &&
-        std::find(CurrentCharacters.begin(), CurrentCharacters.end(), character->InstanceId) != CurrentCharacters.end()) {
+    if (character != nullptr && std::find(CurrentCharacters.begin(), CurrentCharacters.end(), character->InstanceId) !=
+                                    CurrentCharacters.end()) {
       ids.push_back(character->Id);
     }
   }
@@ -151,11 +151,9 @@ int BasePlayer::GetPowerOfCurrentCharacters() const {
 
 float BasePlayer::GetDefaultBuffValue(BuffType type) {
   switch (type) {
-    case BuffType::Perfect:
-    case BuffType::Miss:
-      return 0.0f;
-    default:
-      return 1.0f;
+  case BuffType::Perfect:
+  case BuffType::Miss: return 0.0f;
+  default: return 1.0f;
   }
 }
 
@@ -203,8 +201,8 @@ std::string BasePlayer::ToString() const {
   return "PlayerId: " + playerId + ", PlayerName: " + playerName + ", Sex: " + std::string(Common::EnumName(sex)) +
          ", CurrentCharacters: " + CollectionExtensions::ToStringWithSeparator(CurrentCharacters, " ") + ", " +
          "Characters: " + CollectionExtensions::ToStringWithSeparator(Characters, " ") +
-         ", Personnel: " + CollectionExtensions::ToStringWithSeparator(Personnel, " ") + ", CurrentBuffs: " +
-         std::to_string(CurrentBuffs.size()) + ", IsBot: " + (IsBot() ? "True" : "False");
+         ", Personnel: " + CollectionExtensions::ToStringWithSeparator(Personnel, " ") +
+         ", CurrentBuffs: " + std::to_string(CurrentBuffs.size()) + ", IsBot: " + (IsBot() ? "True" : "False");
 }
 
 } // namespace Marivel

@@ -40,11 +40,13 @@ std::string QuestModel::ToString() const {
   using Common::Extensions::CollectionExtensions;
   return "Id: " + std::to_string(Id) + " QuestId: " + QuestId + ", DisplayName: " + DisplayName +
          ", QuestType: " + Common::EnumName(QuestType) + ". QuestName: " + Common::EnumName(QuestName) +
-         ", Description: " + Description + ", MinLevel: " + std::to_string(MinLevel) + ", MaxLevel: " + std::to_string(MaxLevel) +
-         ", Duration: " + FloatText(Duration) +
+         ", Description: " + Description + ", MinLevel: " + std::to_string(MinLevel) +
+         ", MaxLevel: " + std::to_string(MaxLevel) + ", Duration: " + FloatText(Duration) +
          ", GoalReports: " + std::to_string(GoalReports) + ", IconAddressable: " + IconAddressable +
-         ", TutorialsToUnlock: " + (TutorialsToUnlock ? CollectionExtensions::ToStringWithSeparator(*TutorialsToUnlock, " ") : "") +
-         ", GameModesToUnlock: " + (GameModesToUnlock ? CollectionExtensions::ToStringWithSeparator(*GameModesToUnlock, " ") : "");
+         ", TutorialsToUnlock: " +
+         (TutorialsToUnlock ? CollectionExtensions::ToStringWithSeparator(*TutorialsToUnlock, " ") : "") +
+         ", GameModesToUnlock: " +
+         (GameModesToUnlock ? CollectionExtensions::ToStringWithSeparator(*GameModesToUnlock, " ") : "");
 }
 
 } // namespace Marivel

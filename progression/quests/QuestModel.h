@@ -43,13 +43,13 @@ public:
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     using Q = QuestModel;
-    return std::make_tuple(Field("Id", &Q::Id), Field("QuestId", &Q::QuestId), Field("DisplayName", &Q::DisplayName),
-                           Field("QuestType", &Q::QuestType), Field("QuestName", &Q::QuestName),
-                           Field("Description", &Q::Description), Field("MinLevel", &Q::MinLevel),
-                           Field("MaxLevel", &Q::MaxLevel), Field("Duration", &Q::Duration),
-                           Field("GoalReports", &Q::GoalReports), Field("Rewards", &Q::Rewards),
-                           Field("IconAddressable", &Q::IconAddressable), Field("TutorialsToUnlock", &Q::TutorialsToUnlock),
-                           Field("GameModesToUnlock", &Q::GameModesToUnlock));
+    return std::make_tuple(
+        Field("Id", &Q::Id), Field("QuestId", &Q::QuestId), Field("DisplayName", &Q::DisplayName),
+        Field("QuestType", &Q::QuestType), Field("QuestName", &Q::QuestName), Field("Description", &Q::Description),
+        Field("MinLevel", &Q::MinLevel), Field("MaxLevel", &Q::MaxLevel), Field("Duration", &Q::Duration),
+        Field("GoalReports", &Q::GoalReports), Field("Rewards", &Q::Rewards),
+        Field("IconAddressable", &Q::IconAddressable), Field("TutorialsToUnlock", &Q::TutorialsToUnlock),
+        Field("GameModesToUnlock", &Q::GameModesToUnlock));
   }
 };
 

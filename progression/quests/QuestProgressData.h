@@ -11,7 +11,8 @@ namespace Marivel {
 struct QuestProgressData {
   QuestProgressData() = default;
   QuestProgressData(std::string questId, int goalReports, int reportsCount, bool done, bool rewarded)
-      : QuestId(std::move(questId)), GoalReports(goalReports), ReportsCount(reportsCount), Done(done), Rewarded(rewarded) {}
+      : QuestId(std::move(questId)), GoalReports(goalReports), ReportsCount(reportsCount), Done(done),
+        Rewarded(rewarded) {}
 
   std::string QuestId;
   int GoalReports = 0;
@@ -24,8 +25,9 @@ struct QuestProgressData {
 
   // "QuestId: {0}, GoalReports: {1}, ReportsCount: {2}, Done: {3}, Rewarded: {4}"
   std::string ToString() const {
-    return "QuestId: " + QuestId + ", GoalReports: " + std::to_string(GoalReports) + ", ReportsCount: " +
-           std::to_string(ReportsCount) + ", Done: " + (Done ? "True" : "False") + ", Rewarded: " + (Rewarded ? "True" : "False");
+    return "QuestId: " + QuestId + ", GoalReports: " + std::to_string(GoalReports) +
+           ", ReportsCount: " + std::to_string(ReportsCount) + ", Done: " + (Done ? "True" : "False") +
+           ", Rewarded: " + (Rewarded ? "True" : "False");
   }
 
   static constexpr auto Fields() {

@@ -43,14 +43,16 @@ QuestsDatabase::QuestPtr QuestsDatabase::GetQuestById(int id) {
 }
 
 QuestsDatabase::QuestPtr QuestsDatabase::GetQuestByQuestId(std::string_view questId) {
-  return First([questId](const QuestModel& quest) { return StringExtensions::EqualsIgnoreCase(quest.QuestId, questId); });
+  return First(
+      [questId](const QuestModel& quest) { return StringExtensions::EqualsIgnoreCase(quest.QuestId, questId); });
 }
 
 QuestsDatabase::QuestPtr QuestsDatabase::GetQuestByName(QuestsNames questName) {
   return First([questName](const QuestModel& quest) { return quest.QuestName == questName; });
 }
 
-std::vector<QuestsDatabase::QuestPtr> QuestsDatabase::GetQuestsOfType(Data::TableDatabase::Records::QuestType questType) {
+std::vector<QuestsDatabase::QuestPtr>
+QuestsDatabase::GetQuestsOfType(Data::TableDatabase::Records::QuestType questType) {
   std::vector<QuestPtr> result;
   for (const auto& quest : Stored()) {
     if (quest != nullptr && quest->QuestType == questType) {

@@ -57,7 +57,8 @@ void QuestsEventsHandler::OnQuestRewarded(const std::string& questId) {
   }
 }
 
-void QuestsEventsHandler::OnBoughtSomething(const std::string& /*itemId*/, const int& price, const ResourceType& currency) {
+void QuestsEventsHandler::OnBoughtSomething(const std::string& /*itemId*/, const int& price,
+                                            const ResourceType& currency) {
   manager.ReportProgress(QuestsNames::DailyBuySomething2, 1);
   manager.ReportProgress(QuestsNames::BuySomething, 1);
   if (price >= 1000 && currency == ResourceType::SC) {

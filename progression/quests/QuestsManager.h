@@ -47,7 +47,8 @@ public:
   void CompleteQuest(int id, std::function<void()> callback);
   // Marks the quests rewarded at once (so they cannot be claimed twice) and hands them to the
   // backend; a failed call makes them claimable again and runs `onFailure`.
-  void CompleteQuests(const std::vector<int>& ids, std::function<void()> callback, std::function<void()> onFailure = nullptr);
+  void CompleteQuests(const std::vector<int>& ids, std::function<void()> callback,
+                      std::function<void()> onFailure = nullptr);
 
   void ResetDailyQuests();
   std::vector<RecordPtr> GetDailyQuests() const;

@@ -20,7 +20,8 @@ struct TimedReward {
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;
-    return std::make_tuple(Field("SecondsToWait", &TimedReward::SecondsToWait), Field("Rewards", &TimedReward::Rewards));
+    return std::make_tuple(Field("SecondsToWait", &TimedReward::SecondsToWait),
+                           Field("Rewards", &TimedReward::Rewards));
   }
 };
 

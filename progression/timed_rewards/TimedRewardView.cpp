@@ -15,7 +15,8 @@ namespace {
 
 TimedRewardView::ReceivedItemsOpener& Opener() {
   static TimedRewardView::ReceivedItemsOpener opener;
-  static const bool registered = engine::StaticResets::Register("TimedRewardView.ReceivedItemsOpener", [] { opener = nullptr; });
+  static const bool registered =
+      engine::StaticResets::Register("TimedRewardView.ReceivedItemsOpener", [] { opener = nullptr; });
   (void)registered;
   return opener;
 }
@@ -57,12 +58,11 @@ void TimedRewardView::Subscribe() {
   // Removed first, so showing the view again never doubles its handlers.
   Unsubscribe();
   subscriptions.Add(TimedRewardsManager::OnTimeLeftToRewardChangedEvent().Connect([this] { OnTimeLeftChanged(); }));
-  subscriptions.Add(TimedRewardsManager::OnIsRewardAvailableChangedEvent().Connect([this] { OnAvailabilityChanged(); }));
+  subscriptions.Add(
+      TimedRewardsManager::OnIsRewardAvailableChangedEvent().Connect([this] { OnAvailabilityChanged(); }));
 }
 
-void TimedRewardView::Unsubscribe() {
-  subscriptions.DisconnectAll();
-}
+void TimedRewardView::Unsubscribe() { subscriptions.DisconnectAll(); }
 
 void TimedRewardView::OnTimeLeftChanged() {
   if (engine::Text* text = timeText.Get()) {

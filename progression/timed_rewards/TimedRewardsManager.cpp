@@ -43,7 +43,9 @@ void TimedRewardsManager::SetTimedRewardsManagerData(TimedRewardsManagerData dat
   engine::Debug::LogWarning("TimedRewardsManagerData: " + S().data.ToString());
 }
 
-void TimedRewardsManager::SetBackend(std::shared_ptr<ITimedRewardsBackend> backend) { S().backend = std::move(backend); }
+void TimedRewardsManager::SetBackend(std::shared_ptr<ITimedRewardsBackend> backend) {
+  S().backend = std::move(backend);
+}
 
 std::shared_ptr<PlayerAccount> TimedRewardsManager::Player() {
   auto player = S().player.lock();

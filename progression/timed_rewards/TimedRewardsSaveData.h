@@ -29,7 +29,9 @@ struct TimedRewardsSaveData {
 
 // {"Index": int, "TimeOfNextReward": ISO 8601 UTC text}.
 template <>
-struct Common::Serialization::JsonConverter<Marivel::Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsSaveData> {
+struct Common::Serialization::JsonConverter<
+    Marivel::Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsSaveData> {
   static Json Write(const Marivel::Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsSaveData& value);
-  static void Read(const Json& json, Marivel::Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsSaveData& value);
+  static void Read(const Json& json,
+                   Marivel::Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsSaveData& value);
 };

@@ -16,7 +16,8 @@ class PlayerAccount;
 // once the account is gone or holds no such balance.
 class WalletBalanceView : public GUI::ICurrencyModel {
 public:
-  WalletBalanceView(std::weak_ptr<PlayerAccount> owner, Marivel::ResourceType type) : account(std::move(owner)), resourceType(type) {}
+  WalletBalanceView(std::weak_ptr<PlayerAccount> owner, Marivel::ResourceType type)
+      : account(std::move(owner)), resourceType(type) {}
 
   int Value() const override;
   std::string ResourceTypeName() const override;

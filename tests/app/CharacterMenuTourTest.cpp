@@ -96,9 +96,9 @@ protected:
   void Buy(const std::string& item, MarketCategory store, const std::string& currency, int price, int times) {
     for (int i = 0; i < times; ++i) {
       Backend([&](auto done) {
-        PlayFabEconomyManager::PurchaseItem(item, store, currency, price,
-                                            [done](const platform::playfab::PurchaseItemResult&) { done(); },
-                                            [](const platform::playfab::PlayFabError& e) { ADD_FAILURE() << e.ErrorMessage; });
+        PlayFabEconomyManager::PurchaseItem(
+            item, store, currency, price, [done](const platform::playfab::PurchaseItemResult&) { done(); },
+            [](const platform::playfab::PlayFabError& e) { ADD_FAILURE() << e.ErrorMessage; });
       });
     }
   }

@@ -67,7 +67,9 @@ protected:
     return done();
   }
   // Long enough for tiles and icons to fade in and popups to show (one frame late).
-  void Wait(int frames = 20) { RunUntil([] { return false; }, frames); }
+  void Wait(int frames = 20) {
+    RunUntil([] { return false; }, frames);
+  }
   void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "economy-" + screen)); }
   static std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
 
@@ -82,7 +84,8 @@ protected:
     bool loggedIn = false;
     Marivel::Game::StartupComposition::SetRequestedScene([&loggedIn] { return loggedIn = true; });
     engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
+    ASSERT_TRUE(
+        RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
 
     engine::SceneManager::LoadScene("MarketMenu");
     ASSERT_TRUE(RunUntil([] { return Dialogs() && Dialogs()->GetDialog<MarketPopup>() != nullptr; }));
@@ -90,12 +93,13 @@ protected:
     ASSERT_TRUE(RunUntil([market] { return !market->ItemViews().empty(); }));
     Wait(40);
     Capture("market-chests");
-    for (const auto& [category, name] : {std::pair{MarketCategory::Currency, "market-currency"},
-                                         std::pair{MarketCategory::Market, "market-market"},
-                                         std::pair{MarketCategory::DanceValley, "market-dancevalley"},
-                                         std::pair{MarketCategory::SocialHub, "market-socialhub"}}) {
+    for (const auto& [category, name] :
+         {std::pair{MarketCategory::Currency, "market-currency"}, std::pair{MarketCategory::Market, "market-market"},
+          std::pair{MarketCategory::DanceValley, "market-dancevalley"},
+          std::pair{MarketCategory::SocialHub, "market-socialhub"}}) {
       market->SelectTab(category);
-      ASSERT_TRUE(RunUntil([market, category] { return market->ActiveCategory() == category && !market->ItemViews().empty(); }));
+      ASSERT_TRUE(RunUntil(
+          [market, category] { return market->ActiveCategory() == category && !market->ItemViews().empty(); }));
       Wait();
       Capture(name);
     }
@@ -106,7 +110,8 @@ protected:
     }
     Wait(4);
     Capture("market-probabilities");
-    if (auto* popup = Dialogs()->GetDialog<Marivel::ItemsProbabilitiesPopup>()) popup->CloseButton()->OnClick().Invoke();
+    if (auto* popup = Dialogs()->GetDialog<Marivel::ItemsProbabilitiesPopup>())
+      popup->CloseButton()->OnClick().Invoke();
     Wait(4);
     for (Marivel::MarketItemView* tile : market->ItemViews()) {
       if (tile->Target().Id == "7101") tile->BuyButton()->OnClick().Invoke();
@@ -129,7 +134,9 @@ protected:
     Wait();
     Capture("daily-rewards");
     calendar->Collect();
-    ASSERT_TRUE(RunUntil([calendar] { return calendar->ReceivedRewardIndex() == 1 && calendar->CollectLabel().find(' ') != std::string::npos; }));
+    ASSERT_TRUE(RunUntil([calendar] {
+      return calendar->ReceivedRewardIndex() == 1 && calendar->CollectLabel().find(' ') != std::string::npos;
+    }));
     Wait(40);
     Capture("daily-rewards-collected");
     daily->Tabs()->SelectTab(0);

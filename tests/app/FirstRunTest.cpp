@@ -138,7 +138,8 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
   // The first level, danced by autoplay, to the score screen; then to the main menu.
   Marivel::App::Autoplay autoplay;
   const auto battle = [] { return ContainerManager::Find<Marivel::BattleManager>(); };
-  ASSERT_TRUE(RunUntil([&] { return battle() != nullptr; }, 3000, DoneWithTutorialStep)) << "the first level did not start";
+  ASSERT_TRUE(RunUntil([&] { return battle() != nullptr; }, 3000, DoneWithTutorialStep))
+      << "the first level did not start";
   const int firstLevel = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds.front();
   const auto scoreScreenUp = [&] {
     const auto manager = battle();
@@ -176,27 +177,37 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
   engine::GameObject* back = HeadlessDriver::Find("BackButton", engine::IncludeInactive::No);
   ASSERT_NE(back, nullptr);
   std::string cover;
-  ASSERT_TRUE(RunUntil([&] {
-    engine::GameObject* top = engine::EventSystem::Raycast(HeadlessDriver::ScreenPointOf(*back)).gameObject.Get();
-    cover.clear();
-    for (engine::GameObject* node = top; node != nullptr;
-         node = node->transform()->ParentTransform() != nullptr ? node->transform()->ParentTransform()->gameObject() : nullptr) {
-      cover = node->GetName() + (cover.empty() ? "" : "/" + cover);
-    }
-    return top != nullptr && (top == back || top->IsChildOf(back));
-  }, 3000, pressNext)) << cover << " stays over the score screen";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        engine::GameObject* top = engine::EventSystem::Raycast(HeadlessDriver::ScreenPointOf(*back)).gameObject.Get();
+        cover.clear();
+        for (engine::GameObject* node = top; node != nullptr;
+             node = node->transform()->ParentTransform() != nullptr ? node->transform()->ParentTransform()->gameObject()
+                                                                    : nullptr) {
+          cover = node->GetName() + (cover.empty() ? "" : "/" + cover);
+        }
+        return top != nullptr && (top == back || top->IsChildOf(back));
+      },
+      3000, pressNext))
+      << cover << " stays over the score screen";
   ASSERT_TRUE(HeadlessDriver::Click(back));
   // Back from a story level leads to the chapters menu, and its own back to the main menu.
-  ASSERT_TRUE(RunUntil([] { return engine::GameObject::FindObjectOfType<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 600))
+  ASSERT_TRUE(
+      RunUntil([] { return engine::GameObject::FindObjectOfType<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 600))
       << "the score screen did not lead to the chapters menu";
   engine::GameObject* chaptersBack = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    chaptersBack = HeadlessDriver::Find("BackButton", engine::IncludeInactive::No);
-    engine::GameObject* top =
-        chaptersBack != nullptr ? engine::EventSystem::Raycast(HeadlessDriver::ScreenPointOf(*chaptersBack)).gameObject.Get() : nullptr;
-    cover = top != nullptr ? top->GetName() : "nothing";
-    return top != nullptr && (top == chaptersBack || top->IsChildOf(chaptersBack));
-  }, 600, pressNext)) << cover << " stays over the chapters menu's back button";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        chaptersBack = HeadlessDriver::Find("BackButton", engine::IncludeInactive::No);
+        engine::GameObject* top =
+            chaptersBack != nullptr
+                ? engine::EventSystem::Raycast(HeadlessDriver::ScreenPointOf(*chaptersBack)).gameObject.Get()
+                : nullptr;
+        cover = top != nullptr ? top->GetName() : "nothing";
+        return top != nullptr && (top == chaptersBack || top->IsChildOf(chaptersBack));
+      },
+      600, pressNext))
+      << cover << " stays over the chapters menu's back button";
   ASSERT_TRUE(HeadlessDriver::Click(chaptersBack));
   ASSERT_TRUE(RunUntil([] { return MainMenu() != nullptr; }, 600)) << "the chapters menu did not lead to the main menu";
   EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(firstLevel));
@@ -208,7 +219,11 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
   engine::StaticResets::RunAll();
   engine::Application::SetDebugBuild(false);
   StartGame();
-  ASSERT_TRUE(RunUntil([] { return MainMenu() != nullptr || Creation() != nullptr || ContainerManager::Contains<Marivel::BattleManager>(); }, 6000));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return MainMenu() != nullptr || Creation() != nullptr || ContainerManager::Contains<Marivel::BattleManager>();
+      },
+      6000));
   EXPECT_NE(MainMenu(), nullptr) << "a returning player starts in the main menu";
   EXPECT_EQ(Creation(), nullptr);
   EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(firstLevel));

@@ -85,7 +85,8 @@ protected:
   static std::shared_ptr<Marivel::DialogManager> Dialogs() { return ContainerManager::Find<Marivel::DialogManager>(); }
 
   void OpenMainMenu() {
-    Marivel::Application::Services::ScenesLoader::LoadScene(Marivel::Application::ApplicationScenes::MainMenu, 0, true, false);
+    Marivel::Application::Services::ScenesLoader::LoadScene(Marivel::Application::ApplicationScenes::MainMenu, 0, true,
+                                                            false);
     ASSERT_TRUE(RunUntil([] { return MainMenu() != nullptr; }, 600));
     Frames(90);
   }

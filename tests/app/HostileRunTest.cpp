@@ -28,9 +28,8 @@ const char* const TitleFolders[] = {"QV_Title_Data", "QV_Title_Data_dev"};
 class HostileRunTest : public testing::Test {
 protected:
   void SetUp() override {
-    workDir = fs::temp_directory_path() /
-              ("marivel-hostile-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    workDir = fs::temp_directory_path() / ("marivel-hostile-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(workDir);
     fs::create_directories(workDir);
     ASSERT_TRUE(fs::exists(GameProcess::Binary())) << "build the marivel target first: " << GameProcess::Binary();
@@ -86,8 +85,8 @@ TEST_F(HostileRunTest, StartUpFailureEnds) {
          for (const char* folder : TitleFolders) fs::remove(content / folder / "GameSettings.json");
        },
        "the title file GameSettings from file://"},
-      {"missing leveling folder", [](const fs::path& content, const fs::path&) { fs::remove_all(content / "leveling"); },
-       "leveling tables"},
+      {"missing leveling folder",
+       [](const fs::path& content, const fs::path&) { fs::remove_all(content / "leveling"); }, "leveling tables"},
       {"corrupt database",
        [](const fs::path&, const fs::path& profile) {
          fs::create_directories(profile);
@@ -116,10 +115,11 @@ TEST_F(HostileRunTest, UnreadableProgressEnds) {
   ASSERT_EQ(Start("--headless --print-progress").exitCode, 0);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((Profile() / "backend.sqlite").c_str(), &db), SQLITE_OK);
-  const int changed = sqlite3_exec(db,
-                                   "INSERT OR REPLACE INTO user_data(player_id, read_only, key, value, permission, updated) "
-                                   "SELECT id, 1, 'CompletedLevels', '[{\"Id\":\"zero\"', 'Public', 0 FROM players",
-                                   nullptr, nullptr, nullptr);
+  const int changed =
+      sqlite3_exec(db,
+                   "INSERT OR REPLACE INTO user_data(player_id, read_only, key, value, permission, updated) "
+                   "SELECT id, 1, 'CompletedLevels', '[{\"Id\":\"zero\"', 'Public', 0 FROM players",
+                   nullptr, nullptr, nullptr);
   sqlite3_close(db);
   ASSERT_EQ(changed, SQLITE_OK);
   const GameRun run = Start("--headless --print-progress --after 60");
@@ -133,7 +133,8 @@ TEST_F(HostileRunTest, RefusedQTEFileEnds) {
   const fs::path content = CopyContent();
   for (const char* folder : TitleFolders) {
     Edit(content / folder / "QTE" / "Levels" / "HipHop_Bubble_Easy_0.json", [](std::string& text) {
-      text = std::regex_replace(text, std::regex(R"("Score": 100.0)"), "\"Score\": -1e30", std::regex_constants::format_first_only);
+      text = std::regex_replace(text, std::regex(R"("Score": 100.0)"), "\"Score\": -1e30",
+                                std::regex_constants::format_first_only);
     });
   }
   const GameRun run = StartOn(content, "--headless --autoplay --level 0");
@@ -168,7 +169,8 @@ TEST_F(HostileRunTest, LevelThatCannotCount) {
        "no playable event"},
       {"empty catalog", 0,
        [](const fs::path& content) {
-         std::ofstream(content / "backend" / "catalog.json", std::ios::trunc) << R"({"CatalogVersion":"Items","Catalog":[]})";
+         std::ofstream(content / "backend" / "catalog.json", std::ios::trunc)
+             << R"({"CatalogVersion":"Items","Catalog":[]})";
        },
        "no dancer"},
   };
@@ -204,7 +206,8 @@ TEST_F(HostileRunTest, EncodedQTEPathStaysIn) {
   const fs::path content = CopyContent();
   // QV_Title_Data/QTE is three folders below the test's folder, where the outside file lies.
   fs::copy_file(content / "QV_Title_Data" / "QTE" / "Levels" / "HipHop_Bubble_Easy_0.json", workDir / "outside.json");
-  for (const std::string& path : {std::string("%2e%2e/%2e%2e/%2e%2e/outside"), std::string("Levels%2f..%2f..%2f..%2f..%2foutside")}) {
+  for (const std::string& path :
+       {std::string("%2e%2e/%2e%2e/%2e%2e/outside"), std::string("Levels%2f..%2f..%2f..%2f..%2foutside")}) {
     SetQTEPathOfLevel0(content, path);
     const GameRun run = StartOn(content, "--headless --autoplay --level 0");
     EXPECT_EQ(run.exitCode, 1) << path;

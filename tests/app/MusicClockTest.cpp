@@ -167,11 +167,11 @@ TEST_P(MusicClock, SettlesOnTheHeardSong) {
       mean += gap / static_cast<double>(gaps.size());
       worst = std::max(worst, std::abs(gap));
     }
-    const std::string after =
-        i == 0 ? "before any stall"
-               : (run.disturbances[i - 1].pause ? "after a pause of " : "after a stall of ") +
-                     std::to_string(run.disturbances[i - 1].milliseconds) + " ms";
-    EXPECT_LE(std::abs(mean), 0.002) << "mean gap " << mean * 1000.0 << " ms " << after << " (device at " << run.deviceRate << " Hz)";
+    const std::string after = i == 0 ? "before any stall"
+                                     : (run.disturbances[i - 1].pause ? "after a pause of " : "after a stall of ") +
+                                           std::to_string(run.disturbances[i - 1].milliseconds) + " ms";
+    EXPECT_LE(std::abs(mean), 0.002) << "mean gap " << mean * 1000.0 << " ms " << after << " (device at "
+                                     << run.deviceRate << " Hz)";
     // Single frames see the device in whole buffers, and a loaded machine delays some by a few
     // more; the clock rides through that. What must hold is the mean above: no lasting gap.
     EXPECT_LE(worst, 0.002 + 4.0 * 256.0 / 48000.0) << after << " (device at " << run.deviceRate << " Hz)";

@@ -155,8 +155,11 @@ protected:
     account->CurrentCharacters = {"tour-1001", "tour-1002"};
     account->AvatarAddressable = "Icons/Dancers/Mira";
     account->SetCompletedChapters({1});
-    account->SetCompletedLevels({{1, RatingLetters::S, 5, {}}, {2, RatingLetters::A, 3, {}}, {3, RatingLetters::B, 2, {}},
-                                 {4, RatingLetters::B, 4, {}}, {5, RatingLetters::C, 1, {}}});
+    account->SetCompletedLevels({{1, RatingLetters::S, 5, {}},
+                                 {2, RatingLetters::A, 3, {}},
+                                 {3, RatingLetters::B, 2, {}},
+                                 {4, RatingLetters::B, 4, {}},
+                                 {5, RatingLetters::C, 1, {}}});
     account->SetMultiplayerStats({12, 5});
     ContainerManager::AddOrReplace<Application::ApplicationManager>(
         std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr));

@@ -70,7 +70,8 @@ protected:
       return true;
     });
     engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(RunUntil([this] { return loggedIn && Account() != nullptr && Account()->Characters.size() >= 2; }, 120.0f))
+    ASSERT_TRUE(
+        RunUntil([this] { return loggedIn && Account() != nullptr && Account()->Characters.size() >= 2; }, 120.0f))
         << "start-up did not log in with dancers";
     auto& settings = App()->GetApplicationSettings();
     settings.TutorialEnabled = false;
@@ -117,10 +118,13 @@ protected:
     }
     return done();
   }
-  void Settle(float seconds = 0.6f) { RunUntil([] { return false; }, seconds); }
+  void Settle(float seconds = 0.6f) {
+    RunUntil([] { return false; }, seconds);
+  }
   void Click(engine::Component* target) {
     ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(engine::HeadlessDriver::Click(target->gameObject())) << target->gameObject()->GetName() << " is covered";
+    EXPECT_TRUE(engine::HeadlessDriver::Click(target->gameObject()))
+        << target->gameObject()->GetName() << " is covered";
     Settle(0.1f);
   }
   void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "road-" + screen)); }
@@ -152,7 +156,10 @@ protected:
   void BuyBooster() {
     bool bought = false;
     Marivel::PlayFabEconomyManager::PurchaseItem(
-        "5002", Marivel::MarketCategory::Market, "HC", 10, [&bought](const auto&) { Marivel::PlayFabUserManager::RefreshInventoryAndCurrencies([&bought] { bought = true; }); },
+        "5002", Marivel::MarketCategory::Market, "HC", 10,
+        [&bought](const auto&) {
+          Marivel::PlayFabUserManager::RefreshInventoryAndCurrencies([&bought] { bought = true; });
+        },
         [](const auto& error) { ADD_FAILURE() << "the booster was not bought: " << error.ErrorMessage; });
     ASSERT_TRUE(RunUntil([&bought] { return bought; }, 30.0f));
   }
@@ -246,7 +253,9 @@ void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
   // The main menu's Story button loads the chapters menu by name.
   Marivel::Application::Services::ScenesLoader::LoadScene(ApplicationScenes::ChaptersMenu, 0, true, false);
   Marivel::MainMenu::ChaptersMenu* menu = nullptr;
-  ASSERT_TRUE(RunUntil([&] { return (menu = Find<Marivel::MainMenu::ChaptersMenu>()) != nullptr && menu->IsCharacterInitialized(); }, 30.0f));
+  ASSERT_TRUE(RunUntil(
+      [&] { return (menu = Find<Marivel::MainMenu::ChaptersMenu>()) != nullptr && menu->IsCharacterInitialized(); },
+      30.0f));
   Settle(1.0f);
   auto* carousel = Find<Marivel::MainMenu::PagingScroll>();
   ASSERT_NE(carousel, nullptr);
@@ -283,10 +292,14 @@ void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
   // The level's achievements, read from the title data.
   Click(details->AchievementsButton());
   Marivel::AdditionalLevelRewardsPopup* achievements = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    achievements = ContainerManager::Find<Marivel::DialogManager>()->GetDialog<Marivel::AdditionalLevelRewardsPopup>();
-    return achievements != nullptr;
-  }, 20.0f)) << "the achievements did not open";
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        achievements =
+            ContainerManager::Find<Marivel::DialogManager>()->GetDialog<Marivel::AdditionalLevelRewardsPopup>();
+        return achievements != nullptr;
+      },
+      20.0f))
+      << "the achievements did not open";
   Settle(0.3f);
   EXPECT_EQ(achievements->Tiles(0).size(), 3u);
   EXPECT_EQ(achievements->Tiles(2).size(), 1u);
@@ -338,9 +351,9 @@ void RoadTour::Road(engine::SystemLanguage language, int width, int height) {
 
   // Diror Udezez: the second song, bought, then danced.
   auto server = Marivel::Game::StartupComposition::LocalBackend();
-  ASSERT_TRUE(platform::playfab::servertest::Sql((dataDir / "backend.sqlite").string(),
-                                                 "UPDATE currencies SET balance = 2000 WHERE code = 'SC' AND player_id = '" +
-                                                     account->PlayFabId() + "'"));
+  ASSERT_TRUE(platform::playfab::servertest::Sql(
+      (dataDir / "backend.sqlite").string(),
+      "UPDATE currencies SET balance = 2000 WHERE code = 'SC' AND player_id = '" + account->PlayFabId() + "'"));
   refreshed = false;
   Marivel::PlayFabUserManager::RefreshInventoryAndCurrencies([&refreshed] { refreshed = true; });
   ASSERT_TRUE(RunUntil([&refreshed] { return refreshed; }, 20.0f));

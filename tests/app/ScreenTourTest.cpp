@@ -77,13 +77,9 @@ constexpr float Step = 1.0f / 30.0f;
 // Game time a run may take to reach all its screens.
 constexpr float TimeLimit = 240.0f;
 
-std::shared_ptr<BattleManager> Battle() {
-  return ContainerManager::Find<BattleManager>();
-}
+std::shared_ptr<BattleManager> Battle() { return ContainerManager::Find<BattleManager>(); }
 
-std::shared_ptr<DialogManager> Dialogs() {
-  return ContainerManager::Find<DialogManager>();
-}
+std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
 
 // The object (by name, then a child's name) is active and fully faded in.
 bool Shown(std::string_view name, const char* child = nullptr) {
@@ -126,7 +122,8 @@ std::string L(const char* key) { return LocalizationManager::GetLocalizedString(
 bool BannerIn() {
   GameObject* holder = engine::HeadlessDriver::Find("BreakAnnouncement");
   GameObject* banner = holder != nullptr ? holder->FindChild("Banner") : nullptr;
-  return banner != nullptr && Shown("BreakAnnouncement", "Banner") && std::abs(banner->transform()->LocalPosition().x) < 1.0f;
+  return banner != nullptr && Shown("BreakAnnouncement", "Banner") &&
+         std::abs(banner->transform()->LocalPosition().x) < 1.0f;
 }
 
 // The ability popup has slid in with the ability's own text (after its "activated" line).
@@ -193,7 +190,8 @@ const std::vector<Popup> Popups = {
                               L("LEVEL_RESULT_SAVING_RETRY"), L("LEVEL_RESULT_SAVING_LATER"), false, false, nullptr,
                               nullptr);
      }},
-    {"popup-confirmation", [](DialogManager& d) { d.OpenConfirmationPopup(L("HPDEPLETED_NOTEXT"), L("HPDEPLETED_MESSAGE2"), nullptr); }},
+    {"popup-confirmation",
+     [](DialogManager& d) { d.OpenConfirmationPopup(L("HPDEPLETED_NOTEXT"), L("HPDEPLETED_MESSAGE2"), nullptr); }},
     {"popup-input",
      [](DialogManager& d) {
        d.OpenInputFieldPopup(L("CHANGE_NAME_POPUP_TITLE"), L("CHANGE_NAME_POPUP_MESSAGE"), "Dancer", nullptr, nullptr,
@@ -226,7 +224,6 @@ struct TourRun {
   // The marker kind the family has none of (Waterfall levels have no doubles, Reflect no swipes).
   const char* absentMarker = nullptr;
 };
-
 
 class ScreenTour : public testing::Test {
 protected:
@@ -295,8 +292,8 @@ protected:
   void AnswerOverTheSlot(const BattleManager& battle) {
     std::set<const void*> touchable;
     for (const auto& controller : battle.EventControllers()) {
-      auto* view = controller != nullptr ? dynamic_cast<Marivel::GUI::QTEMarkers::BaseEventView*>(controller->View())
-                                         : nullptr;
+      auto* view =
+          controller != nullptr ? dynamic_cast<Marivel::GUI::QTEMarkers::BaseEventView*>(controller->View()) : nullptr;
       if (view == nullptr || !view->IsInteractable() || !battle.IsLocalPlayer(controller->PlayerId())) {
         continue;
       }
@@ -420,7 +417,8 @@ protected:
     scaler->SetMatchWidthOrHeight(1.0f);
     engine::RectTransform* panel = Marivel::PopupLayout::Rect(*root, "Panel", {0.0f, 0.0f}, {900.0f, 760.0f});
     panel->gameObject()->AddComponent<engine::Image>()->SetColor({0.1f, 0.03f, 0.18f, 0.95f});
-    engine::RectTransform* frame = Marivel::PopupLayout::Rect(*panel->gameObject(), "Pair", {0.0f, 0.0f}, {820.0f, 680.0f});
+    engine::RectTransform* frame =
+        Marivel::PopupLayout::Rect(*panel->gameObject(), "Pair", {0.0f, 0.0f}, {820.0f, 680.0f});
     auto* pair = Marivel::Dancers::CharactersPairView::Build(*frame);
     pair->Show(battle->GetPlayers().front().Player, {std::make_shared<Marivel::Character>("1001", "tour-f"),
                                                      std::make_shared<Marivel::Character>("1002", "tour-m")});
@@ -526,9 +524,15 @@ TEST_F(ScreenTour, BubbleRu) { Tour({"bubble", engine::SystemLanguage::Russian, 
 TEST_F(ScreenTour, WaterfallEn) {
   Tour({"waterfall", engine::SystemLanguage::English, 2, false, 1920, 1080, false, "marker-double"});
 }
-TEST_F(ScreenTour, WaterfallRu) { Tour({"waterfall", engine::SystemLanguage::Russian, 2, false, 1280, 720, false, "marker-double"}); }
-TEST_F(ScreenTour, ReflectEn) { Tour({"reflect", engine::SystemLanguage::English, 4, false, 1920, 1080, false, "marker-swipe"}); }
-TEST_F(ScreenTour, ReflectRu) { Tour({"reflect", engine::SystemLanguage::Russian, 4, false, 1280, 720, false, "marker-swipe"}); }
+TEST_F(ScreenTour, WaterfallRu) {
+  Tour({"waterfall", engine::SystemLanguage::Russian, 2, false, 1280, 720, false, "marker-double"});
+}
+TEST_F(ScreenTour, ReflectEn) {
+  Tour({"reflect", engine::SystemLanguage::English, 4, false, 1920, 1080, false, "marker-swipe"});
+}
+TEST_F(ScreenTour, ReflectRu) {
+  Tour({"reflect", engine::SystemLanguage::Russian, 4, false, 1280, 720, false, "marker-swipe"});
+}
 TEST_F(ScreenTour, EndEn) { Tour({"bubble", engine::SystemLanguage::English, 0, false, 1920, 1080, true}); }
 TEST_F(ScreenTour, EndRu) { Tour({"bubble", engine::SystemLanguage::Russian, 0, false, 1280, 720, true}); }
 

@@ -49,9 +49,8 @@ using Marivel::PlayerAccount;
 class StartupTest : public testing::Test {
 protected:
   void SetUp() override {
-    dataDir = fs::temp_directory_path() /
-              ("marivel-startup-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir = fs::temp_directory_path() / ("marivel-startup-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
   }
@@ -115,7 +114,8 @@ TEST_F(StartupTest, ReachesTheFirstSceneWithEverythingLoadedAndKeepsProgressAcro
   EXPECT_FALSE(Marivel::ExperienceTable::CharacterLevelingTable().LevelsByRarity.empty());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Friends: "));
   // No sex chosen yet: the game goes on to character creation.
-  EXPECT_TRUE(RunUntil([&] { return log.Contains(engine::LogLevel::Warning, "LoadScene CharacterCreationMenu"); }, 200));
+  EXPECT_TRUE(
+      RunUntil([&] { return log.Contains(engine::LogLevel::Warning, "LoadScene CharacterCreationMenu"); }, 200));
 
   // Progress of the first run: the player's sex, saved as character creation saves it.
   const std::string playFabId = account->PlayFabId();

@@ -43,7 +43,8 @@ TEST_P(BattleClock, PressesRatedAtTheirOwnTime) {
       continue;
     }
     EXPECT_NEAR(press.errorSeconds, 0.0, 0.001)
-        << press.eventId << " (type " << static_cast<int>(press.type) << ") at " << fps << " fps: true ratio " << press.trueRatio << ", reported " << press.reported;
+        << press.eventId << " (type " << static_cast<int>(press.type) << ") at " << fps << " fps: true ratio "
+        << press.trueRatio << ", reported " << press.reported;
   }
   EXPECT_EQ(kinds.size(), 4u) << "taps, holds, doubles and swipes";
   EXPECT_GT(misses, 0);

@@ -132,7 +132,7 @@ protected:
     const auto botStats = battle->GetBattleStats()->GetStat("Bot-Rival");
     ASSERT_NE(stats, nullptr);
     ASSERT_NE(botStats, nullptr);
-    EXPECT_EQ(answers, 35);  // 37 events less the break and the Showtime
+    EXPECT_EQ(answers, 35); // 37 events less the break and the Showtime
     EXPECT_EQ(stats->TotalCount(), 35);
     // A bot lets the events it rolls a miss for run out; it rates the others.
     EXPECT_GT(botStats->TotalCount(), 0);

@@ -69,9 +69,7 @@ protected:
 
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
-  static std::shared_ptr<BattleManager> Battle() {
-    return ContainerManager::Find<BattleManager>();
-  }
+  static std::shared_ptr<BattleManager> Battle() { return ContainerManager::Find<BattleManager>(); }
   static GUI::BattleUIManager* Hud() {
     const auto battle = Battle();
     return battle != nullptr ? dynamic_cast<GUI::BattleUIManager*>(battle->BattleUI()) : nullptr;

@@ -65,19 +65,18 @@ using GUI::QTEMarkers::MARKER_FADE_IN_TIME;
 constexpr float FRAME = 0.02f;
 constexpr int ATTRIBUTE_LEVEL = 20;
 
-
 // How the finger answers one marker. The ratio is where on the marker's clock the (deciding)
 // press lands: 0 when the marker becomes touchable, 1 when its ring has closed.
 enum class Touch {
-  Press,               // one press (Tap), released a frame later
-  PressDuringFadeIn,   // a press while the marker fades in (not touchable yet), then Press
-  PressAfterClose,     // a press after the ring has closed: the marker has already missed
-  None,                // no touch at all
-  Hold,                // press and keep the finger down until the marker answers
-  HoldReleasedEarly,   // press, lift after half the goal time
-  TwoFingers,          // a finger on each Double icon; the second one decides
-  OneFinger,           // a Double with only its first icon pressed
-  Swipe,               // press the knob and drag it to the end of the track
+  Press,             // one press (Tap), released a frame later
+  PressDuringFadeIn, // a press while the marker fades in (not touchable yet), then Press
+  PressAfterClose,   // a press after the ring has closed: the marker has already missed
+  None,              // no touch at all
+  Hold,              // press and keep the finger down until the marker answers
+  HoldReleasedEarly, // press, lift after half the goal time
+  TwoFingers,        // a finger on each Double icon; the second one decides
+  OneFinger,         // a Double with only its first icon pressed
+  Swipe,             // press the knob and drag it to the end of the track
 };
 
 struct Plan {
@@ -88,10 +87,16 @@ struct Plan {
 // Ratios stay clear of the shipped windows' edges by more than a frame of the clock.
 const std::map<EventTypes, std::vector<Plan>> PLANS = {
     {EventTypes::Tap,
-     {{Touch::Press, 0.95f}, {Touch::Press, 0.82f}, {Touch::Press, 0.62f}, {Touch::Press, 0.30f},
-      {Touch::PressDuringFadeIn, 0.95f}, {Touch::None, 0.0f}, {Touch::Press, 0.95f},
+     {{Touch::Press, 0.95f},
+      {Touch::Press, 0.82f},
+      {Touch::Press, 0.62f},
+      {Touch::Press, 0.30f},
+      {Touch::PressDuringFadeIn, 0.95f},
+      {Touch::None, 0.0f},
+      {Touch::Press, 0.95f},
       {Touch::PressAfterClose, 1.15f}}},
-    {EventTypes::Hold, {{Touch::Hold, 0.95f}, {Touch::Hold, 0.62f}, {Touch::HoldReleasedEarly, 0.82f}, {Touch::Hold, 0.82f}}},
+    {EventTypes::Hold,
+     {{Touch::Hold, 0.95f}, {Touch::Hold, 0.62f}, {Touch::HoldReleasedEarly, 0.82f}, {Touch::Hold, 0.82f}}},
     {EventTypes::Double,
      {{Touch::TwoFingers, 0.95f}, {Touch::TwoFingers, 0.82f}, {Touch::OneFinger, 0.62f}, {Touch::TwoFingers, 0.62f}}},
     {EventTypes::Swipe, {{Touch::Swipe, 0.95f}, {Touch::Swipe, 0.62f}, {Touch::Swipe, 0.82f}}},
@@ -161,16 +166,11 @@ float SkillMultiplier(EventTypes type) {
 
 const char* RatingName(EventRating rating) {
   switch (rating) {
-  case EventRating::Miss:
-    return "Miss";
-  case EventRating::Bad:
-    return "Bad";
-  case EventRating::Good:
-    return "Good";
-  case EventRating::Great:
-    return "Great";
-  case EventRating::Perfect:
-    return "Perfect";
+  case EventRating::Miss: return "Miss";
+  case EventRating::Bad: return "Bad";
+  case EventRating::Good: return "Good";
+  case EventRating::Great: return "Great";
+  case EventRating::Perfect: return "Perfect";
   }
   return "?";
 }
@@ -331,8 +331,7 @@ protected:
     const double pressAt = PlannedPressTime(dance);
     switch (dance.plan.touch) {
     case Touch::None:
-    case Touch::PressAfterClose:
-      break;
+    case Touch::PressAfterClose: break;
     case Touch::PressDuringFadeIn:
       if (!dance.earlyPressTried && elapsed >= 0.3) {
         dance.earlyPressTried = true;
@@ -393,7 +392,8 @@ protected:
         // Along the track, a tenth of it per frame, on past its end if need be.
         ++dance.dragStep;
         const float along = std::min(0.1f * static_cast<float>(dance.dragStep), 1.5f);
-        EventSystem::QueuePointerMove(dance.pointer, dance.pressPoint + (dance.trackEnd - dance.pressPoint) * along, TouchTime());
+        EventSystem::QueuePointerMove(dance.pointer, dance.pressPoint + (dance.trackEnd - dance.pressPoint) * along,
+                                      TouchTime());
       }
       break;
     }
@@ -424,10 +424,8 @@ protected:
     case Touch::None:
     case Touch::PressAfterClose:
     case Touch::HoldReleasedEarly:
-    case Touch::OneFinger:
-      return RatingRecord(-1.0f, EventRating::Perfect).Rating();
-    default:
-      return dance.pressed ? RatingRecord(dance.pressRatio, EventRating::Perfect).Rating() : EventRating::Miss;
+    case Touch::OneFinger: return RatingRecord(-1.0f, EventRating::Perfect).Rating();
+    default: return dance.pressed ? RatingRecord(dance.pressRatio, EventRating::Perfect).Rating() : EventRating::Miss;
     }
   }
 
@@ -474,11 +472,11 @@ protected:
       float points = 0.0f;
       for (Dance* dance : finishedNow) {
         const bool failed = dance->expected == EventRating::Miss || dance->expected == EventRating::Bad;
-        const float multiplier = RatingRecord(dance->expected == EventRating::Miss ? -1.0f : dance->pressRatio,
-                                              EventRating::Perfect)
-                                     .Multiplier();
-        points += ComboMultiplier(combo) * SkillMultiplier(dance->model->EventType()) * dance->model->Score() *
-                  multiplier;
+        const float multiplier =
+            RatingRecord(dance->expected == EventRating::Miss ? -1.0f : dance->pressRatio, EventRating::Perfect)
+                .Multiplier();
+        points +=
+            ComboMultiplier(combo) * SkillMultiplier(dance->model->EventType()) * dance->model->Score() * multiplier;
         combo = failed ? 0 : combo + 1;
         maxCombo = std::max(maxCombo, combo);
         planned.push_back(dance->expected);
@@ -488,8 +486,8 @@ protected:
       for (Dance* dance : finishedNow) {
         // Events finished in the same frame share the frame's ratings when they are the planned ones.
         dance->actual = finishedNow.size() == 1 ? rated
-                        : rated == planned  ? std::vector<EventRating>{dance->expected}
-                                            : rated;
+                        : rated == planned      ? std::vector<EventRating>{dance->expected}
+                                                : rated;
       }
       expectedScore += points;
       EXPECT_NEAR(score - lastScore, points, 0.01f) << "points of event " << finishedNow.front()->model->EventId();

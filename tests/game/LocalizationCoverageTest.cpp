@@ -100,7 +100,7 @@ nlohmann::json ReadJson(const fs::path& path) {
 
 // Members whose text is a localization key wherever they appear in tables and title files.
 const std::set<std::string>& KeyMembers() {
-  static const std::set<std::string> members{"message",  "tip",   "name",  "description",     "DisplayName",
+  static const std::set<std::string> members{"message",     "tip",   "name",  "description",     "DisplayName",
                                              "Description", "title", "descr", "TutorialMessage", "RoomName"};
   return members;
 }
@@ -293,7 +293,8 @@ TEST(LocalizationCoverage, BothLanguagesHaveTheSameKeys) {
 TEST(LocalizationCoverage, DevCopiesEqualTheReleaseFiles) {
   for (const char* language : Languages) {
     const std::string file = std::string(language) + ".tsv";
-    EXPECT_EQ(ReadFile(Source / "content/QV_Localization_dev" / file), ReadFile(Source / "content/QV_Localization" / file))
+    EXPECT_EQ(ReadFile(Source / "content/QV_Localization_dev" / file),
+              ReadFile(Source / "content/QV_Localization" / file))
         << file;
   }
 }

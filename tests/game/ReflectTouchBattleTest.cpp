@@ -14,8 +14,12 @@ protected:
   const std::map<EventTypes, std::vector<SlotPlan>>& Plans() const override {
     static const std::map<EventTypes, std::vector<SlotPlan>> plans = {
         {EventTypes::Tap,
-         {{SlotTouch::OnTime, 0.95f}, {SlotTouch::Early, 0.42f}, {SlotTouch::Late, 0.68f, true},
-          {SlotTouch::OnTime, 0.88f}, {SlotTouch::None, 0.0f}, {SlotTouch::Late, 0.9f, true},
+         {{SlotTouch::OnTime, 0.95f},
+          {SlotTouch::Early, 0.42f},
+          {SlotTouch::Late, 0.68f, true},
+          {SlotTouch::OnTime, 0.88f},
+          {SlotTouch::None, 0.0f},
+          {SlotTouch::Late, 0.9f, true},
           {SlotTouch::Early, 0.2f}}},
         {EventTypes::Hold, {{SlotTouch::Hold, 0.93f}, {SlotTouch::HoldReleasedEarly, 0.9f}, {SlotTouch::Hold, 0.7f}}},
         {EventTypes::Double, {{SlotTouch::TwoFingers, 0.9f}, {SlotTouch::TwoFingers, 0.65f}}},
@@ -23,8 +27,9 @@ protected:
     return plans;
   }
   std::vector<SlotTouch> ExpectedKinds() const override {
-    return {SlotTouch::Early,      SlotTouch::OnTime, SlotTouch::Late,       SlotTouch::None,
-            SlotTouch::Hold,       SlotTouch::HoldReleasedEarly, SlotTouch::TwoFingers, SlotTouch::SecondPass};
+    return {SlotTouch::Early,      SlotTouch::OnTime,    SlotTouch::Late,
+            SlotTouch::None,       SlotTouch::Hold,      SlotTouch::HoldReleasedEarly,
+            SlotTouch::TwoFingers, SlotTouch::SecondPass};
   }
 };
 

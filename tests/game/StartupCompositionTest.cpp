@@ -49,7 +49,6 @@ using Marivel::Application::ISceneLoadingView;
 using Marivel::Application::Install::ApplicationInstaller;
 using Marivel::Game::StartupComposition;
 
-
 // Whether a line of that level starts with the text (for lines that end with a parser's message).
 bool LogStartsWith(const engine::LogCapture& log, engine::LogLevel level, std::string_view start) {
   for (const auto& entry : log.Entries()) {
@@ -77,7 +76,8 @@ protected:
   void Compose() {
     engine::PlayerPrefs::SetDataFolder(dataDir);
     StartupComposition::Register();
-    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR +
+                                                               "/content");
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     for (const char* name : {"CharacterCreationMenu", "MainMenu", "GameInstaller"}) {
       const std::string scene = name;
@@ -216,8 +216,8 @@ TEST_F(StartupTest, TheApplicationStateKnowsTheLevelsAndTheTipPictures) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "No level 99 in the levels database; its markers count as Bubble"));
 
   using Rates = ApplicationManager::CurrencyRechargeRates;
-  manager->SetCurrencyRechargeRate(std::make_shared<const Rates>(
-      Rates{{Marivel::ResourceType::BE, 24}, {Marivel::ResourceType::SC, 10}}));
+  manager->SetCurrencyRechargeRate(
+      std::make_shared<const Rates>(Rates{{Marivel::ResourceType::BE, 24}, {Marivel::ResourceType::SC, 10}}));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "CurrencyRechargeRate: Type: BE, Rate: 24 Type: SC, Rate: 10"));
   ASSERT_NE(manager->CurrencyRechargeRate(), nullptr);
   EXPECT_EQ(manager->CurrencyRechargeRate()->size(), 2u);
@@ -243,7 +243,8 @@ TEST_F(StartupTest, AnOpenDialogIsAboveTheBattleHud) {
     cover->SetSizeDelta({4000.0f, 4000.0f});
     cover->gameObject()->AddComponent<engine::Image>();
   }
-  auto* popup = ContainerManager::Get<Marivel::DialogManager>()->OpenConfirmationPopup("Out of HP!", "Restore?", nullptr);
+  auto* popup =
+      ContainerManager::Get<Marivel::DialogManager>()->OpenConfirmationPopup("Out of HP!", "Restore?", nullptr);
   ASSERT_NE(popup, nullptr);
   HeadlessDriver::Frames(2);
   EXPECT_TRUE(HeadlessDriver::Click(popup->YesButton()->gameObject()));

@@ -55,15 +55,9 @@ public:
 private:
   void Answer(Success onSuccess, Failure onFailure) {
     switch (answer) {
-      case Answer::Succeed:
-        onSuccess();
-        break;
-      case Answer::Fail:
-        onFailure("backend down");
-        break;
-      case Answer::Hold:
-        heldSuccesses.push_back(std::move(onSuccess));
-        break;
+    case Answer::Succeed: onSuccess(); break;
+    case Answer::Fail: onFailure("backend down"); break;
+    case Answer::Hold: heldSuccesses.push_back(std::move(onSuccess)); break;
     }
   }
   std::vector<Success> heldSuccesses;
@@ -72,15 +66,18 @@ private:
 // Two dancers (female 100, male 101), a staff member (200) and a shard-less catalog.
 inline void SetUpDancerCatalog() {
   ItemsCatalog::SetItems(std::vector<CatalogItem>{
-      Entry("100", "Character",
-            R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"Heal","DanceType":"HipHop","IconAddressable":"icon_f",
+      Entry(
+          "100", "Character",
+          R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"Heal","DanceType":"HipHop","IconAddressable":"icon_f",
                 "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":5,"power":9}}],
                 "DanceAttributesBonusPerLevel":[{"danceType":"HipHop","bubbleAttributes":{"skill":2}}]})"),
-      Entry("101", "Character",
-            R"({"Type":"Character","Rarity":2,"Sex":"Male","AbilityType":"Heal","DanceType":"Latino","IconAddressable":"icon_m",
+      Entry(
+          "101", "Character",
+          R"({"Type":"Character","Rarity":2,"Sex":"Male","AbilityType":"Heal","DanceType":"Latino","IconAddressable":"icon_m",
                 "InitialDanceAttributes":[{"danceType":"Latino","waterfallAttributes":{"speed":3}}]})"),
-      Entry("200", "Personnel",
-            R"({"Type":"Personnel","Rarity":2,"PersonnelType":"Manager","InitialDanceAttributes":{"danceType":"RockNRoll","bubbleAttributes":{"skill":1}},
+      Entry(
+          "200", "Personnel",
+          R"({"Type":"Personnel","Rarity":2,"PersonnelType":"Manager","InitialDanceAttributes":{"danceType":"RockNRoll","bubbleAttributes":{"skill":1}},
                 "DanceAttributesBonusPerLevel":{"danceType":"RockNRoll","bubbleAttributes":{"skill":4}}})"),
       Entry("300", "TrainDrink", R"({"Type":"TrainDrink"})")});
 }

@@ -90,8 +90,9 @@ private:
       const std::size_t start = request.find(' ') + 1;
       const std::string path = request.substr(start, request.find(' ', start) - start);
       const Answer answer = route(path, stopping);
-      const std::string text = "HTTP/1.1 " + answer.status + "\r\nContent-Length: " + std::to_string(answer.body.size()) +
-                               "\r\n" + answer.headers + "Connection: close\r\n\r\n" + answer.body;
+      const std::string text = "HTTP/1.1 " + answer.status +
+                               "\r\nContent-Length: " + std::to_string(answer.body.size()) + "\r\n" + answer.headers +
+                               "Connection: close\r\n\r\n" + answer.body;
       send(client, text.data(), text.size(), MSG_NOSIGNAL);
       close(client);
     }

@@ -25,8 +25,8 @@ std::shared_ptr<IStartupServices>& ServicesSlot() {
   return services;
 }
 
-const bool registered = engine::StaticResets::Register("ApplicationInstaller.StartupServices",
-                                                       [] { ServicesSlot() = nullptr; });
+const bool registered =
+    engine::StaticResets::Register("ApplicationInstaller.StartupServices", [] { ServicesSlot() = nullptr; });
 
 // The tutorial step that ends the first story level; until it is done the game starts there.
 constexpr int FirstLevelTutorialId = 21;
@@ -66,7 +66,8 @@ void ApplicationInstaller::Awake() {
   };
   applicationInstallerFSM = std::make_shared<StateMachine>(std::move(rules));
   applicationInstallerFSM->AddListener(createPlayerAccountState, ApplicationInstallerStates::CreatePlayerAccountState);
-  applicationInstallerFSM->AddListener(createApplicationManagerState, ApplicationInstallerStates::CreateApplicationManagerState);
+  applicationInstallerFSM->AddListener(createApplicationManagerState,
+                                       ApplicationInstallerStates::CreateApplicationManagerState);
   applicationInstallerFSM->AddListener(showTitleImageState, ApplicationInstallerStates::ShowTitleImageState);
   if (logInState != nullptr) {
     applicationInstallerFSM->AddListener(logInState, ApplicationInstallerStates::LogInToPlayFab);
@@ -110,7 +111,8 @@ void ApplicationInstaller::OnLoggedInToPlayFab() {
     return;
   }
   loggedIn = true;
-  auto soundsPlayer = std::make_shared<Marivel::SoundsPlayer>(audioMixer, std::make_shared<ApplicationSoundsSettings>());
+  auto soundsPlayer =
+      std::make_shared<Marivel::SoundsPlayer>(audioMixer, std::make_shared<ApplicationSoundsSettings>());
   engine::Debug::Log("Created sounds player");
   Common::Container::ContainerManager::Add<Marivel::SoundsPlayer>(soundsPlayer);
   if (Localization::LocalizationManager::HasLocalizationFile()) {

@@ -29,7 +29,7 @@ void LoadingFailure::Report(const std::string& reason) {
 }
 
 ConfirmationPopup* LoadingFailure::ReportWithPopup(const std::string& reason, const PopupTexts& texts,
-                                                  std::function<void()> retry, std::function<void()> leave) {
+                                                   std::function<void()> retry, std::function<void()> leave) {
   Report(reason);
   using Common::Container::ContainerManager;
   const auto dialogs = ContainerManager::Find<DialogManager>();

@@ -33,8 +33,8 @@ public:
     const char* RetryKey;
     const char* LeaveKey;
   };
-  static ConfirmationPopup* ReportWithPopup(const std::string& reason, const PopupTexts& texts, std::function<void()> retry,
-                                           std::function<void()> leave);
+  static ConfirmationPopup* ReportWithPopup(const std::string& reason, const PopupTexts& texts,
+                                            std::function<void()> retry, std::function<void()> leave);
 
   // The reason as a popup shows it: one paragraph without the content root, long paths broken
   // after their slashes, cut to a length a popup can hold.

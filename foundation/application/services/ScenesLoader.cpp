@@ -35,9 +35,7 @@ LoaderState& State() {
 
 const bool registered = engine::StaticResets::Register("ScenesLoader", [] { ScenesLoader::Reset(); });
 
-std::shared_ptr<ISceneLoadingView> LoadingView() {
-  return ContainerManager::Find<ISceneLoadingView>();
-}
+std::shared_ptr<ISceneLoadingView> LoadingView() { return ContainerManager::Find<ISceneLoadingView>(); }
 
 void UnhookSceneLoaded() {
   LoaderState& state = State();
@@ -114,9 +112,10 @@ void ScenesLoader::LoadScene(ApplicationScenes sceneName, int actionsAmount, boo
     state.waitTimer.reset();
   }
   const int request = ++state.lastRequest;
-  state.waitTimer = platform::rx::MainThreadScheduler::Schedule(wait ? 0.5f : 0.0f, [request, sceneName, actionsAmount, loadAsync] {
-    RunScheduledLoad(request, sceneName, actionsAmount, loadAsync);
-  });
+  state.waitTimer =
+      platform::rx::MainThreadScheduler::Schedule(wait ? 0.5f : 0.0f, [request, sceneName, actionsAmount, loadAsync] {
+        RunScheduledLoad(request, sceneName, actionsAmount, loadAsync);
+      });
 }
 
 void ScenesLoader::LoadPreviousScene(int actionsAmount, bool loadAsync) {

@@ -125,9 +125,9 @@ void BaseBubbleGraphicComponent::ResetAnimations() {
     Tweens::Kill(canvasGroup.Get());
     canvasGroup->SetAlpha(0.0f);
   }
-  for (engine::Graphic* graphic : {static_cast<engine::Graphic*>(frame.Get()), static_cast<engine::Graphic*>(index.Get()),
-                                   static_cast<engine::Graphic*>(icon.Get()),
-                                   static_cast<engine::Graphic*>(abilityIcon.Get())}) {
+  for (engine::Graphic* graphic :
+       {static_cast<engine::Graphic*>(frame.Get()), static_cast<engine::Graphic*>(index.Get()),
+        static_cast<engine::Graphic*>(icon.Get()), static_cast<engine::Graphic*>(abilityIcon.Get())}) {
     if (graphic != nullptr) {
       KillTweens(graphic);
       graphic->SetColor(transparent);
@@ -164,9 +164,7 @@ void BaseBubbleGraphicComponent::CatchUpWithClock(platform::tween::Tween& ring) 
   }
 }
 
-float BaseBubbleGraphicComponent::TimeSpentAt(double moment) const {
-  return static_cast<float>(moment - touchableAt);
-}
+float BaseBubbleGraphicComponent::TimeSpentAt(double moment) const { return static_cast<float>(moment - touchableAt); }
 
 float BaseBubbleGraphicComponent::GetScore() const {
   if (target == nullptr) {
@@ -265,7 +263,9 @@ engine::Vector3 BaseBubbleGraphicComponent::IconPosition() const {
   return icon ? icon->transform()->Position() : transform()->Position();
 }
 
-void BaseBubbleGraphicComponent::OnPointerDown(engine::PointerEventData& eventData) { OnPointerDown(ToTapData(eventData)); }
+void BaseBubbleGraphicComponent::OnPointerDown(engine::PointerEventData& eventData) {
+  OnPointerDown(ToTapData(eventData));
+}
 
 void BaseBubbleGraphicComponent::OnPointerUp(engine::PointerEventData& eventData) { OnPointerUp(ToTapData(eventData)); }
 

@@ -183,8 +183,7 @@ void DoubleBubbleGraphicComponent::ShowResultEffect(const EventResult& result) {
     feedbackView->Show(EventFeedbackViewData(result.EventRating, half, view->IconPosition(), view->Direction()));
   }
   if (otherFeedbackView) {
-    otherFeedbackView->Show(
-        EventFeedbackViewData(result.EventRating, half, view->SecondPosition(), view->Direction()));
+    otherFeedbackView->Show(EventFeedbackViewData(result.EventRating, half, view->SecondPosition(), view->Direction()));
   }
 }
 

@@ -63,7 +63,7 @@ void HoldBubbleGraphicComponent::OnPointerDown(const TapData&) {
   StartProgressEffect();
   if (feedbackView) {
     if (auto record = EventsResultFactory::GetResultRecord(savedScore, QTEType::Bubble, EventRating::Miss,
-                                                            EventRating::Perfect)) {
+                                                           EventRating::Perfect)) {
       feedbackView->ShowReaction(record->Rating(), true, -1.0f);
     }
     feedbackView->transform()->SetPosition(IconPosition());

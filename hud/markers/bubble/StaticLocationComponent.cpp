@@ -18,7 +18,9 @@ void StaticLocationComponent::Work(const EventModelPtr& shownTarget, BaseEventVi
   ownerView.SetIsInteractable(false);
 }
 
-void StaticLocationComponent::Shown(const EventModelPtr&, BaseEventView& ownerView) { ownerView.SetIsInteractable(true); }
+void StaticLocationComponent::Shown(const EventModelPtr&, BaseEventView& ownerView) {
+  ownerView.SetIsInteractable(true);
+}
 
 void StaticLocationComponent::Destroy() {
   Dispose();

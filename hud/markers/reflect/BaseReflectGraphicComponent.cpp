@@ -205,7 +205,8 @@ void BaseReflectGraphicComponent::ShowEffect() {
 
 void BaseReflectGraphicComponent::ShowResultEffect(const EventResult& result) {
   if (feedbackView && view) {
-    feedbackView->Show(EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
+    feedbackView->Show(
+        EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
   }
 }
 

@@ -9,8 +9,7 @@ namespace Marivel::GUI::QTEMarkers::Reflect {
 // Two icons joined by a bridge, the second one the distance between the event's two starting
 // slots away; the main icon's ratio is reported when both are held at once. Both icons follow the
 // combo level. A mouse presses the partner with its second button (ICompanionPressHandler).
-class DoubleReflectGraphicComponent final : public BaseReflectGraphicComponent,
-                                            public engine::ICompanionPressHandler {
+class DoubleReflectGraphicComponent final : public BaseReflectGraphicComponent, public engine::ICompanionPressHandler {
 public:
   struct OtherParts {
     engine::Image* otherIcon = nullptr;

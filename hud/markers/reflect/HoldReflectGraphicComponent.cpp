@@ -114,7 +114,8 @@ void HoldReflectGraphicComponent::Hold() {
 
 void HoldReflectGraphicComponent::OnPointerUp(const TapData&) {
   // Let go at or after the goal time, by the finger's own times: the hold was complete first.
-  if (interactTimer != nullptr && target != nullptr && holdTimer.Progress(engine::GameClock::Now(), target->GoalTime()) >= 1.0f) {
+  if (interactTimer != nullptr && target != nullptr &&
+      holdTimer.Progress(engine::GameClock::Now(), target->GoalTime()) >= 1.0f) {
     SlotMarkerSupport::DisposeHandle(interactTimer);
     SlotMarkerSupport::DisposeHandle(additionalLifeTimeTimer);
     holdTimer.Release();

@@ -54,7 +54,8 @@ void ReflectLocationComponent::Shown(const EventModelPtr& shownTarget, BaseEvent
   // Counter-clockwise: a positive angle leans to the left.
   ownerView.SetDirection({base.x * std::cos(radians) - base.y * std::sin(radians),
                           base.x * std::sin(radians) + base.y * std::cos(radians), 0.0f});
-  speed = std::fabs(startingPosition - targetYPosition) / std::sin((90.0f - std::fabs(angle)) * 0.0174533f) / travelTime;
+  speed =
+      std::fabs(startingPosition - targetYPosition) / std::sin((90.0f - std::fabs(angle)) * 0.0174533f) / travelTime;
   leftEdge = SlotField::FieldEdge(-1);
   rightEdge = SlotField::FieldEdge(1);
 

@@ -39,8 +39,8 @@ Skeleton Begin(GameObject& root) {
 void AddIcon(Skeleton& skeleton, const std::string& sprite) {
   GameObject& moving = *skeleton.moving->gameObject();
   RectTransform* specialParent = Parts::Rect(moving, "Special", {0.0f, 0.0f});
-  engine::Image* ring =
-      Parts::Picture(*specialParent->gameObject(), "SpecialEffect", {ICON * 1.6f, ICON * 1.6f}, "Markers/Reflect/Special");
+  engine::Image* ring = Parts::Picture(*specialParent->gameObject(), "SpecialEffect", {ICON * 1.6f, ICON * 1.6f},
+                                       "Markers/Reflect/Special");
   ring->SetColor(engine::Color::White());
   auto* effect = ring->gameObject()->AddComponent<engine::ParticleSystem>();
   effect->Main().loop = true;
@@ -49,7 +49,8 @@ void AddIcon(Skeleton& skeleton, const std::string& sprite) {
   ring->gameObject()->SetActive(false);
   skeleton.parts.specialEffect = effect;
   skeleton.parts.icon = Parts::Picture(moving, "Icon", {ICON, ICON}, sprite);
-  skeleton.parts.specialIcon = Parts::Picture(moving, "SpecialIcon", {ICON * 0.5f, ICON * 0.5f}, "Markers/Reflect/Classic/x2");
+  skeleton.parts.specialIcon =
+      Parts::Picture(moving, "SpecialIcon", {ICON * 0.5f, ICON * 0.5f}, "Markers/Reflect/Classic/x2");
   skeleton.parts.specialIcon->GetRectTransform()->SetAnchoredPosition({ICON * 0.4f, ICON * 0.4f});
   skeleton.parts.abilityIcon = Parts::Picture(moving, "AbilityIcon", {ICON, ICON}, "Markers/Reflect/Classic/ability");
   skeleton.parts.interactable = Parts::TouchArea(moving, "Interactable");
@@ -82,8 +83,8 @@ void BuildHold(GameObject& root) {
   trailImage->SetSprite("Markers/Reflect/Trail");
   trailImage->SetType(engine::ImageType::Sliced);
   trailImage->SetRaycastTarget(false);
-  engine::Image* highlight = Parts::Picture(*trailGraphic->gameObject(), "TrailHighlight", {56.0f, 56.0f},
-                                            "Markers/Reflect/TrailHighlight");
+  engine::Image* highlight =
+      Parts::Picture(*trailGraphic->gameObject(), "TrailHighlight", {56.0f, 56.0f}, "Markers/Reflect/TrailHighlight");
   highlight->GetRectTransform()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   highlight->SetColor(engine::Color::White());
   hold.trailGraphicRectTransform = trailGraphic;

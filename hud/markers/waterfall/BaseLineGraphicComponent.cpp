@@ -188,7 +188,8 @@ void BaseLineGraphicComponent::Link(BaseEventView* other) {
         const float angle = SlotMarkerSupport::AngleOf(v);
         const float sign = angle > 90.0f || angle < -90.0f ? -1.0f : 1.0f;
         const float scale = MarkerCanvas::CanvasScale().x;
-        self->link->SetLocalScale({sign * v.Magnitude() / (scale > 0.0f ? scale : 1.0f) / self->startingSizeDelta, 1.0f, 1.0f});
+        self->link->SetLocalScale(
+            {sign * v.Magnitude() / (scale > 0.0f ? scale : 1.0f) / self->startingSizeDelta, 1.0f, 1.0f});
         self->link->SetPosition(own);
         self->link->SetRotation(engine::Quaternion::Identity());
       },
@@ -230,7 +231,8 @@ void BaseLineGraphicComponent::ShowReaction(EventRating rating) {
 
 void BaseLineGraphicComponent::ShowResultEffect(const EventResult& result) {
   if (feedbackView && view) {
-    feedbackView->Show(EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
+    feedbackView->Show(
+        EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
   }
 }
 

@@ -50,8 +50,8 @@ void HoldLineGraphicComponent::OnPointerDown(const TapData&) {
   cachedScore = GetScore();
   view->SetLocation(SlotField::TargetSlotPosition(target->FirstTargetSlotIndex()));
   ShowEffect();
-  if (const auto record =
-          EventsResultFactory::GetResultRecord(cachedScore, QTEType::Waterfall, EventRating::Miss, EventRating::Perfect)) {
+  if (const auto record = EventsResultFactory::GetResultRecord(cachedScore, QTEType::Waterfall, EventRating::Miss,
+                                                               EventRating::Perfect)) {
     ShowReaction(record->Rating());
   }
   if (!addedTime) {
@@ -98,7 +98,8 @@ void HoldLineGraphicComponent::Hold() {
 
 void HoldLineGraphicComponent::OnPointerUp(const TapData&) {
   // Let go at or after the goal time, by the finger's own times: the hold was complete first.
-  if (interactTimer != nullptr && target != nullptr && holdTimer.Progress(engine::GameClock::Now(), target->GoalTime()) >= 1.0f) {
+  if (interactTimer != nullptr && target != nullptr &&
+      holdTimer.Progress(engine::GameClock::Now(), target->GoalTime()) >= 1.0f) {
     SlotMarkerSupport::DisposeHandle(interactTimer);
     SlotMarkerSupport::DisposeHandle(additionalLifeTimeTimer);
     holdTimer.Release();

@@ -27,7 +27,6 @@ public:
   float CachedScore() const { return cachedScore; }
 
 private:
-
   engine::Ref<engine::TrailRenderer> trail;
   engine::Ref<engine::Transform> trailEnd;
   float holdTimeSpent = 0.0f;

@@ -82,7 +82,8 @@ engine::Vector3 LineLocationComponent::EndPointAt(double moment) const {
   // Degrees a second: 60 × speed, as the swing has always turned.
   const double degrees = 60.0 * static_cast<double>(speed) * (moment - startedAt);
   const double radians = degrees * std::numbers::pi / 180.0;
-  return centre + towardStart * static_cast<float>(std::cos(radians)) + towardUp * static_cast<float>(std::sin(radians));
+  return centre + towardStart * static_cast<float>(std::cos(radians)) +
+         towardUp * static_cast<float>(std::sin(radians));
 }
 
 engine::Vector3 LineLocationComponent::EndPoint() const {

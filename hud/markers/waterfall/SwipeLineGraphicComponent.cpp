@@ -117,8 +117,8 @@ void SwipeLineGraphicComponent::OnDrag(const TapData& eventData) {
   // swipe at the first drag).
   const float pixels = engine::Screen::Size().x;
   const float unitsPerPixel = pixels > 0.0f ? MarkerCanvas::ScreenSize().x / pixels : 1.0f;
-  const engine::Vector3 d =
-      (eventData.Position - eventData.PressPosition) * (2.0f * (unitsPerPixel > 0.0f ? unitsPerPixel : 1.0f)) * sliderSpeed;
+  const engine::Vector3 d = (eventData.Position - eventData.PressPosition) *
+                            (2.0f * (unitsPerPixel > 0.0f ? unitsPerPixel : 1.0f)) * sliderSpeed;
   const float length = direction.x * direction.x + direction.y * direction.y;
   // A swipe onto its own slot has no way to go: any drag finishes it.
   sliderProgress = length > 0.0f ? std::clamp((d.x * direction.x + d.y * direction.y) / length, 0.0f, 1.0f) : 1.0f;

@@ -127,8 +127,8 @@ void BuildSwipe(GameObject& root) {
   restImage->SetSprite("Markers/Waterfall/SwipeFill");
   restImage->SetType(engine::ImageType::Sliced);
   restImage->SetRaycastTarget(false);
-  engine::Image* endIcon = Parts::Picture(*track->gameObject(), "SliderBackgroundIcon", {ICON, ICON},
-                                          "Markers/Waterfall/SwipeEnd");
+  engine::Image* endIcon =
+      Parts::Picture(*track->gameObject(), "SliderBackgroundIcon", {ICON, ICON}, "Markers/Waterfall/SwipeEnd");
   endIcon->GetRectTransform()->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
   swipe.slider = track;
   swipe.sliderBackground = rest;

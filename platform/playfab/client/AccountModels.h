@@ -46,9 +46,10 @@ struct GetPlayerCombinedInfoRequestParams {
   std::vector<std::string> UserReadOnlyDataKeys; // empty: every key
   std::vector<std::string> TitleDataKeys;        // empty: every key
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GetPlayerCombinedInfoRequestParams, GetUserAccountInfo, GetUserInventory,
-                                                GetUserVirtualCurrency, GetUserData, GetUserReadOnlyData, GetTitleData,
-                                                GetPlayerProfile, UserDataKeys, UserReadOnlyDataKeys, TitleDataKeys)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GetPlayerCombinedInfoRequestParams, GetUserAccountInfo,
+                                                GetUserInventory, GetUserVirtualCurrency, GetUserData,
+                                                GetUserReadOnlyData, GetTitleData, GetPlayerProfile, UserDataKeys,
+                                                UserReadOnlyDataKeys, TitleDataKeys)
 
 struct GetPlayerCombinedInfoResultPayload {
   std::optional<UserAccountInfo> AccountInfo;
@@ -79,7 +80,8 @@ struct LoginWithCustomIDRequest {
   bool CreateAccount = false;
   GetPlayerCombinedInfoRequestParams InfoRequestParameters;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LoginWithCustomIDRequest, CustomId, CreateAccount, InfoRequestParameters)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LoginWithCustomIDRequest, CustomId, CreateAccount,
+                                                InfoRequestParameters)
 
 struct LoginWithAndroidDeviceIDRequest {
   std::string AndroidDeviceId;
@@ -106,7 +108,8 @@ struct LinkAndroidDeviceIDRequest {
   std::string OS;
   bool ForceLink = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LinkAndroidDeviceIDRequest, AndroidDeviceId, AndroidDevice, OS, ForceLink)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LinkAndroidDeviceIDRequest, AndroidDeviceId, AndroidDevice, OS,
+                                                ForceLink)
 
 struct LinkGoogleAccountRequest {
   std::string ServerAuthCode;

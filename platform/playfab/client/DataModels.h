@@ -11,8 +11,8 @@
 namespace platform::playfab {
 
 enum class UserDataPermission { Private, Public };
-NLOHMANN_JSON_SERIALIZE_ENUM(UserDataPermission, {{UserDataPermission::Private, "Private"},
-                                                  {UserDataPermission::Public, "Public"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(UserDataPermission,
+                             {{UserDataPermission::Private, "Private"}, {UserDataPermission::Public, "Public"}})
 
 struct UserDataRecord {
   std::string Value;
@@ -22,8 +22,8 @@ struct UserDataRecord {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserDataRecord, Value, LastUpdated, Permission)
 
 struct GetUserDataRequest {
-  std::string PlayFabId;          // empty: the caller
-  std::vector<std::string> Keys;  // empty: every key
+  std::string PlayFabId;         // empty: the caller
+  std::vector<std::string> Keys; // empty: every key
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GetUserDataRequest, PlayFabId, Keys)
 

@@ -40,8 +40,9 @@ struct CatalogItem {
   std::vector<std::string> Tags;
   bool IsStackable = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatalogItem, ItemId, ItemClass, CatalogVersion, DisplayName, Description,
-                                                VirtualCurrencyPrices, CustomData, Consumable, Bundle, Tags, IsStackable)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CatalogItem, ItemId, ItemClass, CatalogVersion, DisplayName,
+                                                Description, VirtualCurrencyPrices, CustomData, Consumable, Bundle,
+                                                Tags, IsStackable)
 
 struct ItemInstance {
   std::string ItemId;
@@ -65,7 +66,8 @@ struct VirtualCurrencyRechargeTime {
   std::string RechargeTime; // UTC of the next unit, always in the future
   int RechargeMax = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VirtualCurrencyRechargeTime, SecondsToRecharge, RechargeTime, RechargeMax)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(VirtualCurrencyRechargeTime, SecondsToRecharge, RechargeTime,
+                                                RechargeMax)
 
 struct GetCatalogItemsRequest {
   std::string CatalogVersion;
@@ -103,7 +105,8 @@ struct PurchaseItemRequest {
   std::string VirtualCurrency;
   int Price = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PurchaseItemRequest, CatalogVersion, StoreId, ItemId, VirtualCurrency, Price)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PurchaseItemRequest, CatalogVersion, StoreId, ItemId, VirtualCurrency,
+                                                Price)
 
 struct PurchaseItemResult {
   std::vector<ItemInstance> Items;

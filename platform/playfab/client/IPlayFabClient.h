@@ -45,8 +45,8 @@ public:
   virtual void RemoveApiErrorListener(int token) = 0;
 
   // One call per entry of MARIVEL_PLAYFAB_CALLS.
-#define MARIVEL_PLAYFAB_DECLARE_CALL(Method, RequestType, ResultType)                                  \
-  virtual RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult, \
+#define MARIVEL_PLAYFAB_DECLARE_CALL(Method, RequestType, ResultType)                                                  \
+  virtual RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult,                  \
                                             ErrorCallback onError) = 0;
   MARIVEL_PLAYFAB_CALLS(MARIVEL_PLAYFAB_DECLARE_CALL)
 #undef MARIVEL_PLAYFAB_DECLARE_CALL

@@ -53,7 +53,8 @@ RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request
         result = answer.Result.template get<Result>();
       } catch (const std::exception& e) {
         engine::Debug::LogError("[PlayFab] Unreadable answer of " + endpointName + ": " + e.what());
-        error = PlayFabError::Make(PlayFabErrorCode::InternalServerError, std::string("Unreadable answer: ") + e.what(), 500);
+        error = PlayFabError::Make(PlayFabErrorCode::InternalServerError, std::string("Unreadable answer: ") + e.what(),
+                                   500);
       }
     }
     if (error) {
@@ -84,10 +85,10 @@ RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request
   return handle;
 }
 
-#define MARIVEL_PLAYFAB_SEND_CALL(Method, RequestType, ResultType)                                      \
-  RequestHandle<RequestType> PlayFabClient::Method(RequestType request, ResultCallback<ResultType> onResult, \
-                                                   ErrorCallback onError) {                                  \
-    return Send<RequestType, ResultType>(#Method, std::move(request), std::move(onResult), std::move(onError)); \
+#define MARIVEL_PLAYFAB_SEND_CALL(Method, RequestType, ResultType)                                                     \
+  RequestHandle<RequestType> PlayFabClient::Method(RequestType request, ResultCallback<ResultType> onResult,           \
+                                                   ErrorCallback onError) {                                            \
+    return Send<RequestType, ResultType>(#Method, std::move(request), std::move(onResult), std::move(onError));        \
   }
 MARIVEL_PLAYFAB_CALLS(MARIVEL_PLAYFAB_SEND_CALL)
 #undef MARIVEL_PLAYFAB_SEND_CALL

@@ -33,9 +33,9 @@ public:
   int AddApiErrorListener(ApiErrorListener listener) override;
   void RemoveApiErrorListener(int token) override;
 
-#define MARIVEL_PLAYFAB_OVERRIDE_CALL(Method, RequestType, ResultType)                                 \
-  RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult,          \
-                                    ErrorCallback onError) override;
+#define MARIVEL_PLAYFAB_OVERRIDE_CALL(Method, RequestType, ResultType)                                                 \
+  RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult, ErrorCallback onError)   \
+      override;
   MARIVEL_PLAYFAB_CALLS(MARIVEL_PLAYFAB_OVERRIDE_CALL)
 #undef MARIVEL_PLAYFAB_OVERRIDE_CALL
 

@@ -4,27 +4,27 @@ namespace platform::playfab {
 
 const char* ErrorName(PlayFabErrorCode code) {
   switch (code) {
-    case PlayFabErrorCode::Success: return "Success";
-    case PlayFabErrorCode::Unknown: return "Unknown";
-    case PlayFabErrorCode::ConnectionError: return "ConnectionError";
-    case PlayFabErrorCode::InvalidParams: return "InvalidParams";
-    case PlayFabErrorCode::AccountNotFound: return "AccountNotFound";
-    case PlayFabErrorCode::NotAuthenticated: return "NotAuthenticated";
-    case PlayFabErrorCode::InvalidStoreAccount: return "InvalidStoreAccount";
-    case PlayFabErrorCode::LinkedToOtherAccount: return "LinkedToOtherAccount";
-    case PlayFabErrorCode::ItemNotFound: return "ItemNotFound";
-    case PlayFabErrorCode::InsufficientFunds: return "InsufficientFunds";
-    case PlayFabErrorCode::StoreNotFound: return "StoreNotFound";
-    case PlayFabErrorCode::CurrencyNotFound: return "CurrencyNotFound";
-    case PlayFabErrorCode::InvalidReceipt: return "InvalidReceipt";
-    case PlayFabErrorCode::ReceiptAlreadyUsed: return "ReceiptAlreadyUsed";
-    case PlayFabErrorCode::NameNotAvailable: return "NameNotAvailable";
-    case PlayFabErrorCode::InternalServerError: return "InternalServerError";
-    case PlayFabErrorCode::ServiceUnavailable: return "ServiceUnavailable";
-    case PlayFabErrorCode::CloudScriptNotFound: return "CloudScriptNotFound";
-    case PlayFabErrorCode::CloudScriptForbidden: return "CloudScriptForbidden";
-    case PlayFabErrorCode::StatisticNotFound: return "StatisticNotFound";
-    case PlayFabErrorCode::UsersAlreadyFriends: return "UsersAlreadyFriends";
+  case PlayFabErrorCode::Success: return "Success";
+  case PlayFabErrorCode::Unknown: return "Unknown";
+  case PlayFabErrorCode::ConnectionError: return "ConnectionError";
+  case PlayFabErrorCode::InvalidParams: return "InvalidParams";
+  case PlayFabErrorCode::AccountNotFound: return "AccountNotFound";
+  case PlayFabErrorCode::NotAuthenticated: return "NotAuthenticated";
+  case PlayFabErrorCode::InvalidStoreAccount: return "InvalidStoreAccount";
+  case PlayFabErrorCode::LinkedToOtherAccount: return "LinkedToOtherAccount";
+  case PlayFabErrorCode::ItemNotFound: return "ItemNotFound";
+  case PlayFabErrorCode::InsufficientFunds: return "InsufficientFunds";
+  case PlayFabErrorCode::StoreNotFound: return "StoreNotFound";
+  case PlayFabErrorCode::CurrencyNotFound: return "CurrencyNotFound";
+  case PlayFabErrorCode::InvalidReceipt: return "InvalidReceipt";
+  case PlayFabErrorCode::ReceiptAlreadyUsed: return "ReceiptAlreadyUsed";
+  case PlayFabErrorCode::NameNotAvailable: return "NameNotAvailable";
+  case PlayFabErrorCode::InternalServerError: return "InternalServerError";
+  case PlayFabErrorCode::ServiceUnavailable: return "ServiceUnavailable";
+  case PlayFabErrorCode::CloudScriptNotFound: return "CloudScriptNotFound";
+  case PlayFabErrorCode::CloudScriptForbidden: return "CloudScriptForbidden";
+  case PlayFabErrorCode::StatisticNotFound: return "StatisticNotFound";
+  case PlayFabErrorCode::UsersAlreadyFriends: return "UsersAlreadyFriends";
   }
   return "Unknown";
 }
@@ -44,9 +44,11 @@ std::string PlayFabError::GenerateErrorReport() const {
 PlayFabError PlayFabError::Make(PlayFabErrorCode code, std::string message, int httpCode) {
   PlayFabError error;
   error.HttpCode = httpCode;
-  error.HttpStatus = httpCode == 400 ? "BadRequest" : httpCode == 401 ? "Unauthorized"
-                   : httpCode == 403 ? "Forbidden" : httpCode == 503 ? "ServiceUnavailable"
-                   : "InternalServerError";
+  error.HttpStatus = httpCode == 400   ? "BadRequest"
+                     : httpCode == 401 ? "Unauthorized"
+                     : httpCode == 403 ? "Forbidden"
+                     : httpCode == 503 ? "ServiceUnavailable"
+                                       : "InternalServerError";
   error.Error = code;
   error.ErrorName = playfab::ErrorName(code);
   error.ErrorMessage = std::move(message);

@@ -8,8 +8,8 @@ namespace platform::playfab {
 // from its own milliseconds.
 std::string FormatUtc(std::int64_t unixMilliseconds) {
   using namespace std::chrono;
-  return engine::DateTimeText::FormatMilliseconds(system_clock::time_point(duration_cast<system_clock::duration>(
-      milliseconds(unixMilliseconds))));
+  return engine::DateTimeText::FormatMilliseconds(
+      system_clock::time_point(duration_cast<system_clock::duration>(milliseconds(unixMilliseconds))));
 }
 
 std::optional<std::int64_t> ParseUtc(const std::string& text) {

@@ -54,7 +54,8 @@ struct PlayerLeaderboardEntry {
   int StatValue = 0;
   std::optional<PlayerProfileModel> Profile;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerLeaderboardEntry, PlayFabId, DisplayName, Position, StatValue, Profile)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayerLeaderboardEntry, PlayFabId, DisplayName, Position, StatValue,
+                                                Profile)
 
 struct GetLeaderboardRequest {
   std::string StatisticName;

@@ -25,7 +25,8 @@ std::optional<int> ParseLetter(const nlohmann::json& value) {
   if (text == "B") return 2;
   if (text == "A") return 3;
   if (text == "S") return 4;
-  if (!text.empty() && text.size() <= 2 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+  if (!text.empty() && text.size() <= 2 &&
+      std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
     const int number = std::stoi(text);
     if (number >= 0 && number <= 4) return number;
   }
@@ -34,11 +35,11 @@ std::optional<int> ParseLetter(const nlohmann::json& value) {
 
 const char* LetterName(int letter) {
   switch (letter) {
-    case 1: return "C";
-    case 2: return "B";
-    case 3: return "A";
-    case 4: return "S";
-    default: return "";
+  case 1: return "C";
+  case 2: return "B";
+  case 3: return "A";
+  case 4: return "S";
+  default: return "";
   }
 }
 
@@ -114,7 +115,8 @@ ParseCache& Cache() {
 }
 
 // `table` is one of the two data tables, never outside input.
-std::optional<std::shared_ptr<const nlohmann::json>> StoredJson(SqliteDatabase& db, const char* table, const std::string& key) {
+std::optional<std::shared_ptr<const nlohmann::json>> StoredJson(SqliteDatabase& db, const char* table,
+                                                                const std::string& key) {
   auto query = db.Prepare(std::string("SELECT value FROM ") + table + " WHERE key = ?1");
   query.Bind(1, key);
   if (!query.Step()) return std::nullopt;
@@ -181,7 +183,8 @@ bool CloudScriptContext::IsTutorialLevel(int levelId) {
 
 nlohmann::json CloudScriptContext::FindStoryChapterOfLevel(int levelId) {
   const auto chapters = TitleJson("Chapters", nlohmann::json::object());
-  if (!chapters.is_object() || !chapters.contains("StoryChapters") || !chapters["StoryChapters"].is_array()) return nullptr;
+  if (!chapters.is_object() || !chapters.contains("StoryChapters") || !chapters["StoryChapters"].is_array())
+    return nullptr;
   for (const auto& chapter : chapters["StoryChapters"]) {
     for (const char* list : {"LevelsIds", "HeroicLevelsIds"}) {
       if (chapter.contains(list) && chapter[list].is_array()) {
@@ -327,13 +330,15 @@ nlohmann::json CloudScriptContext::GrantReward(const nlohmann::json& reward, int
     engine::Debug::LogWarning("[LocalServer] Reward " + id + " could not be granted; skipped");
     return nullptr;
   }
-  static const char* SourceNames[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest",
-                                      "DailyReward", "TimedReward"};
-  const nlohmann::json sourceValue = source >= 0 && source < 8 ? nlohmann::json(SourceNames[source]) : nlohmann::json(source);
+  static const char* SourceNames[] = {"Story",        "DanceValley", "SocialHub",   "Market",
+                                      "RegularQuest", "DailyQuest",  "DailyReward", "TimedReward"};
+  const nlohmann::json sourceValue =
+      source >= 0 && source < 8 ? nlohmann::json(SourceNames[source]) : nlohmann::json(source);
   return nlohmann::json{{"Id", id}, {"Amount", *amount}, {"Source", sourceValue}};
 }
 
-std::optional<nlohmann::json> CloudScriptContext::RecentAnswer(const std::string& function, const nlohmann::json& argument) {
+std::optional<nlohmann::json> CloudScriptContext::RecentAnswer(const std::string& function,
+                                                               const nlohmann::json& argument) {
   const std::int64_t windowMs = ServerJson("Rules", nlohmann::json::object()).value("ReplayWindowSeconds", 30) * 1000LL;
   auto query = db.Prepare("SELECT argument, answer, at FROM answers WHERE player_id = ?1 AND function = ?2");
   query.Bind(1, player.PlayerId()).Bind(2, function);
@@ -346,14 +351,22 @@ std::optional<nlohmann::json> CloudScriptContext::RecentAnswer(const std::string
 
 void CloudScriptContext::RememberAnswer(const std::string& function, const nlohmann::json& argument,
                                         const nlohmann::json& answer) {
-  db.Prepare(
-        "INSERT INTO answers(player_id, function, argument, answer, at) VALUES (?1, ?2, ?3, ?4, ?5) "
-        "ON CONFLICT(player_id, function) DO UPDATE SET argument = excluded.argument, answer = excluded.answer, at = excluded.at")
-      .Bind(1, player.PlayerId()).Bind(2, function).Bind(3, argument.dump()).Bind(4, answer.dump()).Bind(5, Now()).Run();
+  db.Prepare("INSERT INTO answers(player_id, function, argument, answer, at) VALUES (?1, ?2, ?3, ?4, ?5) "
+             "ON CONFLICT(player_id, function) DO UPDATE SET argument = excluded.argument, answer = excluded.answer, "
+             "at = excluded.at")
+      .Bind(1, player.PlayerId())
+      .Bind(2, function)
+      .Bind(3, argument.dump())
+      .Bind(4, answer.dump())
+      .Bind(5, Now())
+      .Run();
 }
 
 void CloudScriptContext::ForgetAnswer(const std::string& function) {
-  db.Prepare("DELETE FROM answers WHERE player_id = ?1 AND function = ?2").Bind(1, player.PlayerId()).Bind(2, function).Run();
+  db.Prepare("DELETE FROM answers WHERE player_id = ?1 AND function = ?2")
+      .Bind(1, player.PlayerId())
+      .Bind(2, function)
+      .Run();
 }
 
 std::optional<std::pair<nlohmann::json, std::int64_t>> CloudScriptContext::OpenRun(const std::string& kind) {
@@ -366,10 +379,13 @@ std::optional<std::pair<nlohmann::json, std::int64_t>> CloudScriptContext::OpenR
 }
 
 void CloudScriptContext::OpenRunSet(const std::string& kind, const nlohmann::json& detail) {
-  db.Prepare(
-        "INSERT INTO open_runs(player_id, kind, detail, started) VALUES (?1, ?2, ?3, ?4) "
-        "ON CONFLICT(player_id, kind) DO UPDATE SET detail = excluded.detail, started = excluded.started")
-      .Bind(1, player.PlayerId()).Bind(2, kind).Bind(3, detail.dump()).Bind(4, Now()).Run();
+  db.Prepare("INSERT INTO open_runs(player_id, kind, detail, started) VALUES (?1, ?2, ?3, ?4) "
+             "ON CONFLICT(player_id, kind) DO UPDATE SET detail = excluded.detail, started = excluded.started")
+      .Bind(1, player.PlayerId())
+      .Bind(2, kind)
+      .Bind(3, detail.dump())
+      .Bind(4, Now())
+      .Run();
 }
 
 void CloudScriptContext::CloseRun(const std::string& kind) {

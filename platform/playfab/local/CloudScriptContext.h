@@ -35,7 +35,8 @@ struct CloudScriptOutcome {
 // draw generator and the script's log lines. Runs inside the call's transaction.
 class CloudScriptContext {
 public:
-  CloudScriptContext(SqliteDatabase& db, PlayerStore& player, const LocalServerSettings& settings, std::mt19937& random);
+  CloudScriptContext(SqliteDatabase& db, PlayerStore& player, const LocalServerSettings& settings,
+                     std::mt19937& random);
 
   SqliteDatabase& Db() { return db; }
   PlayerStore& Player() { return player; }
@@ -52,7 +53,9 @@ public:
   const std::vector<std::string>& Logs() const { return logs; }
 
   // A push message to a player, sent only once the call has been saved.
-  void SendPush(std::string playerId, push::PushMessage message) { pushes.emplace_back(std::move(playerId), std::move(message)); }
+  void SendPush(std::string playerId, push::PushMessage message) {
+    pushes.emplace_back(std::move(playerId), std::move(message));
+  }
   const std::vector<std::pair<std::string, push::PushMessage>>& Pushes() const { return pushes; }
 
   // Title data and server-only tables as JSON; `fallback` when absent or unreadable.
@@ -111,16 +114,25 @@ private:
   std::vector<std::pair<std::string, push::PushMessage>> pushes;
 };
 
-using CloudScriptFunction = std::function<CloudScriptOutcome(CloudScriptContext&, const std::optional<nlohmann::json>&)>;
+using CloudScriptFunction =
+    std::function<CloudScriptOutcome(CloudScriptContext&, const std::optional<nlohmann::json>&)>;
 using CloudScriptTable = std::map<std::string, CloudScriptFunction>;
 
 // Wire values shared by the rules.
 namespace wire {
-enum ResourceSource { Story = 0, DanceValley = 1, SocialHub = 2, Market = 3, RegularQuest = 4, DailyQuest = 5,
-                      DailyReward = 6, TimedReward = 7 };
+enum ResourceSource {
+  Story = 0,
+  DanceValley = 1,
+  SocialHub = 2,
+  Market = 3,
+  RegularQuest = 4,
+  DailyQuest = 5,
+  DailyReward = 6,
+  TimedReward = 7
+};
 // "C".."S" to 1..4, decimal digits as their number; nothing for anything else.
 std::optional<int> ParseLetter(const nlohmann::json& value);
-const char* LetterName(int letter); // "" for 0
+const char* LetterName(int letter);                 // "" for 0
 int DifficultyOf(const nlohmann::json& difficulty); // member name or number; -1 when unreadable
 // Reads an integer member; nothing when absent, not integral or out of [low, high].
 std::optional<std::int64_t> IntIn(const nlohmann::json& object, const char* key, std::int64_t low, std::int64_t high);

@@ -124,7 +124,8 @@ int CountLevelFiles(const std::filesystem::path& root, const std::string& patter
   constexpr std::string_view extension = ".json";
   int count = 0;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(prefix.parent_path(), error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(prefix.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (name.size() <= stem.size() + extension.size() || name.compare(0, stem.size(), stem) != 0 ||
         !name.ends_with(extension)) {
@@ -158,7 +159,8 @@ nlohmann::json ReadLevelFiles(const std::filesystem::path& root) {
     }
     levels.push_back(std::move(*level));
   }
-  if (levels.empty()) engine::Debug::LogWarning("[LocalServer] No level files under " + (root / ReleaseLevelPattern).string());
+  if (levels.empty())
+    engine::Debug::LogWarning("[LocalServer] No level files under " + (root / ReleaseLevelPattern).string());
   return levels;
 }
 
@@ -229,7 +231,10 @@ bool ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
           engine::Debug::LogWarning("[LocalServer] No custom data for catalog item " + itemId);
         }
         db.Prepare("INSERT OR REPLACE INTO catalog(item_id, position, json) VALUES (?1, ?2, ?3)")
-            .Bind(1, itemId).Bind(2, position++).Bind(3, item.dump()).Run();
+            .Bind(1, itemId)
+            .Bind(2, position++)
+            .Bind(3, item.dump())
+            .Run();
       }
     }
     if (auto stores = ReadSeedFile(folder / "stores.json"); stores && stores->is_object()) {
@@ -237,33 +242,46 @@ bool ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
         int position = 0;
         for (const auto& item : items) {
           db.Prepare("INSERT OR REPLACE INTO store_items(store_id, position, item_id, prices) VALUES (?1, ?2, ?3, ?4)")
-              .Bind(1, storeId).Bind(2, position++).Bind(3, item.value("ItemId", std::string()))
-              .Bind(4, item.value("VirtualCurrencyPrices", nlohmann::json::object()).dump()).Run();
+              .Bind(1, storeId)
+              .Bind(2, position++)
+              .Bind(3, item.value("ItemId", std::string()))
+              .Bind(4, item.value("VirtualCurrencyPrices", nlohmann::json::object()).dump())
+              .Run();
         }
       }
     }
     if (auto title = ReadSeedFile(folder / "title_data.json"); title && title->is_object()) {
       for (const auto& [key, value] : title->items()) {
-        db.Prepare("INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, AsText(value)).Run();
+        db.Prepare("INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)")
+            .Bind(1, key)
+            .Bind(2, AsText(value))
+            .Run();
       }
     }
     if (auto currencies = ReadSeedFile(folder / "currencies.json"); currencies && currencies->is_array()) {
       for (const auto& currency : *currencies) {
-        db.Prepare("INSERT OR REPLACE INTO currency_defs(code, initial, recharge_max, seconds_per_unit) VALUES (?1, ?2, ?3, ?4)")
-            .Bind(1, currency.value("Code", std::string())).Bind(2, currency.value("Initial", std::int64_t{0}))
-            .Bind(3, currency.value("RechargeMax", std::int64_t{0})).Bind(4, currency.value("SecondsPerUnit", std::int64_t{0}))
+        db.Prepare("INSERT OR REPLACE INTO currency_defs(code, initial, recharge_max, seconds_per_unit) VALUES (?1, "
+                   "?2, ?3, ?4)")
+            .Bind(1, currency.value("Code", std::string()))
+            .Bind(2, currency.value("Initial", std::int64_t{0}))
+            .Bind(3, currency.value("RechargeMax", std::int64_t{0}))
+            .Bind(4, currency.value("SecondsPerUnit", std::int64_t{0}))
             .Run();
       }
     }
     if (auto boards = ReadSeedFile(folder / "leaderboards.json"); boards && boards->is_array()) {
       for (const auto& board : *boards) {
         db.Prepare("INSERT OR REPLACE INTO statistic_defs(name, aggregation) VALUES (?1, ?2)")
-            .Bind(1, board.value("StatisticName", std::string())).Bind(2, board.value("Aggregation", std::string("Last")))
+            .Bind(1, board.value("StatisticName", std::string()))
+            .Bind(2, board.value("Aggregation", std::string("Last")))
             .Run();
       }
     }
     auto putServer = [&db](const std::string& key, const nlohmann::json& value) {
-      db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)").Bind(1, key).Bind(2, value.dump()).Run();
+      db.Prepare("INSERT OR REPLACE INTO server_data(key, value) VALUES (?1, ?2)")
+          .Bind(1, key)
+          .Bind(2, value.dump())
+          .Run();
     };
     const auto levels = ReadLevelFiles(root);
     putServer("Levels", levels);
@@ -279,7 +297,10 @@ bool ContentSeeder::SeedIfNew(SqliteDatabase& db, const std::string& contentDire
       if (shared.store == Store::ServerData) {
         putServer(shared.key, *value);
       } else {
-        db.Prepare("INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)").Bind(1, shared.key).Bind(2, AsText(*value)).Run();
+        db.Prepare("INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)")
+            .Bind(1, shared.key)
+            .Bind(2, AsText(*value))
+            .Run();
       }
     }
     db.Prepare("INSERT INTO meta(key, value) VALUES ('seeded', '1')").Run();

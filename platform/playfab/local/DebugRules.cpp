@@ -12,7 +12,8 @@ CloudScriptOutcome Forbidden(const char* name) {
 // Grants one of every catalog item of the class that the player does not hold yet.
 void GrantAllOfClass(CloudScriptContext& context, const char* itemClass) {
   std::vector<std::string> ids;
-  auto query = context.Db().Prepare("SELECT item_id FROM catalog WHERE json_extract(json, '$.ItemClass') = ?1 ORDER BY position");
+  auto query = context.Db().Prepare(
+      "SELECT item_id FROM catalog WHERE json_extract(json, '$.ItemClass') = ?1 ORDER BY position");
   query.Bind(1, itemClass);
   while (query.Step()) ids.push_back(query.Text(0));
   for (const auto& id : ids) {
@@ -45,9 +46,11 @@ CloudScriptOutcome UnlockAllLevels(CloudScriptContext& context, const std::optio
   context.Player().SetReadOnly("CompletedLevels", completed.dump());
   const auto chapters = context.TitleJson("Chapters", nlohmann::json::object());
   nlohmann::json story = nlohmann::json::array();
-  for (const auto& chapter : chapters.value("StoryChapters", nlohmann::json::array())) story.push_back(chapter.value("Id", 0));
+  for (const auto& chapter : chapters.value("StoryChapters", nlohmann::json::array()))
+    story.push_back(chapter.value("Id", 0));
   nlohmann::json valley = nlohmann::json::array();
-  for (const auto& chapter : chapters.value("DanceValleyChapters", nlohmann::json::array())) valley.push_back(chapter.value("Id", 0));
+  for (const auto& chapter : chapters.value("DanceValleyChapters", nlohmann::json::array()))
+    valley.push_back(chapter.value("Id", 0));
   context.Player().SetReadOnly("CompletedChapters", story.dump());
   context.Player().SetReadOnly("UnlockedDVChapters", valley.dump());
   return CloudScriptOutcome::Answer(true);
@@ -55,7 +58,8 @@ CloudScriptOutcome UnlockAllLevels(CloudScriptContext& context, const std::optio
 
 CloudScriptOutcome AddResources(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   if (!context.IsDebugServer()) return Forbidden("addResources");
-  if (!argument || !argument->is_object() || !argument->contains("CurrencyId") || !(*argument)["CurrencyId"].is_string()) {
+  if (!argument || !argument->is_object() || !argument->contains("CurrencyId") ||
+      !(*argument)["CurrencyId"].is_string()) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "CurrencyId, Amount and Increase are required");
   }
   const auto code = (*argument)["CurrencyId"].get<std::string>();

@@ -16,7 +16,8 @@ constexpr std::size_t MaxRecordsPerSave = 500;
 constexpr int SlotCount = 4;
 
 std::optional<std::string> TextMember(const std::optional<nlohmann::json>& argument, const char* key) {
-  if (!argument || !argument->is_object() || !argument->contains(key) || !(*argument)[key].is_string()) return std::nullopt;
+  if (!argument || !argument->is_object() || !argument->contains(key) || !(*argument)[key].is_string())
+    return std::nullopt;
   return (*argument)[key].get<std::string>();
 }
 
@@ -26,7 +27,8 @@ std::optional<std::string> TextMember(const std::optional<nlohmann::json>& argum
 CloudScriptOutcome SaveDataToFireBase(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   const auto sub = TextMember(argument, "UserSubUrl");
   const auto text = TextMember(argument, "ParameterJson");
-  if (!sub || !text) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "UserSubUrl and ParameterJson are required");
+  if (!sub || !text)
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "UserSubUrl and ParameterJson are required");
   if (*sub != PlayerDocument::Characters && *sub != PlayerDocument::Personnel) {
     context.Log("Unknown sub-document " + sub->substr(0, 64) + "; ignored");
     return CloudScriptOutcome::Answer(false);
@@ -68,10 +70,12 @@ int SlotOf(const nlohmann::json& personnelType) {
 
 CloudScriptOutcome SaveCharacterEquipment(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   const auto dancerId = TextMember(argument, "CharacterInstanceId");
-  const auto& equipment = argument && argument->is_object() ? argument->value("Equipment", nlohmann::json()) : nlohmann::json();
+  const auto& equipment =
+      argument && argument->is_object() ? argument->value("Equipment", nlohmann::json()) : nlohmann::json();
   if (!dancerId || !equipment.is_array() || equipment.size() != SlotCount ||
       !std::all_of(equipment.begin(), equipment.end(), [](const nlohmann::json& e) { return e.is_string(); })) {
-    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "CharacterInstanceId and four Equipment texts are required");
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams,
+                                      "CharacterInstanceId and four Equipment texts are required");
   }
   PlayerDocument document(context.Db(), context.Player());
   auto dancers = document.Read(PlayerDocument::Characters);
@@ -89,8 +93,8 @@ CloudScriptOutcome SaveCharacterEquipment(CloudScriptContext& context, const std
     const auto staffId = equipment[slot].get<std::string>();
     if (staffId.empty()) continue;
     const int member = PlayerDocument::Find(staff, staffId);
-    const bool open = static_cast<std::size_t>(slot) >= unlockLevels.size() || !unlockLevels[slot].is_number_integer() ||
-                      level >= unlockLevels[slot].get<int>();
+    const bool open = static_cast<std::size_t>(slot) >= unlockLevels.size() ||
+                      !unlockLevels[slot].is_number_integer() || level >= unlockLevels[slot].get<int>();
     bool onOther = false;
     for (std::size_t other = 0; other < dancers.size(); ++other) {
       if (static_cast<int>(other) == dancer) continue;
@@ -98,7 +102,8 @@ CloudScriptOutcome SaveCharacterEquipment(CloudScriptContext& context, const std
       onOther = onOther || std::find(theirs.begin(), theirs.end(), nlohmann::json(staffId)) != theirs.end();
     }
     if (member < 0 || !open || onOther || !used.insert(staffId).second ||
-        SlotOf(context.CustomData(staff[member].value("Id", std::string())).value("PersonnelType", nlohmann::json())) != slot) {
+        SlotOf(context.CustomData(staff[member].value("Id", std::string())).value("PersonnelType", nlohmann::json())) !=
+            slot) {
       context.Log("Staff " + staffId.substr(0, 64) + " cannot take slot " + std::to_string(slot));
       return CloudScriptOutcome::Answer(false);
     }
@@ -130,15 +135,18 @@ CloudScriptOutcome RemoveCharacter(CloudScriptContext& context, const std::optio
     }
   }
   const auto sex = SexOf(context, dancers[dancer]);
-  const auto sameSex = std::count_if(dancers.begin(), dancers.end(), [&](const nlohmann::json& d) { return SexOf(context, d) == sex; });
+  const auto sameSex =
+      std::count_if(dancers.begin(), dancers.end(), [&](const nlohmann::json& d) { return SexOf(context, d) == sex; });
   if (sameSex <= 1) {
     context.Log("The last dancer of a sex is not sold");
     return CloudScriptOutcome::Answer(false);
   }
-  const auto sellPrices = context.CustomData(dancers[dancer].value("Id", std::string())).value("SellPrices", nlohmann::json::array());
+  const auto sellPrices =
+      context.CustomData(dancers[dancer].value("Id", std::string())).value("SellPrices", nlohmann::json::array());
   for (const auto& price : sellPrices) {
     const auto amount = wire::IntIn(price, "Amount", 1, PlayerStore::MaxAmount);
-    if (amount && price.contains("Name") && price["Name"].is_string()) context.Player().Add(price["Name"].get<std::string>(), *amount);
+    if (amount && price.contains("Name") && price["Name"].is_string())
+      context.Player().Add(price["Name"].get<std::string>(), *amount);
   }
   dancers.erase(dancers.begin() + dancer);
   document.Write(PlayerDocument::Characters, dancers);
@@ -149,7 +157,8 @@ CloudScriptOutcome RemoveCharacter(CloudScriptContext& context, const std::optio
 CloudScriptOutcome RemoveItemsOfClass(CloudScriptContext& context, const char* sub, const char* itemClass) {
   PlayerDocument document(context.Db(), context.Player());
   document.AdoptHeld(sub);
-  for (const auto& instance : context.Player().InstancesOfClass(itemClass)) context.Player().RemoveInstance(instance.ItemInstanceId);
+  for (const auto& instance : context.Player().InstancesOfClass(itemClass))
+    context.Player().RemoveInstance(instance.ItemInstanceId);
   return CloudScriptOutcome::Answer(true);
 }
 

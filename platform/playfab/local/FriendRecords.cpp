@@ -12,8 +12,13 @@ nlohmann::json FriendRecords::FirstTag(const std::string& tagsText) {
 }
 
 nlohmann::json FriendRecords::NewTag(const std::string& friendId, std::int64_t nowMs, bool isRequestee) {
-  return {{"FriendPlayFabId", friendId}, {"Time", nowMs},  {"IsRequestee", isRequestee}, {"IsAccepted", false},
-          {"IsExpired", false},          {"Count", 0},     {"Room", nullptr}};
+  return {{"FriendPlayFabId", friendId},
+          {"Time", nowMs},
+          {"IsRequestee", isRequestee},
+          {"IsAccepted", false},
+          {"IsExpired", false},
+          {"Count", 0},
+          {"Room", nullptr}};
 }
 
 std::optional<nlohmann::json> FriendRecords::Tag(const std::string& owner, const std::string& other) {
@@ -25,10 +30,12 @@ std::optional<nlohmann::json> FriendRecords::Tag(const std::string& owner, const
 
 void FriendRecords::SetTag(const std::string& owner, const std::string& other, const nlohmann::json& tag) {
   const auto tags = nlohmann::json::array({tag.dump()}).dump();
-  db.Prepare(
-        "INSERT INTO friends(player_id, friend_id, tags) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(player_id, friend_id) DO UPDATE SET tags = excluded.tags")
-      .Bind(1, owner).Bind(2, other).Bind(3, tags).Run();
+  db.Prepare("INSERT INTO friends(player_id, friend_id, tags) VALUES (?1, ?2, ?3) "
+             "ON CONFLICT(player_id, friend_id) DO UPDATE SET tags = excluded.tags")
+      .Bind(1, owner)
+      .Bind(2, other)
+      .Bind(3, tags)
+      .Run();
 }
 
 void FriendRecords::Remove(const std::string& owner, const std::string& other) {

@@ -13,7 +13,8 @@ constexpr std::size_t MaxRoomNameLength = 128;
 
 // The id of another player named by the argument's key; nothing when absent or malformed.
 std::optional<std::string> NamedPlayer(const std::optional<nlohmann::json>& argument, const char* key) {
-  if (!argument || !argument->is_object() || !argument->contains(key) || !(*argument)[key].is_string()) return std::nullopt;
+  if (!argument || !argument->is_object() || !argument->contains(key) || !(*argument)[key].is_string())
+    return std::nullopt;
   auto id = (*argument)[key].get<std::string>();
   if (id.empty() || id.size() > 100) return std::nullopt;
   return id;
@@ -45,15 +46,22 @@ nlohmann::json RequestError(PlayFabErrorCode code, const std::string& message, c
               {"request", {{"FriendPlayFabId", friendId}}},
               {"result", nullptr},
               {"apiError",
-               {{"code", 400}, {"status", "BadRequest"}, {"error", ErrorName(code)}, {"errorCode", static_cast<int>(code)},
-                {"errorMessage", message}, {"errorHash", nullptr}, {"errorDetails", nullptr}}}}}}}};
+               {{"code", 400},
+                {"status", "BadRequest"},
+                {"error", ErrorName(code)},
+                {"errorCode", static_cast<int>(code)},
+                {"errorMessage", message},
+                {"errorHash", nullptr},
+                {"errorDetails", nullptr}}}}}}}};
 }
 
 CloudScriptOutcome SendFriendRequest(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   const auto friendId = NamedPlayer(argument, "FriendPlayFabId");
   if (!friendId) return MissingFriend();
   const auto& me = context.Player().PlayerId();
-  if (*friendId == me) return CloudScriptOutcome::Answer(RequestError(PlayFabErrorCode::InvalidParams, "You cannot befriend yourself", *friendId));
+  if (*friendId == me)
+    return CloudScriptOutcome::Answer(
+        RequestError(PlayFabErrorCode::InvalidParams, "You cannot befriend yourself", *friendId));
   if (!PlayerExists(context, *friendId)) {
     return CloudScriptOutcome::Answer(RequestError(PlayFabErrorCode::AccountNotFound, "User not found", *friendId));
   }
@@ -63,7 +71,8 @@ CloudScriptOutcome SendFriendRequest(CloudScriptContext& context, const std::opt
         RequestError(PlayFabErrorCode::UsersAlreadyFriends, "The users are already friends", *friendId));
   }
   if (friends.Count(me) >= FriendRecords::MaxRecords || friends.Count(*friendId) >= FriendRecords::MaxRecords) {
-    return CloudScriptOutcome::Answer(RequestError(PlayFabErrorCode::InvalidParams, "The friend list is full", *friendId));
+    return CloudScriptOutcome::Answer(
+        RequestError(PlayFabErrorCode::InvalidParams, "The friend list is full", *friendId));
   }
   friends.SetTag(me, *friendId, FriendRecords::NewTag(*friendId, context.Now(), true));
   friends.SetTag(*friendId, me, FriendRecords::NewTag(me, context.Now(), false));
@@ -105,7 +114,8 @@ CloudScriptOutcome RejectFriendRequest(CloudScriptContext& context, const std::o
 
 CloudScriptOutcome GetAllPlayerCharacters(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   const auto playerId = NamedPlayer(argument, "PlayerPlayFabId");
-  if (!playerId) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "PlayerPlayFabId must name a player");
+  if (!playerId)
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "PlayerPlayFabId must name a player");
   const auto& me = context.Player().PlayerId();
   // Own dancers, and those of players on the friend list (sent and received requests included).
   if (*playerId != me && !FriendRecords(context.Db()).Tag(me, *playerId)) {
@@ -125,7 +135,8 @@ CloudScriptOutcome TryRefreshFriendsCharacterUsage(CloudScriptContext& context, 
     player.SetReadOnly("FriendsAskedForHelp", "[]");
     player.SetReadOnly("FriendsUsageRefresh", nlohmann::json{{"Day", context.DayIndex()}}.dump());
   }
-  return CloudScriptOutcome::Answer({{"NextRefreshTime", FormatUtc(context.NextDayStart())}, {"WasRefreshed", refresh}});
+  return CloudScriptOutcome::Answer(
+      {{"NextRefreshTime", FormatUtc(context.NextDayStart())}, {"WasRefreshed", refresh}});
 }
 
 CloudScriptOutcome SendInviteRequest(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
@@ -179,10 +190,11 @@ CloudScriptOutcome GetAllInvites(CloudScriptContext& context, const std::optiona
     if (!tag.contains("Room") || tag["Room"].is_null()) continue;
     invites.push_back({{"SenderId", sender},
                        {"SenderName", DisplayName(context, sender)},
-                       {"Tags", {{"Time", tag.value("Time", std::int64_t{0})},
-                                 {"IsExpired", tag.value("IsExpired", false)},
-                                 {"Count", tag.value("Count", 0)},
-                                 {"Room", tag["Room"]}}}});
+                       {"Tags",
+                        {{"Time", tag.value("Time", std::int64_t{0})},
+                         {"IsExpired", tag.value("IsExpired", false)},
+                         {"Count", tag.value("Count", 0)},
+                         {"Room", tag["Room"]}}}});
   }
   return CloudScriptOutcome::Answer(invites);
 }

@@ -34,7 +34,8 @@ int LetterOf(const nlohmann::json& value, int fallback) {
 }
 
 CloudScriptOutcome StartStoryLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
-  if (!argument || !argument->is_object()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
+  if (!argument || !argument->is_object())
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
   const auto levelId = wire::IntIn(*argument, "LevelId", 0, INT_MAX);
   if (!levelId) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "LevelId must be a level id");
   std::string friendId;
@@ -83,7 +84,8 @@ bool DanceValleyChapterOpen(CloudScriptContext& context, int levelId) {
                        std::find(heroic.begin(), heroic.end(), nlohmann::json(levelId)) != heroic.end();
     if (!holds) continue;
     if (chapter.value("IsUnlockedByDefault", false)) return true;
-    return unlocked.is_array() && std::find(unlocked.begin(), unlocked.end(), chapter.value("Id", nlohmann::json())) != unlocked.end();
+    return unlocked.is_array() &&
+           std::find(unlocked.begin(), unlocked.end(), chapter.value("Id", nlohmann::json())) != unlocked.end();
   }
   return false;
 }
@@ -116,7 +118,8 @@ int StandInFor(CloudScriptContext& context, const nlohmann::json& level) {
 // The first level of the first story chapter, which the game completes without a start after the
 // dancers are made (and at every start while that tutorial step is open).
 int FirstStoryLevel(CloudScriptContext& context) {
-  const auto story = context.TitleJson("Chapters", nlohmann::json::object()).value("StoryChapters", nlohmann::json::array());
+  const auto story =
+      context.TitleJson("Chapters", nlohmann::json::object()).value("StoryChapters", nlohmann::json::array());
   if (!story.is_array() || story.empty() || !story[0].is_object()) return -1;
   const auto ids = story[0].value("LevelsIds", nlohmann::json::array());
   return !ids.empty() && ids[0].is_number_integer() ? ids[0].get<int>() : -1;
@@ -133,7 +136,8 @@ bool EverCompleted(CloudScriptContext& context, int levelId) {
 void CountForQuests(CloudScriptContext& context, int levelId, const nlohmann::json& level, bool story, int letter) {
   nlohmann::json chapter = story ? context.FindStoryChapterOfLevel(levelId) : nlohmann::json();
   if (!story) {
-    for (const auto& c : context.TitleJson("Chapters", nlohmann::json::object()).value("DanceValleyChapters", nlohmann::json::array())) {
+    for (const auto& c : context.TitleJson("Chapters", nlohmann::json::object())
+                             .value("DanceValleyChapters", nlohmann::json::array())) {
       for (const char* list : {"LevelsIds", "HeroicLevelsIds"}) {
         const auto ids = c.value(list, nlohmann::json::array());
         if (std::find(ids.begin(), ids.end(), nlohmann::json(levelId)) != ids.end()) chapter = c;
@@ -141,8 +145,11 @@ void CountForQuests(CloudScriptContext& context, int levelId, const nlohmann::js
     }
   }
   const auto ids = chapter.is_object() ? chapter.value("LevelsIds", nlohmann::json::array()) : nlohmann::json::array();
-  const auto heroic = chapter.is_object() ? chapter.value("HeroicLevelsIds", nlohmann::json::array()) : nlohmann::json::array();
-  auto at = [&ids, levelId](std::size_t position) { return ids.size() > position && ids[position] == nlohmann::json(levelId); };
+  const auto heroic =
+      chapter.is_object() ? chapter.value("HeroicLevelsIds", nlohmann::json::array()) : nlohmann::json::array();
+  auto at = [&ids, levelId](std::size_t position) {
+    return ids.size() > position && ids[position] == nlohmann::json(levelId);
+  };
   std::vector<std::string> names;
   if (at(0)) names.push_back("CompleteLevel1");
   if (at(3)) names.push_back("CompleteLevel4");
@@ -152,7 +159,8 @@ void CountForQuests(CloudScriptContext& context, int levelId, const nlohmann::js
   } else {
     names.insert(names.end(), {"DailyCompleteDVLevel5", "DailyCompleteDVLevel"});
   }
-  if (std::find(heroic.begin(), heroic.end(), nlohmann::json(levelId)) != heroic.end()) names.push_back("DailyCompleteHeroicLevel5");
+  if (std::find(heroic.begin(), heroic.end(), nlohmann::json(levelId)) != heroic.end())
+    names.push_back("DailyCompleteHeroicLevel5");
   if (level.value("QTEType", nlohmann::json()) == "Waterfall") names.push_back("WaterfallPlayed");
   if (letter == 4) names.insert(names.end(), {"ScoreSMarks", "ScoreSMarks3", "ScoreSMarks5"});
   QuestCounters(context.Player()).Count(names);
@@ -174,7 +182,8 @@ Pairing PairCompletion(CloudScriptContext& context, int levelId, const nlohmann:
   if (context.IsDebugServer()) return {true, true, {}};
   const std::string name = "Level " + std::to_string(levelId);
   if (const auto last = context.ChecksDanceTime() ? context.Player().ReadOnly(LastCompletionKey) : std::nullopt) {
-    const auto seconds = context.ServerJson("LevelDanceSeconds", nlohmann::json::object()).value(std::to_string(levelId), std::int64_t{0});
+    const auto seconds = context.ServerJson("LevelDanceSeconds", nlohmann::json::object())
+                             .value(std::to_string(levelId), std::int64_t{0});
     std::int64_t at = 0;
     try {
       at = std::stoll(*last);
@@ -210,11 +219,13 @@ Pairing PairCompletion(CloudScriptContext& context, int levelId, const nlohmann:
 }
 
 CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
-  if (!argument || !argument->is_object()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
+  if (!argument || !argument->is_object())
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
   const auto levelIdValue = wire::IntIn(*argument, "LevelId", 0, INT_MAX);
   const auto letter = argument->contains("Rating") ? wire::ParseLetter((*argument)["Rating"]) : std::nullopt;
   const std::string mode = argument->contains("GameMode") && (*argument)["GameMode"].is_string()
-                               ? (*argument)["GameMode"].get<std::string>() : std::string();
+                               ? (*argument)["GameMode"].get<std::string>()
+                               : std::string();
   if (!levelIdValue || !letter || (mode != "Story" && mode != "DanceValley")) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "LevelId, Rating and GameMode are required");
   }
@@ -225,7 +236,8 @@ CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optiona
       return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "CompletedAchievements must be a short list");
     }
     for (const auto& id : list) {
-      if (!id.is_number_integer()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Achievement ids are integers");
+      if (!id.is_number_integer())
+        return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Achievement ids are integers");
       achievements.insert(id.get<int>());
     }
   }
@@ -245,7 +257,8 @@ CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optiona
     if (!open) {
       // A completion that is not recorded is a failure the player must hear of, never a success.
       return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams,
-                                        "Level " + std::to_string(levelId) + " is locked; the completion is not recorded");
+                                        "Level " + std::to_string(levelId) +
+                                            " is locked; the completion is not recorded");
     }
   }
   const auto pairing = PairCompletion(context, levelId, level, story);
@@ -277,8 +290,9 @@ CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optiona
 
   auto completed = context.Player().ReadOnlyJson("CompletedLevels", nlohmann::json::array());
   if (!completed.is_array()) completed = nlohmann::json::array();
-  auto entry = std::find_if(completed.begin(), completed.end(),
-                            [levelId](const nlohmann::json& e) { return e.is_object() && e.value("Id", -1) == levelId; });
+  auto entry = std::find_if(completed.begin(), completed.end(), [levelId](const nlohmann::json& e) {
+    return e.is_object() && e.value("Id", -1) == levelId;
+  });
   if (entry == completed.end()) {
     completed.push_back({{"Id", levelId}, {"R", 0}, {"A", 0}, {"CA", nlohmann::json::array()}});
     entry = completed.end() - 1;
@@ -289,7 +303,8 @@ CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optiona
   }
 
   nlohmann::json additionalRewards = nlohmann::json::array();
-  const int difficulty = wire::DifficultyOf(level.value("StageMusicInfo", nlohmann::json::object()).value("Difficulty", nlohmann::json(0)));
+  const int difficulty = wire::DifficultyOf(
+      level.value("StageMusicInfo", nlohmann::json::object()).value("Difficulty", nlohmann::json(0)));
   const auto rewardTable = context.ServerJson("AchievementRewards", nlohmann::json::object());
   for (const int id : achievements) {
     if (savedAchievements.count(id) != 0) continue;
@@ -303,7 +318,8 @@ CloudScriptOutcome CompleteLevel(CloudScriptContext& context, const std::optiona
       continue;
     }
     // A letter goal can be checked against the letter sent; combo goals are the battle's word.
-    if (id >= 100 && id < 200 && *letter < wire::ParseLetter(definition->value("Value", nlohmann::json())).value_or(5)) {
+    if (id >= 100 && id < 200 &&
+        *letter < wire::ParseLetter(definition->value("Value", nlohmann::json())).value_or(5)) {
       context.Log("Achievement " + std::to_string(id) + " needs a better letter");
       continue;
     }
@@ -365,11 +381,13 @@ std::optional<std::int64_t> StoredTime(CloudScriptContext& context, const char* 
 std::optional<std::int64_t> LongestOpenDanceValleyLevel(CloudScriptContext& context) {
   const auto seconds = context.ServerJson("LevelDanceSeconds", nlohmann::json::object());
   std::optional<std::int64_t> longest;
-  for (const auto& chapter : context.TitleJson("Chapters", nlohmann::json::object()).value("DanceValleyChapters", nlohmann::json::array())) {
+  for (const auto& chapter :
+       context.TitleJson("Chapters", nlohmann::json::object()).value("DanceValleyChapters", nlohmann::json::array())) {
     for (const char* list : {"LevelsIds", "HeroicLevelsIds"}) {
       for (const auto& id : chapter.value(list, nlohmann::json::array())) {
         if (!id.is_number_integer() || !DanceValleyChapterOpen(context, id.get<int>())) continue;
-        longest = std::max(longest.value_or(0), seconds.is_object() ? seconds.value(std::to_string(id.get<int>()), std::int64_t{0}) : 0);
+        longest = std::max(longest.value_or(0),
+                           seconds.is_object() ? seconds.value(std::to_string(id.get<int>()), std::int64_t{0}) : 0);
       }
     }
   }
@@ -377,7 +395,8 @@ std::optional<std::int64_t> LongestOpenDanceValleyLevel(CloudScriptContext& cont
 }
 
 CloudScriptOutcome PayRestore(CloudScriptContext& context, const nlohmann::json& key) {
-  const auto price = context.TitleJson("HPSettings", nlohmann::json::object()).value("RestorePrice", nlohmann::json::object());
+  const auto price =
+      context.TitleJson("HPSettings", nlohmann::json::object()).value("RestorePrice", nlohmann::json::object());
   const auto amount = wire::IntIn(price, "Amount", 1, PlayerStore::MaxAmount);
   if (!price.contains("Name") || !price["Name"].is_string() || !amount) {
     context.Log("No restore price is set");
@@ -414,7 +433,9 @@ CloudScriptOutcome TryRestoreHP(CloudScriptContext& context, const std::optional
     context.Log("Nothing was danced; nothing to restore");
     return CloudScriptOutcome::Answer(false);
   }
-  const std::int64_t since = completed && restored ? std::max(*completed, *restored) : completed ? *completed : *restored;
+  const std::int64_t since = completed && restored ? std::max(*completed, *restored)
+                             : completed           ? *completed
+                                                   : *restored;
   if (context.Now() <= since || context.Now() - since > (*longest + DanceValleyAllowanceSeconds) * 1000) {
     context.Log("No dance since the last level call; nothing to restore");
     return CloudScriptOutcome::Answer(false);
@@ -429,7 +450,8 @@ CloudScriptOutcome ConsumeItems(CloudScriptContext& context, const std::optional
   for (const auto& element : *argument) {
     const auto amount = wire::IntIn(element, "Amount", 1, 10);
     if (!element.is_object() || !element.contains("Id") || !element["Id"].is_string() || !amount) {
-      return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Each item needs an Id and an Amount of 1 to 10");
+      return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams,
+                                        "Each item needs an Id and an Amount of 1 to 10");
     }
     const auto id = element["Id"].get<std::string>();
     const auto item = context.Player().CatalogEntry(id);

@@ -47,7 +47,8 @@ PlanError MakePlan(CloudScriptContext& context, const nlohmann::json& list, cons
       context.Log("Shard " + id + " is for another dance");
       return PlanError::NotUsable;
     }
-    const std::int64_t perUnit = std::max<std::int64_t>(1, wire::IntIn(custom, "Experience", 1, PlayerStore::MaxAmount).value_or(1));
+    const std::int64_t perUnit =
+        std::max<std::int64_t>(1, wire::IntIn(custom, "Experience", 1, PlayerStore::MaxAmount).value_or(1));
     if (plan.experience >= cap) break;
     const std::int64_t needed = (cap - plan.experience + perUnit - 1) / perUnit;
     const std::int64_t units = std::min(*amount, needed);
@@ -80,7 +81,8 @@ nlohmann::json SortedRows(nlohmann::json rows) {
 
 nlohmann::json RowsOfRarity(const nlohmann::json& table, int rarity) {
   for (const auto& entry : table.value("LevelsByRarity", nlohmann::json::array())) {
-    if (entry.is_object() && entry.value("Rarity", -1) == rarity) return SortedRows(entry.value("Levels", nlohmann::json::array()));
+    if (entry.is_object() && entry.value("Rarity", -1) == rarity)
+      return SortedRows(entry.value("Levels", nlohmann::json::array()));
   }
   return nlohmann::json::array();
 }
@@ -113,7 +115,8 @@ nlohmann::json PricesBetween(const nlohmann::json& rows, int from, int to) {
 }
 
 std::optional<std::string> TextMember(const std::optional<nlohmann::json>& argument, const char* key) {
-  if (!argument || !argument->is_object() || !argument->contains(key) || !(*argument)[key].is_string()) return std::nullopt;
+  if (!argument || !argument->is_object() || !argument->contains(key) || !(*argument)[key].is_string())
+    return std::nullopt;
   return (*argument)[key].get<std::string>();
 }
 
@@ -160,35 +163,37 @@ CloudScriptOutcome Raise(CloudScriptContext& context, const std::optional<nlohma
   const char* experienceKey = "E";
   nlohmann::json* numbers = &record;
   switch (track) {
-    case Track::DancerLevel: {
-      const int rarity = RarityOf(context, itemId);
-      rows = RowsOfRarity(context.ServerJson("CharacterLevelingTable", nlohmann::json::object()), rarity);
-      maxLevel = rows.empty() ? 1 : rows.back().value("Id", 1);
-      const int step = record.value("Q", 0);
-      for (const auto& row : QualificationRows(context, rarity)) {
-        if (row.value("Id", -1) == step) maxLevel = std::min(maxLevel, row.value("MaxLevel", maxLevel));
-      }
-      break;
+  case Track::DancerLevel: {
+    const int rarity = RarityOf(context, itemId);
+    rows = RowsOfRarity(context.ServerJson("CharacterLevelingTable", nlohmann::json::object()), rarity);
+    maxLevel = rows.empty() ? 1 : rows.back().value("Id", 1);
+    const int step = record.value("Q", 0);
+    for (const auto& row : QualificationRows(context, rarity)) {
+      if (row.value("Id", -1) == step) maxLevel = std::min(maxLevel, row.value("MaxLevel", maxLevel));
     }
-    case Track::DancerAbility:
-      rows = SortedRows(context.TitleJson("AbilityLevelsTable", nlohmann::json::array()));
-      maxLevel = rows.empty() ? 1 : rows.back().value("Id", 1);
-      itemClass = "AbilityTrainDrink";
-      levelKey = "AL";
-      experienceKey = "AE";
-      break;
-    case Track::Staff: {
-      if (!record.contains("EM") || !record["EM"].is_object()) record["EM"] = {{"L", 1}, {"E", 0}, {"R", 0}};
-      numbers = &record["EM"];
-      const int rarity = numbers->value("R", 0);
-      rows = RowsOfRarity(context.ServerJson("PersonnelLevelingTable", nlohmann::json::object()), rarity);
-      maxLevel = rows.empty() ? 1 : rows.back().value("Id", 1);
-      for (const auto& cap : context.TitleJson("PersonnelConstants", nlohmann::json::object()).value("RarityLevels", nlohmann::json::array())) {
-        if (cap.is_object() && cap.value("Rarity", -1) == rarity) maxLevel = std::min(maxLevel, cap.value("MaxLevel", maxLevel));
-      }
-      itemClass = "PersonnelTrainDrink";
-      break;
+    break;
+  }
+  case Track::DancerAbility:
+    rows = SortedRows(context.TitleJson("AbilityLevelsTable", nlohmann::json::array()));
+    maxLevel = rows.empty() ? 1 : rows.back().value("Id", 1);
+    itemClass = "AbilityTrainDrink";
+    levelKey = "AL";
+    experienceKey = "AE";
+    break;
+  case Track::Staff: {
+    if (!record.contains("EM") || !record["EM"].is_object()) record["EM"] = {{"L", 1}, {"E", 0}, {"R", 0}};
+    numbers = &record["EM"];
+    const int rarity = numbers->value("R", 0);
+    rows = RowsOfRarity(context.ServerJson("PersonnelLevelingTable", nlohmann::json::object()), rarity);
+    maxLevel = rows.empty() ? 1 : rows.back().value("Id", 1);
+    for (const auto& cap : context.TitleJson("PersonnelConstants", nlohmann::json::object())
+                               .value("RarityLevels", nlohmann::json::array())) {
+      if (cap.is_object() && cap.value("Rarity", -1) == rarity)
+        maxLevel = std::min(maxLevel, cap.value("MaxLevel", maxLevel));
     }
+    itemClass = "PersonnelTrainDrink";
+    break;
+  }
   }
   if (rows.empty()) {
     context.Log("No leveling table for this item");
@@ -197,11 +202,12 @@ CloudScriptOutcome Raise(CloudScriptContext& context, const std::optional<nlohma
   const int level = numbers->value(levelKey, 1);
   const std::int64_t experience = numbers->value(experienceKey, std::int64_t{0});
   Plan plan;
-  switch (MakePlan(context, (*argument)["TrainDrinks"], itemClass, {}, experience, CapExperience(rows, maxLevel), plan)) {
-    case PlanError::Malformed:
-      return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "TrainDrinks must list up to ten {Id, Amount}");
-    case PlanError::NotUsable: return CloudScriptOutcome::Answer(false);
-    case PlanError::None: break;
+  switch (
+      MakePlan(context, (*argument)["TrainDrinks"], itemClass, {}, experience, CapExperience(rows, maxLevel), plan)) {
+  case PlanError::Malformed:
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "TrainDrinks must list up to ten {Id, Amount}");
+  case PlanError::NotUsable: return CloudScriptOutcome::Answer(false);
+  case PlanError::None: break;
   }
   if (plan.uses.empty()) {
     context.Log("Already at the highest level");
@@ -220,27 +226,30 @@ CloudScriptOutcome Raise(CloudScriptContext& context, const std::optional<nlohma
   context.Log("Level " + std::to_string(level) + " -> " + std::to_string(newLevel));
   std::vector<std::string> counters;
   switch (track) {
-    case Track::DancerLevel:
-      if (newLevel >= 2) counters.push_back("LevelUpLevel2");
-      if (newLevel >= 3) counters.push_back("LevelUpLevel3");
-      counters.push_back("DailyLevelUpCharacter2");
-      break;
-    case Track::DancerAbility: counters.push_back("DailyLevelUpAbility"); break;
-    case Track::Staff: counters.push_back("DailyLevelUpPersonnel"); break;
+  case Track::DancerLevel:
+    if (newLevel >= 2) counters.push_back("LevelUpLevel2");
+    if (newLevel >= 3) counters.push_back("LevelUpLevel3");
+    counters.push_back("DailyLevelUpCharacter2");
+    break;
+  case Track::DancerAbility: counters.push_back("DailyLevelUpAbility"); break;
+  case Track::Staff: counters.push_back("DailyLevelUpPersonnel"); break;
   }
   QuestCounters(context.Player()).Count(counters);
   return CloudScriptOutcome::Answer(true);
 }
 
-CloudScriptOutcome RaiseCharacterExperienceLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+CloudScriptOutcome RaiseCharacterExperienceLevel(CloudScriptContext& context,
+                                                 const std::optional<nlohmann::json>& argument) {
   return Raise(context, argument, Track::DancerLevel);
 }
 
-CloudScriptOutcome RaiseCharacterAbilityLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+CloudScriptOutcome RaiseCharacterAbilityLevel(CloudScriptContext& context,
+                                              const std::optional<nlohmann::json>& argument) {
   return Raise(context, argument, Track::DancerAbility);
 }
 
-CloudScriptOutcome RaisePersonnelExperienceLevel(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+CloudScriptOutcome RaisePersonnelExperienceLevel(CloudScriptContext& context,
+                                                 const std::optional<nlohmann::json>& argument) {
   return Raise(context, argument, Track::Staff);
 }
 
@@ -255,7 +264,8 @@ int QualificationFor(const nlohmann::json& rows, std::int64_t shards) {
   return rows.empty() ? 0 : rows.back().value("Id", 0);
 }
 
-CloudScriptOutcome RaiseCharacterQualification(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+CloudScriptOutcome RaiseCharacterQualification(CloudScriptContext& context,
+                                               const std::optional<nlohmann::json>& argument) {
   const auto instanceId = TextMember(argument, "CharacterId");
   if (!instanceId || !argument->contains("Shards")) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "CharacterId and Shards are required");
@@ -277,10 +287,10 @@ CloudScriptOutcome RaiseCharacterQualification(CloudScriptContext& context, cons
   const auto danceType = context.CustomData(itemId).value("DanceType", std::string());
   Plan plan;
   switch (MakePlan(context, (*argument)["Shards"], "Shard", danceType, shards, cap, plan)) {
-    case PlanError::Malformed:
-      return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Shards must list up to ten {Id, Amount}");
-    case PlanError::NotUsable: return refused(step, shards);
-    case PlanError::None: break;
+  case PlanError::Malformed:
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Shards must list up to ten {Id, Amount}");
+  case PlanError::NotUsable: return refused(step, shards);
+  case PlanError::None: break;
   }
   if (plan.uses.empty()) return refused(step, shards);
   Consume(context, plan);

@@ -111,7 +111,9 @@ std::string LocalServer::RandomHex(int digits) {
 
 bool LocalServer::AddPendingReward(const std::string& playerId, const std::string& id, int amount, int source) {
   std::lock_guard lock(mutex);
-  if (!startupProblem.empty() || id.empty() || amount < 1 || amount > PlayerStore::MaxAmount || source < 0 || source > 7) return false;
+  if (!startupProblem.empty() || id.empty() || amount < 1 || amount > PlayerStore::MaxAmount || source < 0 ||
+      source > 7)
+    return false;
   if (!db.Begin()) return false;
   PlayerStore player(db, playerId, Now());
   auto exists = db.Prepare("SELECT 1 FROM players WHERE id = ?1");
@@ -122,9 +124,13 @@ bool LocalServer::AddPendingReward(const std::string& playerId, const std::strin
   }
   PlayerDocument document(db, player);
   auto pending = document.Read(PlayerDocument::PendingRewards);
-  static const char* Sources[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
-  pending.push_back({{"RewardId", PendingRewardRules::NewRewardId(random, pending)}, {"Id", id}, {"Amount", amount},
-                     {"Source", Sources[source]}, {"ReceivedTime", Now() / 1000}});
+  static const char* Sources[] = {"Story",        "DanceValley", "SocialHub",   "Market",
+                                  "RegularQuest", "DailyQuest",  "DailyReward", "TimedReward"};
+  pending.push_back({{"RewardId", PendingRewardRules::NewRewardId(random, pending)},
+                     {"Id", id},
+                     {"Amount", amount},
+                     {"Source", Sources[source]},
+                     {"ReceivedTime", Now() / 1000}});
   document.Write(PlayerDocument::PendingRewards, pending);
   if (!db.Commit()) {
     db.Rollback();
@@ -241,7 +247,10 @@ BackendAnswer LocalServer::Login(const std::string& kind, const std::string& log
     if (playerId.empty()) return Fail(PlayFabErrorCode::InternalServerError, "Could not make an account", 500);
     db.Prepare("INSERT INTO players(id, created, last_login) VALUES (?1, ?2, ?2)").Bind(1, playerId).Bind(2, now).Run();
     db.Prepare("INSERT INTO logins(kind, login_id, player_id) VALUES (?1, ?2, ?3)")
-        .Bind(1, kind).Bind(2, loginId).Bind(3, playerId).Run();
+        .Bind(1, kind)
+        .Bind(2, loginId)
+        .Bind(3, playerId)
+        .Run();
     PlayerStore(db, playerId, now).CreateWallet();
     created = true;
   }
@@ -269,7 +278,8 @@ nlohmann::json LocalServer::CombinedInfo(const std::string& playerId, const nloh
   if (parameters.GetUserAccountInfo) payload["AccountInfo"] = GetAccountInfo(playerId, {}).Result["AccountInfo"];
   if (parameters.GetPlayerProfile) {
     const auto info = GetAccountInfo(playerId, {}).Result["AccountInfo"];
-    payload["PlayerProfile"] = {{"PlayerId", playerId}, {"DisplayName", info["DisplayName"]}, {"AvatarUrl", info["AvatarUrl"]}};
+    payload["PlayerProfile"] = {
+        {"PlayerId", playerId}, {"DisplayName", info["DisplayName"]}, {"AvatarUrl", info["AvatarUrl"]}};
   }
   if (parameters.GetUserInventory) payload["UserInventory"] = player.Inventory();
   if (parameters.GetUserVirtualCurrency) {
@@ -280,15 +290,18 @@ nlohmann::json LocalServer::CombinedInfo(const std::string& playerId, const nloh
     payload["UserData"] = ReadUserData(playerId, {{"Keys", parameters.UserDataKeys}}, false).Result["Data"];
   }
   if (parameters.GetUserReadOnlyData) {
-    payload["UserReadOnlyData"] = ReadUserData(playerId, {{"Keys", parameters.UserReadOnlyDataKeys}}, true).Result["Data"];
+    payload["UserReadOnlyData"] =
+        ReadUserData(playerId, {{"Keys", parameters.UserReadOnlyDataKeys}}, true).Result["Data"];
   }
-  if (parameters.GetTitleData) payload["TitleData"] = GetTitleData(playerId, {{"Keys", parameters.TitleDataKeys}}).Result["Data"];
+  if (parameters.GetTitleData)
+    payload["TitleData"] = GetTitleData(playerId, {{"Keys", parameters.TitleDataKeys}}).Result["Data"];
   return payload;
 }
 
 BackendAnswer LocalServer::LoginWithCustomID(const std::string&, const nlohmann::json& body) {
   const auto request = body.get<LoginWithCustomIDRequest>();
-  return Login("custom", request.CustomId, request.CreateAccount, body.value("InfoRequestParameters", nlohmann::json()));
+  return Login("custom", request.CustomId, request.CreateAccount,
+               body.value("InfoRequestParameters", nlohmann::json()));
 }
 
 BackendAnswer LocalServer::LoginWithAndroidDeviceID(const std::string&, const nlohmann::json& body) {
@@ -299,7 +312,8 @@ BackendAnswer LocalServer::LoginWithAndroidDeviceID(const std::string&, const nl
 
 BackendAnswer LocalServer::LoginWithGoogleAccount(const std::string&, const nlohmann::json& body) {
   const auto request = body.get<LoginWithGoogleAccountRequest>();
-  if (!settings.VerifyStoreAuthCode) return Fail(PlayFabErrorCode::InvalidStoreAccount, "Store accounts cannot be verified");
+  if (!settings.VerifyStoreAuthCode)
+    return Fail(PlayFabErrorCode::InvalidStoreAccount, "Store accounts cannot be verified");
   const auto account = settings.VerifyStoreAuthCode(request.ServerAuthCode);
   if (!account || account->empty()) return Fail(PlayFabErrorCode::InvalidStoreAccount, "Invalid server auth code");
   return Login("store", *account, request.CreateAccount, body.value("InfoRequestParameters", nlohmann::json()));
@@ -319,7 +333,10 @@ BackendAnswer LinkLogin(SqliteDatabase& db, const std::string& kind, const std::
   // One login of each kind per account: the new one replaces the old.
   db.Prepare("DELETE FROM logins WHERE kind = ?1 AND player_id = ?2").Bind(1, kind).Bind(2, playerId).Run();
   db.Prepare("INSERT OR REPLACE INTO logins(kind, login_id, player_id) VALUES (?1, ?2, ?3)")
-      .Bind(1, kind).Bind(2, loginId).Bind(3, playerId).Run();
+      .Bind(1, kind)
+      .Bind(2, loginId)
+      .Bind(3, playerId)
+      .Run();
   return Ok(nlohmann::json::object());
 }
 
@@ -332,7 +349,8 @@ BackendAnswer LocalServer::LinkAndroidDeviceID(const std::string& playerId, cons
 
 BackendAnswer LocalServer::LinkGoogleAccount(const std::string& playerId, const nlohmann::json& body) {
   const auto request = body.get<LinkGoogleAccountRequest>();
-  if (!settings.VerifyStoreAuthCode) return Fail(PlayFabErrorCode::InvalidStoreAccount, "Store accounts cannot be verified");
+  if (!settings.VerifyStoreAuthCode)
+    return Fail(PlayFabErrorCode::InvalidStoreAccount, "Store accounts cannot be verified");
   const auto account = settings.VerifyStoreAuthCode(request.ServerAuthCode);
   if (!account || account->empty()) return Fail(PlayFabErrorCode::InvalidStoreAccount, "Invalid server auth code");
   return LinkLogin(db, "store", *account, playerId, request.ForceLink);
@@ -410,7 +428,8 @@ BackendAnswer LocalServer::ReadUserData(const std::string& playerId, const nlohm
     const auto key = query.Text(0);
     const auto permission = query.Text(2);
     if (!own && permission != "Public") continue; // other players see public keys only
-    if (!request.Keys.empty() && std::find(request.Keys.begin(), request.Keys.end(), key) == request.Keys.end()) continue;
+    if (!request.Keys.empty() && std::find(request.Keys.begin(), request.Keys.end(), key) == request.Keys.end())
+      continue;
     data[key] = {{"Value", query.Text(1)}, {"LastUpdated", FormatUtc(query.Int(3))}, {"Permission", permission}};
   }
   return Ok({{"Data", data}, {"DataVersion", 0}});
@@ -424,7 +443,8 @@ BackendAnswer LocalServer::UpdateUserData(const std::string& playerId, const nlo
   // "E" and the player document are the server's; the client may read them, not write them.
   static const char* ServerOwned[] = {"E", "PlayerCharacters"};
   auto serverOwned = [](const std::string& key) {
-    return std::any_of(std::begin(ServerOwned), std::end(ServerOwned), [&key](const char* owned) { return key == owned; });
+    return std::any_of(std::begin(ServerOwned), std::end(ServerOwned),
+                       [&key](const char* owned) { return key == owned; });
   };
   PlayerStore player(db, playerId, Now());
   for (const auto& [key, value] : request.Data) {
@@ -435,7 +455,10 @@ BackendAnswer LocalServer::UpdateUserData(const std::string& playerId, const nlo
   }
   for (const auto& key : request.KeysToRemove) {
     if (serverOwned(key)) return Fail(PlayFabErrorCode::InvalidParams, "The key " + key + " cannot be removed");
-    db.Prepare("DELETE FROM user_data WHERE player_id = ?1 AND read_only = 0 AND key = ?2").Bind(1, playerId).Bind(2, key).Run();
+    db.Prepare("DELETE FROM user_data WHERE player_id = ?1 AND read_only = 0 AND key = ?2")
+        .Bind(1, playerId)
+        .Bind(2, key)
+        .Run();
   }
   return Ok({{"DataVersion", 0}});
 }
@@ -446,13 +469,16 @@ BackendAnswer LocalServer::GetTitleData(const std::string&, const nlohmann::json
   nlohmann::json data = nlohmann::json::object();
   while (query.Step()) {
     const auto key = query.Text(0);
-    if (!request.Keys.empty() && std::find(request.Keys.begin(), request.Keys.end(), key) == request.Keys.end()) continue;
+    if (!request.Keys.empty() && std::find(request.Keys.begin(), request.Keys.end(), key) == request.Keys.end())
+      continue;
     data[key] = query.Text(1);
   }
   return Ok({{"Data", data}});
 }
 
-BackendAnswer LocalServer::GetTime(const std::string&, const nlohmann::json&) { return Ok({{"Time", FormatUtc(Now())}}); }
+BackendAnswer LocalServer::GetTime(const std::string&, const nlohmann::json&) {
+  return Ok({{"Time", FormatUtc(Now())}});
+}
 
 BackendAnswer LocalServer::GetCatalogItems(const std::string&, const nlohmann::json&) {
   nlohmann::json catalog = nlohmann::json::array();
@@ -470,7 +496,8 @@ BackendAnswer LocalServer::GetStoreItems(const std::string&, const nlohmann::jso
   auto query = db.Prepare("SELECT item_id, prices FROM store_items WHERE store_id = ?1 ORDER BY position");
   query.Bind(1, request.StoreId);
   while (query.Step()) {
-    store.push_back({{"ItemId", query.Text(0)}, {"VirtualCurrencyPrices", nlohmann::json::parse(query.Text(1), nullptr, false)}});
+    store.push_back(
+        {{"ItemId", query.Text(0)}, {"VirtualCurrencyPrices", nlohmann::json::parse(query.Text(1), nullptr, false)}});
   }
   if (store.empty()) return Fail(PlayFabErrorCode::StoreNotFound, "Store not found: " + request.StoreId);
   return Ok({{"CatalogVersion", request.CatalogVersion}, {"StoreId", request.StoreId}, {"Store", store}});
@@ -482,11 +509,13 @@ BackendAnswer LocalServer::PurchaseItem(const std::string& playerId, const nlohm
   query.Bind(1, request.StoreId).Bind(2, request.ItemId);
   if (!query.Step()) return Fail(PlayFabErrorCode::ItemNotFound, "The item is not sold in this store");
   const auto prices = nlohmann::json::parse(query.Text(0), nullptr, false);
-  if (!prices.is_object() || !prices.contains(request.VirtualCurrency) || !prices[request.VirtualCurrency].is_number_integer()) {
+  if (!prices.is_object() || !prices.contains(request.VirtualCurrency) ||
+      !prices[request.VirtualCurrency].is_number_integer()) {
     return Fail(PlayFabErrorCode::InvalidParams, "The item has no price in " + request.VirtualCurrency);
   }
   const std::int64_t price = prices[request.VirtualCurrency].get<std::int64_t>();
-  if (price != request.Price) return Fail(PlayFabErrorCode::InvalidParams, "The price does not match the store's price");
+  if (price != request.Price)
+    return Fail(PlayFabErrorCode::InvalidParams, "The price does not match the store's price");
   PlayerStore player(db, playerId, Now());
   player.UseRandom(&random);
   if (!player.Spend(request.VirtualCurrency, price)) {
@@ -528,7 +557,11 @@ BackendAnswer LocalServer::ValidateGooglePlayPurchase(const std::string& playerI
   auto items = player.GrantItem(receipt["productId"].get<std::string>(), 1, request.CurrencyCode,
                                 request.PurchasePrice.value_or(0));
   if (items.empty()) return Fail(PlayFabErrorCode::ItemNotFound, "The product is not in the catalog");
-  db.Prepare("INSERT INTO receipts(order_id, player_id, at) VALUES (?1, ?2, ?3)").Bind(1, orderId).Bind(2, playerId).Bind(3, Now()).Run();
+  db.Prepare("INSERT INTO receipts(order_id, player_id, at) VALUES (?1, ?2, ?3)")
+      .Bind(1, orderId)
+      .Bind(2, playerId)
+      .Bind(3, Now())
+      .Run();
   PurchaseReceiptFulfillment fulfillment;
   fulfillment.FulfilledItems = items;
   fulfillment.RecordedTransactionCurrency = request.CurrencyCode;
@@ -545,10 +578,11 @@ BackendAnswer LocalServer::GetFriendsList(const std::string& playerId, const nlo
   while (query.Step()) {
     auto tags = nlohmann::json::parse(query.Text(1), nullptr, false);
     if (!tags.is_array()) tags = nlohmann::json::array();
-    friends.push_back({{"FriendPlayFabId", query.Text(0)},
-                       {"TitleDisplayName", query.Text(2)},
-                       {"Profile", {{"PlayerId", query.Text(0)}, {"DisplayName", query.Text(2)}, {"AvatarUrl", query.Text(3)}}},
-                       {"Tags", tags}});
+    friends.push_back(
+        {{"FriendPlayFabId", query.Text(0)},
+         {"TitleDisplayName", query.Text(2)},
+         {"Profile", {{"PlayerId", query.Text(0)}, {"DisplayName", query.Text(2)}, {"AvatarUrl", query.Text(3)}}},
+         {"Tags", tags}});
   }
   return Ok({{"Friends", friends}});
 }
@@ -569,8 +603,13 @@ BackendAnswer LocalServer::UpdatePlayerStatistics(const std::string& playerId, c
     if (aggregation == "Sum") merge = "MIN(value + excluded.value, 2000000000)";
     // `merge` is one of four fixed texts of ours; the values are bound.
     db.Prepare("INSERT INTO statistics(player_id, name, value, updated) VALUES (?1, ?2, ?3, ?4) "
-               "ON CONFLICT(player_id, name) DO UPDATE SET value = " + merge + ", updated = excluded.updated")
-        .Bind(1, playerId).Bind(2, update.StatisticName).Bind(3, update.Value).Bind(4, Now()).Run();
+               "ON CONFLICT(player_id, name) DO UPDATE SET value = " +
+               merge + ", updated = excluded.updated")
+        .Bind(1, playerId)
+        .Bind(2, update.StatisticName)
+        .Bind(3, update.Value)
+        .Bind(4, Now())
+        .Run();
   }
   return Ok(nlohmann::json::object());
 }
@@ -595,17 +634,18 @@ namespace {
 
 nlohmann::json RankedEntries(SqliteDatabase& db, const std::string& statistic, int start, int count) {
   nlohmann::json entries = nlohmann::json::array();
-  auto query = db.Prepare(
-      "SELECT s.player_id, s.value, p.display_name, p.avatar_url FROM statistics s JOIN players p ON p.id = s.player_id "
-      "WHERE s.name = ?1 ORDER BY s.value DESC, s.updated ASC, s.player_id ASC LIMIT ?2 OFFSET ?3");
+  auto query = db.Prepare("SELECT s.player_id, s.value, p.display_name, p.avatar_url FROM statistics s JOIN players p "
+                          "ON p.id = s.player_id "
+                          "WHERE s.name = ?1 ORDER BY s.value DESC, s.updated ASC, s.player_id ASC LIMIT ?2 OFFSET ?3");
   query.Bind(1, statistic).Bind(2, count).Bind(3, start);
   int position = start;
   while (query.Step()) {
-    entries.push_back({{"PlayFabId", query.Text(0)},
-                       {"DisplayName", query.Text(2)},
-                       {"Position", position++},
-                       {"StatValue", query.Int(1)},
-                       {"Profile", {{"PlayerId", query.Text(0)}, {"DisplayName", query.Text(2)}, {"AvatarUrl", query.Text(3)}}}});
+    entries.push_back(
+        {{"PlayFabId", query.Text(0)},
+         {"DisplayName", query.Text(2)},
+         {"Position", position++},
+         {"StatValue", query.Int(1)},
+         {"Profile", {{"PlayerId", query.Text(0)}, {"DisplayName", query.Text(2)}, {"AvatarUrl", query.Text(3)}}}});
   }
   return entries;
 }
@@ -638,7 +678,8 @@ BackendAnswer LocalServer::GetLeaderboardAroundPlayer(const std::string& playerI
   if (has.Step() && rank.Step()) {
     start = std::max(0, static_cast<int>(rank.Int(0)) - (request.MaxResultsCount - 1) / 2);
   }
-  return Ok({{"Leaderboard", RankedEntries(db, request.StatisticName, start, request.MaxResultsCount)}, {"Version", 0}});
+  return Ok(
+      {{"Leaderboard", RankedEntries(db, request.StatisticName, start, request.MaxResultsCount)}, {"Version", 0}});
 }
 
 BackendAnswer LocalServer::RegisterPushToken(const std::string& playerId, const nlohmann::json& body) {
@@ -648,7 +689,10 @@ BackendAnswer LocalServer::RegisterPushToken(const std::string& playerId, const 
   }
   // A device belongs to the account that registered it last: the one before gets no more pushes there.
   db.Prepare("DELETE FROM push_tokens WHERE token = ?1").Bind(1, request.DeviceToken).Run();
-  db.Prepare("INSERT OR REPLACE INTO push_tokens(player_id, token) VALUES (?1, ?2)").Bind(1, playerId).Bind(2, request.DeviceToken).Run();
+  db.Prepare("INSERT OR REPLACE INTO push_tokens(player_id, token) VALUES (?1, ?2)")
+      .Bind(1, playerId)
+      .Bind(2, request.DeviceToken)
+      .Run();
   return Ok(nlohmann::json::object());
 }
 

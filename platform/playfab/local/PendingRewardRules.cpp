@@ -12,7 +12,8 @@ constexpr const char* RewardIdKey = "RewardId";
 constexpr const char* Collect = "collectPendingReward";
 
 int SourceOf(const nlohmann::json& source) {
-  static const char* Names[] = {"Story", "DanceValley", "SocialHub", "Market", "RegularQuest", "DailyQuest", "DailyReward", "TimedReward"};
+  static const char* Names[] = {"Story",        "DanceValley", "SocialHub",   "Market",
+                                "RegularQuest", "DailyQuest",  "DailyReward", "TimedReward"};
   if (source.is_number_integer()) return source.get<int>();
   for (int i = 0; i < 8; ++i) {
     if (source == Names[i]) return i;
@@ -56,7 +57,8 @@ CloudScriptOutcome GetPendingRewards(CloudScriptContext& context, const std::opt
 }
 
 CloudScriptOutcome CollectPendingReward(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
-  if (!argument || !argument->is_string() || argument->get<std::string>().empty() || argument->get<std::string>().size() > 64) {
+  if (!argument || !argument->is_string() || argument->get<std::string>().empty() ||
+      argument->get<std::string>().size() > 64) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "A pending reward id is expected");
   }
   // The same collection again shortly after is a replay of a lost answer: answered, not granted.
@@ -64,10 +66,12 @@ CloudScriptOutcome CollectPendingReward(CloudScriptContext& context, const std::
   PlayerDocument document(context.Db(), context.Player());
   auto pending = ReadWithIds(context, document);
   const auto id = argument->get<std::string>();
-  const auto found = std::find_if(pending.begin(), pending.end(),
-                                  [&id](const nlohmann::json& reward) { return HasId(reward) && reward[RewardIdKey] == id; });
+  const auto found = std::find_if(pending.begin(), pending.end(), [&id](const nlohmann::json& reward) {
+    return HasId(reward) && reward[RewardIdKey] == id;
+  });
   if (found == pending.end()) {
-    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "No pending reward " + id + "; read the list again");
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams,
+                                      "No pending reward " + id + "; read the list again");
   }
   if (CollectAt(context, pending, static_cast<std::size_t>(found - pending.begin()))) {
     document.Write(PlayerDocument::PendingRewards, pending);
@@ -93,8 +97,9 @@ std::string PendingRewardRules::NewRewardId(std::mt19937& random, const nlohmann
   for (;;) {
     std::string id;
     for (int i = 0; i < 16; ++i) id += Hex[random() % 16];
-    const bool taken = std::any_of(pending.begin(), pending.end(),
-                                   [&id](const nlohmann::json& reward) { return HasId(reward) && reward[RewardIdKey] == id; });
+    const bool taken = std::any_of(pending.begin(), pending.end(), [&id](const nlohmann::json& reward) {
+      return HasId(reward) && reward[RewardIdKey] == id;
+    });
     if (!taken) return id;
   }
 }

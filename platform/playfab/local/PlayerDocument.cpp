@@ -12,7 +12,8 @@ nlohmann::json PlayerDocument::Read(const std::string& sub) {
   if (!query.Step()) return nlohmann::json::array();
   auto parsed = nlohmann::json::parse(query.Text(0), nullptr, false);
   if (!parsed.is_array()) {
-    engine::Debug::LogError("[LocalServer] Document " + sub + " of " + player.PlayerId() + " is unreadable; reading it as empty");
+    engine::Debug::LogError("[LocalServer] Document " + sub + " of " + player.PlayerId() +
+                            " is unreadable; reading it as empty");
     return nlohmann::json::array();
   }
   return parsed;
@@ -20,10 +21,12 @@ nlohmann::json PlayerDocument::Read(const std::string& sub) {
 
 void PlayerDocument::Write(const std::string& sub, const nlohmann::json& records) {
   const auto text = records.dump();
-  db.Prepare(
-        "INSERT INTO player_documents(player_id, sub, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(player_id, sub) DO UPDATE SET value = excluded.value")
-      .Bind(1, player.PlayerId()).Bind(2, sub).Bind(3, text).Run();
+  db.Prepare("INSERT INTO player_documents(player_id, sub, value) VALUES (?1, ?2, ?3) "
+             "ON CONFLICT(player_id, sub) DO UPDATE SET value = excluded.value")
+      .Bind(1, player.PlayerId())
+      .Bind(2, sub)
+      .Bind(3, text)
+      .Run();
   if (sub == Characters) player.SetUserValue("PlayerCharacters", text, UserDataPermission::Public);
 }
 
@@ -35,15 +38,16 @@ int PlayerDocument::Find(const nlohmann::json& records, const std::string& insta
 }
 
 nlohmann::json PlayerDocument::NewCharacter(const std::string& instanceId, const std::string& itemId) {
-  return {{"IId", instanceId}, {"Id", itemId}, {"L", 1}, {"E", 0}, {"AL", 1}, {"AE", 0}, {"Q", 0}, {"QE", 0},
-          {"CE", {"", "", "", ""}}};
+  return {{"IId", instanceId}, {"Id", itemId},          {"L", 1}, {"E", 0}, {"AL", 1}, {"AE", 0}, {"Q", 0},
+          {"QE", 0},           {"CE", {"", "", "", ""}}};
 }
 
 nlohmann::json PlayerDocument::NewPersonnel(const std::string& instanceId, const std::string& itemId) {
   int rarity = 0;
   if (const auto item = player.CatalogEntry(itemId)) {
     const auto custom = nlohmann::json::parse(item->CustomData, nullptr, false);
-    if (custom.is_object() && custom.contains("Rarity") && custom["Rarity"].is_number_integer()) rarity = custom["Rarity"].get<int>();
+    if (custom.is_object() && custom.contains("Rarity") && custom["Rarity"].is_number_integer())
+      rarity = custom["Rarity"].get<int>();
   }
   return {{"IId", instanceId}, {"Id", itemId}, {"EM", {{"L", 1}, {"E", 0}, {"R", rarity}}}};
 }

@@ -21,9 +21,8 @@ std::optional<PlayerStore::CurrencyDef> PlayerStore::Definition(const std::strin
 bool PlayerStore::IsCurrency(const std::string& code) { return Definition(code).has_value(); }
 
 void PlayerStore::CreateWallet() {
-  auto insert = db.Prepare(
-      "INSERT OR IGNORE INTO currencies(player_id, code, balance, anchor) "
-      "SELECT ?1, code, initial, ?2 FROM currency_defs");
+  auto insert = db.Prepare("INSERT OR IGNORE INTO currencies(player_id, code, balance, anchor) "
+                           "SELECT ?1, code, initial, ?2 FROM currency_defs");
   insert.Bind(1, playerId).Bind(2, nowMs).Run();
 }
 
@@ -40,7 +39,11 @@ std::optional<std::pair<std::int64_t, std::int64_t>> PlayerStore::Settle(const s
   } else {
     // A currency added to the title after this account was made starts at its initial amount.
     db.Prepare("INSERT INTO currencies(player_id, code, balance, anchor) VALUES (?1, ?2, ?3, ?4)")
-        .Bind(1, playerId).Bind(2, code).Bind(3, balance).Bind(4, anchor).Run();
+        .Bind(1, playerId)
+        .Bind(2, code)
+        .Bind(3, balance)
+        .Bind(4, anchor)
+        .Run();
   }
   if (def->rechargeMax > 0 && def->secondsPerUnit > 0) {
     const std::int64_t unitMs = def->secondsPerUnit * 1000;
@@ -57,7 +60,11 @@ std::optional<std::pair<std::int64_t, std::int64_t>> PlayerStore::Settle(const s
     }
     if (newAnchor != anchor || newBalance != balance) {
       db.Prepare("UPDATE currencies SET balance = ?3, anchor = ?4 WHERE player_id = ?1 AND code = ?2")
-          .Bind(1, playerId).Bind(2, code).Bind(3, newBalance).Bind(4, newAnchor).Run();
+          .Bind(1, playerId)
+          .Bind(2, code)
+          .Bind(3, newBalance)
+          .Bind(4, newAnchor)
+          .Run();
     }
     return std::make_pair(newBalance, newAnchor);
   }
@@ -75,7 +82,10 @@ bool PlayerStore::Spend(const std::string& code, std::int64_t amount) {
   const auto balance = Balance(code);
   if (!balance || *balance < amount) return false;
   return db.Prepare("UPDATE currencies SET balance = balance - ?3 WHERE player_id = ?1 AND code = ?2 AND balance >= ?3")
-      .Bind(1, playerId).Bind(2, code).Bind(3, amount).Run();
+      .Bind(1, playerId)
+      .Bind(2, code)
+      .Bind(3, amount)
+      .Run();
 }
 
 bool PlayerStore::Add(const std::string& code, std::int64_t amount) {
@@ -83,7 +93,10 @@ bool PlayerStore::Add(const std::string& code, std::int64_t amount) {
   const auto balance = Balance(code);
   if (!balance || *balance + amount > MaxBalance) return false;
   return db.Prepare("UPDATE currencies SET balance = balance + ?3 WHERE player_id = ?1 AND code = ?2")
-      .Bind(1, playerId).Bind(2, code).Bind(3, amount).Run();
+      .Bind(1, playerId)
+      .Bind(2, code)
+      .Bind(3, amount)
+      .Run();
 }
 
 std::map<std::string, int> PlayerStore::Balances() {
@@ -99,7 +112,8 @@ std::map<std::string, int> PlayerStore::Balances() {
 
 std::map<std::string, VirtualCurrencyRechargeTime> PlayerStore::RechargeTimes() {
   std::vector<std::string> codes;
-  auto list = db.Prepare("SELECT code FROM currency_defs WHERE recharge_max > 0 AND seconds_per_unit > 0 ORDER BY code");
+  auto list =
+      db.Prepare("SELECT code FROM currency_defs WHERE recharge_max > 0 AND seconds_per_unit > 0 ORDER BY code");
   while (list.Step()) codes.push_back(list.Text(0));
   std::map<std::string, VirtualCurrencyRechargeTime> times;
   for (const auto& code : codes) {
@@ -134,9 +148,8 @@ std::optional<CatalogItem> PlayerStore::CatalogEntry(const std::string& itemId) 
 }
 
 std::string PlayerStore::NewInstanceId() {
-  auto next = db.Prepare(
-      "INSERT INTO meta(key, value) VALUES ('next_instance', '1') "
-      "ON CONFLICT(key) DO UPDATE SET value = CAST(value AS INTEGER) + 1 RETURNING value");
+  auto next = db.Prepare("INSERT INTO meta(key, value) VALUES ('next_instance', '1') "
+                         "ON CONFLICT(key) DO UPDATE SET value = CAST(value AS INTEGER) + 1 RETURNING value");
   std::int64_t number = next.Step() ? std::stoll(next.Text(0)) : 0;
   next.Run();
   char text[20];
@@ -171,14 +184,17 @@ std::vector<ItemInstance> PlayerStore::GrantItem(const std::string& itemId, int 
     const std::optional<int> uses = item->Consumable ? item->Consumable->UsageCount : std::nullopt;
     if (uses && item->IsStackable) {
       // Stackable consumables live in one instance whose uses grow.
-      auto existing = db.Prepare(
-          "SELECT instance_id, remaining_uses FROM inventory WHERE player_id = ?1 AND item_id = ?2 "
-          "AND remaining_uses IS NOT NULL ORDER BY instance_id LIMIT 1");
+      auto existing =
+          db.Prepare("SELECT instance_id, remaining_uses FROM inventory WHERE player_id = ?1 AND item_id = ?2 "
+                     "AND remaining_uses IS NOT NULL ORDER BY instance_id LIMIT 1");
       existing.Bind(1, playerId).Bind(2, itemId);
       if (existing.Step()) {
         const std::string instanceId = existing.Text(0);
         const int total = static_cast<int>(std::min<std::int64_t>(existing.Int(1) + *uses, MaxAmount));
-        db.Prepare("UPDATE inventory SET remaining_uses = ?2 WHERE instance_id = ?1").Bind(1, instanceId).Bind(2, total).Run();
+        db.Prepare("UPDATE inventory SET remaining_uses = ?2 WHERE instance_id = ?1")
+            .Bind(1, instanceId)
+            .Bind(2, total)
+            .Run();
         auto instance = MakeInstance(instanceId, *item, total, unitCurrency, unitPrice, {});
         instance.UsesIncrementedBy = *uses;
         granted.push_back(instance);
@@ -186,11 +202,14 @@ std::vector<ItemInstance> PlayerStore::GrantItem(const std::string& itemId, int 
       }
     }
     const std::string instanceId = NewInstanceId();
-    auto insert = db.Prepare(
-        "INSERT INTO inventory(instance_id, player_id, item_id, remaining_uses, purchase_date, unit_currency, unit_price) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    auto insert = db.Prepare("INSERT INTO inventory(instance_id, player_id, item_id, remaining_uses, purchase_date, "
+                             "unit_currency, unit_price) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     insert.Bind(1, instanceId).Bind(2, playerId).Bind(3, itemId);
-    if (uses) insert.Bind(4, *uses); else insert.BindNull(4);
+    if (uses)
+      insert.Bind(4, *uses);
+    else
+      insert.BindNull(4);
     insert.Bind(5, nowMs).Bind(6, unitCurrency).Bind(7, static_cast<std::int64_t>(unitPrice)).Run();
     auto instance = MakeInstance(instanceId, *item, uses, unitCurrency, unitPrice, {});
     if (uses) instance.UsesIncrementedBy = *uses;
@@ -235,7 +254,9 @@ std::optional<std::string> PlayerStore::RollTable(const std::string& tableId, in
     std::vector<std::pair<nlohmann::json, double>> nodes;
     double total = 0;
     for (const auto& node : table.value("Nodes", nlohmann::json::array())) {
-      const double weight = node.is_object() && node.contains("Weight") && node["Weight"].is_number() ? node["Weight"].get<double>() : 0.0;
+      const double weight = node.is_object() && node.contains("Weight") && node["Weight"].is_number()
+                                ? node["Weight"].get<double>()
+                                : 0.0;
       if (weight <= 0) continue;
       nodes.emplace_back(node, weight);
       total += weight;
@@ -275,11 +296,15 @@ bool PlayerStore::RemoveInstance(const std::string& instanceId) {
   auto held = db.Prepare("SELECT 1 FROM inventory WHERE instance_id = ?1 AND player_id = ?2");
   held.Bind(1, instanceId).Bind(2, playerId);
   if (!held.Step()) return false;
-  return db.Prepare("DELETE FROM inventory WHERE instance_id = ?1 AND player_id = ?2").Bind(1, instanceId).Bind(2, playerId).Run();
+  return db.Prepare("DELETE FROM inventory WHERE instance_id = ?1 AND player_id = ?2")
+      .Bind(1, instanceId)
+      .Bind(2, playerId)
+      .Run();
 }
 
 std::int64_t PlayerStore::UsesHeld(const std::string& itemId) {
-  auto query = db.Prepare("SELECT COALESCE(SUM(remaining_uses), 0) FROM inventory WHERE player_id = ?1 AND item_id = ?2");
+  auto query =
+      db.Prepare("SELECT COALESCE(SUM(remaining_uses), 0) FROM inventory WHERE player_id = ?1 AND item_id = ?2");
   query.Bind(1, playerId).Bind(2, itemId);
   return query.Step() ? query.Int(0) : 0;
 }
@@ -298,9 +323,8 @@ bool PlayerStore::ConsumeUses(const std::string& itemId, int uses) {
   };
   std::vector<Held> held;
   std::int64_t total = 0;
-  auto query = db.Prepare(
-      "SELECT instance_id, remaining_uses FROM inventory WHERE player_id = ?1 AND item_id = ?2 "
-      "AND remaining_uses > 0 ORDER BY instance_id");
+  auto query = db.Prepare("SELECT instance_id, remaining_uses FROM inventory WHERE player_id = ?1 AND item_id = ?2 "
+                          "AND remaining_uses > 0 ORDER BY instance_id");
   query.Bind(1, playerId).Bind(2, itemId);
   while (query.Step()) {
     held.push_back({query.Text(0), query.Int(1)});
@@ -316,7 +340,9 @@ bool PlayerStore::ConsumeUses(const std::string& itemId, int uses) {
       db.Prepare("DELETE FROM inventory WHERE instance_id = ?1").Bind(1, instance.id).Run();
     } else {
       db.Prepare("UPDATE inventory SET remaining_uses = remaining_uses - ?2 WHERE instance_id = ?1")
-          .Bind(1, instance.id).Bind(2, take).Run();
+          .Bind(1, instance.id)
+          .Bind(2, take)
+          .Run();
     }
   }
   return true;
@@ -355,10 +381,14 @@ std::optional<std::string> PlayerStore::ReadOnly(const std::string& key) {
 }
 
 void PlayerStore::SetReadOnly(const std::string& key, const std::string& value) {
-  db.Prepare(
-        "INSERT INTO user_data(player_id, read_only, key, value, permission, updated) VALUES (?1, 1, ?2, ?3, 'Public', ?4) "
-        "ON CONFLICT(player_id, read_only, key) DO UPDATE SET value = excluded.value, updated = excluded.updated")
-      .Bind(1, playerId).Bind(2, key).Bind(3, value).Bind(4, nowMs).Run();
+  db.Prepare("INSERT INTO user_data(player_id, read_only, key, value, permission, updated) VALUES (?1, 1, ?2, ?3, "
+             "'Public', ?4) "
+             "ON CONFLICT(player_id, read_only, key) DO UPDATE SET value = excluded.value, updated = excluded.updated")
+      .Bind(1, playerId)
+      .Bind(2, key)
+      .Bind(3, value)
+      .Bind(4, nowMs)
+      .Run();
 }
 
 std::optional<std::string> PlayerStore::UserValue(const std::string& key) {
@@ -373,8 +403,12 @@ void PlayerStore::SetUserValue(const std::string& key, const std::string& value,
         "INSERT INTO user_data(player_id, read_only, key, value, permission, updated) VALUES (?1, 0, ?2, ?3, ?4, ?5) "
         "ON CONFLICT(player_id, read_only, key) DO UPDATE SET value = excluded.value, "
         "permission = excluded.permission, updated = excluded.updated")
-      .Bind(1, playerId).Bind(2, key).Bind(3, value)
-      .Bind(4, permission == UserDataPermission::Public ? "Public" : "Private").Bind(5, nowMs).Run();
+      .Bind(1, playerId)
+      .Bind(2, key)
+      .Bind(3, value)
+      .Bind(4, permission == UserDataPermission::Public ? "Public" : "Private")
+      .Bind(5, nowMs)
+      .Run();
 }
 
 nlohmann::json PlayerStore::ReadOnlyJson(const std::string& key, nlohmann::json fallback) {

@@ -15,14 +15,17 @@ enum UnlockError { AlreadyUnlocked = 1, NotEnoughCurrency = 2, UnknownChapter = 
 
 nlohmann::json UnlockAnswer(bool could, int error) { return {{"CouldUnlock", could}, {"ErrorCode", error}}; }
 
-CloudScriptOutcome UnlockDanceValleyChapter(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+CloudScriptOutcome UnlockDanceValleyChapter(CloudScriptContext& context,
+                                            const std::optional<nlohmann::json>& argument) {
   if (!argument || !argument->is_number_integer()) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "A chapter id is expected");
   }
   const int chapterId = argument->get<int>();
-  const auto chapters = context.TitleJson("Chapters", nlohmann::json::object()).value("DanceValleyChapters", nlohmann::json::array());
-  const auto chapter = std::find_if(chapters.begin(), chapters.end(),
-                                    [chapterId](const nlohmann::json& c) { return c.is_object() && c.value("Id", -1) == chapterId; });
+  const auto chapters =
+      context.TitleJson("Chapters", nlohmann::json::object()).value("DanceValleyChapters", nlohmann::json::array());
+  const auto chapter = std::find_if(chapters.begin(), chapters.end(), [chapterId](const nlohmann::json& c) {
+    return c.is_object() && c.value("Id", -1) == chapterId;
+  });
   if (chapter == chapters.end()) return CloudScriptOutcome::Answer(UnlockAnswer(false, UnknownChapter));
   auto unlocked = context.Player().ReadOnlyJson("UnlockedDVChapters", nlohmann::json::array());
   if (!unlocked.is_array()) unlocked = nlohmann::json::array();
@@ -67,7 +70,8 @@ bool CanPayAll(CloudScriptContext& context, const nlohmann::json& prices) {
 }
 
 CloudScriptOutcome CheckIfHasEnergyForMultiplayer(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  const auto prices = context.TitleJson("MultiplayerSettings", nlohmann::json::object()).value("JoinPrices", nlohmann::json::array());
+  const auto prices =
+      context.TitleJson("MultiplayerSettings", nlohmann::json::object()).value("JoinPrices", nlohmann::json::array());
   return CloudScriptOutcome::Answer(CanPayAll(context, prices));
 }
 
@@ -78,7 +82,8 @@ CloudScriptOutcome StartMultiplayerMatch(CloudScriptContext& context, const std:
   if (const auto recent = context.RecentAnswer("startMultiplayerMatch", key); recent && context.OpenRun("match")) {
     return CloudScriptOutcome::Answer(*recent);
   }
-  const auto prices = context.TitleJson("MultiplayerSettings", nlohmann::json::object()).value("JoinPrices", nlohmann::json::array());
+  const auto prices =
+      context.TitleJson("MultiplayerSettings", nlohmann::json::object()).value("JoinPrices", nlohmann::json::array());
   if (!context.Pay(prices)) {
     context.Log("The entry price cannot be paid");
     return CloudScriptOutcome::Answer(false);
@@ -90,13 +95,15 @@ CloudScriptOutcome StartMultiplayerMatch(CloudScriptContext& context, const std:
 
 // One finish per started match: rewards by place, and the played and won counts in "MS".
 CloudScriptOutcome FinishMultiplayerMatch(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
-  if (!argument || !argument->is_object()) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
+  if (!argument || !argument->is_object())
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "An object is expected");
   const auto place = wire::IntIn(*argument, "PlayerPlace", INT_MIN, INT_MAX);
   const auto players = wire::IntIn(*argument, "AmountOfPlayers", INT_MIN, INT_MAX);
   if (!place || !players) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "PlayerPlace and AmountOfPlayers are required");
   }
-  if (const auto recent = context.RecentAnswer("finishMultiplayerMatch", *argument)) return CloudScriptOutcome::Answer(*recent);
+  if (const auto recent = context.RecentAnswer("finishMultiplayerMatch", *argument))
+    return CloudScriptOutcome::Answer(*recent);
   if (!context.OpenRun("match")) {
     context.Log("No match was started");
     return CloudScriptOutcome::Answer(nlohmann::json::array());

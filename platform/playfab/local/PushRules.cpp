@@ -55,7 +55,7 @@ push::PushMessage PushRules::FriendRequest(CloudScriptContext& context, const st
   const bool russian = SpeaksRussian(context.Db(), receiverId);
   push::PushMessage message;
   message.notification = push::PushNotification{Text(context, russian, "PUSH_FRIEND_REQUEST_TITLE"),
-                                                 Fill(Text(context, russian, "PUSH_FRIEND_REQUEST_MESSAGE"), name)};
+                                                Fill(Text(context, russian, "PUSH_FRIEND_REQUEST_MESSAGE"), name)};
   message.data = {{"NOTT", FriendRequestType},
                   {"NSI", senderId},
                   {"CD", ""},
@@ -65,7 +65,8 @@ push::PushMessage PushRules::FriendRequest(CloudScriptContext& context, const st
   return message;
 }
 
-PushRules::Addressed PushRules::Address(SqliteDatabase& db, const std::vector<std::pair<std::string, push::PushMessage>>& pushes) {
+PushRules::Addressed PushRules::Address(SqliteDatabase& db,
+                                        const std::vector<std::pair<std::string, push::PushMessage>>& pushes) {
   Addressed addressed;
   for (const auto& [playerId, message] : pushes) {
     auto token = db.Prepare("SELECT token FROM push_tokens WHERE player_id = ?1");

@@ -21,7 +21,8 @@ public:
   using Addressed = std::vector<std::pair<std::string, push::PushMessage>>; // device token, message
 
   // "`sender` asks `receiver` to be friends", in the receiver's language.
-  static push::PushMessage FriendRequest(CloudScriptContext& context, const std::string& senderId, const std::string& receiverId);
+  static push::PushMessage FriendRequest(CloudScriptContext& context, const std::string& senderId,
+                                         const std::string& receiverId);
   // The devices of the players pushed to during the call; players without a token are skipped.
   static Addressed Address(SqliteDatabase& db, const std::vector<std::pair<std::string, push::PushMessage>>& pushes);
   // Hands each message to the push service on the main thread (this may run on any thread).

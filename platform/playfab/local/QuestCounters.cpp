@@ -12,15 +12,20 @@ constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
 // Counters the server advances itself (see the rules that call Count).
 constexpr const char* Observed[] = {
-    "CompleteLevel1", "CompleteLevel4", "CompleteLevel6", "DailyCompleteStoryLevel5", "DailyCompleteStoryLevel",
-    "DailyCompleteDVLevel5", "DailyCompleteDVLevel", "DailyCompleteHeroicLevel5", "WaterfallPlayed", "ScoreSMarks",
-    "ScoreSMarks3", "ScoreSMarks5", "FirstMultiplayerDance", "DailyMultiplayerDance", "MultiplayerFirstPlace",
-    "BuySomething", "DailyBuySomething2", "BuySomething1000", "LevelUpLevel2", "LevelUpLevel3", "DailyLevelUpCharacter2",
-    "DailyLevelUpPersonnel", "DailyLevelUpAbility", "DailyEquipItem1"};
+    "CompleteLevel1",          "CompleteLevel4",        "CompleteLevel6",        "DailyCompleteStoryLevel5",
+    "DailyCompleteStoryLevel", "DailyCompleteDVLevel5", "DailyCompleteDVLevel",  "DailyCompleteHeroicLevel5",
+    "WaterfallPlayed",         "ScoreSMarks",           "ScoreSMarks3",          "ScoreSMarks5",
+    "FirstMultiplayerDance",   "DailyMultiplayerDance", "MultiplayerFirstPlace", "BuySomething",
+    "DailyBuySomething2",      "BuySomething1000",      "LevelUpLevel2",         "LevelUpLevel3",
+    "DailyLevelUpCharacter2",  "DailyLevelUpPersonnel", "DailyLevelUpAbility",   "DailyEquipItem1"};
 // Counters of the game that no call to the server shows ("DailyFinishAllDaily" is checked against
 // the server's own record of claimed dailies).
-constexpr const char* ClientOnly[] = {"CollectExp25", "CollectExp75", "UpgradeEnergyLimiter150", "UpgradeSkillAttribute3",
-                                      "UpgradeTechniqueAttribute7", "PlayOneDanceValleyLevel"};
+constexpr const char* ClientOnly[] = {"CollectExp25",
+                                      "CollectExp75",
+                                      "UpgradeEnergyLimiter150",
+                                      "UpgradeSkillAttribute3",
+                                      "UpgradeTechniqueAttribute7",
+                                      "PlayOneDanceValleyLevel"};
 
 bool Listed(const char* const* begin, const char* const* end, const std::string& name) {
   return std::any_of(begin, end, [&name](const char* listed) { return name == listed; });
@@ -30,8 +35,12 @@ bool Listed(const char* const* begin, const char* const* end, const std::string&
 
 QuestCounters::QuestCounters(PlayerStore& playerIn) : player(playerIn) {}
 
-bool QuestCounters::IsObserved(const std::string& name) { return Listed(std::begin(Observed), std::end(Observed), name); }
-bool QuestCounters::IsClientOnly(const std::string& name) { return Listed(std::begin(ClientOnly), std::end(ClientOnly), name); }
+bool QuestCounters::IsObserved(const std::string& name) {
+  return Listed(std::begin(Observed), std::end(Observed), name);
+}
+bool QuestCounters::IsClientOnly(const std::string& name) {
+  return Listed(std::begin(ClientOnly), std::end(ClientOnly), name);
+}
 
 void QuestCounters::Count(const std::vector<std::string>& names) {
   auto record = player.ReadOnlyJson(Key, nlohmann::json::object());
@@ -45,7 +54,8 @@ void QuestCounters::Count(const std::vector<std::string>& names) {
   for (const auto& name : names) {
     for (const char* period : {"Total", "Today"}) {
       auto& counts = record[period];
-      const auto current = counts.contains(name) && counts[name].is_number_integer() ? counts[name].get<std::int64_t>() : 0;
+      const auto current =
+          counts.contains(name) && counts[name].is_number_integer() ? counts[name].get<std::int64_t>() : 0;
       counts[name] = std::min<std::int64_t>(current + 1, PlayerStore::MaxBalance);
     }
   }
@@ -58,7 +68,9 @@ std::optional<std::int64_t> QuestCounters::Reports(const std::string& name, bool
   if (!record.is_object()) return 0;
   if (today && record.value("Day", std::int64_t{-1}) != player.Now() / MillisecondsPerDay) return 0;
   const auto counts = record.value(today ? "Today" : "Total", nlohmann::json::object());
-  return counts.is_object() && counts.contains(name) && counts[name].is_number_integer() ? counts[name].get<std::int64_t>() : 0;
+  return counts.is_object() && counts.contains(name) && counts[name].is_number_integer()
+             ? counts[name].get<std::int64_t>()
+             : 0;
 }
 
 } // namespace platform::playfab

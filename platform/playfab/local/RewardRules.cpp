@@ -21,7 +21,9 @@ nlohmann::json IdList(const nlohmann::json& record, const char* key) {
   return list.is_array() ? list : nlohmann::json::array();
 }
 
-bool Holds(const nlohmann::json& list, int id) { return std::find(list.begin(), list.end(), nlohmann::json(id)) != list.end(); }
+bool Holds(const nlohmann::json& list, int id) {
+  return std::find(list.begin(), list.end(), nlohmann::json(id)) != list.end();
+}
 
 // The server's own record of rewarded quests: regular ids for ever, daily ids for the current UTC
 // day ("Day").
@@ -42,7 +44,8 @@ bool IsDailyQuest(const nlohmann::json& quest) {
 }
 
 std::string QuestNameOf(const nlohmann::json& quest) {
-  return quest.contains("QuestName") && quest["QuestName"].is_string() ? quest["QuestName"].get<std::string>() : std::string();
+  return quest.contains("QuestName") && quest["QuestName"].is_string() ? quest["QuestName"].get<std::string>()
+                                                                       : std::string();
 }
 
 // Whether the quest is done by what the server has seen: its counter reached the goal (for ever
@@ -68,7 +71,8 @@ bool IsQuestDone(CloudScriptContext& context, const nlohmann::json& quest, const
 
 CloudScriptOutcome CompleteQuests(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
   if (!argument || !argument->is_array() || argument->size() > MaxQuestsPerClaim ||
-      !std::all_of(argument->begin(), argument->end(), [](const nlohmann::json& id) { return id.is_number_integer(); })) {
+      !std::all_of(argument->begin(), argument->end(),
+                   [](const nlohmann::json& id) { return id.is_number_integer(); })) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "A list of quest ids is expected");
   }
   const auto quests = context.TitleJson("Quests", nlohmann::json::array());
@@ -77,7 +81,8 @@ CloudScriptOutcome CompleteQuests(CloudScriptContext& context, const std::option
   auto daily = IdList(record, "Daily");
   const int level = context.PlayerLevel();
   auto definition = [&quests](int id) {
-    return std::find_if(quests.begin(), quests.end(), [id](const nlohmann::json& q) { return q.is_object() && q.value("Id", INT_MIN) == id; });
+    return std::find_if(quests.begin(), quests.end(),
+                        [id](const nlohmann::json& q) { return q.is_object() && q.value("Id", INT_MIN) == id; });
   };
   // The all-dailies quest after the others, so that one claim of every done quest counts them.
   std::vector<int> ids;
@@ -200,19 +205,23 @@ std::int64_t AccountCreated(CloudScriptContext& context) {
 
 std::int64_t WaitMs(const nlohmann::json& step) {
   const double seconds = step.is_object() && step.contains("SecondsToWait") && step["SecondsToWait"].is_number()
-                             ? step["SecondsToWait"].get<double>() : 0.0;
+                             ? step["SecondsToWait"].get<double>()
+                             : 0.0;
   // At least a second, so the game's timer never loops on a due time in the past.
   return static_cast<std::int64_t>(std::clamp(seconds, 1.0, 366.0 * 86400.0) * 1000.0);
 }
 
 // The chain repeats from its first step after the last one.
 CloudScriptOutcome TryGetTimedReward(CloudScriptContext& context, const std::optional<nlohmann::json>&) {
-  const auto chain = context.TitleJson("TimedRewards", nlohmann::json::object()).value("RewardsData", nlohmann::json::array());
+  const auto chain =
+      context.TitleJson("TimedRewards", nlohmann::json::object()).value("RewardsData", nlohmann::json::array());
   auto state = context.Player().ReadOnlyJson("TimedRewards", nlohmann::json::object());
   if (!state.is_object()) state = nlohmann::json::object();
   if (!chain.is_array() || chain.empty()) {
     context.Log("No timed rewards are set");
-    return CloudScriptOutcome::Answer({{"NextRewardIndex", 0}, {"GetReward", false}, {"Rewards", nlohmann::json::array()},
+    return CloudScriptOutcome::Answer({{"NextRewardIndex", 0},
+                                       {"GetReward", false},
+                                       {"Rewards", nlohmann::json::array()},
                                        {"TimeOfNextReward", FormatUtc(context.NextDayStart())}});
   }
   int index = state.value("Index", 0);
@@ -222,7 +231,9 @@ CloudScriptOutcome TryGetTimedReward(CloudScriptContext& context, const std::opt
     due = ParseUtc(state["TimeOfNextReward"].get<std::string>()).value_or(due);
   }
   if (context.Now() < due) {
-    return CloudScriptOutcome::Answer({{"NextRewardIndex", index}, {"GetReward", false}, {"Rewards", nlohmann::json::array()},
+    return CloudScriptOutcome::Answer({{"NextRewardIndex", index},
+                                       {"GetReward", false},
+                                       {"Rewards", nlohmann::json::array()},
                                        {"TimeOfNextReward", FormatUtc(due)}});
   }
   nlohmann::json rewards = nlohmann::json::array();
@@ -233,7 +244,8 @@ CloudScriptOutcome TryGetTimedReward(CloudScriptContext& context, const std::opt
   const int next = static_cast<int>((static_cast<std::size_t>(index) + 1) % chain.size());
   const auto nextTime = FormatUtc(context.Now() + WaitMs(chain[next]));
   context.Player().SetReadOnly("TimedRewards", nlohmann::json{{"Index", next}, {"TimeOfNextReward", nextTime}}.dump());
-  return CloudScriptOutcome::Answer({{"NextRewardIndex", next}, {"GetReward", true}, {"Rewards", rewards}, {"TimeOfNextReward", nextTime}});
+  return CloudScriptOutcome::Answer(
+      {{"NextRewardIndex", next}, {"GetReward", true}, {"Rewards", rewards}, {"TimeOfNextReward", nextTime}});
 }
 
 } // namespace

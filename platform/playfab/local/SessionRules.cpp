@@ -22,10 +22,15 @@ CloudScriptOutcome LogEvent(CloudScriptContext& context, const std::optional<nlo
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Type is required");
   }
   const auto data = argument->dump();
-  if (data.size() > 64 * 1024) return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "The event is too large");
-  context.Db().Prepare("INSERT INTO events(player_id, type, data, at) VALUES (?1, ?2, ?3, ?4)")
-      .Bind(1, context.Player().PlayerId()).Bind(2, (*argument)["Type"].get<std::string>()).Bind(3, data)
-      .Bind(4, context.Now()).Run();
+  if (data.size() > 64 * 1024)
+    return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "The event is too large");
+  context.Db()
+      .Prepare("INSERT INTO events(player_id, type, data, at) VALUES (?1, ?2, ?3, ?4)")
+      .Bind(1, context.Player().PlayerId())
+      .Bind(2, (*argument)["Type"].get<std::string>())
+      .Bind(3, data)
+      .Bind(4, context.Now())
+      .Run();
   return CloudScriptOutcome::Answer(true);
 }
 
@@ -51,19 +56,22 @@ CloudScriptOutcome RefreshDownloadSettings(CloudScriptContext& context, const st
 }
 
 // The drop tables the game shows as loot-box chances; unknown ids are left out.
-CloudScriptOutcome RefreshRandomResultTables(CloudScriptContext& context, const std::optional<nlohmann::json>& argument) {
+CloudScriptOutcome RefreshRandomResultTables(CloudScriptContext& context,
+                                             const std::optional<nlohmann::json>& argument) {
   if (!argument || !argument->is_array() || argument->size() > 25 ||
       !std::all_of(argument->begin(), argument->end(), [](const nlohmann::json& id) { return id.is_string(); })) {
     return CloudScriptOutcome::Refuse(PlayFabErrorCode::InvalidParams, "Up to 25 table ids are expected");
   }
   std::string version = "Items";
-  if (auto query = context.Db().Prepare("SELECT json_extract(json, '$.CatalogVersion') FROM catalog ORDER BY position LIMIT 1");
+  if (auto query =
+          context.Db().Prepare("SELECT json_extract(json, '$.CatalogVersion') FROM catalog ORDER BY position LIMIT 1");
       query.Step() && !query.IsNull(0)) {
     version = query.Text(0);
   }
   nlohmann::json listings = nlohmann::json::array();
   for (const auto& table : context.ServerJson("DropTables", nlohmann::json::array())) {
-    if (!table.is_object() || std::find(argument->begin(), argument->end(), table.value("TableId", nlohmann::json())) == argument->end()) {
+    if (!table.is_object() ||
+        std::find(argument->begin(), argument->end(), table.value("TableId", nlohmann::json())) == argument->end()) {
       continue;
     }
     listings.push_back({{"CatalogVersion", version},

@@ -18,8 +18,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
       std::filesystem::create_directories(folder, error);
     }
   }
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+      SQLITE_OK) {
     engine::Debug::LogError("[LocalServer] Could not open the database " + path + ": " +
                             (db ? sqlite3_errmsg(db) : "out of memory"));
     sqlite3_close(db);

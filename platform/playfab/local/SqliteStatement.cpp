@@ -9,8 +9,8 @@ namespace platform::playfab {
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql, bool* fault) : db(db), fault(fault) {
   if (db == nullptr ||
       sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-    engine::Debug::LogError(std::string("[LocalServer] SQL prepare failed: ") + (db ? sqlite3_errmsg(db) : "no database") +
-                            " in: " + std::string(sql));
+    engine::Debug::LogError(std::string("[LocalServer] SQL prepare failed: ") +
+                            (db ? sqlite3_errmsg(db) : "no database") + " in: " + std::string(sql));
     statement = nullptr;
     MarkFailed();
   }
@@ -60,7 +60,8 @@ std::int64_t SqliteStatement::Int(int column) const { return statement ? sqlite3
 std::string SqliteStatement::Text(int column) const {
   if (!statement) return {};
   const auto* text = sqlite3_column_text(statement, column);
-  return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, column)) : std::string();
+  return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, column))
+              : std::string();
 }
 
 bool SqliteStatement::IsNull(int column) const {

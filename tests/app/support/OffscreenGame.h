@@ -18,7 +18,7 @@ namespace Marivel::Testing {
 // content and assets, the system language, and a silent window of the given size (nullptr when
 // it cannot be opened). The caller registers the composition and loads the first scene.
 inline std::unique_ptr<frontend::sdl::SdlFrontend> OpenOffscreenGame(const std::filesystem::path& dataDir, int width,
-                                                                      int height, engine::SystemLanguage language) {
+                                                                     int height, engine::SystemLanguage language) {
   namespace fs = std::filesystem;
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);

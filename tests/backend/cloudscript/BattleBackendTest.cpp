@@ -58,8 +58,9 @@ TEST(BattleBackend, RestoreAnswersAndARefusedCompletionReachesOnFailure) {
 
   int answers = 0;
   std::vector<std::string> failures;
-  battle.CompleteLevel(0, RatingLetters::A, GameMode::Multiplayer, {}, [&answers](auto) { ++answers; },
-                       [&failures](const std::string& error) { failures.push_back(error); });
+  battle.CompleteLevel(
+      0, RatingLetters::A, GameMode::Multiplayer, {}, [&answers](auto) { ++answers; },
+      [&failures](const std::string& error) { failures.push_back(error); });
   RunFrames();
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(failures.size(), 1u);

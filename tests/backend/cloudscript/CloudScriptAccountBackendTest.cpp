@@ -29,7 +29,8 @@ TEST(CloudScriptAccountBackend, CloudScriptsGoToTheBackendAndUserDataToThePlayer
   member->InstanceId = "p1";
   member->Id = "500";
   int saved = 0;
-  account.SavePersonnel({member}, [&saved] { ++saved; }, nullptr);
+  account.SavePersonnel(
+      {member}, [&saved] { ++saved; }, nullptr);
   account.ConsumeItems({ItemIdAndAmount{"200", 1}});
   account.RemoveAllCharactersItems();
   account.SaveCurrentCharacters({{"PlayerCurrentCharacters", "a b"}});

@@ -10,16 +10,17 @@
 namespace {
 
 using namespace Marivel;
-using backendtest::RunFrames;
 using Assets::InternalAssets::Scripts::TimedRewards::TryGetTimedRewardResult;
+using backendtest::RunFrames;
 
 TEST(CloudScriptTimedRewardsBackend, AnswersMergedRewardsOnceTheInventoryIsRefreshed) {
   backendtest::ScriptedBackend backend;
-  backend.server->Script("tryGetTimedReward",
-                         nlohmann::json{{"NextRewardIndex", 1},
-                                        {"GetReward", true},
-                                        {"Rewards", {{{"Id", "SC"}, {"Amount", 50}, {"Source", 7}}, {{"Id", "SC"}, {"Amount", 25}, {"Source", 7}}}},
-                                        {"TimeOfNextReward", "2024-01-01T00:00:00Z"}});
+  backend.server->Script("tryGetTimedReward", nlohmann::json{{"NextRewardIndex", 1},
+                                                             {"GetReward", true},
+                                                             {"Rewards",
+                                                              {{{"Id", "SC"}, {"Amount", 50}, {"Source", 7}},
+                                                               {{"Id", "SC"}, {"Amount", 25}, {"Source", 7}}}},
+                                                             {"TimeOfNextReward", "2024-01-01T00:00:00Z"}});
   std::vector<std::string> steps;
   Marivel::ICloudScriptFollowUps::Done refreshed;
   auto followUps = std::make_shared<backendtest::FollowUpsFake>();
@@ -32,7 +33,8 @@ TEST(CloudScriptTimedRewardsBackend, AnswersMergedRewardsOnceTheInventoryIsRefre
   CloudScriptTimedRewardsBackend timed;
   timed.TryGetTimedReward(
       [&steps](const TryGetTimedRewardResult& result) {
-        steps.push_back("answer " + std::to_string(result.Rewards.size()) + " " + std::to_string(result.Rewards[0].Amount));
+        steps.push_back("answer " + std::to_string(result.Rewards.size()) + " " +
+                        std::to_string(result.Rewards[0].Amount));
       },
       nullptr);
   RunFrames();
@@ -48,7 +50,7 @@ TEST(CloudScriptTimedRewardsBackend, UnreadableAnswerEndsInOnFailure) {
   int answers = 0;
   int failures = 0;
   CloudScriptTimedRewardsBackend().TryGetTimedReward([&answers](const TryGetTimedRewardResult&) { ++answers; },
-                                                    [&failures](const std::string&) { ++failures; });
+                                                     [&failures](const std::string&) { ++failures; });
   RunFrames();
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(failures, 1);

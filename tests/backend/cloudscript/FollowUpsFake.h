@@ -22,8 +22,12 @@ public:
   std::function<void(const std::string&)> rememberInvitedFriend;
 
   void RefreshInventoryAndCurrencies(Done done) override { Run(refreshInventoryAndCurrencies, std::move(done)); }
-  void RefreshCompletedLevelsAndChapters(Done done) override { Run(refreshCompletedLevelsAndChapters, std::move(done)); }
-  void RefreshUnlockedDanceValleyChapters(Done done) override { Run(refreshUnlockedDanceValleyChapters, std::move(done)); }
+  void RefreshCompletedLevelsAndChapters(Done done) override {
+    Run(refreshCompletedLevelsAndChapters, std::move(done));
+  }
+  void RefreshUnlockedDanceValleyChapters(Done done) override {
+    Run(refreshUnlockedDanceValleyChapters, std::move(done));
+  }
   void RefreshFriendsList(Done done) override { Run(refreshFriendsList, std::move(done)); }
   void GetCharacterLevelingDataSettings(LevelingSettingsDone done) override {
     Settings(getCharacterLevelingDataSettings, std::move(done));

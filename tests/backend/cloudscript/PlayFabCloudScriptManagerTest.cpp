@@ -43,9 +43,12 @@ struct SentEvent {
 class PlayFabCloudScriptManagerTest : public testing::Test {
 protected:
   void SetUp() override {
-    Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher().AddListener<AnalyticsEventType, std::string, bool, Json>(
-        AnalyticsSenderEvents::SendEvent,
-        [this](AnalyticsEventType type, const std::string&, bool, const Json& data) { events.push_back({type, data}); });
+    Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher()
+        .AddListener<AnalyticsEventType, std::string, bool, Json>(
+            AnalyticsSenderEvents::SendEvent,
+            [this](AnalyticsEventType type, const std::string&, bool, const Json& data) {
+              events.push_back({type, data});
+            });
   }
   int CountEvents(AnalyticsEventType type) const {
     int count = 0;
@@ -78,7 +81,8 @@ TEST_F(PlayFabCloudScriptManagerTest, RevisionFieldsTravelOnlyOnceInitialized) {
 }
 
 TEST_F(PlayFabCloudScriptManagerTest, ScriptErrorIsLoggedBeforeTheScriptLinesAndTheExecutedLine) {
-  backend.server->Script("setZeroTracker", std::nullopt, platform::playfab::ScriptExecutionError{"TypeError", "boom", "at 1"},
+  backend.server->Script("setZeroTracker", std::nullopt,
+                         platform::playfab::ScriptExecutionError{"TypeError", "boom", "at 1"},
                          {"line one", "line two"});
   int answers = 0;
   engine::LogCapture log;
@@ -87,8 +91,8 @@ TEST_F(PlayFabCloudScriptManagerTest, ScriptErrorIsLoggedBeforeTheScriptLinesAnd
   std::vector<std::string> texts;
   for (const auto& entry : log.Entries()) texts.push_back(entry.text);
   EXPECT_EQ(texts, (std::vector<std::string>{
-                       "Error while executing cloudscript <b>setZeroTracker</b> function: TypeError boom at 1", "line one",
-                       "line two", "[PlayFab] Cloud script <b>setZeroTracker</b> executed"}));
+                       "Error while executing cloudscript <b>setZeroTracker</b> function: TypeError boom at 1",
+                       "line one", "line two", "[PlayFab] Cloud script <b>setZeroTracker</b> executed"}));
   // The function returned nothing; the caller is answered all the same.
   EXPECT_EQ(answers, 1);
 }
@@ -98,8 +102,8 @@ TEST_F(PlayFabCloudScriptManagerTest, IsResultTreatsOnlyAbsentAndNullTextAsNoRes
     std::optional<nlohmann::json> result;
     bool expected;
   };
-  const Case cases[] = {{std::nullopt, false}, {nlohmann::json(nullptr), false}, {nlohmann::json("NuLL"), false},
-                        {nlohmann::json(0), true}, {nlohmann::json(false), true}, {nlohmann::json::object(), true}};
+  const Case cases[] = {{std::nullopt, false},     {nlohmann::json(nullptr), false}, {nlohmann::json("NuLL"), false},
+                        {nlohmann::json(0), true}, {nlohmann::json(false), true},    {nlohmann::json::object(), true}};
   for (const auto& c : cases) {
     ExecuteCloudScriptResult result;
     result.FunctionResult = c.result;
@@ -116,12 +120,14 @@ TEST_F(PlayFabCloudScriptManagerTest, FunctionsWithoutAResultStillAnswerTheirCal
   Manager::TryRestoreHP([&](bool restored) { answers.push_back(restored ? "hp restored" : "hp not restored"); });
   Manager::CheckIfCanHaveDailyReward(
       [&](const DailyRewardCheckData& data) { answers.push_back(data.CanHaveReward ? "reward" : "no reward"); });
-  Manager::TryGetDailyReward([&](const DailyRewardAndStreakData& data) { answers.push_back(data.Reward ? "daily" : "no daily"); });
+  Manager::TryGetDailyReward(
+      [&](const DailyRewardAndStreakData& data) { answers.push_back(data.Reward ? "daily" : "no daily"); });
   Manager::SetZeroTracker([&] { answers.push_back("tracker"); });
   Manager::GetPlayerDataFromFireBase([&](const FireBasePlayerData& data) {
     answers.push_back("document " + std::to_string(data.PlayerCharacters.size() + data.Personnel.size()));
   });
-  Manager::GetAllPlayerCharacters("friend", [&](const auto& list) { answers.push_back("dancers " + std::to_string(list.size())); });
+  Manager::GetAllPlayerCharacters(
+      "friend", [&](const auto& list) { answers.push_back("dancers " + std::to_string(list.size())); });
   auto followUps = std::make_shared<backendtest::FollowUpsFake>();
   followUps->refreshCompletedLevelsAndChapters = [&](Marivel::ICloudScriptFollowUps::Done done) {
     answers.push_back("levels refreshed");
@@ -143,14 +149,17 @@ TEST_F(PlayFabCloudScriptManagerTest, RefusedOrUnreadableAnswersGoToTheFailureCa
   backend.server->Script("refreshDownloadSettings", std::nullopt);
   int answers = 0;
   engine::LogCapture log;
-  Manager::StartStoryLevel(3, "", [&](const StartLevelResult&) { ++answers; }, Failed());
-  Manager::UnlockDanceValleyChapter(2, [&](const UnlockDanceValleyChapterResult&) { ++answers; }, Failed());
+  Manager::StartStoryLevel(
+      3, "", [&](const StartLevelResult&) { ++answers; }, Failed());
+  Manager::UnlockDanceValleyChapter(
+      2, [&](const UnlockDanceValleyChapterResult&) { ++answers; }, Failed());
   Manager::RefreshDownloadSettings([&] { ++answers; }, Failed());
   RunFrames();
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(failures.size(), 3u);
   EXPECT_TRUE(backendtest::HasLine(log, engine::LogLevel::Error, "failed to execute."));
-  EXPECT_TRUE(backendtest::HasLine(log, engine::LogLevel::Error, "unlockDanceValleyChapter answered a result that cannot be read"));
+  EXPECT_TRUE(backendtest::HasLine(log, engine::LogLevel::Error,
+                                   "unlockDanceValleyChapter answered a result that cannot be read"));
   EXPECT_TRUE(backendtest::HasLine(log, engine::LogLevel::Error, "refreshDownloadSettings answered without a result"));
   EXPECT_EQ(PlayFabCallManager::PendingCount(), 0u);
   EXPECT_EQ(backend.OpenPopups(), 0);
@@ -162,13 +171,12 @@ TEST_F(PlayFabCloudScriptManagerTest, AnswersWithoutAResultReachTheFailureCallba
   backend.server->Script(Manager::REFRESH_RANDOM_RESULT_TABLES, std::nullopt);
   int answers = 0;
   Manager::StartMultiplayerMatch([&](bool) { ++answers; }, Failed());
-  Manager::GetRandomResultTables({"t1"}, [&](const auto&) { ++answers; }, Failed());
+  Manager::GetRandomResultTables(
+      {"t1"}, [&](const auto&) { ++answers; }, Failed());
   RunFrames();
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(failures.size(), 2u);
 }
-
-
 
 TEST_F(PlayFabCloudScriptManagerTest, ServerTimeCallsBackExactlyOnce) {
   const auto device = engine::DateTimeText::ParseIso("2030-05-06T07:08:09Z").value();
@@ -189,7 +197,7 @@ TEST_F(PlayFabCloudScriptManagerTest, ServerTimeCallsBackExactlyOnce) {
   ASSERT_EQ(times.size(), 1u);
   EXPECT_EQ(times[0], device);
   backend.Reconnect();
-  EXPECT_EQ(backend.sent.Count("GetTime"), 0);  // not a cloud script
+  EXPECT_EQ(backend.sent.Count("GetTime"), 0); // not a cloud script
   EXPECT_EQ(std::count(backend.sent.endpoints.begin(), backend.sent.endpoints.end(), "GetTime"), 3);
   EXPECT_EQ(times.size(), 1u);
 }
@@ -218,10 +226,11 @@ TEST_F(PlayFabCloudScriptManagerTest, MatchRewardsAreMergedAndOnlyExperienceIsRe
 }
 
 TEST_F(PlayFabCloudScriptManagerTest, CompletedLevelRefreshesAnswersThenShowsRewards) {
-  backend.server->Script("completeLevel",
-                         nlohmann::json{{"LevelRewards", {{{"Id", "SC"}, {"Amount", 45}, {"Source", 0}}}},
-                                        {"AdditionalRewards",
-                                         {{{"Id", "HC"}, {"Amount", 2}, {"Source", 1}}, {{"Id", "HC"}, {"Amount", 3}, {"Source", 1}}}}});
+  backend.server->Script(
+      "completeLevel",
+      nlohmann::json{{"LevelRewards", {{{"Id", "SC"}, {"Amount", 45}, {"Source", 0}}}},
+                     {"AdditionalRewards",
+                      {{{"Id", "HC"}, {"Amount", 2}, {"Source", 1}}, {{"Id", "HC"}, {"Amount", 3}, {"Source", 1}}}}});
   std::vector<std::string> steps;
   std::vector<RewardData> shown;
   auto followUps = std::make_shared<backendtest::FollowUpsFake>();
@@ -243,7 +252,8 @@ TEST_F(PlayFabCloudScriptManagerTest, CompletedLevelRefreshesAnswersThenShowsRew
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Amount, 5);
   EXPECT_EQ(backend.sent.bodies.back()["FunctionParameter"],
-            nlohmann::json({{"LevelId", 4}, {"Rating", "S"}, {"CompletedAchievements", {101, 202}}, {"GameMode", "DanceValley"}}));
+            nlohmann::json(
+                {{"LevelId", 4}, {"Rating", "S"}, {"CompletedAchievements", {101, 202}}, {"GameMode", "DanceValley"}}));
 }
 
 TEST_F(PlayFabCloudScriptManagerTest, ReplayedQuestCompletionDoesNotRepeatItsAnalytics) {
@@ -260,7 +270,8 @@ TEST_F(PlayFabCloudScriptManagerTest, ReplayedQuestCompletionDoesNotRepeatItsAna
 
   backend.server->failNext = 1;
   int answers = 0;
-  Manager::CompleteQuests({12}, [&answers] { ++answers; }, Failed());
+  Manager::CompleteQuests(
+      {12}, [&answers] { ++answers; }, Failed());
   RunFrames();
   EXPECT_EQ(answers, 0);
   EXPECT_TRUE(failures.empty());
@@ -275,7 +286,8 @@ TEST_F(PlayFabCloudScriptManagerTest, ReplayedQuestCompletionDoesNotRepeatItsAna
 
   // A refused claim counts nothing; claimed again, the quest counts once more, not twice.
   backend.server->Refuse("completeQuests", PlayFabErrorCode::InvalidParams);
-  Manager::CompleteQuests({12}, [&answers] { ++answers; }, Failed());
+  Manager::CompleteQuests(
+      {12}, [&answers] { ++answers; }, Failed());
   RunFrames();
   EXPECT_EQ(failures, (std::vector<std::string>{"refused"}));
   EXPECT_EQ(rewarded, 1);
@@ -285,18 +297,21 @@ TEST_F(PlayFabCloudScriptManagerTest, ReplayedQuestCompletionDoesNotRepeatItsAna
 TEST_F(PlayFabCloudScriptManagerTest, InviteOutsideARoomSendsNoRoomAndReportsFailures) {
   Manager::SendInviteRequest("friend-1", std::nullopt, nullptr, Failed());
   RunFrames();
-  EXPECT_EQ(backend.sent.bodies.back()["FunctionParameter"], nlohmann::json({{"FriendPlayFabId", "friend-1"}, {"Room", nullptr}}));
+  EXPECT_EQ(backend.sent.bodies.back()["FunctionParameter"],
+            nlohmann::json({{"FriendPlayFabId", "friend-1"}, {"Room", nullptr}}));
 
   backend.server->Refuse("expireInvite", PlayFabErrorCode::InvalidParams);
   int answers = 0;
-  Manager::ExpireRoomInvite("friend-1", [&answers] { ++answers; }, Failed());
+  Manager::ExpireRoomInvite(
+      "friend-1", [&answers] { ++answers; }, Failed());
   RunFrames();
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(failures, (std::vector<std::string>{"refused"}));
 }
 
 TEST_F(PlayFabCloudScriptManagerTest, DailyQuestRefreshArmsItsTimerAndAnswersWithoutAQuestsManager) {
-  backend.server->Script("tryRefreshDailyQuests", nlohmann::json{{"CanRefresh", false}, {"NextRefreshDate", "2031-01-01T00:00:00Z"}});
+  backend.server->Script("tryRefreshDailyQuests",
+                         nlohmann::json{{"CanRefresh", false}, {"NextRefreshDate", "2031-01-01T00:00:00Z"}});
   int answers = 0;
   Manager::TryRefreshDailyQuests(true, [&answers] { ++answers; });
   RunFrames();
@@ -336,8 +351,10 @@ TEST_F(PlayFabCloudScriptManagerTest, AnalyticsGoOutOnceFromReleaseBuildsThatAll
   Manager::LogEvent("ExpGained", "1.0:abc", true, payload);
   RunFrames();
   ASSERT_EQ(backend.sent.Count("logEvent"), 1);
-  EXPECT_EQ(backend.sent.bodies.back()["FunctionParameter"],
-            nlohmann::json({{"Type", "ExpGained"}, {"AppVersion", "1.0:abc"}, {"IsDeveloper", true}, {"EventData", {{"quest_id", "12"}}}}));
+  EXPECT_EQ(backend.sent.bodies.back()["FunctionParameter"], nlohmann::json({{"Type", "ExpGained"},
+                                                                             {"AppVersion", "1.0:abc"},
+                                                                             {"IsDeveloper", true},
+                                                                             {"EventData", {{"quest_id", "12"}}}}));
   EXPECT_EQ(backend.OpenPopups(), 0);
 }
 

@@ -31,8 +31,9 @@ using Marivel::Localization::LocalizationManager;
 class PlayFabContentManagerTest : public testing::Test {
 protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() / ("marivel-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() /
+           ("marivel-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / PlayFabContentManager::LocalizationFolder());
     Marivel::Application::ApplicationConstants::SetVintaroRoot("file://" + root.generic_string());
   }
@@ -144,8 +145,9 @@ TEST_F(PlayFabContentManagerTest, TitleFilesAreDataOnlyFromASuccessfulAnswer) {
     std::string text;
     bool answered = false;
     bool failed = false;
-    PlayFabContentManager::DownloadTitleFile(c.key, [&](const std::string& body) { text = body, answered = true; },
-                                             [&](const std::string&) { failed = true, answered = true; });
+    PlayFabContentManager::DownloadTitleFile(
+        c.key, [&](const std::string& body) { text = body, answered = true; },
+        [&](const std::string&) { failed = true, answered = true; });
     ASSERT_TRUE(Wait([&] { return answered; })) << c.key;
     EXPECT_EQ(failed, !c.arrives) << c.key;
     EXPECT_EQ(!text.empty(), c.arrives) << c.key;
@@ -163,7 +165,7 @@ TEST_F(PlayFabContentManagerTest, OverHttpAnErrorStatusOrNoAnswerIsAFailure) {
   const std::string closed = "http://127.0.0.1:1";
   const Case cases[] = {
       {server.Root(), "Chapters", true},
-      {server.Root(), "NoSuchFile", false},          // 404
+      {server.Root(), "NoSuchFile", false},           // 404
       {server.Root() + "/broken", "Chapters", false}, // 500 with a JSON body
       {closed, "Chapters", false},                    // nobody answers
   };
@@ -172,8 +174,9 @@ TEST_F(PlayFabContentManagerTest, OverHttpAnErrorStatusOrNoAnswerIsAFailure) {
     std::string text;
     bool answered = false;
     bool failed = false;
-    PlayFabContentManager::DownloadTitleFile(c.key, [&](const std::string& body) { text = body, answered = true; },
-                                             [&](const std::string&) { failed = true, answered = true; });
+    PlayFabContentManager::DownloadTitleFile(
+        c.key, [&](const std::string& body) { text = body, answered = true; },
+        [&](const std::string&) { failed = true, answered = true; });
     ASSERT_TRUE(Wait([&] { return answered; })) << c.root << " " << c.key;
     EXPECT_EQ(failed, !c.arrives) << c.root << " " << c.key;
     if (c.arrives) {

@@ -52,7 +52,8 @@ TEST_F(TitleDataDownloadsTest, RecordsReachReceivers) {
   };
   const auto app = App();
   const std::vector<Case> cases = {
-      {"Chapters", PlayFabContentManager::RefreshChapters, [] { return !Marivel::LevelsDatabase::StoryChapters().empty(); }},
+      {"Chapters", PlayFabContentManager::RefreshChapters,
+       [] { return !Marivel::LevelsDatabase::StoryChapters().empty(); }},
       {"HPSettings", PlayFabContentManager::RefreshHPSettings, [app] { return app->HPSettings().has_value(); }},
       {"LocalNotificationSettings", PlayFabContentManager::RefreshLocalNotificationSettings,
        [app] { return app->LocalNotificationSettings().has_value(); }},

@@ -24,9 +24,9 @@ TEST(PlayFabEconomyManager, FailedPurchaseIsReportedOnceAndNeverReplayed) {
   backend.server->failNext = 1;
   int bought = 0;
   std::vector<PlayFabErrorCode> errors;
-  PlayFabEconomyManager::PurchaseItem("300", MarketCategory::Market, "SC", 100,
-                                      [&bought](const PurchaseItemResult&) { ++bought; },
-                                      [&errors](const PlayFabError& error) { errors.push_back(error.Error); });
+  PlayFabEconomyManager::PurchaseItem(
+      "300", MarketCategory::Market, "SC", 100, [&bought](const PurchaseItemResult&) { ++bought; },
+      [&errors](const PlayFabError& error) { errors.push_back(error.Error); });
   RunFrames();
   RunFrames();
   EXPECT_EQ(errors, (std::vector<PlayFabErrorCode>{PlayFabErrorCode::ServiceUnavailable}));
@@ -70,12 +70,12 @@ TEST(PlayFabEconomyManager, PurchaseOnTheServerGrantsTheItem) {
   RunFrames();
   ASSERT_TRUE(offer.has_value());
   std::vector<std::string> granted;
-  PlayFabEconomyManager::PurchaseItem(offer->ItemId, MarketCategory::Market, "SC",
-                                      static_cast<int>(offer->VirtualCurrencyPrices.at("SC")),
-                                      [&granted](const PurchaseItemResult& result) {
-                                        for (const auto& item : result.Items) granted.push_back(item.ItemId);
-                                      },
-                                      nullptr);
+  PlayFabEconomyManager::PurchaseItem(
+      offer->ItemId, MarketCategory::Market, "SC", static_cast<int>(offer->VirtualCurrencyPrices.at("SC")),
+      [&granted](const PurchaseItemResult& result) {
+        for (const auto& item : result.Items) granted.push_back(item.ItemId);
+      },
+      nullptr);
   RunFrames();
   EXPECT_FALSE(granted.empty());
 }

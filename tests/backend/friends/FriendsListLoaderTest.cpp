@@ -43,8 +43,8 @@ TEST(FriendsListLoader, StoresEveryFriendWithItsStateAndDancers) {
   pf::ExecuteCloudScriptRequest request;
   request.FunctionName = "acceptFriendRequest";
   request.FunctionParameter = nlohmann::json{{"FriendPlayFabId", accepted.playFabId}};
-  Marivel::PlayFabApi::Client()->ExecuteCloudScript(request, [&](const pf::ExecuteCloudScriptResult&) { accept = true; },
-                                                     nullptr);
+  Marivel::PlayFabApi::Client()->ExecuteCloudScript(
+      request, [&](const pf::ExecuteCloudScriptResult&) { accept = true; }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return accept; }));
 
   bool done = false;

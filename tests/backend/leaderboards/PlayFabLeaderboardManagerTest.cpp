@@ -21,9 +21,11 @@ namespace pf = platform::playfab;
 
 // Another account of the same server that posts a multiplayer value.
 struct Rival : backendtest::OtherPlayer {
-  Rival(const std::shared_ptr<pf::LocalServer>& server, const std::string& customId, int value) : OtherPlayer(server, customId) {
+  Rival(const std::shared_ptr<pf::LocalServer>& server, const std::string& customId, int value)
+      : OtherPlayer(server, customId) {
     bool done = false;
-    client.UpdatePlayerStatistics({{{"Multiplayer", value}}}, [&](const pf::EmptyResult&) { done = true; }, nullptr);
+    client.UpdatePlayerStatistics(
+        {{{"Multiplayer", value}}}, [&](const pf::EmptyResult&) { done = true; }, nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
   }
 };
@@ -49,7 +51,8 @@ struct Board : PlayerBackendSession {
     PlayFabLeaderboardManager::GetLeaderboard(
         start, PlayFabLeaderboard::Multiplayer,
         [&](const pf::GetLeaderboardResult& result) {
-          for (const auto& entry : result.Leaderboard) ids.push_back(entry.PlayFabId + "@" + std::to_string(entry.Position));
+          for (const auto& entry : result.Leaderboard)
+            ids.push_back(entry.PlayFabId + "@" + std::to_string(entry.Position));
           done = true;
         },
         nullptr);
@@ -78,10 +81,12 @@ TEST(Leaderboards, PagesFollowValues) {
   std::optional<int> position;
   int score = -1;
   bool present = false;
-  PlayFabLeaderboardManager::GetPositionOnLeaderboard(PlayFabLeaderboard::Multiplayer, "", [&](std::optional<int> p) { position = p; });
-  PlayFabLeaderboardManager::GetLeaderboardScoreForPlayer(PlayFabLeaderboard::Multiplayer, [&](int s) { score = s; },
-                                                          board.second->playFabId);
-  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(PlayFabLeaderboard::Multiplayer, [&](bool p) { present = p; }, "");
+  PlayFabLeaderboardManager::GetPositionOnLeaderboard(PlayFabLeaderboard::Multiplayer, "",
+                                                      [&](std::optional<int> p) { position = p; });
+  PlayFabLeaderboardManager::GetLeaderboardScoreForPlayer(
+      PlayFabLeaderboard::Multiplayer, [&](int s) { score = s; }, board.second->playFabId);
+  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(
+      PlayFabLeaderboard::Multiplayer, [&](bool p) { present = p; }, "");
   ASSERT_TRUE(RunUntil([&] { return position && score >= 0 && present; }));
   EXPECT_EQ(*position, 1);
   EXPECT_EQ(score, 500);
@@ -101,11 +106,13 @@ TEST(Leaderboards, AbsentPlayer) {
     position = p;
     positionAnswered = true;
   });
-  PlayFabLeaderboardManager::GetLeaderboardScoreForPlayer(PlayFabLeaderboard::Multiplayer, [&](int s) { score = s; }, "");
-  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(PlayFabLeaderboard::Multiplayer, [&](bool p) { mePresent = p; }, "");
+  PlayFabLeaderboardManager::GetLeaderboardScoreForPlayer(
+      PlayFabLeaderboard::Multiplayer, [&](int s) { score = s; }, "");
+  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(
+      PlayFabLeaderboard::Multiplayer, [&](bool p) { mePresent = p; }, "");
   // The presence of another id is that player's own, not the logged-in player's.
-  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(PlayFabLeaderboard::Multiplayer,
-                                                         [&](bool p) { rivalPresent = p; }, board.first->playFabId);
+  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(
+      PlayFabLeaderboard::Multiplayer, [&](bool p) { rivalPresent = p; }, board.first->playFabId);
   ASSERT_TRUE(RunUntil([&] { return positionAnswered && score >= 0 && mePresent && rivalPresent; }));
   EXPECT_FALSE(position.has_value());
   EXPECT_EQ(score, 0);
@@ -119,9 +126,11 @@ TEST(Leaderboards, AbsentPlayer) {
 
 TEST(Leaderboards, PrizeTables) {
   PlayerBackendSession session;
-  for (auto prizes : {Marivel::PlayFabLeaderboardPrizes::MultiplayerPrizes, Marivel::PlayFabLeaderboardPrizes::ArenaPrizes}) {
+  for (auto prizes :
+       {Marivel::PlayFabLeaderboardPrizes::MultiplayerPrizes, Marivel::PlayFabLeaderboardPrizes::ArenaPrizes}) {
     std::optional<Marivel::LeaderboardPrizesModel> table;
-    PlayFabLeaderboardManager::GetLeaderboardPrizeTable(prizes, [&](const Marivel::LeaderboardPrizesModel& t) { table = t; });
+    PlayFabLeaderboardManager::GetLeaderboardPrizeTable(prizes,
+                                                        [&](const Marivel::LeaderboardPrizesModel& t) { table = t; });
     ASSERT_TRUE(RunUntil([&] { return table.has_value(); }));
     ASSERT_FALSE(table->Items.empty());
     int next = 1;
@@ -139,9 +148,9 @@ TEST(Leaderboards, ReplayNoFailure) {
   int failures = 0;
   int pages = 0;
   backend.server->FailNextCalls(2);
-  PlayFabLeaderboardManager::GetLeaderboard(0, PlayFabLeaderboard::Multiplayer,
-                                            [&](const pf::GetLeaderboardResult&) { ++pages; },
-                                            [&](const pf::PlayFabError&) { ++failures; });
+  PlayFabLeaderboardManager::GetLeaderboard(
+      0, PlayFabLeaderboard::Multiplayer, [&](const pf::GetLeaderboardResult&) { ++pages; },
+      [&](const pf::PlayFabError&) { ++failures; });
   backendtest::RunFrames();
   backend.Reconnect(); // fails again: the replay has no failure callback
   backend.Reconnect();

@@ -73,13 +73,10 @@ TEST(LogInToPlayFabState, ComparesVersionsComponentByComponent) {
     bool upToDate;
   };
   const Case cases[] = {
-      {"2.0", "1.5", true},     // an earlier higher component decides
-      {"1.5", "2.0", false},
-      {"1.10", "1.9", true},    // numbers, not text
-      {"1.2.3", "1.2.3", true},
-      {"1.2.3", "1.2.4", false},
-      {"1.3", "1.2.9", true},
-      {"1.2", "1.2.5", true},   // components beyond the shorter list are not compared
+      {"2.0", "1.5", true},                            // an earlier higher component decides
+      {"1.5", "2.0", false},    {"1.10", "1.9", true}, // numbers, not text
+      {"1.2.3", "1.2.3", true}, {"1.2.3", "1.2.4", false},
+      {"1.3", "1.2.9", true},   {"1.2", "1.2.5", true}, // components beyond the shorter list are not compared
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LogInToPlayFabState::IsVersionCorrect(c.installed, c.required), c.upToDate)
@@ -139,7 +136,8 @@ TEST(LogInToPlayFabState, AFailedLoginOffersARetry) {
 
   auto account = std::make_shared<Marivel::PlayerAccount>("Dancer");
   ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(
-      std::make_shared<Marivel::Application::ApplicationManager>(account, Marivel::Application::ApplicationSettings{}, nullptr));
+      std::make_shared<Marivel::Application::ApplicationManager>(account, Marivel::Application::ApplicationSettings{},
+                                                                 nullptr));
   CountingInstaller installer;
   auto state = std::make_shared<LogInToPlayFabState>(installer);
   engine::LogCapture log;

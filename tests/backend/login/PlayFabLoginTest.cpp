@@ -31,7 +31,8 @@ struct PlayFabLoginTest : testing::Test {
   std::optional<pf::LoginResult> LogIn() {
     std::optional<pf::LoginResult> result;
     bool failed = false;
-    PlayFabLogin::Login([&](const pf::LoginResult& login) { result = login; }, [&](const pf::PlayFabError&) { failed = true; });
+    PlayFabLogin::Login([&](const pf::LoginResult& login) { result = login; },
+                        [&](const pf::PlayFabError&) { failed = true; });
     EXPECT_TRUE(RunUntil([&] { return result.has_value() || failed; }));
     return result;
   }
@@ -43,7 +44,8 @@ struct PlayFabLoginTest : testing::Test {
 TEST_F(PlayFabLoginTest, ADebugBuildKeepsOneGeneratedIdAcrossStarts) {
   const auto first = LogIn();
   ASSERT_TRUE(first.has_value());
-  EXPECT_EQ(Marivel::PlayFabApi::Client()->TitleId(), PlayFabLogin::TITLE_ID()) << "the client speaks to the game's title";
+  EXPECT_EQ(Marivel::PlayFabApi::Client()->TitleId(), PlayFabLogin::TITLE_ID())
+      << "the client speaks to the game's title";
   EXPECT_TRUE(first->NewlyCreated);
   const std::string id = engine::PlayerPrefs::GetString(PlayFabLogin::WINDOWS_LOGIN_KEY);
   ASSERT_EQ(id.size(), 36u) << "a GUID text";
@@ -65,7 +67,8 @@ TEST_F(PlayFabLoginTest, AReleaseBuildLinksTheDeviceToTheStoreAccountAndFallsBac
   auto settings = pf::LocalServerSettings{};
   settings.ContentDirectory = std::string(MARIVEL_SOURCE_DIR) + "/content/backend";
   settings.VerifyStoreAuthCode = [](const std::string& code) -> std::optional<std::string> {
-    return code == platform::store::StoreAccount{}.serverAuthCode ? std::optional<std::string>("store-1") : std::nullopt;
+    return code == platform::store::StoreAccount{}.serverAuthCode ? std::optional<std::string>("store-1")
+                                                                  : std::nullopt;
   };
   server = std::make_shared<pf::LocalServer>(settings);
   Marivel::PlayFabApi::SetClient(std::make_shared<pf::PlayFabClient>(server));

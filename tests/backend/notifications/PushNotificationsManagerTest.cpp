@@ -50,16 +50,96 @@ TEST(NotificationDelays, Delays) {
   };
   const TimePeriod none{};
   const Case cases[] = {
-      {"blue 10 of 50", none, none, Note(LocalNotificationType::BlueEnergyRestored, 0), At(hours(12)), seconds(0), {{10, 50}}, &rates, 28800},
-      {"blue full", Period(22, 9), Period(9, 10), Note(LocalNotificationType::BlueEnergyRestored, 0, true), At(hours(12)), seconds(0), {{50, 50}}, &rates, -1},
-      {"no blue recharge row", none, none, Note(LocalNotificationType::BlueEnergyRestored, 0), At(hours(12)), seconds(0), {{10, 50}}, &noBlue, -1},
-      {"daily at 23:00 UTC", none, none, Note(LocalNotificationType::DailyRewardsAvailable, 0), At(hours(23)), seconds(0), {}, nullptr, 3600},
-      {"morning 06-09, 07:30", none, Period(6, 9), Note(LocalNotificationType::ComeBack1, 1800), At(hours(7)), seconds(0), {}, nullptr, 7200},
-      {"wrapping morning 23-01, 23:30", none, Period(23, 1), Note(LocalNotificationType::ComeBack1, 1800), At(hours(23)), seconds(0), {}, nullptr, 7200},
-      {"night then morning", Period(22, 9), Period(9, 10), Note(LocalNotificationType::ComeBack1, 3 * 3600), At(hours(21)), seconds(0), {}, nullptr, 13 * 3600},
-      {"ignores banned periods", Period(22, 9), Period(9, 10), Note(LocalNotificationType::ComeBack1, 3 * 3600, true), At(hours(21)), seconds(0), {}, nullptr, 3 * 3600},
-      {"local time decides", Period(22, 9), Period(9, 10), Note(LocalNotificationType::ComeBack1, 60), At(hours(20)), hours(3), {}, nullptr, 11 * 3600},
-      {"outside every period", Period(22, 9), Period(9, 10), Note(LocalNotificationType::ComeBack2, 600), At(hours(12)), seconds(0), {}, nullptr, 600},
+      {"blue 10 of 50",
+       none,
+       none,
+       Note(LocalNotificationType::BlueEnergyRestored, 0),
+       At(hours(12)),
+       seconds(0),
+       {{10, 50}},
+       &rates,
+       28800},
+      {"blue full",
+       Period(22, 9),
+       Period(9, 10),
+       Note(LocalNotificationType::BlueEnergyRestored, 0, true),
+       At(hours(12)),
+       seconds(0),
+       {{50, 50}},
+       &rates,
+       -1},
+      {"no blue recharge row",
+       none,
+       none,
+       Note(LocalNotificationType::BlueEnergyRestored, 0),
+       At(hours(12)),
+       seconds(0),
+       {{10, 50}},
+       &noBlue,
+       -1},
+      {"daily at 23:00 UTC",
+       none,
+       none,
+       Note(LocalNotificationType::DailyRewardsAvailable, 0),
+       At(hours(23)),
+       seconds(0),
+       {},
+       nullptr,
+       3600},
+      {"morning 06-09, 07:30",
+       none,
+       Period(6, 9),
+       Note(LocalNotificationType::ComeBack1, 1800),
+       At(hours(7)),
+       seconds(0),
+       {},
+       nullptr,
+       7200},
+      {"wrapping morning 23-01, 23:30",
+       none,
+       Period(23, 1),
+       Note(LocalNotificationType::ComeBack1, 1800),
+       At(hours(23)),
+       seconds(0),
+       {},
+       nullptr,
+       7200},
+      {"night then morning",
+       Period(22, 9),
+       Period(9, 10),
+       Note(LocalNotificationType::ComeBack1, 3 * 3600),
+       At(hours(21)),
+       seconds(0),
+       {},
+       nullptr,
+       13 * 3600},
+      {"ignores banned periods",
+       Period(22, 9),
+       Period(9, 10),
+       Note(LocalNotificationType::ComeBack1, 3 * 3600, true),
+       At(hours(21)),
+       seconds(0),
+       {},
+       nullptr,
+       3 * 3600},
+      {"local time decides",
+       Period(22, 9),
+       Period(9, 10),
+       Note(LocalNotificationType::ComeBack1, 60),
+       At(hours(20)),
+       hours(3),
+       {},
+       nullptr,
+       11 * 3600},
+      {"outside every period",
+       Period(22, 9),
+       Period(9, 10),
+       Note(LocalNotificationType::ComeBack2, 600),
+       At(hours(12)),
+       seconds(0),
+       {},
+       nullptr,
+       600},
   };
   for (const auto& c : cases) {
     LocalNotificationSettings settings;
@@ -82,7 +162,8 @@ struct Planner : testing::Test {
 
   std::vector<std::string> Titles() const {
     std::vector<std::string> titles;
-    for (const auto& scheduled : platform::push::LocalNotifications::Scheduled()) titles.push_back(scheduled.notification.title);
+    for (const auto& scheduled : platform::push::LocalNotifications::Scheduled())
+      titles.push_back(scheduled.notification.title);
     return titles;
   }
 };
@@ -135,7 +216,8 @@ TEST_F(Planner, OneSetPerPause) {
 }
 
 TEST_F(Planner, Unreadable) {
-  for (const char* text : {"", "[1]", R"({"Notifications": [{"Type": "Sometimes"}]})", R"({"Channels": [{"Title": "no id"}]})"}) {
+  for (const char* text :
+       {"", "[1]", R"({"Notifications": [{"Type": "Sometimes"}]})", R"({"Channels": [{"Title": "no id"}]})"}) {
     manager.SetSettings(text);
     EXPECT_FALSE(manager.HasSettings()) << text;
   }

@@ -45,13 +45,16 @@ struct Purchases : backendtest::Scene {
     backendtest::Listen(*client, sent);
     Marivel::PlayFabApi::SetClient(client);
     store::StorePurchasing::SetReceiptSigner(store::ReceiptSigner::Signer("shared-test-key"));
-    EXPECT_EQ(store::StorePurchasing::LoadStoreProducts(std::string(MARIVEL_SOURCE_DIR) + "/content/store/products.json"), 4);
-    manager = InAppProductManager::FromJson(ReadFile(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Title_Data/InAppProductManager.json"));
+    EXPECT_EQ(
+        store::StorePurchasing::LoadStoreProducts(std::string(MARIVEL_SOURCE_DIR) + "/content/store/products.json"), 4);
+    manager = InAppProductManager::FromJson(
+        ReadFile(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Title_Data/InAppProductManager.json"));
   }
 
   int Gems() {
     int gems = -1;
-    client->GetUserInventory({}, [&](const pf::GetUserInventoryResult& r) { gems = r.VirtualCurrency.at("HC"); }, nullptr);
+    client->GetUserInventory(
+        {}, [&](const pf::GetUserInventoryResult& r) { gems = r.VirtualCurrency.at("HC"); }, nullptr);
     RunFrames();
     return gems;
   }
@@ -67,7 +70,8 @@ struct Purchases : backendtest::Scene {
   store::Product Receipt(const std::string& productId, const std::string& orderId, const std::string& key) {
     store::Product product = *store::StorePurchasing::FindProduct(productId);
     const std::string json = nlohmann::json{{"orderId", orderId}, {"productId", productId}}.dump();
-    const std::string payload = nlohmann::json{{"json", json}, {"signature", store::ReceiptSigner::Sign(key, json)}}.dump();
+    const std::string payload =
+        nlohmann::json{{"json", json}, {"signature", store::ReceiptSigner::Sign(key, json)}}.dump();
     product.receipt = nlohmann::json{{"Store", "GooglePlay"}, {"Payload", payload}}.dump();
     return product;
   }
@@ -98,7 +102,8 @@ TEST(InAppProductManager, GrantsOnce) {
   EXPECT_EQ(purchases.Gems(), before + 450);
   EXPECT_TRUE(store::StorePurchasing::PendingPurchases().empty());
   const auto& bodies = purchases.sent.bodies;
-  const auto validation = std::find(purchases.sent.endpoints.begin(), purchases.sent.endpoints.end(), "ValidateGooglePlayPurchase");
+  const auto validation =
+      std::find(purchases.sent.endpoints.begin(), purchases.sent.endpoints.end(), "ValidateGooglePlayPurchase");
   ASSERT_NE(validation, purchases.sent.endpoints.end());
   const auto& body = bodies[static_cast<std::size_t>(validation - purchases.sent.endpoints.begin())];
   EXPECT_EQ(body["PurchasePrice"], 499);
@@ -140,7 +145,8 @@ TEST(InAppProductManager, BadReceipts) {
   EXPECT_EQ(purchases.manager->ProcessPurchase(purchases.Receipt("7203", "ORDER-F", "another-key")),
             store::PurchaseProcessingResult::Pending);
   RunFrames();
-  for (const std::string receipt : {"not json", R"({"Payload": "{broken"})", R"({"Payload": 5})", R"({"Payload": "{\"json\": 1}"})"}) {
+  for (const std::string receipt :
+       {"not json", R"({"Payload": "{broken"})", R"({"Payload": 5})", R"({"Payload": "{\"json\": 1}"})"}) {
     store::Product product = *store::StorePurchasing::FindProduct("7203");
     product.receipt = receipt;
     EXPECT_EQ(purchases.manager->ProcessPurchase(product), store::PurchaseProcessingResult::Pending) << receipt;

@@ -30,9 +30,10 @@ TEST(CloudScriptRecords, ErrorCodesGiveTheirTextsAndUnknownCodesTheLastRow) {
   for (const auto& c : starts) {
     EXPECT_EQ(JsonSerializer::Deserialize<StartLevelResult>(c.json).ErrorMessage(), c.text) << c.json;
   }
-  const Case unlocks[] = {{R"({"CouldUnlock":false,"ErrorCode":1})", "Failed to unlock chapter. Reason: chapter is already unlocked"},
-                          {R"({"CouldUnlock":false,"ErrorCode":2})", "Failed to unlock chapter. Reason: you do no have enough currency"},
-                          {R"({"CouldUnlock":false,"ErrorCode":3})", "Failed to unlock chapter. Reason unknown"}};
+  const Case unlocks[] = {
+      {R"({"CouldUnlock":false,"ErrorCode":1})", "Failed to unlock chapter. Reason: chapter is already unlocked"},
+      {R"({"CouldUnlock":false,"ErrorCode":2})", "Failed to unlock chapter. Reason: you do no have enough currency"},
+      {R"({"CouldUnlock":false,"ErrorCode":3})", "Failed to unlock chapter. Reason unknown"}};
   for (const auto& c : unlocks) {
     EXPECT_EQ(JsonSerializer::Deserialize<UnlockDanceValleyChapterResult>(c.json).ErrorText(), c.text) << c.json;
   }
@@ -42,16 +43,18 @@ TEST(CloudScriptRecords, ErrorCodesGiveTheirTextsAndUnknownCodesTheLastRow) {
 }
 
 TEST(CloudScriptRecords, FriendRequestErrorIsReadFromLowerCamelCaseKeys) {
-  const auto result = JsonSerializer::Deserialize<FriendRequestResult>(R"({"Error":{"cloudScriptErrorCode":"CloudScriptAPIRequestError",
+  const auto result =
+      JsonSerializer::Deserialize<FriendRequestResult>(R"({"Error":{"cloudScriptErrorCode":"CloudScriptAPIRequestError",
       "stack":"at send","apiErrorInfo":{"api":"/Server/AddFriend","request":{"PlayFabId":"x"},
       "apiError":{"code":400,"status":"BadRequest","error":"UsersAlreadyFriends","errorCode":1183,"errorMessage":"already"}}}})");
   ASSERT_NE(result.Error, nullptr);
   EXPECT_TRUE(result.IsAlreadyFriends());
   EXPECT_EQ(result.Error->ApiErrorInfo->Api, "/Server/AddFriend");
   EXPECT_EQ(result.Error->ApiErrorInfo->Request["PlayFabId"], "x");
-  EXPECT_EQ(result.ToString().rfind("Error: CloudScriptErrorCode: CloudScriptAPIRequestError, Stack: at send, ApiErrorInfo: Api: "
-                                    "/Server/AddFriend",
-                                    0),
+  EXPECT_EQ(result.ToString().rfind(
+                "Error: CloudScriptErrorCode: CloudScriptAPIRequestError, Stack: at send, ApiErrorInfo: Api: "
+                "/Server/AddFriend",
+                0),
             0u);
   EXPECT_FALSE(JsonSerializer::Deserialize<FriendRequestResult>("{}").IsAlreadyFriends());
 }
@@ -68,10 +71,13 @@ TEST(CloudScriptRecords, DatesAreReadAsUtcAndBadDatesThrow) {
   const auto data = JsonSerializer::Deserialize<DailyRewardAndStreakData>(
       R"({"CanHaveReward":true,"Streak":3,"Status":1,"NextEligibleGrant":"2024-03-01T02:00:00+02:00",
           "Reward":{"Id":"SC","Amount":100,"Source":6}})");
-  EXPECT_EQ(data.ToString(), "CanHaveReward: True, Streak: 3, Status: 1, NextEligibleGrant: 2024-03-01T00:00:00.0000000Z, "
-                             "Reward: " + data.Reward->ToString());
+  EXPECT_EQ(data.ToString(),
+            "CanHaveReward: True, Streak: 3, Status: 1, NextEligibleGrant: 2024-03-01T00:00:00.0000000Z, "
+            "Reward: " +
+                data.Reward->ToString());
   EXPECT_EQ(data.Reward->Source, ResourceSource::DailyReward);
-  EXPECT_THROW(JsonSerializer::Deserialize<RefreshDailyQuestsResult>(R"({"NextRefreshDate":"tomorrow"})"), JsonException);
+  EXPECT_THROW(JsonSerializer::Deserialize<RefreshDailyQuestsResult>(R"({"NextRefreshDate":"tomorrow"})"),
+               JsonException);
 }
 
 TEST(CloudScriptRecords, TimedRewardsOfTheSameIdAndSourceAreMerged) {

@@ -14,7 +14,8 @@ using TimedRewardResult = Marivel::Assets::InternalAssets::Scripts::TimedRewards
 
 // Answers the fuzzer found; each must be refused as unreadable, never crash the reader.
 TEST(ResultRecordsRegression, AnswersFromTheFuzzerAreRefused) {
-  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/tests/fixtures/fuzz/result-record-year-4052.bin", std::ios::binary);
+  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/tests/fixtures/fuzz/result-record-year-4052.bin",
+                     std::ios::binary);
   ASSERT_TRUE(file.good());
   const std::string input((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(input.empty());

@@ -116,8 +116,8 @@ struct LocalBackend : Scene {
     platform::playfab::LoginWithAndroidDeviceIDRequest login;
     login.AndroidDeviceId = "backend-test-device";
     login.CreateAccount = true;
-    client->LoginWithAndroidDeviceID(login, [this](const platform::playfab::LoginResult& r) { playFabId = r.PlayFabId; },
-                                     nullptr);
+    client->LoginWithAndroidDeviceID(
+        login, [this](const platform::playfab::LoginResult& r) { playFabId = r.PlayFabId; }, nullptr);
     RunFrames();
     Listen(*client, sent);
     Marivel::PlayFabApi::SetClient(client);
@@ -125,8 +125,8 @@ struct LocalBackend : Scene {
 
   std::map<std::string, int> Balances() {
     std::map<std::string, int> balances;
-    client->GetUserInventory({}, [&](const platform::playfab::GetUserInventoryResult& r) { balances = r.VirtualCurrency; },
-                             nullptr);
+    client->GetUserInventory(
+        {}, [&](const platform::playfab::GetUserInventoryResult& r) { balances = r.VirtualCurrency; }, nullptr);
     RunFrames();
     return balances;
   }
@@ -151,17 +151,21 @@ public:
     answers[function] = platform::playfab::BackendAnswer{nlohmann::json(answer), std::nullopt};
   }
   void Refuse(const std::string& key, platform::playfab::PlayFabErrorCode code) {
-    answers[key] = platform::playfab::BackendAnswer{nlohmann::json(), platform::playfab::PlayFabError::Make(code, "refused")};
+    answers[key] =
+        platform::playfab::BackendAnswer{nlohmann::json(), platform::playfab::PlayFabError::Make(code, "refused")};
   }
 
-  void Send(platform::playfab::BackendRequest request, std::function<void(platform::playfab::BackendAnswer)> deliver) override {
+  void Send(platform::playfab::BackendRequest request,
+            std::function<void(platform::playfab::BackendAnswer)> deliver) override {
     platform::playfab::BackendAnswer answer{nlohmann::json::object(), std::nullopt};
     if (failNext > 0) {
       --failNext;
-      answer.Error = platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::ServiceUnavailable, "no service");
+      answer.Error =
+          platform::playfab::PlayFabError::Make(platform::playfab::PlayFabErrorCode::ServiceUnavailable, "no service");
     } else {
-      const std::string key =
-          request.Endpoint == "ExecuteCloudScript" ? request.Body.value("FunctionName", std::string()) : request.Endpoint;
+      const std::string key = request.Endpoint == "ExecuteCloudScript"
+                                  ? request.Body.value("FunctionName", std::string())
+                                  : request.Endpoint;
       if (const auto found = answers.find(key); found != answers.end()) {
         answer = found->second;
       } else if (request.Endpoint == "ExecuteCloudScript") {

@@ -50,8 +50,9 @@ TEST_F(PlayFabCallManagerTest, AnsweredCallIsForgottenAndALaterErrorOnlyWarns) {
   auto error = NoService();
   error.ApiEndpoint = "GetUserData";
   PlayFabCallManager::ApiProcessingErrorEvent(request, error);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                           "No group was found for request GetUserData. Be sure to call Call method after the original call"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning,
+                   "No group was found for request GetUserData. Be sure to call Call method after the original call"));
   EXPECT_EQ(backend.OpenPopups(), 0);
   EXPECT_EQ(replays, 0);
 }
@@ -111,9 +112,8 @@ TEST_F(PlayFabCallManagerTest, OnePopupHoldsBothFailuresAndReconnectReplaysTheLa
   EXPECT_TRUE(answered.empty());
 
   backend.Reconnect();
-  EXPECT_EQ(backend.sent.Functions(),
-            (std::vector<std::string>{"generateSessionId", "grantDefaultCharacters", "grantDefaultCharacters",
-                                      "generateSessionId"}));
+  EXPECT_EQ(backend.sent.Functions(), (std::vector<std::string>{"generateSessionId", "grantDefaultCharacters",
+                                                                "grantDefaultCharacters", "generateSessionId"}));
   EXPECT_EQ(answered, (std::vector<std::string>{"grant", "session"}));
   EXPECT_EQ(backend.OpenPopups(), 0);
   EXPECT_EQ(PlayFabCallManager::PendingCount(), 0u);

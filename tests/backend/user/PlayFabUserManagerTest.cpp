@@ -32,7 +32,8 @@ std::map<std::string, std::string> StoredUserData() {
 
 void Write(std::map<std::string, std::string> data) {
   bool done = false;
-  PlayFabUserManager::UpdateUserData(std::move(data), [&] { done = true; }, nullptr);
+  PlayFabUserManager::UpdateUserData(
+      std::move(data), [&] { done = true; }, nullptr);
   ASSERT_TRUE(RunUntil([&] { return done; }));
 }
 

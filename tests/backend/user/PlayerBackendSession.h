@@ -65,12 +65,13 @@ struct OtherPlayer {
   platform::playfab::PlayFabClient client;
   std::string playFabId;
 
-  OtherPlayer(const std::shared_ptr<platform::playfab::LocalServer>& server, const std::string& customId) : client(server) {
+  OtherPlayer(const std::shared_ptr<platform::playfab::LocalServer>& server, const std::string& customId)
+      : client(server) {
     platform::playfab::LoginWithCustomIDRequest request;
     request.CustomId = customId;
     request.CreateAccount = true;
-    client.LoginWithCustomID(request, [this](const platform::playfab::LoginResult& result) { playFabId = result.PlayFabId; },
-                             nullptr);
+    client.LoginWithCustomID(
+        request, [this](const platform::playfab::LoginResult& result) { playFabId = result.PlayFabId; }, nullptr);
     EXPECT_TRUE(RunUntil([this] { return !playFabId.empty(); }));
   }
 
@@ -79,7 +80,8 @@ struct OtherPlayer {
     request.FunctionName = function;
     request.FunctionParameter = argument;
     bool done = false;
-    client.ExecuteCloudScript(request, [&](const platform::playfab::ExecuteCloudScriptResult&) { done = true; }, nullptr);
+    client.ExecuteCloudScript(
+        request, [&](const platform::playfab::ExecuteCloudScriptResult&) { done = true; }, nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
   }
 };

@@ -52,8 +52,8 @@ public:
 };
 
 EventModelPtr MakeEvent(bool abilityMark) {
-  auto e = std::make_shared<EventModel>(0, EventTypes::Tap, 1.0f, 1.0f, 0.0f, 100.0f, engine::Vector2{}, engine::Vector2{}, 0, 0,
-                                        0, 0, 1, 0.0f, false);
+  auto e = std::make_shared<EventModel>(0, EventTypes::Tap, 1.0f, 1.0f, 0.0f, 100.0f, engine::Vector2{},
+                                        engine::Vector2{}, 0, 0, 0, 0, 1, 0.0f, false);
   e->SetAbility(abilityMark);
   return e;
 }

@@ -44,7 +44,8 @@ TEST_P(ShippedAbilityAssetsTest, EveryCatalogAbilityTypeHasAnAssetOfItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedAbilityAssetsTest,
-                         testing::Values(ShippedCase{"NotMiss", "NotMissAbility"}, ShippedCase{"Perfect", "PerfectAbility"},
+                         testing::Values(ShippedCase{"NotMiss", "NotMissAbility"},
+                                         ShippedCase{"Perfect", "PerfectAbility"},
                                          ShippedCase{"HPShield", "HPShieldAbility"},
                                          ShippedCase{"ScoreMultiplier", "ScoreMultiplierAbility"},
                                          ShippedCase{"ComboMultiplier", "ComboMultiplierAbility"},
@@ -61,7 +62,9 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(root); }
 
-  void Write(const std::string& name, const std::string& text) { std::ofstream(root / "Abilities" / (name + ".json")) << text; }
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(root / "Abilities" / (name + ".json")) << text;
+  }
 
   std::filesystem::path root;
 };

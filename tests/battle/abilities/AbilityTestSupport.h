@@ -122,11 +122,15 @@ public:
     }
   }
 
-  void SetNotMiss(const std::string& id, bool active) override { Record(id, "NotMiss", active, [&](CharacterModel& m) { m.NotMissIsActive = active; }); }
+  void SetNotMiss(const std::string& id, bool active) override {
+    Record(id, "NotMiss", active, [&](CharacterModel& m) { m.NotMissIsActive = active; });
+  }
   void SetUpgradeToPerfect(const std::string& id, bool active) override {
     Record(id, "UpgradeToPerfect", active, [&](CharacterModel& m) { m.UpgradeToPerfectIsActive = active; });
   }
-  void SetHPShield(const std::string& id, bool active) override { Record(id, "HPShield", active, [&](CharacterModel& m) { m.HPShieldIsActive = active; }); }
+  void SetHPShield(const std::string& id, bool active) override {
+    Record(id, "HPShield", active, [&](CharacterModel& m) { m.HPShieldIsActive = active; });
+  }
   void SetFinalScoreMultiplier(const std::string& id, float value) override {
     Record(id, "FinalScoreMultiplier", value, [&](CharacterModel& m) { m.FinalScoreMultiplier = value; });
   }

@@ -112,17 +112,23 @@ TEST_P(TimedAbilityUseTest, SwitchOffEndsWithTheBattleThatArmedIt) {
   EXPECT_FALSE(c.isOn(next.Model(LOCAL)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TimedAbilityUseTest,
-    testing::Values(TimedCase{"NotMissAbility", 2, 1, 3.0f, [](const CharacterModel& m) { return m.NotMissIsActive; }},
-                    TimedCase{"PerfectAbility", 1, 1, 2.0f, [](const CharacterModel& m) { return m.UpgradeToPerfectIsActive; }},
-                    TimedCase{"HPShieldAbility", 3, 2, 5.0f, [](const CharacterModel& m) { return m.HPShieldIsActive; }},
-                    // Multiplier 1.9 for 7 s.
-                    TimedCase{"ScoreMultiplierAbility", 3, 2, 7.0f,
-                              [](const CharacterModel& m) { return m.FinalScoreMultiplier > 1.89f && m.FinalScoreMultiplier < 1.91f; }},
-                    // Multiplier 2 for 6.4 s.
-                    TimedCase{"ComboMultiplierAbility", 7, 1, 6.4f, [](const CharacterModel& m) { return m.ComboMultiplier == 2.0f; }}),
-    [](const testing::TestParamInfo<TimedCase>& info) { return std::string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(Kinds, TimedAbilityUseTest,
+                         testing::Values(TimedCase{"NotMissAbility", 2, 1, 3.0f,
+                                                   [](const CharacterModel& m) { return m.NotMissIsActive; }},
+                                         TimedCase{"PerfectAbility", 1, 1, 2.0f,
+                                                   [](const CharacterModel& m) { return m.UpgradeToPerfectIsActive; }},
+                                         TimedCase{"HPShieldAbility", 3, 2, 5.0f,
+                                                   [](const CharacterModel& m) { return m.HPShieldIsActive; }},
+                                         // Multiplier 1.9 for 7 s.
+                                         TimedCase{"ScoreMultiplierAbility", 3, 2, 7.0f,
+                                                   [](const CharacterModel& m) {
+                                                     return m.FinalScoreMultiplier > 1.89f &&
+                                                            m.FinalScoreMultiplier < 1.91f;
+                                                   }},
+                                         // Multiplier 2 for 6.4 s.
+                                         TimedCase{"ComboMultiplierAbility", 7, 1, 6.4f,
+                                                   [](const CharacterModel& m) { return m.ComboMultiplier == 2.0f; }}),
+                         [](const testing::TestParamInfo<TimedCase>& info) { return std::string(info.param.kind); });
 
 TEST(AbilityUseTest, MultipliersGoBackToOneNotToTheirPreviousValue) {
   FakeAbilityHost battle({LOCAL});

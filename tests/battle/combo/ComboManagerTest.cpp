@@ -24,9 +24,10 @@ protected:
     Testing::UseFixtureTables();
     Testing::RegisterLocalPlayer("Player1");
     auto displayer = std::make_shared<Common::GUI::Displayer>();
-    displayer->DisplayTargetViewer().Add([this](const std::any& target, const Common::GUI::IViewerTarget*, std::type_index) {
-      shown.push_back(std::any_cast<EventComboViewData>(target));
-    });
+    displayer->DisplayTargetViewer().Add(
+        [this](const std::any& target, const Common::GUI::IViewerTarget*, std::type_index) {
+          shown.push_back(std::any_cast<EventComboViewData>(target));
+        });
     displayer->Hided().Add([this](std::type_index type) {
       if (type == std::type_index(typeid(EventComboViewData))) {
         ++hidden;
@@ -42,7 +43,7 @@ TEST_F(ComboManagerTest, RememberedRowIsPerLevel) {
   ComboManager combo;
   struct Step {
     int level;
-    int rowLevel;  // -1: no row
+    int rowLevel; // -1: no row
     float multiplier;
   };
   // Each lookup follows one for another level, so a row remembered for the wrong level shows.

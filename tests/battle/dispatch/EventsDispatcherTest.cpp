@@ -10,8 +10,8 @@ namespace Marivel {
 namespace {
 
 EventModelPtr Make(EventTypes type, float spawnDelay, float lifeTime = 1.0f) {
-  return std::make_shared<EventModel>(0, type, spawnDelay, lifeTime, 0.0f, 100.0f, engine::Vector2{}, engine::Vector2{}, 0,
-                                      0, 0, 0, 1, 0.0f, false);
+  return std::make_shared<EventModel>(0, type, spawnDelay, lifeTime, 0.0f, 100.0f, engine::Vector2{}, engine::Vector2{},
+                                      0, 0, 0, 0, 1, 0.0f, false);
 }
 
 TEST(EventsDispatcherTest, SpawnTimesFollowTheFormula) {
@@ -50,7 +50,7 @@ TEST(EventsDispatcherTest, FiresOnScaledTimeAndFreezesAtTimeScaleZero) {
   dispatcher.LastEvent.Add([&] { ++last; });
   dispatcher.WorkCompleted.Add([&] { ++completed; });
   const double start = platform::rx::MainThreadScheduler::Now();
-  dispatcher.StartDispatching(3.0f, nullptr);  // spawns at 1.4 and 3.4, end 4.4, completion 5.4
+  dispatcher.StartDispatching(3.0f, nullptr); // spawns at 1.4 and 3.4, end 4.4, completion 5.4
   engine::Engine::Advance(0.5f);
   engine::Time::SetTimeScale(0.0f);
   engine::Engine::Advance(10.0f);

@@ -203,7 +203,8 @@ TEST_F(DanceHPDepletedSequenceTest, PopupThatCannotOpenGivesTheLevelUpInsteadOfH
   engine::LogCapture log;
   Common::Container::ContainerManager::Remove<DialogManager>();
   RunOutOfHP();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DanceHPDepletedSequence: the out-of-HP popup could not be opened; the level is given up"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "DanceHPDepletedSequence: the out-of-HP popup could not be opened; the level is given up"));
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_EQ(host.hud->quits, 1);
   EXPECT_FALSE(host.active);

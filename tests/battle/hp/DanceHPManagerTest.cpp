@@ -21,8 +21,9 @@ using Testing::FakePlayer;
 
 HPSettings Settings() {
   HPSettings settings;
-  settings.Levels = {{1, 100, {{EventRating::Miss, 30}, {EventRating::Bad, 10}, {EventRating::Perfect, -5}, {EventRating::Miss, 99}}},
-                     {10, 200, {{EventRating::Miss, 50}}}};
+  settings.Levels = {
+      {1, 100, {{EventRating::Miss, 30}, {EventRating::Bad, 10}, {EventRating::Perfect, -5}, {EventRating::Miss, 99}}},
+      {10, 200, {{EventRating::Miss, 50}}}};
   return settings;
 }
 
@@ -124,7 +125,8 @@ TEST(DanceHPManagerLevels, WithoutRulesForTheLevelTheHPRulesAreOffInsteadOfEndin
   DanceHPManager manager(settings, 2, nullptr);
   manager.SetEnabled(true);
   EXPECT_EQ(manager.CurrentLevelSettings(), nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DanceHPManager: HPSettings has no entry for level 2; dance HP is off"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "DanceHPManager: HPSettings has no entry for level 2; dance HP is off"));
 
   int depleted = 0;
   manager.OnHPDepletedEvent.Add([&depleted](std::string) { ++depleted; });

@@ -72,7 +72,8 @@ TEST(HPSettingsTest, ShippedFilesCoverEveryLevelAndEveryRating) {
     EXPECT_GT(level.Level, previousLevel);
     previousLevel = level.Level;
     EXPECT_GT(level.MaxDanceHP, 0);
-    for (EventRating rating : {EventRating::Miss, EventRating::Bad, EventRating::Good, EventRating::Great, EventRating::Perfect}) {
+    for (EventRating rating :
+         {EventRating::Miss, EventRating::Bad, EventRating::Good, EventRating::Great, EventRating::Perfect}) {
       EXPECT_TRUE(level.DamageFor(rating).has_value());
     }
     // A miss must hurt, and no good hit may hurt more than a bad one.

@@ -26,8 +26,8 @@ namespace Marivel::Testing {
 
 class FakeBattleBackend : public IBattleBackend {
 public:
-  void CompleteLevel(int, RatingLetters, GameMode, const std::vector<int>&, std::function<void(std::vector<GameLevelReward>)>,
-                     Failure onFailure) override {
+  void CompleteLevel(int, RatingLetters, GameMode, const std::vector<int>&,
+                     std::function<void(std::vector<GameLevelReward>)>, Failure onFailure) override {
     onFailure("not in these tests");
   }
   void TryRestoreHP(std::function<void(bool)> onAnswer, Failure onFailure) override {

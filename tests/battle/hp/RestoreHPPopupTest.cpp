@@ -35,8 +35,8 @@ protected:
 TEST_F(RestoreHPPopupTest, ShowsThePriceAndTheBalanceBeforeAndAfter) {
   const std::string hc = Localization::LocalizationManager::GetLocalizedResourceName(ResourceType::HC);
   RestoreHPPopup* popup = Open({"HC", 5});
-  EXPECT_EQ(popup->MessageText()->GetText(),
-            Localization::LocalizationManager::GetFormatLocalizedString("RESTORE_HP_POPUP_RESTORE_CONFIRMATION", {5, hc}));
+  EXPECT_EQ(popup->MessageText()->GetText(), Localization::LocalizationManager::GetFormatLocalizedString(
+                                                 "RESTORE_HP_POPUP_RESTORE_CONFIRMATION", {5, hc}));
   EXPECT_EQ(popup->CurrencyText()->GetText(), "<sprite=3> " + hc);
   EXPECT_EQ(popup->CurrentAmountText()->GetText(), "12");
   EXPECT_EQ(popup->AmountAfterText()->GetText(), "7");
@@ -114,8 +114,9 @@ TEST_F(RestoreHPPopupTest, NotEnoughCurrencyOffersTheMarketAndComesBackToARestor
     bool marketAvailable;
     bool reopenedAtOnce;
   };
-  for (const Case c : {Case{"no: back at once", false, true, true}, Case{"yes: market, back on its back button", true, true, false},
-                       Case{"yes without a market: back at once", true, false, true}}) {
+  for (const Case c :
+       {Case{"no: back at once", false, true, true}, Case{"yes: market, back on its back button", true, true, false},
+        Case{"yes without a market: back at once", true, false, true}}) {
     SCOPED_TRACE(c.name);
     marketAvailable = c.marketAvailable;
     marketBack = nullptr;
@@ -125,7 +126,8 @@ TEST_F(RestoreHPPopupTest, NotEnoughCurrencyOffersTheMarketAndComesBackToARestor
     EXPECT_EQ(dialogs->GetDialog<RestoreHPPopup>(), nullptr) << "the restore dialog closes";
     ConfirmationPopup* offer = dialogs->GetDialog<ConfirmationPopup>();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(HeadlessDriver::ReadLabel(offer->gameObject()->FindChild("Panel/Title")), Text("RESTORE_HP_POPUP_ERROR_TITLE"));
+    EXPECT_EQ(HeadlessDriver::ReadLabel(offer->gameObject()->FindChild("Panel/Title")),
+              Text("RESTORE_HP_POPUP_ERROR_TITLE"));
 
     (c.pressYes ? offer->YesButton() : offer->NoButton())->OnClick().Invoke();
     if (!c.reopenedAtOnce) {

@@ -26,7 +26,7 @@ TEST(BattleDeinstallerTest, TearsDownEveryBattleServiceInOrderAndOnlyOnce) {
   engine::Engine::Advance(3.0f, 0.05f);
   int heard = 0;
   Common::EventsSystem::EventHolder<AudioPlayerEvents>::Dispatcher().AddListener<>(AudioPlayerEvents::PlayButtonClicked,
-                                                                                    [&] { ++heard; });
+                                                                                   [&] { ++heard; });
 
   // The HUD goes before the camera, the camera before the battle manager.
   std::vector<std::string> order;

@@ -86,7 +86,7 @@ protected:
     }
     installer->SetEnvironment(engine::GameObject::Create("Stage", root));
     installer->SetCharactersParent(engine::GameObject::Create("Dancers", root));
-    root->SetActive(true);  // wakes the installer
+    root->SetActive(true); // wakes the installer
     return installer;
   }
   // The QTE file arrives from a worker thread: frames of 10 ms that also take real time.
@@ -147,15 +147,15 @@ TEST_F(BattleInstallerTest, AMultiplayerRosterKeepsTheLocalPlayerFirst) {
   w.app->MultiplayerPlayers = {botA, botB};
   w.app->CurrentGameMode = GameMode::Multiplayer;
   std::vector<std::string> order;
-  BattleManagerFactory::SetMultiplayerFactory([&](std::shared_ptr<EventsDispatcher> dispatcher,
-                                                  std::shared_ptr<const GameLevel> level, BattleManager::Players players,
-                                                  engine::GameObject* stage, engine::GameObject* parent) {
-    for (const auto& entry : players) {
-      order.push_back(entry.Player->PlayerId() + "/" + entry.Controller->Model().PlayerId);
-    }
-    return std::make_shared<SinglePlayerBattleManager>(std::move(dispatcher), std::move(level), std::move(players), stage,
-                                                       parent);
-  });
+  BattleManagerFactory::SetMultiplayerFactory(
+      [&](std::shared_ptr<EventsDispatcher> dispatcher, std::shared_ptr<const GameLevel> level,
+          BattleManager::Players players, engine::GameObject* stage, engine::GameObject* parent) {
+        for (const auto& entry : players) {
+          order.push_back(entry.Player->PlayerId() + "/" + entry.Controller->Model().PlayerId);
+        }
+        return std::make_shared<SinglePlayerBattleManager>(std::move(dispatcher), std::move(level), std::move(players),
+                                                           stage, parent);
+      });
   BuildScene(3);
   ASSERT_TRUE(RunUntil([&] { return ContainerManager::Contains<BattleManager>(); }));
   EXPECT_EQ(order, (std::vector<std::string>{"Player1/Player1", "BotA/BotA", "BotB/BotB"}));
@@ -168,8 +168,10 @@ TEST_F(BattleInstallerTest, EachDancerViewGetsTheTintOfItsOwnRecord) {
   // The catalog lists the female first; the player picked the male first. The views are made
   // one per record in catalog order.
   ItemsCatalog::SetItems(std::vector<CatalogItem>{
-      Testing::Entry("110", "Character", R"({"Type":"Character","Sex":"Female","SkinColorTint":{"r":1,"g":0,"b":0,"a":1}})"),
-      Testing::Entry("111", "Character", R"({"Type":"Character","Sex":"Male","SkinColorTint":{"r":0,"g":0,"b":1,"a":1}})")});
+      Testing::Entry("110", "Character",
+                     R"({"Type":"Character","Sex":"Female","SkinColorTint":{"r":1,"g":0,"b":0,"a":1}})"),
+      Testing::Entry("111", "Character",
+                     R"({"Type":"Character","Sex":"Male","SkinColorTint":{"r":0,"g":0,"b":1,"a":1}})")});
   w.account->Characters = {std::make_shared<Character>("111", "m"), std::make_shared<Character>("110", "f")};
   w.account->CurrentCharacters = {"m", "f"};
   twoViews = true;

@@ -35,7 +35,7 @@ protected:
       danceSceneSawHud = ContainerManager::Contains<IBattleUIManager>();
     });
     Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().AddListener<>(SoundsPlayerEvents::MusicStop,
-                                                                                       [this] { ++musicStops; });
+                                                                                      [this] { ++musicStops; });
   }
 
   // The game-installer scene: HUD root, camera rig with timelines and virtual cameras, two combo
@@ -58,7 +58,7 @@ protected:
     installer->AddRegularTimeline(director("Regular2", rig.Get()));
     engine::GameObject* showtime = engine::GameObject::Create("Showtime", rig.Get());
     director("Showtime1", showtime);
-    director("Showtime2", showtime)->gameObject()->SetActive(false);  // only active ones play
+    director("Showtime2", showtime)->gameObject()->SetActive(false); // only active ones play
     installer->SetShowtimeTimelinesParent(showtime->transform());
     engine::GameObject* vcams = engine::GameObject::Create("Vcams", rig.Get());
     engine::GameObject::Create("Vcam1", vcams)->AddComponent<platform::vcam::VirtualCamera>();
@@ -118,7 +118,7 @@ TEST_F(GameInstallerTest, RegistersTheSharedPartsThenLoadsTheDanceScene) {
 TEST_F(GameInstallerTest, ASecondBattleReplacesTheBlackPlane) {
   BuildScene();
   BlackPlane* first = plane;
-  ContainerManager::Remove<ComboEffectsManager>();  // the first battle's tear-down
+  ContainerManager::Remove<ComboEffectsManager>(); // the first battle's tear-down
   BuildScene();
   EXPECT_NE(plane, first);
   EXPECT_EQ(ContainerManager::Get<BlackPlane>().get(), plane);

@@ -11,7 +11,7 @@ namespace {
 
 struct Case {
   const char* name;
-  float fraction;  // of the maximum score: C 0.3, B 0.5, A 0.7, S 0.85
+  float fraction; // of the maximum score: C 0.3, B 0.5, A 0.7, S 0.85
   int maxCombo;
   int totalCount;
   std::vector<int> earned;

@@ -260,21 +260,15 @@ public:
       answers.erase(answers.begin());
     }
     switch (now) {
-    case Answer::Succeed:
-      engine::MainThreadQueue::Post([onRewards, rewards = rewards] { onRewards(rewards); });
-      break;
-    case Answer::Fail:
-      engine::MainThreadQueue::Post([onFailure] { onFailure("backend down"); });
-      break;
-    case Answer::Hold:
-      held.push_back(std::move(onRewards));
-      break;
+    case Answer::Succeed: engine::MainThreadQueue::Post([onRewards, rewards = rewards] { onRewards(rewards); }); break;
+    case Answer::Fail: engine::MainThreadQueue::Post([onFailure] { onFailure("backend down"); }); break;
+    case Answer::Hold: held.push_back(std::move(onRewards)); break;
     }
   }
   void TryRestoreHP(std::function<void(bool)> onAnswer, Failure) override { onAnswer(false); }
 
   Answer answer = Answer::Succeed;
-  std::vector<Answer> answers;  // per call, before `answer`
+  std::vector<Answer> answers; // per call, before `answer`
   std::vector<GameLevelReward> rewards;
   std::vector<Call> calls;
   std::vector<std::function<void(std::vector<GameLevelReward>)>> held;
@@ -331,7 +325,8 @@ public:
 // The dancers' ports of a test, each answering through its function (null without one).
 struct FakeDancerFactory : IDancerFactory {
   std::shared_ptr<ICharacterController> CreateCharacterController(const std::shared_ptr<BasePlayer>& player,
-                                                                  engine::GameObject* parent, QTEType qteType) override {
+                                                                  engine::GameObject* parent,
+                                                                  QTEType qteType) override {
     return create ? create(player, parent, qteType) : nullptr;
   }
   std::function<std::shared_ptr<ICharacterController>(const std::shared_ptr<BasePlayer>&, engine::GameObject*, QTEType)>

@@ -33,7 +33,8 @@ protected:
 // with the first tappable event at 2 s and a pre-match delay of 1 s the music starts 7.5 s after
 // the start, which comes 2 s (additional loading time) after the battle was built.
 TEST_F(BattleManagerTest, TheTimelineRunsFromConstructionToTheBattleProper) {
-  w.Build({MakeEvent(0, EventTypes::Break, 1.0f), MakeEvent(1, EventTypes::Tap, 2.0f), MakeEvent(2, EventTypes::Tap, 4.0f)});
+  w.Build({MakeEvent(0, EventTypes::Break, 1.0f), MakeEvent(1, EventTypes::Tap, 2.0f),
+           MakeEvent(2, EventTypes::Tap, 4.0f)});
   EXPECT_EQ(w.world.ui->pools, std::vector<QTEType>{QTEType::Bubble});
   EXPECT_TRUE(w.app->IsDancing);
 
@@ -50,7 +51,7 @@ TEST_F(BattleManagerTest, TheTimelineRunsFromConstructionToTheBattleProper) {
   EXPECT_EQ(w.world.camera->restarts, std::vector<ICameraManager::Sequence>{ICameraManager::Sequence::FromStart});
   EXPECT_EQ(w.local->rewound, 1);
   EXPECT_EQ(w.bot->rewound, 1);
-  EXPECT_EQ(w.world.ui->slotsShown, 0);  // Bubble levels have no slot row
+  EXPECT_EQ(w.world.ui->slotsShown, 0); // Bubble levels have no slot row
   RunTo(9.6f);
   ASSERT_NE(w.music->CurrentClip(), nullptr);
   EXPECT_EQ(w.music->DisplayName(), "Marivel Crew - Block Party");
@@ -61,7 +62,7 @@ TEST_F(BattleManagerTest, TheTimelineRunsFromConstructionToTheBattleProper) {
   // The dispatch started at 2 s with an offset of 10.5 s: the first Tap (2 s into the file, 1 s
   // of life) is created 1.6 s before it is due, at 10.9 s; the second one two seconds later.
   EXPECT_EQ(w.local->received.size(), 1u);
-  EXPECT_EQ(w.bot->received.size(), 2u);  // a bot's controller also gets the break
+  EXPECT_EQ(w.bot->received.size(), 2u); // a bot's controller also gets the break
   EXPECT_EQ(w.local->preMatchReactions, 0);
   RunTo(12.9f);
   EXPECT_EQ(w.local->preMatchReactions, 1);
@@ -88,8 +89,9 @@ TEST_F(BattleManagerTest, TheMusicPlayerStartsOnlyWithItsClip) {
     // The failed load is reported on a later frame.
     ASSERT_TRUE(BattleTestWorld::RunUntil(
         [&] {
-          return capture.Contains(engine::LogLevel::Error, "BattleManager: the music \"Music/NoSuchTrack\" could not be "
-                                                           "loaded; the battle goes on without music");
+          return capture.Contains(engine::LogLevel::Error,
+                                  "BattleManager: the music \"Music/NoSuchTrack\" could not be "
+                                  "loaded; the battle goes on without music");
         },
         1.0f));
     manager.InitializeAudioPlayer();
@@ -101,7 +103,7 @@ TEST_F(BattleManagerTest, TheMusicPlayerStartsOnlyWithItsClip) {
 TEST_F(BattleManagerTest, PauseRemembersTheTimeScaleOfTheFirstPause) {
   struct Case {
     const char* name;
-    std::vector<int> steps;  // 1 pause, 0 unpause, other: set the time scale to steps/10
+    std::vector<int> steps; // 1 pause, 0 unpause, other: set the time scale to steps/10
     float expected;
   };
   const std::vector<Case> cases = {
@@ -113,7 +115,7 @@ TEST_F(BattleManagerTest, PauseRemembersTheTimeScaleOfTheFirstPause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::Time::SetTimeScale(1.0f);
-    BattleManager::Unpause();  // back to the start value
+    BattleManager::Unpause(); // back to the start value
     for (int step : c.steps) {
       if (step == 1) {
         BattleManager::Pause();
@@ -139,10 +141,10 @@ TEST_F(BattleManagerTest, HasWonNeedsALetterAtLeastTheLevelsOne) {
     RatingLetters toPass;
     bool won;
   };
-  for (const Case& c : {Case{0.0f, RatingLetters::C, false}, Case{0.31f, RatingLetters::C, true},
-                        Case{0.31f, RatingLetters::B, false}, Case{0.51f, RatingLetters::B, true},
-                        Case{0.0f, RatingLetters{}, true}, Case{0.31f, RatingLetters{}, true},
-                        Case{0.9f, RatingLetters::S, true}}) {
+  for (const Case& c :
+       {Case{0.0f, RatingLetters::C, false}, Case{0.31f, RatingLetters::C, true}, Case{0.31f, RatingLetters::B, false},
+        Case{0.51f, RatingLetters::B, true}, Case{0.0f, RatingLetters{}, true}, Case{0.31f, RatingLetters{}, true},
+        Case{0.9f, RatingLetters::S, true}}) {
     w.level->LetterToPass = c.toPass;
     stat->SetTotalScore(c.fraction * BattleStats::MaxScore());
     EXPECT_EQ(manager.HasWon("Player1"), c.won) << c.fraction << " against " << static_cast<int>(c.toPass);
@@ -153,7 +155,7 @@ TEST_F(BattleManagerTest, HasWonNeedsALetterAtLeastTheLevelsOne) {
 TEST_F(BattleManagerTest, DisposingEndsEveryTimerAndSubscription) {
   const int before = platform::rx::MainThreadScheduler::PendingCount();
   auto& manager = w.Build({MakeEvent(1, EventTypes::Tap, 2.0f), MakeEvent(2, EventTypes::Tap, 3.0f)});
-  RunTo(9.0f);  // dispatch, music and reaction timers armed
+  RunTo(9.0f); // dispatch, music and reaction timers armed
   ASSERT_GT(platform::rx::MainThreadScheduler::PendingCount(), before);
   engine::Time::SetTimeScale(0.0f);
   manager.Dispose();
@@ -166,7 +168,7 @@ TEST_F(BattleManagerTest, DisposingEndsEveryTimerAndSubscription) {
   RunTo(30.0f);
   EXPECT_TRUE(w.local->received.empty());
   EXPECT_EQ(w.local->preMatchReactions, 0);
-  manager.Dispose();  // a second time does nothing
+  manager.Dispose(); // a second time does nothing
   EXPECT_EQ(platform::rx::MainThreadScheduler::PendingCount(), before);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
   EXPECT_FALSE(w.app->IsDancing);

@@ -98,8 +98,8 @@ struct BattleTestWorld {
     level->QTEType = QTEType::Bubble;
     level->DanceType = DanceType::HipHop;
     level->LetterToPass = RatingLetters::C;
-    level->Dispersions = {{RatingLetters::C, 0.3f}, {RatingLetters::B, 0.5f}, {RatingLetters::A, 0.7f},
-                          {RatingLetters::S, 0.85f}};
+    level->Dispersions = {
+        {RatingLetters::C, 0.3f}, {RatingLetters::B, 0.5f}, {RatingLetters::A, 0.7f}, {RatingLetters::S, 0.85f}};
     level->StageMusicInfo.Artist = "Marivel Crew";
     level->StageMusicInfo.Name = "Block Party";
     level->StageMusicInfo.Bpm = 120;

@@ -23,8 +23,8 @@ class SinglePlayerBattleTest : public ::testing::Test {
 protected:
   void SetUp() override {
     w.SetUp();
-    w.level->AdditionalRewards = {{101, StageDifficulty::Easy, "A"}, {205, StageDifficulty::Medium, "3"},
-                                  {301, StageDifficulty::Easy, ""}};
+    w.level->AdditionalRewards = {
+        {101, StageDifficulty::Easy, "A"}, {205, StageDifficulty::Medium, "3"}, {301, StageDifficulty::Easy, ""}};
     GameLevelReward reward;
     reward.Id = "SC";
     reward.Amount = 15;
@@ -46,7 +46,9 @@ protected:
     return w.Build({MakeEvent(1, EventTypes::Tap, 2.0f), MakeEvent(2, EventTypes::Tap, 2.5f),
                     MakeEvent(3, EventTypes::Tap, 3.0f)});
   }
-  bool RunUntil(const std::function<bool()>& done, float seconds = 40.0f) { return BattleTestWorld::RunUntil(done, seconds); }
+  bool RunUntil(const std::function<bool()>& done, float seconds = 40.0f) {
+    return BattleTestWorld::RunUntil(done, seconds);
+  }
 
   BattleTestWorld w;
   std::vector<std::string> sounds;
@@ -84,7 +86,7 @@ TEST_F(SinglePlayerBattleTest, ADancedLevelIsCompletedAndLeadsToTheScoreScreen) 
   EXPECT_TRUE(w.world.ui->gameEnd->ActiveSelf());
   EXPECT_FALSE(w.world.ui->success->ActiveSelf());
   EXPECT_EQ(w.world.ui->scoreProgressHidden, 1);
-  EXPECT_EQ(w.world.backend->calls.size(), 1u);  // once per battle
+  EXPECT_EQ(w.world.backend->calls.size(), 1u); // once per battle
 }
 
 TEST_F(SinglePlayerBattleTest, WithoutRewardsTheResultFollowsWithoutRefreshes) {
@@ -145,8 +147,9 @@ TEST_F(SinglePlayerBattleTest, EveryTenthTapCarriesTheAbilityMark) {
     int index;
     bool ability;
   };
-  for (const Case& c : {Case{EventTypes::Tap, 10, true}, Case{EventTypes::Tap, 20, true}, Case{EventTypes::Tap, 0, false},
-                        Case{EventTypes::Tap, 15, false}, Case{EventTypes::Hold, 10, false}}) {
+  for (const Case& c :
+       {Case{EventTypes::Tap, 10, true}, Case{EventTypes::Tap, 20, true}, Case{EventTypes::Tap, 0, false},
+        Case{EventTypes::Tap, 15, false}, Case{EventTypes::Hold, 10, false}}) {
     EventModelPtr e = MakeEvent(c.index, c.type, 1.0f);
     manager.TrySetAsAbilityEvent(e);
     EXPECT_EQ(e->Ability(), c.ability) << static_cast<int>(c.type) << " " << c.index;
@@ -171,7 +174,7 @@ TEST_F(SinglePlayerBattleTest, LevelEndTutorialsFollowTheResult) {
     w.level->Id = c.levelId;
     auto& manager = w.Build({MakeEvent(1, EventTypes::Tap, 2.0f)});
     manager.GetBattleStats()->GetStat("Player1")->SetTotalScore(c.fraction * BattleStats::MaxScore());
-    manager.CheckForLevelUp();  // no level-up dialog: at once
+    manager.CheckForLevelUp(); // no level-up dialog: at once
     EXPECT_EQ(tutorials.shown, c.shown);
     tutorials.CompleteTutorial(c.shown.empty() ? 0 : (c.levelId == 0 ? 22 : 21));
     manager.Dispose();

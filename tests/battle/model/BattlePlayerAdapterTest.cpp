@@ -23,7 +23,8 @@ std::shared_ptr<BuffInventoryItem> ScoreBooster() {
 TEST(BattlePlayerAdapter, TheAccountsBoostersApplyOnlyWhenHeld) {
   auto account = std::make_shared<PlayerAccount>("Dancer");
   account->SetCurrentBuffs({ScoreBooster()});
-  EXPECT_FLOAT_EQ(BattlePlayerAdapter(account).GetBuffValue(BuffType::Score), 1.0f) << "picked but not in the inventory";
+  EXPECT_FLOAT_EQ(BattlePlayerAdapter(account).GetBuffValue(BuffType::Score), 1.0f)
+      << "picked but not in the inventory";
   account->Inventory.AddItem("instance-1", "5001", 1);
   EXPECT_FLOAT_EQ(BattlePlayerAdapter(account).GetBuffValue(BuffType::Score), 1.5f);
   // Other dancers (bots, remote players) bring their own boosters.

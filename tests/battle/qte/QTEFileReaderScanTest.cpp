@@ -46,7 +46,9 @@ void ExpectSameAsGeneralReading(const std::string& text, const std::string& name
   ASSERT_EQ(scanned->size(), general.Events.size()) << name;
   for (std::size_t i = 0; i < scanned->size(); ++i) {
     const bool same = std::apply(
-        [&](const auto&... fields) { return (Same((*scanned)[i].get()->*(fields.member), general.Events[i].get()->*(fields.member)) && ...); },
+        [&](const auto&... fields) {
+          return (Same((*scanned)[i].get()->*(fields.member), general.Events[i].get()->*(fields.member)) && ...);
+        },
         EventModel::Fields());
     EXPECT_TRUE(same) << name << " event " << i;
   }
@@ -69,18 +71,18 @@ TEST(QTEFileReaderScan, EveryShippedFileReadsQuicklyToTheSameEvents) {
 
 TEST(QTEFileReaderScan, AnyOtherTextGoesToTheGeneralReading) {
   const char* const others[] = {
-      R"({"Events":[{"EventName":"Ta\u0070"}]})",         // escapes
-      "{\"Events\":[{\"EventName\":\"T\xc3\xa4p\"}]}",    // beyond ASCII
-      R"({"Events":[{"Colour":1}]})",                     // a key events do not have
+      R"({"Events":[{"EventName":"Ta\u0070"}]})",            // escapes
+      "{\"Events\":[{\"EventName\":\"T\xc3\xa4p\"}]}",       // beyond ASCII
+      R"({"Events":[{"Colour":1}]})",                        // a key events do not have
       R"({"Events":[{"linkedEvent":{"EventType":"Tap"}}]})", // a linked event written out
-      R"({"Events":[{"Lives":2.0}]})",                    // a whole number written with a point
-      R"({"Events":[{"EventType":3}]})",                  // a type by number
-      R"({"Events":[{"SpawnDelay":01}]})",                // not JSON
-      R"({"Events":[{"SpawnDelay":1e39}]})",              // past a float
-      R"({"Events":[{"$content":{}}]})",                  // the old wrapper
+      R"({"Events":[{"Lives":2.0}]})",                       // a whole number written with a point
+      R"({"Events":[{"EventType":3}]})",                     // a type by number
+      R"({"Events":[{"SpawnDelay":01}]})",                   // not JSON
+      R"({"Events":[{"SpawnDelay":1e39}]})",                 // past a float
+      R"({"Events":[{"$content":{}}]})",                     // the old wrapper
       R"({"Events":[null]})",
       R"({"Events":[]} x)",
-      "\xef\xbb\xbf{\"Events\":[]}",                      // a byte order mark
+      "\xef\xbb\xbf{\"Events\":[]}", // a byte order mark
       R"({"Other":1,"Events":[]})",
       R"({"Events":[{"EventType":"Tap"})",
   };
@@ -89,7 +91,8 @@ TEST(QTEFileReaderScan, AnyOtherTextGoesToTheGeneralReading) {
   }
   // The general reading still words the refusals and reads what it always read.
   EXPECT_EQ(QTEFileReader::Read(R"({"Events":[{"EventType":3,"Lives":2.0}]})", "general").Events.size(), 1u);
-  EXPECT_NE(QTEFileReader::Read(R"({"Events":[{"SpawnDelay":1e39}]})", "general").Error.find("SpawnDelay"), std::string::npos);
+  EXPECT_NE(QTEFileReader::Read(R"({"Events":[{"SpawnDelay":1e39}]})", "general").Error.find("SpawnDelay"),
+            std::string::npos);
 }
 
 } // namespace

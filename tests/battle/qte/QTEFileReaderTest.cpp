@@ -81,21 +81,19 @@ TEST(QTEFileReaderTest, FuzzedFilesNeverCrash) {
   for (int i = 0; i < 300; ++i) {
     std::string text;
     switch (i % 3) {
-      case 0:
-        text = real.substr(0, static_cast<std::size_t>(random.Next(0, static_cast<int>(real.size()))));
-        break;
-      case 1: {
-        text = real;
-        for (int flips = 0; flips < 4; ++flips) {
-          text[static_cast<std::size_t>(random.Next(0, static_cast<int>(text.size())))] =
-              "{}[]\",:0-9eE.tn"[random.Next(0, 16)];
-        }
-        break;
+    case 0: text = real.substr(0, static_cast<std::size_t>(random.Next(0, static_cast<int>(real.size())))); break;
+    case 1: {
+      text = real;
+      for (int flips = 0; flips < 4; ++flips) {
+        text[static_cast<std::size_t>(random.Next(0, static_cast<int>(text.size())))] =
+            "{}[]\",:0-9eE.tn"[random.Next(0, 16)];
       }
-      default:
-        for (int n = random.Next(0, 64); n > 0; --n) {
-          text.push_back("{}[]\",:0-9eE.tnEvents"[random.Next(0, 22)]);
-        }
+      break;
+    }
+    default:
+      for (int n = random.Next(0, 64); n > 0; --n) {
+        text.push_back("{}[]\",:0-9eE.tnEvents"[random.Next(0, 22)]);
+      }
     }
     const auto result = QTEFileReader::Read(text, "fuzz");
     for (const auto& e : result.Events) {

@@ -59,8 +59,9 @@ protected:
 TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
   QTELoader::Events events;
   std::string failure;
-  QTELoader::LoadQTE("Tests/Level1", [&](const QTELoader::Events& loaded) { events = loaded; },
-                     [&](const std::string& error) { failure = error; });
+  QTELoader::LoadQTE(
+      "Tests/Level1", [&](const QTELoader::Events& loaded) { events = loaded; },
+      [&](const std::string& error) { failure = error; });
   // The file arrives from a worker thread: wait real time for it (5 s at most).
   for (int i = 0; i < 1000 && events.empty() && failure.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -71,13 +72,16 @@ TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
 
   auto level = std::make_shared<GameLevel>();
   level->QTEType = QTEType::Bubble;
-  level->Dispersions = {{RatingLetters::S, 0.9f}, {RatingLetters::A, 0.6f}, {RatingLetters::B, 0.4f},
-                        {RatingLetters::C, 0.2f}, {RatingLetters::A, 0.6f}};
+  level->Dispersions = {{RatingLetters::S, 0.9f},
+                        {RatingLetters::A, 0.6f},
+                        {RatingLetters::B, 0.4f},
+                        {RatingLetters::C, 0.2f},
+                        {RatingLetters::A, 0.6f}};
   const auto dispersions = Helpers::StarRatingHelper::OrderDispersions(level->Dispersions);
   ASSERT_EQ(dispersions.size(), 4u);
 
   auto player = std::make_shared<FakePlayer>("Player1");
-  player->levels = {{EventTypes::Tap, 10}, {EventTypes::Hold, 20}};  // skill ×1 and ×2
+  player->levels = {{EventTypes::Tap, 10}, {EventTypes::Hold, 20}}; // skill ×1 and ×2
   auto controller = std::make_shared<ScriptedController>("Player1");
   // Tap Perfect, Tap Great, Hold Perfect, Tap Miss (in Showtime), Tap Good, Tap Perfect.
   controller->ratios = {0.9f, 0.7f, 1.0f, -1.0f, 0.5f, 0.95f};
@@ -126,13 +130,13 @@ TEST_F(BattleRoadTest, AFileDancedToTheEndGivesTheHandComputedResult) {
   EXPECT_EQ(stat->MissesCount, 1);
   EXPECT_EQ(controller->model.ComboLevel, 2);
   EXPECT_EQ(stat->Rating(), 725.0f / 850.0f);
-  EXPECT_EQ(stat->Letter(), RatingLetters::A);  // 0.853 is above A's 0.6 but not S's 0.9
+  EXPECT_EQ(stat->Letter(), RatingLetters::A); // 0.853 is above A's 0.6 but not S's 0.9
   EXPECT_EQ(stat->Accuracy(), (3.0f + 2.0f + 3.0f + 0.0f + 1.0f + 3.0f) / 18.0f);
   // The miss came during Showtime: the dancer kept dancing.
   EXPECT_EQ(controller->broken, 0);
   EXPECT_EQ(hooks.banners, (std::vector<int>{0}));
   EXPECT_EQ(sounds, (std::vector<SoundLabel>{SoundLabel::Tap, SoundLabel::Tap, SoundLabel::Hold, SoundLabel::Miss,
-                                                   SoundLabel::Tap, SoundLabel::Tap}));
+                                             SoundLabel::Tap, SoundLabel::Tap}));
   EXPECT_TRUE(rules.EventControllers().empty());
 }
 
@@ -156,7 +160,8 @@ protected:
   }
   void Build(const std::string& controllerId) {
     controller = std::make_shared<ScriptedController>(controllerId);
-    stats = std::make_unique<BattleStats>(level->StageMusicInfo, std::vector<std::shared_ptr<const IBattlePlayer>>{player});
+    stats =
+        std::make_unique<BattleStats>(level->StageMusicInfo, std::vector<std::shared_ptr<const IBattlePlayer>>{player});
     rules = std::make_unique<BattleEventRules>(level, std::vector<BattleEventRules::BattlePlayer>{{player, controller}},
                                                combo, *stats, hooks);
   }
@@ -176,21 +181,21 @@ TEST_F(RulesFixture, BoostersAndAbilitiesUpgradeInOrder) {
   model.NotMissIsActive = true;
   model.PerfectBuffCount = 1;
   model.MissBuffCount = 1;
-  EXPECT_EQ(Dance(0.2f), 100.0f);  // Bad → Good (ability) → Perfect (spends the perfect charge)
+  EXPECT_EQ(Dance(0.2f), 100.0f); // Bad → Good (ability) → Perfect (spends the perfect charge)
   EXPECT_EQ(model.PerfectBuffCount, 0);
   EXPECT_EQ(model.MissBuffCount, 1);
   model.NotMissIsActive = false;
-  EXPECT_EQ(Dance(-1.0f), 50.0f);  // Miss → Good with the miss charge; the combo goes on
+  EXPECT_EQ(Dance(-1.0f), 50.0f); // Miss → Good with the miss charge; the combo goes on
   EXPECT_EQ(model.MissBuffCount, 0);
   EXPECT_EQ(model.ComboLevel, 2);
-  EXPECT_EQ(Dance(0.95f), 100.0f);  // a Perfect never spends anything
+  EXPECT_EQ(Dance(0.95f), 100.0f); // a Perfect never spends anything
 }
 
 TEST_F(RulesFixture, MultipliersAreTakenBeforeTheComboRises) {
   Build("Player1");
   player->buffs = {{BuffType::Score, 2.0f}, {BuffType::Combo, 1.5f}};
   controller->model.FinalScoreMultiplier = 3.0f;
-  controller->model.ComboLevel = 3;  // ×1.5 row
+  controller->model.ComboLevel = 3; // ×1.5 row
   // ((((1.5 × 1) × 1.5) × 1) × skill 1) × 2) × 3) × 100
   EXPECT_EQ(Dance(0.95f), (((((1.5f * 1.0f) * 1.5f) * 1.0f) * 1.0f) * 2.0f) * 3.0f * 100.0f);
   EXPECT_EQ(controller->model.ComboLevel, 4);

@@ -44,14 +44,15 @@ protected:
   void SetUp() override {
     Testing::UseFixtureTables();
     Testing::RegisterLocalPlayer("Player1");
-    player->levels = {{EventTypes::Tap, 10}, {EventTypes::Hold, 10}};  // skill ×1
+    player->levels = {{EventTypes::Tap, 10}, {EventTypes::Hold, 10}}; // skill ×1
   }
   void Build(QTEType family) {
     level->QTEType = family;
     stats = std::make_unique<BattleStats>(level->StageMusicInfo,
                                           std::vector<std::shared_ptr<const IBattlePlayer>>{player, botPlayer});
     rules = std::make_unique<BattleEventRules>(
-        level, std::vector<BattleEventRules::BattlePlayer>{{player, local}, {botPlayer, bot}}, combo, *stats, hooks, parts);
+        level, std::vector<BattleEventRules::BattlePlayer>{{player, local}, {botPlayer, bot}}, combo, *stats, hooks,
+        parts);
   }
 
   std::shared_ptr<GameLevel> level = std::make_shared<GameLevel>();
@@ -71,11 +72,11 @@ TEST_F(EventRoutingTest, FamilySubstitutions) {
     QTEType family;
     EventTypes sent;
     EventTypes arrives;
-    bool ability;  // the ability step marks every event it sees
+    bool ability; // the ability step marks every event it sees
   };
   const std::vector<Case> cases = {
-      {QTEType::Waterfall, EventTypes::Double, EventTypes::Tap, true},  // replaced before the ability step
-      {QTEType::Reflect, EventTypes::Swipe, EventTypes::Tap, false},    // replaced after it
+      {QTEType::Waterfall, EventTypes::Double, EventTypes::Tap, true}, // replaced before the ability step
+      {QTEType::Reflect, EventTypes::Swipe, EventTypes::Tap, false},   // replaced after it
       {QTEType::Waterfall, EventTypes::Swipe, EventTypes::Swipe, true},
       {QTEType::Reflect, EventTypes::Double, EventTypes::Double, true},
       {QTEType::Bubble, EventTypes::Double, EventTypes::Double, true},
@@ -158,7 +159,7 @@ TEST_F(EventRoutingTest, ReflectSecondPass) {
   for (const EventModelPtr& e : {events[0], events[2]}) {
     rules->OnEventCreated(e);
     FlowTesting::FakeEventView& view = *hooks.views.back();
-    ASSERT_EQ(rules->EventControllers().size(), 2u);  // the local player's and the bot's
+    ASSERT_EQ(rules->EventControllers().size(), 2u); // the local player's and the bot's
     auto* mine = rules->EventControllers().front().get();
     auto* bots = rules->EventControllers().back().get();
 
@@ -166,7 +167,7 @@ TEST_F(EventRoutingTest, ReflectSecondPass) {
     EXPECT_EQ(view.secondPasses, 1);
     EXPECT_EQ(view.hides, 0);
     EXPECT_EQ(mine->LivesLeft(), 1);
-    bots->FinishEvent(0.96f);  // bots never fly again
+    bots->FinishEvent(0.96f); // bots never fly again
     ASSERT_EQ(rules->EventControllers().size(), 1u);
     EXPECT_EQ(rules->EventControllers().front().get(), mine);
 
@@ -189,9 +190,10 @@ TEST_F(EventRoutingTest, WhoFliesAgain) {
     float ratio;
     bool again;
   };
-  for (const Case& c : {Case{"great", QTEType::Reflect, 2, 0.8f, true}, Case{"bad", QTEType::Reflect, 2, 0.3f, false},
-                        Case{"miss", QTEType::Reflect, 2, -1.0f, false}, Case{"one life", QTEType::Reflect, 1, 0.96f, false},
-                        Case{"bubble", QTEType::Bubble, 2, 0.96f, false}}) {
+  for (const Case& c :
+       {Case{"great", QTEType::Reflect, 2, 0.8f, true}, Case{"bad", QTEType::Reflect, 2, 0.3f, false},
+        Case{"miss", QTEType::Reflect, 2, -1.0f, false}, Case{"one life", QTEType::Reflect, 1, 0.96f, false},
+        Case{"bubble", QTEType::Bubble, 2, 0.96f, false}}) {
     SCOPED_TRACE(c.name);
     Build(c.family);
     rules->OnEventCreated(Event(EventTypes::Tap, 1.0f, c.lives));
@@ -199,7 +201,7 @@ TEST_F(EventRoutingTest, WhoFliesAgain) {
     view.interact.Invoke(c.ratio);
     EXPECT_EQ(view.secondPasses, c.again ? 1 : 0);
     EXPECT_EQ(view.hides > 0, !c.again);
-    EXPECT_EQ(rules->EventControllers().size(), c.again ? 2u : 1u);  // the bot's is still open
+    EXPECT_EQ(rules->EventControllers().size(), c.again ? 2u : 1u); // the bot's is still open
     rules->Dispose();
   }
 }
@@ -214,7 +216,7 @@ TEST(EventControllerTest, TwoLivesTwoPasses) {
   EXPECT_EQ(controller.LivesLeft(), 1);
   view.interact.Invoke(0.3f);
   EXPECT_EQ(controller.LivesLeft(), 0);
-  view.interact.Invoke(0.96f);  // the marker is no longer heard
+  view.interact.Invoke(0.96f); // the marker is no longer heard
   EXPECT_EQ(finished, (std::vector<EventRating>{EventRating::Perfect, EventRating::Bad}));
   EXPECT_EQ(view.shows, 1);
 }

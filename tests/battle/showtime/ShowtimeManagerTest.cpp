@@ -37,7 +37,8 @@ protected:
     plane = engine::GameObject::Create("BlackPlane");
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddState("Idle", std::make_shared<engine::AnimationClip>(engine::AnimationClip{"Idle", 1.0f}));
-    controller->AddState("FadeOut", std::make_shared<engine::AnimationClip>(engine::AnimationClip{"fadeout", FADE_OUT}));
+    controller->AddState("FadeOut",
+                         std::make_shared<engine::AnimationClip>(engine::AnimationClip{"fadeout", FADE_OUT}));
     plane->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
     plane->AddComponent<BlackPlane>()->Register();
     plane->SetActive(false);
@@ -138,10 +139,10 @@ TEST_F(ShowtimeManagerTest, FamilyAndDancer) {
     bool darkens;
     int hides, shows, cameraRestarts;
   };
-  for (const Case& c : {Case{"bubble: the row is never hidden", QTEType::Bubble, true, true, true, 0, 1, 2},
-                        Case{"a bot changes nothing on the stage", QTEType::Waterfall, false, true, false, 0, 0, 0},
-                        Case{"no black room: no darkness, the row comes back", QTEType::Waterfall, true, false, false,
-                             1, 1, 2}}) {
+  for (const Case& c :
+       {Case{"bubble: the row is never hidden", QTEType::Bubble, true, true, true, 0, 1, 2},
+        Case{"a bot changes nothing on the stage", QTEType::Waterfall, false, true, false, 0, 0, 0},
+        Case{"no black room: no darkness, the row comes back", QTEType::Waterfall, true, false, false, 1, 1, 2}}) {
     SCOPED_TRACE(c.name);
     Make(c.family, c.withBlackRoom);
     ended = 0;
@@ -167,7 +168,7 @@ TEST_F(ShowtimeManagerTest, FamilyAndDancer) {
 TEST_F(ShowtimeManagerTest, NoBlackRoom) {
   struct Case {
     float duration;
-    int hides;  // the row is hidden only when the darkening came before the end
+    int hides; // the row is hidden only when the darkening came before the end
   };
   for (const Case& c : {Case{2.0f, 0}, Case{5.0f, 1}}) {
     SCOPED_TRACE(c.duration);

@@ -71,8 +71,8 @@ TEST(BattleStatsTest, ShippedRatingTableAgreesAcrossFamilies) {
   const auto& first = table->Records().front()->QTETypeResultsRecords();
   for (const auto& row : table->Records()) {
     for (const auto& record : row->QTETypeResultsRecords()) {
-      const auto reference = std::find_if(first.begin(), first.end(),
-                                          [&](const auto& r) { return r.Rating() == record.Rating(); });
+      const auto reference =
+          std::find_if(first.begin(), first.end(), [&](const auto& r) { return r.Rating() == record.Rating(); });
       ASSERT_NE(reference, first.end()) << "the first row has no " << Common::EnumName(record.Rating());
       EXPECT_EQ(reference->Multiplier(), record.Multiplier()) << Common::EnumName(row->QTEType());
     }
@@ -83,25 +83,31 @@ TEST(BattleStatsTest, ShippedRatingTableAgreesAcrossFamilies) {
 // and 4 (Tap) and endurance 10 and 20 (Hold); their Latino and Waterfall values must not count.
 TEST(BattleStatsTest, MaxScoreWithAttributesSumsTheDancersAttributesOfTheFamily) {
   engine::AssetRoot::Set(engine::AssetRoot::Default());
-  const std::string common = R"("Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"Heal","DanceType":"HipHop",)";
+  const std::string common =
+      R"("Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"Heal","DanceType":"HipHop",)";
   ItemsCatalog::SetItems(std::vector<CatalogItem>{
-      Testing::Entry("910", "Character",
-                     "{" + common + R"("InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":6,"endurance":10}},)" +
-                         R"({"danceType":"Latino","bubbleAttributes":{"skill":90}}]})"),
-      Testing::Entry("911", "Character",
-                     "{" + common + R"("InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":4,"endurance":20},)" +
-                         R"("waterfallAttributes":{"skill":50}}]})")});
+      Testing::Entry(
+          "910", "Character",
+          "{" + common +
+              R"("InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":6,"endurance":10}},)" +
+              R"({"danceType":"Latino","bubbleAttributes":{"skill":90}}]})"),
+      Testing::Entry(
+          "911", "Character",
+          "{" + common +
+              R"("InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":{"skill":4,"endurance":20},)" +
+              R"("waterfallAttributes":{"skill":50}}]})")});
   const auto first = std::make_shared<Character>("910", "first");
   const auto second = std::make_shared<Character>("911", "second");
   using FlowTesting::MakeEvent;
   const std::vector<EventModelPtr> taps = {MakeEvent(1, EventTypes::Tap, 1.0f), MakeEvent(2, EventTypes::Tap, 2.0f),
-                                           MakeEvent(3, EventTypes::Showtime, 3.0f), MakeEvent(4, EventTypes::Tap, 4.0f)};
+                                           MakeEvent(3, EventTypes::Showtime, 3.0f),
+                                           MakeEvent(4, EventTypes::Tap, 4.0f)};
   const std::vector<EventModelPtr> holds = {MakeEvent(1, EventTypes::Hold, 1.0f), MakeEvent(2, EventTypes::Hold, 2.0f)};
   struct Case {
     const char* name;
     std::vector<std::shared_ptr<Character>> characters;
     const std::vector<EventModelPtr>& events;
-    float multiplier;  // of the plain maximum
+    float multiplier; // of the plain maximum
   };
   const std::vector<Case> cases = {
       {"taps, both dancers: skill 10", {first, second}, taps, 0.5f},

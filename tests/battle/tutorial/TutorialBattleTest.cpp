@@ -118,7 +118,7 @@ TEST_F(TutorialBattleTest, SegmentsAreTaughtInTurnAndTheChosenLevelIsCompleted) 
   manager.Tutorial()->HandleEventTutorialEvent(EventRating::Good);
   EXPECT_EQ(manager.CurrentTutorialBrake(), 4);
   ASSERT_TRUE(RunUntil([&] { return !w.world.backend->calls.empty(); }, 15.0f));
-  EXPECT_EQ(w.world.backend->calls[0].levelId, 0);  // the chosen level, not the tutorial's 900
+  EXPECT_EQ(w.world.backend->calls[0].levelId, 0); // the chosen level, not the tutorial's 900
   EXPECT_TRUE(w.world.backend->calls[0].achievements.empty());
   // The family counts as learnt only once the backend has the result.
   const auto bubble = static_cast<std::size_t>(QTEType::Bubble);

@@ -52,9 +52,8 @@ TEST_F(DanceAttributeViewsTest, TotalsPowerAndOnlyAStrictlyStrongestFamilyLights
       {"waterfall top", Totals(1, 7, 6), "1", "7", "6", "14", false, true, false},
       {"reflect top", Totals(1, 2, 3), "1", "2", "3", "6", false, false, true},
       // Power counts in no total, yet the value is not the empty one.
-      {"power only",
-       DanceAttributes(static_cast<DanceType>(0), Attributes(0, 0, 0, 0, 9), {}, {}), "0", "0", "0", "0", false,
-       false, false},
+      {"power only", DanceAttributes(static_cast<DanceType>(0), Attributes(0, 0, 0, 0, 9), {}, {}), "0", "0", "0", "0",
+       false, false, false},
   };
   DanceAttributesView* view = DanceAttributesView::Build(*root, "Attributes", {0.0f, 0.0f}, PowerLine::Shown);
   view->SetPowerTextColor(engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
@@ -70,7 +69,9 @@ TEST_F(DanceAttributeViewsTest, TotalsPowerAndOnlyAStrictlyStrongestFamilyLights
     EXPECT_EQ(view->ReflectToggle()->IsOn(), c.reflectOn);
     EXPECT_FALSE(view->BubbleToggle()->IsInteractable());
     // The lit mark follows the toggle.
-    EXPECT_EQ(TransformExtension::FindChildByRecursive(*view->BubbleToggle()->transform(), "On")->gameObject()->ActiveSelf(), c.bubbleOn);
+    EXPECT_EQ(
+        TransformExtension::FindChildByRecursive(*view->BubbleToggle()->transform(), "On")->gameObject()->ActiveSelf(),
+        c.bubbleOn);
   }
   EXPECT_FALSE(DanceAttributesView::IsEmptyValue(cases[5].value));
   EXPECT_TRUE(DanceAttributesView::IsEmptyValue(cases[0].value));

@@ -86,14 +86,14 @@ TEST(TrainItems, GridSortsByExperienceAndReportsEveryChange) {
   kinds[0]->IncreaseAmount();
   EXPECT_EQ(changes, 1);
   grid->UnselectAllItems();
-  EXPECT_EQ(changes, 3);  // the real change, then the closing raise
+  EXPECT_EQ(changes, 3); // the real change, then the closing raise
   grid->UnselectAllItems();
-  EXPECT_EQ(changes, 4);  // nothing changed, still one raise
+  EXPECT_EQ(changes, 4); // nothing changed, still one raise
   grid->SelectAllItems();
   EXPECT_EQ(grid->GetGeneralExperience(), 9 * 10 + 9 * 50 + 9 * 50);
   grid->Hide();
   kinds[0]->DecreaseAmount();
-  EXPECT_EQ(changes, 8);  // three changes and the closing raise before the hide; none after
+  EXPECT_EQ(changes, 8); // three changes and the closing raise before the hide; none after
 }
 
 // A mode that offers fixed kinds and remembers what it was asked to send.
@@ -112,10 +112,8 @@ class LevelingViewTest : public ::testing::Test {
 protected:
   void SetUp() override {
     // Levels 1..4 at 0, 100, 300 and 600, the second and third priced in two currencies.
-    ExperienceTable::SetAbilityLevels({{1, 0, {}},
-                                       {2, 100, {{"SC", 50}}},
-                                       {3, 300, {{"SC", 70}, {"HC", 2}}},
-                                       {4, 600, {}}});
+    ExperienceTable::SetAbilityLevels(
+        {{1, 0, {}}, {2, 100, {{"SC", 50}}}, {3, 300, {{"SC", 70}, {"HC", 2}}}, {4, 600, {}}});
     auto* root = engine::GameObject::Create("Root");
     root->AddComponent<engine::RectTransform>();
     view = LevelingView::Build<CharacterLevelingView>(*root);
@@ -136,7 +134,7 @@ protected:
 TEST_F(LevelingViewTest, TargetLevelLeadsTowardsAPartlyFilledLevelAndStopsAtTheTop) {
   struct Case {
     int experience;
-    int chosen;  // units of 50
+    int chosen; // units of 50
     int target;
   };
   const Case cases[] = {{0, 0, 1}, {0, 2, 2}, {0, 3, 3}, {100, 0, 2}, {150, 0, 3}, {0, 9, 4}, {600, 0, 4}};

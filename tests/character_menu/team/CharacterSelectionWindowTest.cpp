@@ -26,7 +26,8 @@ protected:
         Testing::Entry("101", "Character",
                        R"({"Type":"Character","Rarity":1,"Sex":"Male","AbilityType":"Heal","DanceType":"Latino",
                            "InitialDanceAttributes":[{"danceType":"Latino","waterfallAttributes":{"speed":3}}]})"),
-        Testing::Entry("5001", "Buff", R"({"Type":"Buff","BuffType":"Score","IconAddressable":"Icons/Boosters/Score"})")});
+        Testing::Entry("5001", "Buff",
+                       R"({"Type":"Buff","BuffType":"Score","IconAddressable":"Icons/Boosters/Score"})")});
     account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
     account->SetPlayFabId("ME");
     account->Inventory = InventoryModel({std::make_shared<InventorySlotModel>("i1", "5001", 2)});
@@ -35,8 +36,9 @@ protected:
     otherFemale = std::make_shared<Character>("100", "f2");
     account->Characters = {female, male, otherFemale};
     account->CurrentCharacters = {"f1", "m1"};
-    Common::Container::ContainerManager::Get<Application::ApplicationManager>()->GetApplicationSettings().UnlockedModes = {
-        GameMode::DanceValley};
+    Common::Container::ContainerManager::Get<Application::ApplicationManager>()
+        ->GetApplicationSettings()
+        .UnlockedModes = {GameMode::DanceValley};
     root = engine::GameObject::Create("Scene");
     root->AddComponent<engine::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
     window = CharacterSelectionWindow::Build(*root);

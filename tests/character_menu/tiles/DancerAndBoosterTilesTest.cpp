@@ -76,7 +76,7 @@ TEST_F(DancerAndBoosterTilesTest, TapsReachListenersOnlyOnAFilledTile) {
         taps.push_back(owner + ":" + (character ? character->InstanceId : "none"));
       });
   tile->Show(OwnedCharacter("friend", nova));
-  tile->Show(OwnedCharacter("friend", nova));  // shown again: still one handler
+  tile->Show(OwnedCharacter("friend", nova)); // shown again: still one handler
   tile->TileButton()->OnClick().Invoke();
   EXPECT_EQ(taps, std::vector<std::string>{"friend:nova-1"});
 

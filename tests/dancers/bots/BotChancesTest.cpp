@@ -27,10 +27,10 @@ TEST(BotChancesTest, ZonesAreCumulativeWithStrictLowerBounds) {
     int roll;
     EventRating zone;
   };
-  for (const Case c : {Case{0, EventRating::Miss}, Case{10, EventRating::Miss}, Case{11, EventRating::Bad},
-                       Case{20, EventRating::Bad}, Case{21, EventRating::Good}, Case{40, EventRating::Good},
-                       Case{41, EventRating::Great}, Case{70, EventRating::Great}, Case{71, EventRating::Perfect},
-                       Case{99, EventRating::Perfect}}) {
+  for (const Case c :
+       {Case{0, EventRating::Miss}, Case{10, EventRating::Miss}, Case{11, EventRating::Bad}, Case{20, EventRating::Bad},
+        Case{21, EventRating::Good}, Case{40, EventRating::Good}, Case{41, EventRating::Great},
+        Case{70, EventRating::Great}, Case{71, EventRating::Perfect}, Case{99, EventRating::Perfect}}) {
     SCOPED_TRACE(c.roll);
     EXPECT_EQ(chances.ZoneFor(static_cast<float>(c.roll) / 100.0f), c.zone);
   }
@@ -53,11 +53,12 @@ TEST(BotChancesTest, DifficultyWithoutARowBorrowsTheNearestAndSaysSo) {
     const char* uses;
   };
   // Fixture rows: Easy1, Medium1, Medium5 (all Bad), Hard3 (all Perfect).
-  for (const Case c : {Case{BotDifficultyLevel::SuperHard, 0.0f, "No AI config for difficulty SuperHard; the bot uses Hard3"},
-                       Case{BotDifficultyLevel::Player, 0.7f, "No AI config for difficulty Player; the bot uses Easy1"},
-                       // Medium3 lies two steps from Medium1 and from Medium5: the easier one wins, and of
-                       // its rows the last, as for an exact match.
-                       Case{BotDifficultyLevel::Medium3, 0.7f, "No AI config for difficulty Medium3; the bot uses Medium1"}}) {
+  for (const Case c :
+       {Case{BotDifficultyLevel::SuperHard, 0.0f, "No AI config for difficulty SuperHard; the bot uses Hard3"},
+        Case{BotDifficultyLevel::Player, 0.7f, "No AI config for difficulty Player; the bot uses Easy1"},
+        // Medium3 lies two steps from Medium1 and from Medium5: the easier one wins, and of
+        // its rows the last, as for an exact match.
+        Case{BotDifficultyLevel::Medium3, 0.7f, "No AI config for difficulty Medium3; the bot uses Medium1"}}) {
     SCOPED_TRACE(c.uses);
     engine::LogCapture log;
     const BotChances chances = BotChances::ForDifficulty(c.level);
@@ -72,7 +73,8 @@ TEST(BotChancesTest, NoTableAtAllGivesTheBuiltInAverageBot) {
   const BotChances chances = BotChances::ForDifficulty(BotDifficultyLevel::Easy2);
   EXPECT_EQ(chances.Sum, 1.0f);
   EXPECT_FLOAT_EQ(chances.BadRange, 0.125f);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No AI config for difficulty Easy2; the bot uses the built-in chances"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "No AI config for difficulty Easy2; the bot uses the built-in chances"));
 }
 
 } // namespace

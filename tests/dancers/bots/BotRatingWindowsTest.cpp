@@ -28,8 +28,11 @@ TEST(BotRatingWindowsTest, FamilyRowOrTheFirstCompleteRow) {
     EXPECT_FLOAT_EQ(windows.BadRange, 0.5f);
     EXPECT_FLOAT_EQ(windows.GreatRange, 0.9f);
   }
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The rating windows of Waterfall lack a Bad, Good, Great or Perfect window; bots use the first complete row"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The rating windows of Beat are missing; bots use the first complete row"));
+  EXPECT_TRUE(log.Contains(
+      engine::LogLevel::Error,
+      "The rating windows of Waterfall lack a Bad, Good, Great or Perfect window; bots use the first complete row"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "The rating windows of Beat are missing; bots use the first complete row"));
 }
 
 TEST(BotRatingWindowsTest, NoTableAtAllGivesTheBuiltInWindows) {
@@ -39,8 +42,8 @@ TEST(BotRatingWindowsTest, NoTableAtAllGivesTheBuiltInWindows) {
   const BotRatingWindows windows = BotRatingWindows::ForQTEType(QTEType::Reflect);
   EXPECT_FLOAT_EQ(windows.BadRange, 0.5f);
   EXPECT_FLOAT_EQ(windows.GreatRange, 0.9f);
-  EXPECT_TRUE(
-      log.Contains(engine::LogLevel::Error, "The rating windows of Reflect are missing; bots use the built-in windows"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "The rating windows of Reflect are missing; bots use the built-in windows"));
 }
 
 } // namespace

@@ -63,8 +63,8 @@ protected:
     engine::PlayableDirector* current = camera.CurrentTimeline();
     const engine::PlayState state = current != nullptr ? current->State() : engine::PlayState::Stopped;
     // A new timeline, or the same one played again after it had stopped at its end.
-    if (current != nullptr && (current != lastSeen || (lastState != engine::PlayState::Playing &&
-                                                       state == engine::PlayState::Playing))) {
+    if (current != nullptr &&
+        (current != lastSeen || (lastState != engine::PlayState::Playing && state == engine::PlayState::Playing))) {
       trace.push_back(current->gameObject()->GetName());
     }
     lastSeen = current;
@@ -185,8 +185,10 @@ TEST_F(CameraManagerTest, MissingTimelinesStillEndTheirStepSoTheBattleGoesOn) {
   camera->FinishSequence();
   Run(*camera, 2 * FRAME);
   EXPECT_EQ(trace, (std::vector<std::string>{"intro", "R0", "finished"}));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The camera's start timeline is missing; its sequence step ends at once"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The camera's finish timeline is missing; its sequence step ends at once"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "The camera's start timeline is missing; its sequence step ends at once"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "The camera's finish timeline is missing; its sequence step ends at once"));
 }
 
 TEST_F(CameraManagerTest, DisposalDestroysTheRigAndCancelsThePendingEnd) {

@@ -35,7 +35,7 @@ protected:
   void SetUp() override { Marivel::Testing::UseDancerFixtureTables(); }
 
   std::unique_ptr<AICharacterController> MakeBot(BotDifficultyLevel level, std::int32_t seed,
-                                                  QTEType qteType = QTEType::Bubble) {
+                                                 QTEType qteType = QTEType::Bubble) {
     return std::make_unique<AICharacterController>(CharacterModel("bot"), std::vector<Dancers::ICharacterDanceView*>{},
                                                    qteType, level, seed);
   }

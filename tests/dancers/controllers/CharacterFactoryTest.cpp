@@ -17,8 +17,8 @@ namespace {
 
 using namespace Marivel;
 using Marivel::Dancers::AICharacterController;
-using Marivel::Dancers::CharacterView;
 using Marivel::Dancers::CharacterFactory;
+using Marivel::Dancers::CharacterView;
 using Marivel::Dancers::DancerViewTemplate;
 using Marivel::Dancers::PlayerCharacterController;
 
@@ -112,14 +112,14 @@ TEST_F(CharacterFactoryTest, ADancerWithoutUsableTemplateIsLeftOutAndLogged) {
   std::vector<BasePlayer::CharacterPtr> owned{std::make_shared<Character>("13", "c"),
                                               std::make_shared<Character>("14", "d"),
                                               std::make_shared<Character>("11", "a")};
-  auto player = std::make_shared<BasePlayer>("p1", "p1", Sexes::Female, 1, 0,
-                                             std::vector<std::string>{"a", "c", "d"}, owned,
-                                             std::vector<BasePlayer::PersonnelPtr>{});
+  auto player = std::make_shared<BasePlayer>("p1", "p1", Sexes::Female, 1, 0, std::vector<std::string>{"a", "c", "d"},
+                                             owned, std::vector<BasePlayer::PersonnelPtr>{});
   engine::LogCapture log;
   auto controller = CharacterFactory::Create(player, stage, QTEType::Bubble);
   EXPECT_EQ(controller->Views().size(), 1u);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Dancer 13 has no dancer view template"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The view template Tests/NotADancer of dancer 14 has no dancer view"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "The view template Tests/NotADancer of dancer 14 has no dancer view"));
   controller->Dispose();
 }
 
@@ -134,7 +134,8 @@ TEST_F(CharacterFactoryTest, ABotWithoutBotDataStillDancesAsABot) {
   auto* ai = dynamic_cast<AICharacterController*>(controller.get());
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(ai->Difficulty(), BotDifficultyLevel::Player);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bot bot2 has no difficulty or seed; it dances as Player with seed 0"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "Bot bot2 has no difficulty or seed; it dances as Player with seed 0"));
   controller->Dispose();
 }
 

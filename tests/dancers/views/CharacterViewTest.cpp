@@ -43,9 +43,7 @@ protected:
   }
 
   // Moves the body so that its hips are at x (the view's pivot stays where it was).
-  void HipsTo(float x) {
-    view->Avatar()->Bone(HumanBone::Hips)->SetPosition({x, 1.0f, 0.0f});
-  }
+  void HipsTo(float x) { view->Avatar()->Bone(HumanBone::Hips)->SetPosition({x, 1.0f, 0.0f}); }
 
   engine::Animator& Animator() const { return *view->DancerAnimator(); }
 

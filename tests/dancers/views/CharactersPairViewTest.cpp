@@ -23,16 +23,16 @@ CatalogItem Dancer(std::string id, const char* sex, const char* viewKey) {
   CatalogItem item;
   item.ItemId = std::move(id);
   item.ItemClass = "Character";
-  item.CustomData = std::string(R"({"Type":"Character","Sex":")") + sex + R"(","CharacterViewAddressable":")" + viewKey +
-                    R"(","SkinColorTint":{"r":0.8,"g":0.6,"b":0.5,"a":1}})";
+  item.CustomData = std::string(R"({"Type":"Character","Sex":")") + sex + R"(","CharacterViewAddressable":")" +
+                    viewKey + R"(","SkinColorTint":{"r":0.8,"g":0.6,"b":0.5,"a":1}})";
   return item;
 }
 
 class CharactersPairViewTest : public testing::Test {
 protected:
   void SetUp() override {
-    ItemsCatalog::SetItems(std::vector<CatalogItem>{Dancer("21", "Female", "Dancers/Mira"),
-                                                    Dancer("22", "Male", "Dancers/Teo")});
+    ItemsCatalog::SetItems(
+        std::vector<CatalogItem>{Dancer("21", "Female", "Dancers/Mira"), Dancer("22", "Male", "Dancers/Teo")});
     Marivel::Testing::RunSeconds(Marivel::Testing::FRAME);
     engine::GameObject* panel = engine::GameObject::Create("Panel");
     auto* rect = panel->AddComponent<engine::RectTransform>();
@@ -43,9 +43,12 @@ protected:
 
   static std::shared_ptr<BasePlayer> Player(Sexes sex) {
     return std::make_shared<BasePlayer>("p1", "Kim", sex, 3, 0, std::vector<std::string>{},
-                                        std::vector<BasePlayer::CharacterPtr>{}, std::vector<BasePlayer::PersonnelPtr>{});
+                                        std::vector<BasePlayer::CharacterPtr>{},
+                                        std::vector<BasePlayer::PersonnelPtr>{});
   }
-  static std::shared_ptr<Character> Of(const char* id) { return std::make_shared<Character>(id, std::string(id) + "i"); }
+  static std::shared_ptr<Character> Of(const char* id) {
+    return std::make_shared<Character>(id, std::string(id) + "i");
+  }
 
   CharactersPairView* pair = nullptr;
   int ready = 0;

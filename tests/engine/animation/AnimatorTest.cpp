@@ -84,7 +84,8 @@ TEST(Animator, NamesAndHashesReachTheSameParameterAndBadOnesAreIgnored) {
   animator->SetTrigger("level7");
   EXPECT_FLOAT_EQ(animator->GetFloat("cycleOffset"), 0.25f);
   EXPECT_EQ(capture.Count(LogLevel::Warning), 2);
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Animator.SetBool: parameter 'cycleOffset' has another type on 'Dancer'"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Warning, "Animator.SetBool: parameter 'cycleOffset' has another type on 'Dancer'"));
 }
 
 TEST(Animator, ClipsAreListedByNameAndLengthAndAPlayedStateRunsOnScaledTime) {

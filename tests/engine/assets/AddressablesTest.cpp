@@ -24,9 +24,7 @@ protected:
   }
   void TearDown() override { std::filesystem::remove_all(root); }
 
-  void Write(const std::string& relative, const std::string& content) {
-    std::ofstream(root / relative) << content;
-  }
+  void Write(const std::string& relative, const std::string& content) { std::ofstream(root / relative) << content; }
 
   std::filesystem::path root;
 };
@@ -36,8 +34,14 @@ TEST_F(AddressablesTest, LoadCompletesOnALaterFrameAndBothLoadsOfOneKeyComplete)
   int calls = 0;
   std::shared_ptr<const engine::Asset> first;
   std::shared_ptr<const engine::Asset> second;
-  auto operation = engine::Addressables::LoadAsset("Icons/HC", [&](auto asset) { ++calls; first = asset; });
-  engine::Addressables::LoadAsset("Icons/HC", [&](auto asset) { ++calls; second = asset; });
+  auto operation = engine::Addressables::LoadAsset("Icons/HC", [&](auto asset) {
+    ++calls;
+    first = asset;
+  });
+  engine::Addressables::LoadAsset("Icons/HC", [&](auto asset) {
+    ++calls;
+    second = asset;
+  });
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(operation->IsDone());
 
@@ -61,9 +65,8 @@ TEST_F(AddressablesTest, LoadCompletesOnALaterFrameAndBothLoadsOfOneKeyComplete)
 TEST_F(AddressablesTest, CallbackPostedWhileAFrameDrainsWaitsForTheNextFrame) {
   Write("Icons/SC.txt", "sc");
   bool inner = false;
-  engine::Addressables::LoadAsset("Icons/SC", [&](auto) {
-    engine::Addressables::LoadAsset("Icons/SC", [&](auto) { inner = true; });
-  });
+  engine::Addressables::LoadAsset(
+      "Icons/SC", [&](auto) { engine::Addressables::LoadAsset("Icons/SC", [&](auto) { inner = true; }); });
   engine::Engine::Tick(0.016f);
   EXPECT_FALSE(inner);
   engine::Engine::Tick(0.016f);
@@ -74,7 +77,10 @@ TEST_F(AddressablesTest, FailureDeliversNothingWithALogAndIsNotCached) {
   engine::LogCapture log;
   bool called = false;
   std::shared_ptr<const engine::Asset> result = std::make_shared<engine::Asset>();
-  engine::Addressables::LoadAsset("Icons/AC", [&](auto asset) { called = true; result = asset; });
+  engine::Addressables::LoadAsset("Icons/AC", [&](auto asset) {
+    called = true;
+    result = asset;
+  });
   engine::Engine::Tick(0.016f);
   EXPECT_TRUE(called);
   EXPECT_EQ(result, nullptr);
@@ -91,13 +97,16 @@ TEST_F(AddressablesTest, FailureDeliversNothingWithALogAndIsNotCached) {
 
 TEST_F(AddressablesTest, KeysThatLeaveTheRootAreRefused) {
   Write("secret.txt", "outside"); // inside root, reached only by a sneaky path below
-  for (const char* key : {"../secret", "/etc/passwd", "Icons/../secret.txt", "Icons//x", "Icons\\..\\secret.txt",
-                          "C:/x", ""}) {
+  for (const char* key :
+       {"../secret", "/etc/passwd", "Icons/../secret.txt", "Icons//x", "Icons\\..\\secret.txt", "C:/x", ""}) {
     SCOPED_TRACE(key);
     engine::LogCapture log;
     bool called = false;
     std::shared_ptr<const engine::Asset> result;
-    engine::Addressables::LoadAsset(key, [&](auto asset) { called = true; result = asset; });
+    engine::Addressables::LoadAsset(key, [&](auto asset) {
+      called = true;
+      result = asset;
+    });
     engine::Engine::Tick(0.016f);
     EXPECT_TRUE(called);
     EXPECT_EQ(result, nullptr);
@@ -130,7 +139,10 @@ TEST_F(AddressablesTest, ProvidersTemplatesAndLabels) {
 
   std::vector<std::shared_ptr<const engine::Asset>> assets;
   bool called = false;
-  engine::Addressables::LoadAssetsWithLabel("music", [&](auto list) { called = true; assets = std::move(list); });
+  engine::Addressables::LoadAssetsWithLabel("music", [&](auto list) {
+    called = true;
+    assets = std::move(list);
+  });
   EXPECT_FALSE(called);
   engine::Engine::Tick(0.016f);
   ASSERT_TRUE(called);

@@ -56,7 +56,8 @@ TEST_F(MixerFixture, ExposedVolumesReadBackClampedAndUnknownNamesAreRefused) {
   EXPECT_FALSE(mixer->SetFloat("VoiceVolume", 0.0f));
   EXPECT_FALSE(mixer->GetFloat("VoiceVolume", value));
   EXPECT_FLOAT_EQ(value, 7.0f);
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "AudioMixer.SetFloat: mixer 'Main' has no exposed parameter 'VoiceVolume'"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Warning, "AudioMixer.SetFloat: mixer 'Main' has no exposed parameter 'VoiceVolume'"));
 }
 
 TEST_F(MixerFixture, GroupsAreFoundByPathInCreationOrder) {

@@ -17,8 +17,9 @@ TEST(Check, AFailedCheckLogsWhereAndReturnsTheFallback) {
   EXPECT_EQ(Halve(8), 4);
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(Halve(7), -1);
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Check failed: value % 2 == 0 (tests/engine/core/CheckTest.cpp:" +
-                                                            std::to_string(kHalveCheckLine) + ", Halve): odd value 7"));
+  EXPECT_TRUE(
+      capture.Contains(engine::LogLevel::Error, "Check failed: value % 2 == 0 (tests/engine/core/CheckTest.cpp:" +
+                                                    std::to_string(kHalveCheckLine) + ", Halve): odd value 7"));
 }
 
 TEST(CheckDeathTest, AFailedAssertionAbortsInTests) {

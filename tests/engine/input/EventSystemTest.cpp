@@ -111,7 +111,8 @@ TEST(EventSystem, DragStartsPastTheThresholdAndCarriesThePressPosition) {
   uitest::UiScene ui = uitest::MakeCameraCanvas();
   PointerProbe* probe = AddProbe(ui.root->gameObject(), "Knob", {0.0f, 0.0f});
 
-  Driver::SendPointerPath({Centre, Centre + Vector2{6.0f, 0.0f}, Centre + Vector2{30.0f, 0.0f}, Centre + Vector2{300.0f, 0.0f}});
+  Driver::SendPointerPath(
+      {Centre, Centre + Vector2{6.0f, 0.0f}, Centre + Vector2{30.0f, 0.0f}, Centre + Vector2{300.0f, 0.0f}});
 
   Names expected{"enter", "down", "begin", "drag", "exit", "drag", "up", "end"};
   EXPECT_EQ(probe->Names(), expected);
@@ -182,7 +183,10 @@ TEST(EventSystem, TopmostTargetFollowsSortingThenHierarchy) {
   Image* child = uitest::AddImage(parent->gameObject(), "Child", {0.0f, 0.0f}, {50.0f, 50.0f});
   Image* sibling = uitest::AddImage(front.root->gameObject(), "Sibling", {0.0f, 0.0f}, {100.0f, 100.0f});
   Engine::Tick(0.016f);
-  auto top = [] { GameObject* hit = EventSystem::Raycast(Centre).gameObject.Get(); return hit != nullptr ? hit->GetName() : ""; };
+  auto top = [] {
+    GameObject* hit = EventSystem::Raycast(Centre).gameObject.Get();
+    return hit != nullptr ? hit->GetName() : "";
+  };
 
   // Sorting order 5 beats the later canvas.
   EXPECT_EQ(top(), "InBack");

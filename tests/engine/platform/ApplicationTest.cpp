@@ -13,14 +13,10 @@ TEST(ApplicationTest, OpenUrlPassesOnlyWebPages) {
     bool opened;
   };
   const Case cases[] = {
-      {"https://example.org/page?a=1", true},
-      {"HTTP://example.org", true},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      {"intent://scan/#Intent;end", false},
-      {"https://", false},
-      {"https://example.org/a b", false},
-      {"", false},
+      {"https://example.org/page?a=1", true}, {"HTTP://example.org", true},
+      {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
+      {"intent://scan/#Intent;end", false},   {"https://", false},
+      {"https://example.org/a b", false},     {"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);

@@ -49,9 +49,7 @@ protected:
     folder = pattern;
     PlayerPrefs::SetDataFolder(folder);
   }
-  void TearDown() override {
-    fs::remove_all(folder);
-  }
+  void TearDown() override { fs::remove_all(folder); }
   // What a new run of the game sees: only what reached the disk.
   void Restart() { PlayerPrefs::SetDataFolder(folder); }
   fs::path File() const { return folder / "prefs.json"; }

@@ -23,7 +23,9 @@ using engine::LogLevel;
 using engine::PlayerPrefs;
 
 // Long enough that a save takes a while to write, so kills land inside writes too.
-std::string Payload(std::int64_t step) { return "save " + std::to_string(step) + " " + std::string(600, 'a' + step % 26); }
+std::string Payload(std::int64_t step) {
+  return "save " + std::to_string(step) + " " + std::string(600, 'a' + step % 26);
+}
 
 // Saves step after step, each a new key plus the counter, until killed.
 void SaveForever(const fs::path& folder, const soaktest::Report& report) {
@@ -45,9 +47,11 @@ TEST(PlayerPrefsKillSoak, EverySaveReportedDoneSurvivesAKillAndTheFileAlwaysOpen
   const int iterations = soaktest::Iterations(12);
   for (int iteration = 0; iteration < iterations; ++iteration) {
     const auto pause = std::chrono::microseconds(pauseMicros(random));
-    SCOPED_TRACE("iteration " + std::to_string(iteration) + ", killed " + std::to_string(pause.count()) + " us after the first save");
-    const auto run = soaktest::RunAndKill([&folder](const soaktest::Report& report) { SaveForever(folder, report); }, pause,
-                                          /*afterFirstReport=*/true);
+    SCOPED_TRACE("iteration " + std::to_string(iteration) + ", killed " + std::to_string(pause.count()) +
+                 " us after the first save");
+    const auto run =
+        soaktest::RunAndKill([&folder](const soaktest::Report& report) { SaveForever(folder, report); }, pause,
+                             /*afterFirstReport=*/true);
     ASSERT_TRUE(run.startedInTime);
     ASSERT_TRUE(run.killed) << "the child ended by itself with " << run.exitCode;
 

@@ -41,7 +41,8 @@ TEST(HeadlessDriver, StepsTheClockAndReadsWhatLabelsShow) {
   EXPECT_EQ(Driver::ReadLabel("Canvas/Title"), "Level 12");
 
   auto* field = uitest::AddImage(ui.root->gameObject(), "Nick", {0.0f, 100.0f}, {300.0f, 50.0f})
-                    ->gameObject()->AddComponent<InputField>();
+                    ->gameObject()
+                    ->AddComponent<InputField>();
   field->SetText("<b>me</b>");
   EXPECT_EQ(Driver::ReadLabel("Nick"), "<b>me</b>");
 

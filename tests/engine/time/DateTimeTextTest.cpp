@@ -31,7 +31,7 @@ TEST(DateTimeText, MillisecondTextDropsTrailingZerosAndTheBareDot) {
     EXPECT_EQ(DateTimeText::FormatMilliseconds(At(c.fraction)), c.text) << c.fraction.count();
   }
   EXPECT_EQ(DateTimeText::FormatMilliseconds(sys_days(1999y / December / 31) + 23h + 59min + 59s),
-      "1999-12-31T23:59:59Z");
+            "1999-12-31T23:59:59Z");
 }
 
 TEST(DateTimeText, IsoTextHasSevenFractionDigitsAndReadsBack) {
@@ -40,7 +40,7 @@ TEST(DateTimeText, IsoTextHasSevenFractionDigitsAndReadsBack) {
   EXPECT_EQ(DateTimeText::FormatIso(At(0ns)), "2021-03-04T05:06:07.0000000Z");
   EXPECT_EQ(DateTimeText::ParseIso(DateTimeText::FormatIso(moment)), moment);
   EXPECT_EQ(DateTimeText::FormatIso(sys_days(1969y / December / 31) + 23h + 59min + 59s + 500ms),
-      "1969-12-31T23:59:59.5000000Z");
+            "1969-12-31T23:59:59.5000000Z");
 }
 
 TEST(DateTimeText, ParsesTheBackendsVariantsAndRefusesTheRest) {
@@ -63,10 +63,11 @@ TEST(DateTimeText, ParsesTheBackendsVariantsAndRefusesTheRest) {
   }
 
   const char* bad[] = {"", "2021-03-04", "2021-3-04T05:06:07Z", "2021-03-04 05:06:07Z", "2021-13-04T05:06:07Z",
-      "2021-02-29T05:06:07Z", "2021-03-04T24:00:00Z", "2021-03-04T05:60:07Z", "2021-03-04T05:06:07.Z",
-      "2021-03-04T05:06:07Zjunk", "2021-03-04T05:06:07+0300", "2021-03-04T05:06:07+25:00", "x021-03-04T05:06:07Z",
-      // Beyond what the clock can hold (a backend answer the fuzzer found).
-      "4052-12-27T10:00:00Z", "0001-01-01T00:00:00Z"};
+                       "2021-02-29T05:06:07Z", "2021-03-04T24:00:00Z", "2021-03-04T05:60:07Z", "2021-03-04T05:06:07.Z",
+                       "2021-03-04T05:06:07Zjunk", "2021-03-04T05:06:07+0300", "2021-03-04T05:06:07+25:00",
+                       "x021-03-04T05:06:07Z",
+                       // Beyond what the clock can hold (a backend answer the fuzzer found).
+                       "4052-12-27T10:00:00Z", "0001-01-01T00:00:00Z"};
   for (const char* text : bad) {
     EXPECT_FALSE(DateTimeText::ParseIso(text).has_value()) << text;
   }

@@ -11,7 +11,8 @@ TEST(Gradient, EvaluateBlendsNeighbouringKeysAndHoldsTheEnds) {
     Color expected;
   };
   const Case cases[] = {
-      {0.0f, {1, 0, 0, 1}}, {0.2f, {1, 0, 0, 0.8f}}, {0.4f, {0.5f, 0, 0.5f, 0.6f}}, {0.6f, {0, 0, 1, 0.4f}}, {1.5f, {0, 0, 1, 0}},
+      {0.0f, {1, 0, 0, 1}},    {0.2f, {1, 0, 0, 0.8f}}, {0.4f, {0.5f, 0, 0.5f, 0.6f}},
+      {0.6f, {0, 0, 1, 0.4f}}, {1.5f, {0, 0, 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);

@@ -68,7 +68,7 @@ TEST(Text, FindsTheLinkUnderAPointOfTheLabel) {
   rect->SetPivot({0.0f, 1.0f});
   rect->SetSizeDelta({400.0f, 100.0f});
   auto* label = object->AddComponent<Text>();
-  label->SetFontSize(20.0f);  // 10 units per character, 24 per line
+  label->SetFontSize(20.0f); // 10 units per character, 24 per line
   label->SetText("Hi <link=\"p7\">Ann</link><br><link=\"p8\">Bo</link>");
   EXPECT_EQ(label->ShownText(), "Hi Ann\nBo");
 

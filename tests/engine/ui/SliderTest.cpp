@@ -11,7 +11,8 @@ using namespace engine;
 TEST(Slider, ValueIsClampedRaisedOnceAndFollowsThePointer) {
   uitest::UiScene ui = uitest::MakeCameraCanvas();
   auto* slider = uitest::AddImage(ui.root->gameObject(), "Volume", {0.0f, 0.0f}, {400.0f, 40.0f})
-                     ->gameObject()->AddComponent<Slider>();
+                     ->gameObject()
+                     ->AddComponent<Slider>();
   slider->SetMaxValue(10.0f);
   std::vector<float> raised;
   slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });

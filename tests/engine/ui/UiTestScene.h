@@ -22,7 +22,8 @@ struct UiScene {
   engine::RectTransform* root = nullptr;
 };
 
-inline engine::Camera* MakeCamera(const std::string& name, engine::CameraProjection projection, const char* tag = "Untagged") {
+inline engine::Camera* MakeCamera(const std::string& name, engine::CameraProjection projection,
+                                  const char* tag = "Untagged") {
   engine::GameObject* object = engine::GameObject::Create(name);
   object->SetTag(tag);
   auto* camera = object->AddComponent<engine::Camera>();
@@ -30,7 +31,8 @@ inline engine::Camera* MakeCamera(const std::string& name, engine::CameraProject
   return camera;
 }
 
-inline UiScene MakeCameraCanvas(const std::string& name = "Canvas", engine::Camera* camera = nullptr, int sortingOrder = 0) {
+inline UiScene MakeCameraCanvas(const std::string& name = "Canvas", engine::Camera* camera = nullptr,
+                                int sortingOrder = 0) {
   UiScene scene;
   scene.camera = camera != nullptr ? camera : MakeCamera("UICamera", engine::CameraProjection::Orthographic);
   engine::GameObject* object = engine::GameObject::Create(name);

@@ -25,7 +25,8 @@ struct LoggedEvent {
 
 class FakeAnalyticsBackend : public IAnalyticsBackend {
 public:
-  void LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper, const Json& eventData) override {
+  void LogEvent(const std::string& eventName, const std::string& appVersion, bool isDeveloper,
+                const Json& eventData) override {
     events.push_back({eventName, appVersion, isDeveloper, eventData});
   }
   std::vector<LoggedEvent> events;
@@ -69,17 +70,20 @@ TEST_F(AnalyticsTest, DefaultGateNeedsAReleaseBuild) {
 }
 
 TEST_F(AnalyticsTest, PayloadsCarryTheWireKeysInOrder) {
-  const DanceEndedAnalyticsEvent ended(QTEType::Reflect, RatingLetters::A, 1234.5f, 3, 10, 9, 8, 7, 6, 40, "Level 2", 1, 20,
-                                       GameMode::Story, 88, DanceEndType::Complete);
+  const DanceEndedAnalyticsEvent ended(QTEType::Reflect, RatingLetters::A, 1234.5f, 3, 10, 9, 8, 7, 6, 40, "Level 2", 1,
+                                       20, GameMode::Story, 88, DanceEndType::Complete);
   EXPECT_EQ(ended.Type(), AnalyticsEventType::DanceEnded);
   EXPECT_EQ(ended.EventData()->dump(),
             R"({"dance_mode":"Reflect","dance_result_perfect":10,"dance_result_great":9,"dance_result_good":8,)"
             R"("dance_result_bad":7,"dance_result_miss":6,"combo_amount":40,"level_name":"Level 2","retry_count":1,)"
             R"("retry_spent_currencies":20,"dance_score":"A","dance_resultability":3,"dance_points":1234.5,)"
             R"("dance_type":"Story","dance_unit_summ":88,"end_type":"Complete"})");
-  EXPECT_EQ(RealMoneyPurchaseAnalyticsEvent("Gems", "1,99", "USD", "Pack", PurchaseStep::Success).EventData()->at("purchase_price"),
+  EXPECT_EQ(RealMoneyPurchaseAnalyticsEvent("Gems", "1,99", "USD", "Pack", PurchaseStep::Success)
+                .EventData()
+                ->at("purchase_price"),
             "1.99");
-  const auto at = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 18700) + std::chrono::milliseconds(120);
+  const auto at =
+      std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 18700) + std::chrono::milliseconds(120);
   const SessionUnpausedAnalyticsEvent unpaused(at, 2, at, at + std::chrono::seconds(1));
   EXPECT_EQ(unpaused.EventData()->at("session_start_time"), "2021-03-14T00:00:00.12Z");
   EXPECT_EQ(unpaused.EventData()->at("session_continued_time"), "2021-03-14T00:00:01.12Z");

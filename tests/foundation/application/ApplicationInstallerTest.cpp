@@ -36,7 +36,6 @@ using Marivel::Application::Install::IApplicationInstaller;
 using Marivel::Application::Install::States::ApplicationInstallerStates;
 using Marivel::Application::Install::States::CreateApplicationManagerState;
 
-
 // Whether a line of that level starts with the text (for lines that end with a parser's message).
 bool LogStartsWith(const engine::LogCapture& log, engine::LogLevel level, std::string_view start) {
   for (const auto& entry : log.Entries()) {
@@ -80,7 +79,9 @@ protected:
     };
     services->registerTutorialManager = [](engine::GameObject*) { journal.push_back("tutorials"); };
     services->isTutorialCompleted = [this](int id) { return id == 21 && setup.step21Done; };
-    services->createLogInState = [](IApplicationInstaller& installer) { return std::make_shared<RecordingLogIn>(installer); };
+    services->createLogInState = [](IApplicationInstaller& installer) {
+      return std::make_shared<RecordingLogIn>(installer);
+    };
     services->downloadLocalizationFile = [](std::function<void()> callback) {
       journal.push_back("download");
       pendingDownload = std::move(callback);
@@ -245,12 +246,14 @@ TEST_F(ApplicationInstallerTest, PicksTheLanguageOnlyWhenTheAccountHasNone) {
 }
 
 TEST(CreateApplicationManagerState, UnreadableStoredSettingsGiveTheDefaults) {
-  Common::Serialization::SaverAndLoader::Save("AppSettings", std::string("{\"TutorialEnabled\":false,\"Volume\":\"loud\"}"));
+  Common::Serialization::SaverAndLoader::Save("AppSettings",
+                                              std::string("{\"TutorialEnabled\":false,\"Volume\":\"loud\"}"));
   engine::LogCapture log;
   const auto settings = CreateApplicationManagerState::LoadSettings();
   EXPECT_TRUE(settings.TutorialEnabled);
   EXPECT_FLOAT_EQ(settings.Volume, 1.0f);
-  EXPECT_TRUE(LogStartsWith(log, engine::LogLevel::Error, "The stored AppSettings could not be read; using the defaults: "));
+  EXPECT_TRUE(
+      LogStartsWith(log, engine::LogLevel::Error, "The stored AppSettings could not be read; using the defaults: "));
 
   Common::Serialization::SaverAndLoader::Save("AppSettings", std::string("{\"TutorialEnabled\":false}"));
   EXPECT_FALSE(CreateApplicationManagerState::LoadSettings().TutorialEnabled);

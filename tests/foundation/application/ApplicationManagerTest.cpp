@@ -152,7 +152,8 @@ TEST(ApplicationManager, MarkerFamilyComesFromTheLevelsLookupOfTheStagePlayed) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                            "ApplicationManager: no levels database to tell the marker family of level 0"));
 
-  manager.SetLevelQTETypeLookup([](int id) { return id == 7 ? Marivel::QTEType::Waterfall : Marivel::QTEType::Reflect; });
+  manager.SetLevelQTETypeLookup(
+      [](int id) { return id == 7 ? Marivel::QTEType::Waterfall : Marivel::QTEType::Reflect; });
   manager.StageId = 7;
   EXPECT_EQ(manager.GetQTEType(), Marivel::QTEType::Waterfall);
 }

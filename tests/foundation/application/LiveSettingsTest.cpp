@@ -89,29 +89,50 @@ TEST_P(LiveSettingsStoredIndex, OutOfRangeFallsBackToTheFirstOption) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllNine, LiveSettingsStoredIndex,
-    testing::Values(
-        StoredIndexCase{"waterfallMarkerSpriteIndex", &LiveSettings::WaterfallMarkerSpriteIndex,
-                        [](const LiveSettings& s) { return s.WaterfallMarkerSprites() != nullptr && s.WaterfallMarkerSprites()->icon == "Markers/Waterfall/Classic/icon"; }},
-        StoredIndexCase{"reflectMarkerSpriteIndex", &LiveSettings::ReflectMarkerSpriteIndex,
-                        [](const LiveSettings& s) { return s.ReflectMarkerSprites() != nullptr && s.ReflectMarkerSprites()->icon == "Markers/Reflect/Classic/icon"; }},
-        StoredIndexCase{"bubbleMarkerSpriteIndex", &LiveSettings::BubbleMarkerSpriteIndex,
-                        [](const LiveSettings& s) { return s.BubbleMarkerSprites() != nullptr && s.BubbleMarkerSprites()->tap == "Markers/Bubble/Classic/tap"; }},
-        StoredIndexCase{"waterfallTapEffectIndex", &LiveSettings::WaterfallTapEffectIndex,
-                        [](const LiveSettings& s) {
-                          return s.WaterfallEffects() != nullptr && !s.WaterfallEffects()->effects.empty() && s.WaterfallEffects()->effects.front().particles == "Effects/Classic/Waterfall/Tap_Good";
-                        }},
-        StoredIndexCase{"reflectTapEffectIndex", &LiveSettings::ReflectTapEffectIndex,
-                        [](const LiveSettings& s) {
-                          return s.ReflectEffects() != nullptr && !s.ReflectEffects()->effects.empty() && s.ReflectEffects()->effects.front().particles == "Effects/Classic/Reflect/Tap_Good";
-                        }},
-        StoredIndexCase{"bubbleTapEffectIndex", &LiveSettings::BubbleTapEffectIndex,
-                        [](const LiveSettings& s) {
-                          return s.BubbleEffects() != nullptr && !s.BubbleEffects()->effects.empty() && s.BubbleEffects()->effects.front().particles == "Effects/Classic/Bubble/Tap_Good";
-                        }},
-        StoredIndexCase{"waterfallSlotsDesignIndex", &LiveSettings::WaterfallSlotsDesignIndex,
-                        [](const LiveSettings& s) { return s.WaterfallSlot() != nullptr && s.WaterfallSlot()->SlotTemplate == "Slots/Waterfall/Classic/Slot"; }},
-        StoredIndexCase{"reflectSlotsDesignIndex", &LiveSettings::ReflectSlotsDesignIndex,
-                        [](const LiveSettings& s) { return s.ReflectSlot() != nullptr && s.ReflectSlot()->targetSlot == "Slots/Reflect/Classic/TargetSlot"; }}),
+    testing::Values(StoredIndexCase{"waterfallMarkerSpriteIndex", &LiveSettings::WaterfallMarkerSpriteIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.WaterfallMarkerSprites() != nullptr &&
+                                             s.WaterfallMarkerSprites()->icon == "Markers/Waterfall/Classic/icon";
+                                    }},
+                    StoredIndexCase{"reflectMarkerSpriteIndex", &LiveSettings::ReflectMarkerSpriteIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.ReflectMarkerSprites() != nullptr &&
+                                             s.ReflectMarkerSprites()->icon == "Markers/Reflect/Classic/icon";
+                                    }},
+                    StoredIndexCase{"bubbleMarkerSpriteIndex", &LiveSettings::BubbleMarkerSpriteIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.BubbleMarkerSprites() != nullptr &&
+                                             s.BubbleMarkerSprites()->tap == "Markers/Bubble/Classic/tap";
+                                    }},
+                    StoredIndexCase{"waterfallTapEffectIndex", &LiveSettings::WaterfallTapEffectIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.WaterfallEffects() != nullptr &&
+                                             !s.WaterfallEffects()->effects.empty() &&
+                                             s.WaterfallEffects()->effects.front().particles ==
+                                                 "Effects/Classic/Waterfall/Tap_Good";
+                                    }},
+                    StoredIndexCase{"reflectTapEffectIndex", &LiveSettings::ReflectTapEffectIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.ReflectEffects() != nullptr && !s.ReflectEffects()->effects.empty() &&
+                                             s.ReflectEffects()->effects.front().particles ==
+                                                 "Effects/Classic/Reflect/Tap_Good";
+                                    }},
+                    StoredIndexCase{"bubbleTapEffectIndex", &LiveSettings::BubbleTapEffectIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.BubbleEffects() != nullptr && !s.BubbleEffects()->effects.empty() &&
+                                             s.BubbleEffects()->effects.front().particles ==
+                                                 "Effects/Classic/Bubble/Tap_Good";
+                                    }},
+                    StoredIndexCase{"waterfallSlotsDesignIndex", &LiveSettings::WaterfallSlotsDesignIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.WaterfallSlot() != nullptr &&
+                                             s.WaterfallSlot()->SlotTemplate == "Slots/Waterfall/Classic/Slot";
+                                    }},
+                    StoredIndexCase{"reflectSlotsDesignIndex", &LiveSettings::ReflectSlotsDesignIndex,
+                                    [](const LiveSettings& s) {
+                                      return s.ReflectSlot() != nullptr &&
+                                             s.ReflectSlot()->targetSlot == "Slots/Reflect/Classic/TargetSlot";
+                                    }}),
     [](const testing::TestParamInfo<StoredIndexCase>& info) { return std::string(info.param.key); });
 
 TEST(LiveSettings, TheTapSoundSetIsChosenByRowIdAndReplacesTheWholeMap) {

@@ -9,8 +9,7 @@ enum class Unnamed { A, B };
 } // namespace EnumNamesTestTypes
 
 COMMON_ENUM_NAMES(EnumNamesTestTypes::CanStartLevelError, None, NotEnoughEnergy)
-COMMON_ENUM_NAMES(EnumNamesTestTypes::Plain, First,
-                  Second)
+COMMON_ENUM_NAMES(EnumNamesTestTypes::Plain, First, Second)
 
 namespace {
 

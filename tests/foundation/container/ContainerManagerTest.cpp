@@ -48,8 +48,7 @@ public:
   bool sawDisplayer = false;
 };
 
-const std::string missingSounds =
-    "Container item (anonymous namespace)::SoundsPlayer doesn't exist in the container.";
+const std::string missingSounds = "Container item (anonymous namespace)::SoundsPlayer doesn't exist in the container.";
 
 class ContainerManagerTest : public testing::Test {
 protected:
@@ -96,8 +95,8 @@ TEST_F(ContainerManagerTest, ServicesAreKeyedByTheRegisteringType) {
   EXPECT_TRUE(ContainerManager::Contains(typeid(IDisplayer)));
   EXPECT_FALSE(ContainerManager::Contains<Displayer>());
   EXPECT_EQ(ContainerManager::Get<Displayer>(), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error,
-                           "Container item (anonymous namespace)::Displayer doesn't exist in the container."));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "Container item (anonymous namespace)::Displayer doesn't exist in the container."));
 }
 
 TEST_F(ContainerManagerTest, MissingServiceLogsOrFallsBack) {

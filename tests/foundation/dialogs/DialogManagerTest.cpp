@@ -93,9 +93,8 @@ TEST_F(DialogManagerTest, StacksPerLayerFromTenAndClosesNewestFirst) {
 
   std::vector<std::string> closed;
   for (IDialog* dialog : std::vector<IDialog*>{second, other, third}) {
-    dialog->OnDialogClosedEvent().Add([&closed, dialog] {
-      closed.push_back(dynamic_cast<engine::Component*>(dialog)->gameObject()->GetName());
-    });
+    dialog->OnDialogClosedEvent().Add(
+        [&closed, dialog] { closed.push_back(dynamic_cast<engine::Component*>(dialog)->gameObject()->GetName()); });
   }
   manager->CloseAllOpenedDialogs();
   EXPECT_EQ(closed, (std::vector<std::string>{"ClickPreventerPopup", "LayerDialog", "ConfirmationPopup"}));
@@ -129,7 +128,9 @@ TEST_F(DialogManagerTest, ClosingTwiceRaisesBothClosedEventsAgain) {
 TEST_F(DialogManagerTest, ADialogWithoutATemplateIsNotOpenedAndLeavesNothingBehind) {
   engine::LogCapture log;
   EXPECT_EQ(manager->OpenSettingsDialog(), nullptr);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "DialogManager: no template 'Dialogs/SettingsDialog' for dialog SettingsDialog; the dialog is not opened"));
+  EXPECT_TRUE(log.Contains(
+      engine::LogLevel::Error,
+      "DialogManager: no template 'Dialogs/SettingsDialog' for dialog SettingsDialog; the dialog is not opened"));
   EXPECT_EQ(manager->CountOpenDialogs(), 0);
 }
 
@@ -200,7 +201,8 @@ TEST_F(DialogManagerTest, NotEnoughEnergyWarningWithoutAnAccountShowsZeroAndSays
   auto* warning = manager->OpenNotEnoughEnergyWarningPopup(TestEnergyType::PurpleEnergy, 5);
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->Data().Text(), "Need 5, you have 0");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "DialogManager: no account is set; the energy warning shows a balance of 0"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "DialogManager: no account is set; the energy warning shows a balance of 0"));
 }
 
 } // namespace

@@ -92,7 +92,9 @@ TEST(CollectionExtensions, WeightedPickTakesTheFirstElementWhoseRunningWeightRea
   EXPECT_EQ(CollectionExtensions::Random(items, even, [] { return 1.0f / 3.0f; }), 1);
   EXPECT_EQ(CollectionExtensions::Random(items, even, [] { return 0.5f; }), 2);
   // All weights 0: the first element; empty: the default.
-  EXPECT_EQ(CollectionExtensions::Random(items, [](int) { return 0.0f; }, [] { return 0.7f; }), 1);
+  EXPECT_EQ(CollectionExtensions::Random(
+                items, [](int) { return 0.0f; }, [] { return 0.7f; }),
+            1);
   EXPECT_EQ(CollectionExtensions::Random(std::vector<int>{}, even, [] { return 0.7f; }), 0);
 }
 
@@ -100,7 +102,15 @@ TEST(CollectionExtensions, WeightedPickDrawsFirstAndLetsWeightErrorsThrough) {
   const std::vector<int> items{1, 2};
   std::vector<std::string> order;
   CollectionExtensions::Random(
-      items, [&](int) { order.push_back("weight"); return 1.0f; }, [&] { order.push_back("draw"); return 0.0f; });
+      items,
+      [&](int) {
+        order.push_back("weight");
+        return 1.0f;
+      },
+      [&] {
+        order.push_back("draw");
+        return 0.0f;
+      });
   ASSERT_FALSE(order.empty());
   EXPECT_EQ(order.front(), "draw");
 

@@ -13,8 +13,8 @@ TEST(MathExtensions, SameSignTreatsZeroAsItsOwnSign) {
     bool same;
   };
   const Case cases[] = {
-      {1.0f, 5.0f, true}, {-1.0f, -0.1f, true}, {1.0f, -1.0f, false}, {0.0f, 0.0f, true},
-      {0.0f, -0.0f, true}, {0.0f, 2.0f, false}, {-3.0f, 0.0f, false}, {nan, 0.0f, false}, {nan, nan, false},
+      {1.0f, 5.0f, true},  {-1.0f, -0.1f, true}, {1.0f, -1.0f, false}, {0.0f, 0.0f, true}, {0.0f, -0.0f, true},
+      {0.0f, 2.0f, false}, {-3.0f, 0.0f, false}, {nan, 0.0f, false},   {nan, nan, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MathExtensions::HasSameSign(c.a, c.b), c.same) << c.a << " " << c.b;

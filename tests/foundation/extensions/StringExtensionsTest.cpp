@@ -31,15 +31,9 @@ TEST(StringExtensions, VersionTextsParseOrAnswerNothing) {
     std::optional<Parts> expected;
   };
   const Case cases[] = {
-      {"1.10.2", Parts{1, 10, 2}},
-      {"2", Parts{2}},
-      {" 1 . 2 ", Parts{1, 2}},
-      {"1.2b", std::nullopt},
-      {"1..2", std::nullopt},
-      {"1.2.", std::nullopt},
-      {"", std::nullopt},
-      {"v1.2", std::nullopt},
-      {"1.99999999999", std::nullopt},
+      {"1.10.2", Parts{1, 10, 2}}, {"2", Parts{2}},        {" 1 . 2 ", Parts{1, 2}},
+      {"1.2b", std::nullopt},      {"1..2", std::nullopt}, {"1.2.", std::nullopt},
+      {"", std::nullopt},          {"v1.2", std::nullopt}, {"1.99999999999", std::nullopt},
   };
   for (const Case& c : cases) {
     engine::LogCapture capture;

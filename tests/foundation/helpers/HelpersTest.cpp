@@ -72,7 +72,10 @@ TEST(AddressableHelper, CachesSuccessesButRetriesAFailedLoad) {
                                              nullptr});
   std::shared_ptr<const engine::Asset> got;
   bool answered = false;
-  Marivel::AddressableHelper::LoadObject("SC", [&](auto asset) { got = asset; answered = true; });
+  Marivel::AddressableHelper::LoadObject("SC", [&](auto asset) {
+    got = asset;
+    answered = true;
+  });
   HeadlessDriver::Frames(2);
   EXPECT_TRUE(answered);
   EXPECT_EQ(got, nullptr);
@@ -80,7 +83,10 @@ TEST(AddressableHelper, CachesSuccessesButRetriesAFailedLoad) {
 
   available = true;
   answered = false;
-  Marivel::AddressableHelper::LoadObject("SC", [&](auto asset) { got = asset; answered = true; });
+  Marivel::AddressableHelper::LoadObject("SC", [&](auto asset) {
+    got = asset;
+    answered = true;
+  });
   EXPECT_FALSE(answered);
   HeadlessDriver::Frames(2);
   ASSERT_NE(got, nullptr);

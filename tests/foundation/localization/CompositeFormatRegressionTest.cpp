@@ -25,7 +25,7 @@ TEST(CompositeFormatRegression, AWidthPastTheLimitIsABrokenFormatNotAnAllocation
     bool formats;
   };
   const Case cases[] = {
-      {"{0,999999}", true},     {"{0,-999999}", true},    {"{0,1000000}", false}, {"{0,-1000000}", false},
+      {"{0,999999}", true},     {"{0,-999999}", true},     {"{0,1000000}", false},     {"{0,-1000000}", false},
       {"{0,536382829}", false}, {"{0,2147483647}", false}, {"{0,-2147483648}", false},
   };
   for (const auto& c : cases) {
@@ -39,7 +39,8 @@ TEST(CompositeFormatRegression, AWidthPastTheLimitIsABrokenFormatNotAnAllocation
 }
 
 TEST(CompositeFormatRegression, TheFoundFileLoadsAndItsTextIsShownUnformatted) {
-  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/tests/fixtures/fuzz/localization-huge-width.tsv", std::ios::binary);
+  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/tests/fixtures/fuzz/localization-huge-width.tsv",
+                     std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   ASSERT_FALSE(text.str().empty());

@@ -17,7 +17,8 @@ TEST(CultureInfoExtensions, FindsTheSpecificCultureOfTheLanguage) {
 TEST(CultureInfoExtensions, UnknownLanguageGetsTheInvariantCulture) {
   engine::LogCapture log;
   EXPECT_EQ(CultureInfoExtensions::GetCultureInfoByName(SystemLanguage::Unknown).Name, "");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No culture is named after the language Unknown; using the invariant culture"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "No culture is named after the language Unknown; using the invariant culture"));
 }
 
 } // namespace

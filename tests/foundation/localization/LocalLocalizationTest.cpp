@@ -79,7 +79,8 @@ TEST_F(LocalLocalizationTest, SaveWritesTabSeparatedLinesInTheDataFolder) {
   LogCapture log;
   ASSERT_TRUE(LocalizationManager::SaveLocalLocalization("LocalLocalization"));
   EXPECT_EQ(Read("LocalLocalization.tsv"), "A_KEY\tFirst\nB_KEY\tSecond\n");
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Local localization saved to file at path: " + File("LocalLocalization.tsv").string()));
+  EXPECT_TRUE(log.Contains(LogLevel::Info,
+                           "Local localization saved to file at path: " + File("LocalLocalization.tsv").string()));
   // A name with a folder part would leave the folder.
   for (const char* name : {"../Escaped", "sub/Name", ""}) {
     SCOPED_TRACE(name);
@@ -89,7 +90,7 @@ TEST_F(LocalLocalizationTest, SaveWritesTabSeparatedLinesInTheDataFolder) {
 }
 
 TEST_F(LocalLocalizationTest, DuplicatesShowBothTextsAndTheRestMerges) {
-  Write("RemoteLocalization.tsv", "KEYS\tEnglish\nPLAY\tPlay\r\nQUIT\tQuit");  // no line feed at the end
+  Write("RemoteLocalization.tsv", "KEYS\tEnglish\nPLAY\tPlay\r\nQUIT\tQuit"); // no line feed at the end
   Write("LocalLocalization.tsv", "PLAY\tDance\nNEW\tFresh\nbroken line\n");
   Dictionary local;
   const Dictionary duplicates = LocalizationManager::GetDuplicates(local);

@@ -48,7 +48,8 @@ TEST_F(PoolHelperTest, CopiesTheTemplateUnderTheContainerAtItsOrigin) {
 
 TEST_F(PoolHelperTest, TheResourcePathFormCopiesTheBuiltInTemplateAtThatPath) {
   engine::LogCapture log;
-  engine::TemplateRegistry::Register("Abilities/Heal", [](engine::GameObject& root) { root.AddComponent<PooledMarker>(); });
+  engine::TemplateRegistry::Register("Abilities/Heal",
+                                     [](engine::GameObject& root) { root.AddComponent<PooledMarker>(); });
   auto pool = PoolHelper::CreatePool<PooledMarker>(PoolHelper::ResourcePath{"Abilities/Heal"}, container, 2);
   auto outside = PoolHelper::CreatePool<PooledMarker>(PoolHelper::ResourcePath{"../Abilities/Heal"}, container, 1);
 

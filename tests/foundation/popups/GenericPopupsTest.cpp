@@ -48,10 +48,9 @@ TEST_F(GenericPopupsTest, WarningButtonsFollowOverlayAndAutoCloseFlags) {
   for (const WarningCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> calls;
-    auto* popup = manager->OpenWarningPopupView("Title", "Text", c.canCloseByOverlay, c.autoClose,
-                                                [&calls] { calls.push_back("ok"); },
-                                                c.withCancelAction ? std::function<void()>([&calls] { calls.push_back("cancel"); })
-                                                                   : nullptr);
+    auto* popup = manager->OpenWarningPopupView(
+        "Title", "Text", c.canCloseByOverlay, c.autoClose, [&calls] { calls.push_back("ok"); },
+        c.withCancelAction ? std::function<void()>([&calls] { calls.push_back("cancel"); }) : nullptr);
     ASSERT_NE(popup, nullptr);
     (c.pressOk ? popup->OkButton() : popup->CancelButton())->OnClick().Invoke();
     EXPECT_EQ(calls, c.expectedCalls);
@@ -66,8 +65,10 @@ TEST_F(GenericPopupsTest, WarningTemplateShowsItsTextsAndDefaultCaptions) {
   manager->OpenWarningPopupView("Update", "Please update", true, true, nullptr, [&cancels] { ++cancels; });
   EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/WarningPopupView/Panel/Title"), "Update");
   EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/WarningPopupView/Panel/Message"), "Please update");
-  EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/WarningPopupView/Panel/OkButton"), "QUALIFICATIONUPPOPUP_OKBUTTONTEXT");
-  EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/WarningPopupView/Panel/CancelButton"), "INPUT_FIELD_POPUP_CANCEL");
+  EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/WarningPopupView/Panel/OkButton"),
+            "QUALIFICATIONUPPOPUP_OKBUTTONTEXT");
+  EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/WarningPopupView/Panel/CancelButton"),
+            "INPUT_FIELD_POPUP_CANCEL");
   // A tap beside the panel lands on the overlay, which counts as cancel.
   HeadlessDriver::PointerDown({50.0f, 50.0f});
   HeadlessDriver::PointerUp({50.0f, 50.0f});
@@ -91,9 +92,10 @@ TEST_F(GenericPopupsTest, CountDownTicksInRealSecondsWhilePaused) {
 
 TEST_F(GenericPopupsTest, InputFieldUsesDefaultCaptionsAndTheCharacterLimit) {
   std::string entered;
-  auto* dialog = manager->OpenInputFieldPopup("Name", "Pick a name", "Dancer", [&entered](const std::string& t) { entered = t; },
-                                              nullptr, 12, "", "");
-  EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/InputFieldDialog/Panel/ConfirmButton"), "INPUT_FIELD_POPUP_CONFIRM");
+  auto* dialog = manager->OpenInputFieldPopup(
+      "Name", "Pick a name", "Dancer", [&entered](const std::string& t) { entered = t; }, nullptr, 12, "", "");
+  EXPECT_EQ(HeadlessDriver::ReadLabel("Canvas/DialogManager/InputFieldDialog/Panel/ConfirmButton"),
+            "INPUT_FIELD_POPUP_CONFIRM");
   dialog->Field()->TypeText("ABCDEFGHIJKLMNOP");
   dialog->ConfirmButton()->OnClick().Invoke();
   EXPECT_EQ(entered, "DancerABCDEF");

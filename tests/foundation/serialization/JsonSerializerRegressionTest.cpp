@@ -40,7 +40,9 @@ std::string Repeat(const std::string& part, int times) {
 std::string NestedArrays(int depth) { return Repeat("[", depth) + Repeat("]", depth); }
 
 // `depth` levels of Node objects, each in the Next of the one before.
-std::string NodeChain(int depth) { return Repeat("{\"Id\":1,\"Next\":", depth - 1) + "{\"Id\":1}" + Repeat("}", depth - 1); }
+std::string NodeChain(int depth) {
+  return Repeat("{\"Id\":1,\"Next\":", depth - 1) + "{\"Id\":1}" + Repeat("}", depth - 1);
+}
 
 // Deeply nested text used to exhaust the stack: a wrong value was quoted into the error text by a
 // recursive print, and a self-holding record recursed once per level. Both now stop at parsing.
@@ -60,7 +62,8 @@ TEST(JsonSerializerRegression, DeepNestingIsRefusedBeforeAnythingRecursesOverIt)
       (void)JsonSerializer::Deserialize<Node>(c.text);
       ADD_FAILURE() << c.name << ": read without complaint";
     } catch (const JsonException& error) {
-      EXPECT_NE(std::string(error.what()).find("nested deeper than 128 levels"), std::string::npos) << c.name << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find("nested deeper than 128 levels"), std::string::npos)
+          << c.name << ": " << error.what();
     }
   }
 }

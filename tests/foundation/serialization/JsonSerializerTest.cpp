@@ -51,8 +51,9 @@ struct CharacterSave : BaseSave {
   int Level = 1;
   unsigned Price = 0;
   static constexpr auto Fields() {
-    return std::tuple_cat(BaseSave::Fields(), std::make_tuple(Common::Serialization::Field("L", &CharacterSave::Level),
-                                                              Common::Serialization::Field("P", &CharacterSave::Price)));
+    return std::tuple_cat(BaseSave::Fields(),
+                          std::make_tuple(Common::Serialization::Field("L", &CharacterSave::Level),
+                                          Common::Serialization::Field("P", &CharacterSave::Price)));
   }
 };
 
@@ -93,10 +94,9 @@ Settings FilledSettings() {
 
 TEST(JsonSerializerTest, CompactTextKeepsDeclaredOrderAndNames) {
   const std::string text = JsonSerializer::Serialize(FilledSettings(), JsonFormat::Compressed);
-  EXPECT_EQ(text,
-            R"({"Language":"Russian","Quality":-3,"Volume":0.1,"UnlockedModes":["Story","Multiplayer"],)"
-            R"("Live":{"Speed":1.5,"Vibration":false},"Counts":{"a":1,"b":2},"Titles":{"Arena":"Arena!"},)"
-            R"("Rarities":{"7":"Rare"}})");
+  EXPECT_EQ(text, R"({"Language":"Russian","Quality":-3,"Volume":0.1,"UnlockedModes":["Story","Multiplayer"],)"
+                  R"("Live":{"Speed":1.5,"Vibration":false},"Counts":{"a":1,"b":2},"Titles":{"Arena":"Arena!"},)"
+                  R"("Rarities":{"7":"Rare"}})");
   EXPECT_EQ(JsonSerializer::Deserialize<Settings>(text), FilledSettings());
   EXPECT_NE(JsonSerializer::Serialize(FilledSettings(), JsonFormat::Indented).find("\n  \"Language\""),
             std::string::npos);
@@ -139,8 +139,8 @@ TEST(JsonSerializerTest, ContentWrappersAreUnwrapped) {
 }
 
 TEST(JsonSerializerTest, EnumsAreReadFromNamesOrNumbers) {
-  const auto settings = JsonSerializer::Deserialize<Settings>(
-      R"({"UnlockedModes":["Arena",1,"3"],"Rarities":{"1":5,"2":"Common"}})");
+  const auto settings =
+      JsonSerializer::Deserialize<Settings>(R"({"UnlockedModes":["Arena",1,"3"],"Rarities":{"1":5,"2":"Common"}})");
   EXPECT_EQ(settings.UnlockedModes, (std::vector<GameMode>{GameMode::Arena, GameMode::Story, GameMode::Multiplayer}));
   EXPECT_EQ(settings.Rarities.at(1), Rarity::Rare);
   EXPECT_EQ(settings.Rarities.at(2), Rarity::Common);

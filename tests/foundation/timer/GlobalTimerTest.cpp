@@ -32,8 +32,8 @@ protected:
   }
 
   void Frame(float seconds) {
-    engine::Clock::Advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<float>(seconds)));
+    engine::Clock::Advance(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<float>(seconds)));
     engine::Engine::Tick(seconds);
   }
 
@@ -56,9 +56,8 @@ TEST_F(GlobalTimerTest, DueEventsRunAndLeaveTheListWhileOthersReportTheirRemaini
   GlobalTimer::RegisterEvent(GlobalTimerEventType::BlueEnergyRestore, start + 2500ms, [&] { order.push_back("blue"); });
   GlobalTimer::RegisterEvent(GlobalTimerEventType::PurpleEnergyRestore, start - 1s, [&] { order.push_back("purple"); });
   GlobalTimer::RegisterEvent(GlobalTimerEventType::TimedReward, start - 1s, nullptr);
-  GlobalTimer::OnTimeSpanTickEvent().Add([&](GlobalTimerEventType type, GlobalTimer::TimeSpan left) {
-    reports.emplace_back(type, left);
-  });
+  GlobalTimer::OnTimeSpanTickEvent().Add(
+      [&](GlobalTimerEventType type, GlobalTimer::TimeSpan left) { reports.emplace_back(type, left); });
   GlobalTimer::OnTickEvent().Add([&] { order.push_back("tick"); });
 
   // Already past at registration, yet nothing runs before the first tick, a real second later.
@@ -123,7 +122,8 @@ TEST_F(GlobalTimerTest, ACallbackMayRegisterItsSuccessorWhichWaitsForTheNextTick
 TEST_F(GlobalTimerTest, CallbacksThatRemoveEventsDuringTheTickAreSafe) {
   std::vector<std::string> ran;
   std::vector<GlobalTimerEventType> reported;
-  GlobalTimer::OnTimeSpanTickEvent().Add([&](GlobalTimerEventType type, GlobalTimer::TimeSpan) { reported.push_back(type); });
+  GlobalTimer::OnTimeSpanTickEvent().Add(
+      [&](GlobalTimerEventType type, GlobalTimer::TimeSpan) { reported.push_back(type); });
   GlobalTimer::RegisterEvent(GlobalTimerEventType::RefreshDailyQuests, start, [&] { ran.push_back("quests"); });
   GlobalTimer::RegisterEvent(GlobalTimerEventType::LeaderboardReset, start + 1h, [&] { ran.push_back("leaderboard"); });
   GlobalTimer::RegisterEvent(GlobalTimerEventType::None, start, [&] { ran.push_back("none"); });

@@ -15,7 +15,8 @@ TEST(LayoutGroupExtender, UsesTheLastEntryAtOrBelowTheChildCount) {
   auto* rect = group->AddComponent<engine::RectTransform>();
   auto* extender = engine::GameObject::Create("Extender")->AddComponent<Marivel::LayoutGroupExtender>();
   extender->SetLayoutGroup(rect);
-  extender->SetLayoutGroupData({LayoutGroupData{0, {0.5f, 0.5f}, {0.0f, 0.0f}}, LayoutGroupData{3, {0.0f, 1.0f}, {10.0f, 0.0f}},
+  extender->SetLayoutGroupData({LayoutGroupData{0, {0.5f, 0.5f}, {0.0f, 0.0f}},
+                                LayoutGroupData{3, {0.0f, 1.0f}, {10.0f, 0.0f}},
                                 LayoutGroupData{6, {1.0f, 0.0f}, {20.0f, 0.0f}}});
   EXPECT_EQ(extender->GetData(-1).ChildCount(), 0);
   for (int i = 0; i < 5; ++i) engine::GameObject::Create("Child", group)->AddComponent<engine::RectTransform>();
@@ -42,7 +43,8 @@ TEST(LayoutGroupExtender, NoEntriesLogsAndLeavesTheLayout) {
   auto* extender = engine::GameObject::Create("Extender")->AddComponent<Marivel::LayoutGroupExtender>();
   extender->SetLayoutGroup(rect);
   engine::HeadlessDriver::Frames(2);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LayoutGroupExtender: no layout group data; the layout stays as it is"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "LayoutGroupExtender: no layout group data; the layout stays as it is"));
   EXPECT_EQ(extender->ChildAmount(), 1);
 }
 

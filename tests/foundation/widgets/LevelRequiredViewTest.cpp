@@ -16,7 +16,8 @@ class LevelRequiredViewTest : public testing::Test {
 protected:
   void SetUp() override {
     Marivel::Localization::LocalizationManager::SetLocalizationFileData(
-        "LEVEL_REQUIRED_VIEW_TEXT\tReach level {0}\nMAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION\tNo connection");
+        "LEVEL_REQUIRED_VIEW_TEXT\tReach level {0}\nMAINMENU_MULTIPLAYERLOCKEDBUTTON_NOINTERNET_DESCRIPTION\tNo "
+        "connection");
     engine::GameObject* object = engine::GameObject::Create("Hint");
     object->SetActive(false);
     text = engine::GameObject::Create("Text", object)->AddComponent<engine::Text>();

@@ -26,7 +26,8 @@ protected:
   void SetUp() override {
     uitest::UiScene ui = uitest::MakeCameraCanvas();
     // The viewport spans y -100..100 in canvas space.
-    engine::RectTransform* viewport = uitest::AddRect(ui.root->gameObject(), "Viewport", {0.0f, 0.0f}, {200.0f, 200.0f});
+    engine::RectTransform* viewport =
+        uitest::AddRect(ui.root->gameObject(), "Viewport", {0.0f, 0.0f}, {200.0f, 200.0f});
     scrollRect = viewport->gameObject()->AddComponent<engine::ScrollRect>();
     engine::RectTransform* content = uitest::AddRect(viewport->gameObject(), "Content", {0.0f, 0.0f}, {200.0f, 200.0f});
     inView = AddItem(content, 0.0f);

@@ -40,7 +40,8 @@ TEST(SpriteScreenAdapter, WithoutACameraTheScaleStays) {
   engine::GameObject* object = MakeSprite({10.0f, 10.0f});
   object->SetActive(true);
   EXPECT_EQ(object->transform()->LocalScale().x, 1.0f);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "SpriteScreenAdapter: no sprite renderer or no main camera; the sprite keeps its scale"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "SpriteScreenAdapter: no sprite renderer or no main camera; the sprite keeps its scale"));
 }
 
 } // namespace

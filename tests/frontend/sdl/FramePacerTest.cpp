@@ -71,7 +71,8 @@ TEST_F(FramePacerTest, LateWakeUpsDoNotAddUp) {
   }
   ASSERT_EQ(sleeps.size(), 240u);
   // Each deadline is one 240 Hz frame after the one before, however late the sleep ended.
-  const auto interval = std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / 240));
+  const auto interval =
+      std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(1.0 / 240));
   for (std::size_t i = 1; i < sleeps.size(); ++i) {
     ASSERT_EQ(sleeps[i] - sleeps[i - 1], interval) << "frame " << i;
   }
@@ -116,8 +117,8 @@ TEST_F(FramePacerTest, TheBackgroundWaitsLongThenPacingStartsAfresh) {
   const FrameRates rates{60, 0, Presentation::Immediate};
   pacer.EndFrame(rates);
   pacer.EndIdleFrame();
-  EXPECT_EQ(sleeps.back(), start + std::chrono::duration_cast<FramePacer::Clock::duration>(1s / 60.0) +
-                               FramePacer::BackgroundWait);
+  EXPECT_EQ(sleeps.back(),
+            start + std::chrono::duration_cast<FramePacer::Clock::duration>(1s / 60.0) + FramePacer::BackgroundWait);
   const TimePoint back = now;
   pacer.EndFrame(rates);
   EXPECT_EQ(sleeps.back(), back + std::chrono::duration_cast<FramePacer::Clock::duration>(1s / 60.0));

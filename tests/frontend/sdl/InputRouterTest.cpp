@@ -23,7 +23,10 @@ using engine::GameObject;
 using frontend::sdl::InputRouter;
 
 // Two halves pressed together, like a Double marker's icons: records every down and up it gets.
-struct Pair : engine::Component, engine::ICompanionPressHandler, engine::IPointerDownHandler, engine::IPointerUpHandler {
+struct Pair : engine::Component,
+              engine::ICompanionPressHandler,
+              engine::IPointerDownHandler,
+              engine::IPointerUpHandler {
   GameObject* first = nullptr;
   GameObject* second = nullptr;
   std::vector<std::string> log;
@@ -95,13 +98,14 @@ protected:
 TEST_F(InputRouterTest, SecondButtonPressesPartner) {
   struct Case {
     const char* name;
-    Uint8 heldWith;      // 0: Space, else a mouse button
-    int mouseX;          // where the left button holds
-    bool secondFirst;    // the second button goes down before the left one
+    Uint8 heldWith;   // 0: Space, else a mouse button
+    int mouseX;       // where the left button holds
+    bool secondFirst; // the second button goes down before the left one
     const char* partner;
   };
-  for (const Case& c : {Case{"space on A", 0, 240, false, "B"}, Case{"right button on A", SDL_BUTTON_RIGHT, 240, false, "B"},
-                        Case{"space on B", 0, 720, false, "A"}, Case{"space held before the click", 0, 240, true, "B"}}) {
+  for (const Case& c :
+       {Case{"space on A", 0, 240, false, "B"}, Case{"right button on A", SDL_BUTTON_RIGHT, 240, false, "B"},
+        Case{"space on B", 0, 720, false, "A"}, Case{"space held before the click", 0, 240, true, "B"}}) {
     SCOPED_TRACE(c.name);
     pair->log.clear();
     auto second = [&](bool down) { c.heldWith == 0 ? Space(down) : Button(c.heldWith, down, c.mouseX); };
@@ -154,7 +158,8 @@ TEST_F(InputRouterTest, OneCompanionPress) {
   Frame();
   Space(false);
   Frame();
-  EXPECT_EQ(pair->log, (std::vector<std::string>{"down 0 A", Companion("down", "B")})) << "the right button still holds";
+  EXPECT_EQ(pair->log, (std::vector<std::string>{"down 0 A", Companion("down", "B")}))
+      << "the right button still holds";
   Button(SDL_BUTTON_RIGHT, false, 240);
   Frame();
   EXPECT_EQ(pair->log.back(), Companion("up", "B"));

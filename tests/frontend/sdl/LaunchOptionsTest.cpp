@@ -15,8 +15,8 @@ frontend::sdl::LaunchOptionsResult Parse(std::vector<std::string_view> arguments
 }
 
 TEST(LaunchOptionsTest, ReadsEveryOption) {
-  auto result = Parse({"--screenshot", "out dir/shot.png", "--after", "2.5", "--data-dir", "profile",
-                       "--content", "../content"});
+  auto result =
+      Parse({"--screenshot", "out dir/shot.png", "--after", "2.5", "--data-dir", "profile", "--content", "../content"});
   ASSERT_TRUE(result.Options) << result.Error;
   EXPECT_EQ(result.Options->Mode, WindowMode::Window);
   EXPECT_EQ(result.Options->Screenshot->string(), "out dir/shot.png");

@@ -91,8 +91,7 @@ TEST_F(TextPainterTest, WrapsAtTheBoxWidthAndShrinksWhatWouldSpill) {
       // The level intro's goal: a few lines across its panel, not one word a line.
       {"This is your goal: reach the rating shown to pass the level.", 1320.0f, 160.0f, 2},
       // Russian words are longer; the text shrinks into the box instead of running out of it.
-      {"Ваши танцоры выдохлись. Восстановите их здоровье за 5 кристаллов и продолжайте танцевать?", 560.0f,
-       130.0f, 4},
+      {"Ваши танцоры выдохлись. Восстановите их здоровье за 5 кристаллов и продолжайте танцевать?", 560.0f, 130.0f, 4},
       {"Непревзойдённо", 240.0f, 60.0f, 1},
   };
   for (const Case& c : cases) {
@@ -151,8 +150,8 @@ TEST_F(TextPainterTest, AMillionWordsAreCutToOneBoundedLayout) {
   Text* label = MakeLabel("Tip", text, 36.0f);
   engine::LogCapture log;
   Draw(*label, 1000.0f, 200.0f);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                           "Label Tip holds 5000000 bytes of text, only the first 8192 are shown"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "Label Tip holds 5000000 bytes of text, only the first 8192 are shown"));
   const std::size_t pieces = painter->PieceCount(*label);
   EXPECT_GT(pieces, 0u);
   EXPECT_LT(pieces, 400u);

@@ -112,9 +112,9 @@ protected:
   void Buy(const std::string& item, MarketCategory store, const std::string& currency, int price, int times) {
     for (int i = 0; i < times; ++i) {
       bool bought = false;
-      PlayFabEconomyManager::PurchaseItem(item, store, currency, price,
-                                          [&bought](const platform::playfab::PurchaseItemResult&) { bought = true; },
-                                          [](const platform::playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
+      PlayFabEconomyManager::PurchaseItem(
+          item, store, currency, price, [&bought](const platform::playfab::PurchaseItemResult&) { bought = true; },
+          [](const platform::playfab::PlayFabError& error) { ADD_FAILURE() << error.ErrorMessage; });
       ASSERT_TRUE(RunUntil([&bought] { return bought; }));
     }
     bool refreshed = false;

@@ -101,7 +101,7 @@ TEST_F(Cheats, ABalanceIsSetByTheDifferenceAndThePresentOneSendsNothing) {
 
   rowOf("HC")->Field()->SetText("500");
   rowOf("HC")->RefreshButton()->OnClick().Invoke();
-  rowOf("SC")->Field()->SetText("lots");  // not a number: the balance goes to 0
+  rowOf("SC")->Field()->SetText("lots"); // not a number: the balance goes to 0
   rowOf("SC")->RefreshButton()->OnClick().Invoke();
   ASSERT_TRUE(RunUntil([] { return Balance("SC") == 0; }));
   EXPECT_EQ(Balance("HC"), 500);

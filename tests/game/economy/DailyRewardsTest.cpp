@@ -78,7 +78,8 @@ TEST_F(DailyRewards, AHandedOverCheckAsksNoQuestionAndCountsDownToTheNextGrant) 
   Marivel::DailyRewardCheckData check;
   check.CanHaveReward = false;
   check.Streak = 9;
-  check.NextEligibleGrant = std::chrono::system_clock::time_point(std::chrono::milliseconds(clockMs)) + std::chrono::minutes(90);
+  check.NextEligibleGrant =
+      std::chrono::system_clock::time_point(std::chrono::milliseconds(clockMs)) + std::chrono::minutes(90);
   DailyRewardsTab::SetHandedOverCheck(check);
   DailyRewardsTab* tab = Open();
   ASSERT_NE(tab, nullptr);
@@ -87,7 +88,8 @@ TEST_F(DailyRewards, AHandedOverCheckAsksNoQuestionAndCountsDownToTheNextGrant) 
   EXPECT_FALSE(tab->Days()[2]->IsReceived());
   EXPECT_TRUE(tab->Days()[2]->IsSelected());
   // The one-second timer runs on real time.
-  ASSERT_TRUE(RunUntil([tab] { return tab->CollectLabel().find("1h") != std::string::npos; }, 3000)) << tab->CollectLabel();
+  ASSERT_TRUE(RunUntil([tab] { return tab->CollectLabel().find("1h") != std::string::npos; }, 3000))
+      << tab->CollectLabel();
   EXPECT_FALSE(tab->CanCollect());
   DailyRewardsTab::SetHandedOverCheck(std::nullopt);
 }

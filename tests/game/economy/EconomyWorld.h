@@ -43,7 +43,8 @@ protected:
     engine::Application::SetDebugBuild(DebugBuild());
     engine::PlayerPrefs::SetDataFolder(dataDir);
     engine::AssetRoot::Set(fs::path(MARIVEL_SOURCE_DIR) / "assets");
-    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");
+    Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR +
+                                                               "/content");
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     auto settings = Marivel::Game::StartupComposition::DefaultBackendSettings();
     settings.Clock = [this] { return clockMs; };
@@ -78,7 +79,9 @@ protected:
     return done();
   }
   // A few frames for answers already on their way.
-  static void Settle(int frames = 20) { RunUntil([] { return false; }, frames); }
+  static void Settle(int frames = 20) {
+    RunUntil([] { return false; }, frames);
+  }
 
   static std::shared_ptr<Marivel::PlayerAccount> Account() { return Marivel::PlayFabUserManager::Account(); }
   static std::shared_ptr<Marivel::DialogManager> Dialogs() { return ContainerManager::Find<Marivel::DialogManager>(); }
@@ -96,7 +99,8 @@ protected:
 
   fs::path dataDir;
   std::int64_t clockMs =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
 };
 
 } // namespace economytest

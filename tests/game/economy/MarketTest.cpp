@@ -99,8 +99,9 @@ TEST_F(Market, BuyingAChestMovesMoneyAndItemsOnceAndShowsThem) {
   };
   std::vector<Bought> bought;
   Common::EventsSystem::EventHolder<Marivel::GameEvents>::Dispatcher().AddListener<std::string, int, ResourceType>(
-      Marivel::GameEvents::BoughtSomething,
-      [&](const std::string& id, const int& amount, const ResourceType& type) { bought.push_back({id, amount, type}); });
+      Marivel::GameEvents::BoughtSomething, [&](const std::string& id, const int& amount, const ResourceType& type) {
+        bought.push_back({id, amount, type});
+      });
   int closed = 0;
   auto listening = market->OnPurchaseDialogClosedEvent().Connect([&] { ++closed; });
 
@@ -129,11 +130,12 @@ TEST_F(Market, BuyingAChestMovesMoneyAndItemsOnceAndShowsThem) {
 
 TEST_F(Market, ARefusedPurchaseChangesNothingAndSaysWhy) {
   MarketPopup* market = Open();
-  Tile(market, "7001")->BuyButton()->OnClick().Invoke();  // 2000 SC of 500
+  Tile(market, "7001")->BuyButton()->OnClick().Invoke(); // 2000 SC of 500
   ASSERT_TRUE(RunUntil([] { return Dialogs()->GetDialog<Marivel::WarningPopupView>() != nullptr; }));
   EXPECT_FALSE(Blocked());
   auto* warning = Dialogs()->GetDialog<Marivel::WarningPopupView>();
-  EXPECT_NE(TextsOf(warning->gameObject()).find("Insufficient funds"), std::string::npos) << TextsOf(warning->gameObject());
+  EXPECT_NE(TextsOf(warning->gameObject()).find("Insufficient funds"), std::string::npos)
+      << TextsOf(warning->gameObject());
   EXPECT_EQ(Dialogs()->GetDialog<Marivel::ReceivedItemsPopup>(), nullptr);
   Refresh();
   EXPECT_EQ(Balance("SC"), 500);

@@ -19,7 +19,9 @@ protected:
     popup->Tabs()->SelectTab(0);
     return dynamic_cast<PendingRewardsTab*>(popup->Tabs()->TabContents().front());
   }
-  static bool Loaded(PendingRewardsTab* tab) { return tab->NoRewardsShown() || tab->GetAllButton()->gameObject()->ActiveSelf(); }
+  static bool Loaded(PendingRewardsTab* tab) {
+    return tab->NoRewardsShown() || tab->GetAllButton()->gameObject()->ActiveSelf();
+  }
 };
 
 TEST_F(PendingRewards, WithNoneTheMarkerShowsAndGetAllStaysHidden) {

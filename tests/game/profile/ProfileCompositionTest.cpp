@@ -24,7 +24,9 @@ using Testing::Entry;
 
 TEST(ProfileComposition, ThePlayerBarOpensOnePanelWhosePagesShowTheGamesTiles) {
   ItemsCatalog::SetItems(std::vector<CatalogItem>{
-      Entry("1001", "Character", R"({"Type":"Character","Rarity":2,"Sex":"Female","AbilityType":"Heal","PortraitAddressable":"Portraits/Mira"})"),
+      Entry(
+          "1001", "Character",
+          R"({"Type":"Character","Rarity":2,"Sex":"Female","AbilityType":"Heal","PortraitAddressable":"Portraits/Mira"})"),
       Entry("5004", "Buff", R"({"Type":"Buff","BuffType":"Perfect","IconAddressable":"Icons/Boosters/Perfect"})")});
   auto account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
   account->SetPlayFabId("P1");

@@ -68,8 +68,8 @@ struct Fault {
 class FaultSessionTest : public testing::TestWithParam<unsigned> {
 protected:
   void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("marivel-fault-session-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(GetParam()));
+    dataDir = fs::temp_directory_path() /
+              ("marivel-fault-session-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::mt19937 random(GetParam());
@@ -108,32 +108,33 @@ protected:
   // Watches every request: the completion's call moves the session to its completion step, its
   // answer to the rewards step; the completion and rewards faults come on before a given call.
   void Listen() {
-    listener = Marivel::PlayFabApi::Client()->AddApiProcessingListener([this](const platform::playfab::ApiProcessingEventArgs& args) {
-      const bool completion = args.ApiEndpoint == "ExecuteCloudScript" &&
-                              args.RequestJson.value("FunctionName", std::string()) == "completeLevel";
-      if (step == Step::Count) {
-        return; // the test's own reads, with no fault
-      }
-      if (args.EventType == platform::playfab::ApiProcessingEventType::Post) {
-        if (completion) {
-          completionAnswers.push_back(args.ResultJson);
-          step = Step::Rewards;
-          stepCalls = 0;
-        }
-        return;
-      }
-      if (completion && step < Step::Completion) {
-        step = Step::Completion;
-        stepCalls = 0;
-      }
-      ++stepCalls;
-      const Fault& fault = faults[static_cast<int>(step)];
-      if ((step == Step::Completion || step == Step::Rewards) && fault.on && !faultOn && !faultUsed[static_cast<int>(step)] &&
-          stepCalls == fault.call) {
-        faultUsed[static_cast<int>(step)] = true;
-        SwitchFaultOn();
-      }
-    });
+    listener = Marivel::PlayFabApi::Client()->AddApiProcessingListener(
+        [this](const platform::playfab::ApiProcessingEventArgs& args) {
+          const bool completion = args.ApiEndpoint == "ExecuteCloudScript" &&
+                                  args.RequestJson.value("FunctionName", std::string()) == "completeLevel";
+          if (step == Step::Count) {
+            return; // the test's own reads, with no fault
+          }
+          if (args.EventType == platform::playfab::ApiProcessingEventType::Post) {
+            if (completion) {
+              completionAnswers.push_back(args.ResultJson);
+              step = Step::Rewards;
+              stepCalls = 0;
+            }
+            return;
+          }
+          if (completion && step < Step::Completion) {
+            step = Step::Completion;
+            stepCalls = 0;
+          }
+          ++stepCalls;
+          const Fault& fault = faults[static_cast<int>(step)];
+          if ((step == Step::Completion || step == Step::Rewards) && fault.on && !faultOn &&
+              !faultUsed[static_cast<int>(step)] && stepCalls == fault.call) {
+            faultUsed[static_cast<int>(step)] = true;
+            SwitchFaultOn();
+          }
+        });
   }
 
   // One frame of the session: the fault of the step comes on when due, and an open popup gets

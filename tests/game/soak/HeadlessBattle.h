@@ -76,14 +76,13 @@ inline long StatusKilobytes(const std::string& field) {
   return 0;
 }
 
-
 // Writes a Bubble chart of `count` events (breaks and one Showtime among them) built from the
 // shipped Level 0 chart's markers, and answers the level that plays it. The chart goes to
 // `qteRoot`/Levels/<name>.json, where the level's QTEPath points.
 inline std::shared_ptr<GameLevel> WriteLongBubbleLevel(const std::filesystem::path& qteRoot, int count) {
   const std::filesystem::path source = MARIVEL_SOURCE_DIR;
-  const auto shipped = nlohmann::json::parse(
-      ReadText(source / "content/QV_Title_Data/QTE/Levels/HipHop_Bubble_Easy_0.json"))["Events"];
+  const auto shipped =
+      nlohmann::json::parse(ReadText(source / "content/QV_Title_Data/QTE/Levels/HipHop_Bubble_Easy_0.json"))["Events"];
   std::vector<nlohmann::json> markers;
   nlohmann::json breakBanner, showtime;
   for (const auto& event : shipped) {

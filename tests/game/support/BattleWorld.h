@@ -45,12 +45,12 @@ inline std::string ReadFile(const std::string& path) {
 inline void UseTestDancerCatalog() {
   Dancers::DancerViewTemplate::Register();
   const std::string attributes = R"({"skill":20,"technique":20,"endurance":20,"speed":20,"power":10})";
-  ItemsCatalog::SetItems(std::vector<CatalogItem>{Entry(
-      "100", "Character",
-      R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
+  ItemsCatalog::SetItems(std::vector<CatalogItem>{
+      Entry("100", "Character",
+            R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
           "CharacterViewAddressable":"Dancers/BattleDancer",
           "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":)" +
-          attributes + "}]}")});
+                attributes + "}]}")});
 }
 
 // A player with one picked dancer of the test catalog.
@@ -75,9 +75,9 @@ inline std::shared_ptr<TestBot> MakeTestBot(const std::string& name, std::int32_
 
 // The application state of a story battle of `stageId` in the HipHop dance scene, registered:
 // 100 dance HP (a miss costs 8, a bad 4, a perfect gives 1 back), QTE files read from qteRoot.
-inline std::shared_ptr<Application::ApplicationManager> RegisterStoryBattleState(
-    std::shared_ptr<PlayerAccount> account, int stageId, std::vector<std::shared_ptr<BasePlayer>> bots,
-    const std::string& qteRoot) {
+inline std::shared_ptr<Application::ApplicationManager>
+RegisterStoryBattleState(std::shared_ptr<PlayerAccount> account, int stageId,
+                         std::vector<std::shared_ptr<BasePlayer>> bots, const std::string& qteRoot) {
   auto app = std::make_shared<Application::ApplicationManager>(std::move(account), Application::ApplicationSettings{},
                                                                nullptr);
   app->CurrentGameMode = GameMode::Story;

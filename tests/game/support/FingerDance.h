@@ -166,8 +166,9 @@ private:
       // Most holds are let go just after the goal time, some of them in the very frame that would
       // finish the hold; every third is let go half way.
       marker.expectMiss = holds++ % 3 == 2;
-      const double release = marker.expectMiss ? press + 0.5 * goal
-                                               : press + goal + std::uniform_real_distribution<double>(0.0, step)(random);
+      const double release = marker.expectMiss
+                                 ? press + 0.5 * goal
+                                 : press + goal + std::uniform_real_distribution<double>(0.0, step)(random);
       actions.push_back({release, PointerAction::Up, pointer});
       lastDone = marker.expectMiss ? release : press + goal;
       break;

@@ -53,15 +53,15 @@ namespace Marivel::Testing {
 // How the finger answers one marker, at a planned ratio of its approach (before the slot) or its
 // departure (past it).
 enum class SlotTouch {
-  Early,              // a press well before the slot
-  OnTime,             // a press on the slot
-  Late,               // a press after the marker has passed the slot
-  None,               // no touch at all: the marker leaves the screen
-  Hold,               // press and keep the finger down past the goal time
-  HoldReleasedEarly,  // press, lift after half the goal time
-  TwoFingers,         // a finger on each Double icon; the second one decides
-  Swipe,              // press and drag to the second slot
-  SecondPass,         // a two-life marker hit well, then again on its second pass
+  Early,             // a press well before the slot
+  OnTime,            // a press on the slot
+  Late,              // a press after the marker has passed the slot
+  None,              // no touch at all: the marker leaves the screen
+  Hold,              // press and keep the finger down past the goal time
+  HoldReleasedEarly, // press, lift after half the goal time
+  TwoFingers,        // a finger on each Double icon; the second one decides
+  Swipe,             // press and drag to the second slot
+  SecondPass,        // a two-life marker hit well, then again on its second pass
 };
 
 struct SlotPlan {
@@ -143,12 +143,12 @@ protected:
   static void UseAllFamiliesDancer() {
     Dancers::DancerViewTemplate::Register();
     const std::string a = R"({"skill":20,"technique":20,"endurance":20,"speed":20,"power":10})";
-    ItemsCatalog::SetItems(std::vector<CatalogItem>{Entry(
-        "100", "Character",
-        R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
+    ItemsCatalog::SetItems(std::vector<CatalogItem>{
+        Entry("100", "Character",
+              R"({"Type":"Character","Rarity":1,"Sex":"Female","AbilityType":"NotMiss","DanceType":"HipHop",
             "CharacterViewAddressable":"Dancers/BattleDancer",
             "InitialDanceAttributes":[{"danceType":"HipHop","bubbleAttributes":)" +
-            a + R"(,"waterfallAttributes":)" + a + R"(,"reflectAttributes":)" + a + "}]}")});
+                  a + R"(,"waterfallAttributes":)" + a + R"(,"reflectAttributes":)" + a + "}]}")});
   }
 
   // The rating rule: the family's row, the records up to the asked rating in stored order, the
@@ -191,7 +191,8 @@ protected:
 
   static float SkillMultiplier(EventTypes type) {
     using Data::TableDatabase::Records::CharacterAttributeMultiplierRecord;
-    const auto table = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<CharacterAttributeMultiplierRecord>();
+    const auto table =
+        Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetTable<CharacterAttributeMultiplierRecord>();
     for (const auto& row : table->Records()) {
       if (row != nullptr && row->type == type) {
         return static_cast<float>(ATTRIBUTE_LEVEL) / row->divisor;
@@ -224,7 +225,9 @@ protected:
   }
 
   // Where the marker's touch areas are, by family.
-  const char* AreaPath() const { return qteType == QTEType::Waterfall ? "Pivot/EndPoint/Interactable" : "Moving/Interactable"; }
+  const char* AreaPath() const {
+    return qteType == QTEType::Waterfall ? "Pivot/EndPoint/Interactable" : "Moving/Interactable";
+  }
   const char* OtherAreaPath() const {
     return qteType == QTEType::Waterfall ? "Pivot/EndPoint/OtherInteractable" : "Moving/OtherInteractable";
   }
@@ -240,8 +243,8 @@ protected:
     const engine::Vector3 line = radius.Normalized();
     engine::Vector3 up = engine::Vector3::Up() - line * engine::Vector3::Dot(engine::Vector3::Up(), line);
     up = up.Normalized() * radius.Magnitude();
-    const double a = 60.0 * std::numbers::pi / (e.LifeTime() + GUI::QTEMarkers::MARKER_FADE_IN_TIME) * t *
-                     std::numbers::pi / 180.0;
+    const double a =
+        60.0 * std::numbers::pi / (e.LifeTime() + GUI::QTEMarkers::MARKER_FADE_IN_TIME) * t * std::numbers::pi / 180.0;
     return centre.y + radius.y * static_cast<float>(std::cos(a)) + up.y * static_cast<float>(std::sin(a));
   }
 
@@ -382,8 +385,8 @@ protected:
       EXPECT_TRUE(point.x >= 0.0f && point.y >= 0.0f && point.x <= screen.x && point.y <= screen.y)
           << dance.model->EventId() << ": the marker is off the screen at (" << point.x << ", " << point.y << "), slot "
           << hud->GetTargetSlotPosition(dance.model->FirstTargetSlotIndex()).x << ", "
-          << hud->GetTargetSlotPosition(dance.model->FirstTargetSlotIndex()).y << " icon " << dance.view->IconPosition().x
-          << ", " << dance.view->IconPosition().y;
+          << hud->GetTargetSlotPosition(dance.model->FirstTargetSlotIndex()).y << " icon "
+          << dance.view->IconPosition().x << ", " << dance.view->IconPosition().y;
       engine::GameObject* top = engine::EventSystem::Raycast(point).gameObject.Get();
       EXPECT_EQ(top, part) << dance.model->EventId() << ": a finger at its " << press.part << " touches "
                            << (top != nullptr ? top->GetName() : std::string("nothing"));
@@ -429,8 +432,8 @@ protected:
         continue;
       }
       const bool hidden = dance.view->IsHiding() || dance.view->Target() != dance.model;
-      const bool passDone = static_cast<int>(dance.reported.size()) > dance.pass && !hidden &&
-                            dance.plan.touch == SlotTouch::SecondPass;
+      const bool passDone =
+          static_cast<int>(dance.reported.size()) > dance.pass && !hidden && dance.plan.touch == SlotTouch::SecondPass;
       if (hidden || passDone) {
         finishedNow.push_back(&dance);
       }
@@ -470,8 +473,8 @@ protected:
     expectedScore += points;
     // The end of the dance resets the combo as soon as the last event has had its first answer, so
     // the second pass of a last two-life event starts from 0 (the points above stand).
-    const bool afterTheEnd = !finishedNow.empty() && finishedNow.front()->pass > 1 &&
-                             finishedNow.front() == &dances.back();
+    const bool afterTheEnd =
+        !finishedNow.empty() && finishedNow.front()->pass > 1 && finishedNow.front() == &dances.back();
     if (afterTheEnd) {
       combo = battle->GetPlayers().front().Controller->Model().ComboLevel;
     } else if (!finishedNow.empty()) {

@@ -232,7 +232,8 @@ TEST_F(BattleUIManagerTest, SlotRowWithoutSizeAnswersZeroInsteadOfAnUnusableSize
 
   engine::LogCapture log;
   EXPECT_FLOAT_EQ(hud->GetSlotWidth(), 0.0f);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "BattleUIManager: the slot row has no slot size yet; answering 0"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "BattleUIManager: the slot row has no slot size yet; answering 0"));
 }
 
 TEST_F(BattleUIManagerTest, SlotColourAndLiveMarkersFollowTheComboLevel) {
@@ -323,7 +324,8 @@ TEST_F(ScoreRowsTest, ResultOfAPlayerWithoutARowIsLoggedAndChangesNoRow) {
   engine::LogCapture log;
   hud->ShowScoreView(stranger);
 
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "BattleUIManager: no score row for player Stranger; the result is not shown"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "BattleUIManager: no score row for player Stranger; the result is not shown"));
   EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B", "C"}));
   for (IScoreRowView* row : hud->ScoreViews()) {
     EXPECT_NE(row->Stat(), &stranger);
@@ -351,7 +353,8 @@ TEST_F(BattleUIManagerTest, MissingDanceHPViewIsLoggedAsAnError) {
 }
 
 TEST_F(BattleUIManagerTest, InitPlacesTheComboCounterAndWiresTheLeaveButtons) {
-  engine::SceneManager::RegisterScene("MainMenu", [](engine::Scene&) {}, 1);
+  engine::SceneManager::RegisterScene(
+      "MainMenu", [](engine::Scene&) {}, 1);
   for (GameMode mode : {GameMode::Story, GameMode::Multiplayer}) {
     SCOPED_TRACE(Common::EnumName(mode));
     app->CurrentGameMode = mode;
@@ -391,7 +394,8 @@ TEST_F(BattleUIManagerTest, QuitRaisesItsEventTearsTheBattleDownAndLeavesTheMode
   BattleHudLinks::Get().DeinstallBattle = [&calls] { calls.push_back("tear-down"); };
   hud->OnQuitButtonClickedEvent.Add([&calls] { calls.push_back("event"); });
   app->CurrentGameMode = GameMode::Story;
-  engine::SceneManager::RegisterScene("ChaptersMenu", [](engine::Scene&) {}, 9);
+  engine::SceneManager::RegisterScene(
+      "ChaptersMenu", [](engine::Scene&) {}, 9);
 
   hud->OnQuitButtonClicked();
   EXPECT_EQ(calls, (std::vector<std::string>{"event", "unpause", "tear-down"}));

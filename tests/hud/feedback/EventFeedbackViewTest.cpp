@@ -103,7 +103,8 @@ TEST_P(EventFeedbackViewRatings, ShowsTheWordInItsGradientAndTheEffectOfTheRatin
                    .GetTable<Marivel::Data::TableDatabase::Records::EventFeedbackRecord>();
   ASSERT_NE(table, nullptr);
   const auto& rows = table->Records();
-  const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->EventRating() == rating.rating; });
+  const auto row =
+      std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r->EventRating() == rating.rating; });
   ASSERT_NE(row, rows.end()) << "no feedback colours for the rating";
   EXPECT_EQ(word->ColorGradient().topLeft, (*row)->Colors().to);
   EXPECT_EQ(word->ColorGradient().bottomRight, (*row)->Colors().from);

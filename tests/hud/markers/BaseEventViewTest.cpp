@@ -59,8 +59,7 @@ public:
   void OnDrag(engine::PointerEventData&) override {}
   platform::tween::TweenPtr Hide() override {
     auto fade = std::make_shared<float>(1.0f);
-    return platform::tween::Tweens::To<float>([fade] { return *fade; }, [fade](float v) { *fade = v; }, 0.0f,
-                                              FADE_OUT);
+    return platform::tween::Tweens::To<float>([fade] { return *fade; }, [fade](float v) { *fade = v; }, 0.0f, FADE_OUT);
   }
   void Dispose() override { calls.push_back("Dispose"); }
 

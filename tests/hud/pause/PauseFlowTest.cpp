@@ -81,7 +81,9 @@ protected:
 
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
-  static void AddScene(const char* name) { engine::SceneManager::RegisterScene(name, [](engine::Scene&) {}); }
+  static void AddScene(const char* name) {
+    engine::SceneManager::RegisterScene(name, [](engine::Scene&) {});
+  }
 
   // Runs frames until the scene loader has loaded what it was asked for.
   void Settle() { engine::HeadlessDriver::Frames(40, 0.05f); }
@@ -179,12 +181,11 @@ TEST_F(PauseFlowTest, QuitGoesToTheModesMenuOrTheMainMenuOrPlaysAgain) {
   };
   // Scenes only ever join, so the cases go from fewest to most.
   AddScene("GameInstaller");
-  for (const Case& c : {// Nowhere to go back to at all: the level starts again.
-                        Case{GameMode::Story, {}, "GameInstaller"},
-                        Case{GameMode::Story, {"MainMenu"}, "MainMenu"},
-                        // A mode without a menu of its own goes to the main menu, never nowhere.
-                        Case{GameMode::None, {}, "MainMenu"},
-                        Case{GameMode::DanceValley, {"DanceValley"}, "DanceValley"}}) {
+  for (const Case& c :
+       {// Nowhere to go back to at all: the level starts again.
+        Case{GameMode::Story, {}, "GameInstaller"}, Case{GameMode::Story, {"MainMenu"}, "MainMenu"},
+        // A mode without a menu of its own goes to the main menu, never nowhere.
+        Case{GameMode::None, {}, "MainMenu"}, Case{GameMode::DanceValley, {"DanceValley"}, "DanceValley"}}) {
     SCOPED_TRACE(c.loaded);
     for (const char* scene : c.scenes) {
       AddScene(scene);
@@ -207,7 +208,9 @@ TEST_F(PauseFlowTest, TheResultScreensBackStaysWhenNoMenuExists) {
 
 TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
   std::function<void(bool, bool)> answer;
-  BattleHudLinks::Get().StartStoryLevel = [&answer](int, std::function<void(bool, bool)> done) { answer = std::move(done); };
+  BattleHudLinks::Get().StartStoryLevel = [&answer](int, std::function<void(bool, bool)> done) {
+    answer = std::move(done);
+  };
   auto level = std::make_shared<Marivel::GameLevel>();
   level->Id = 5;
   level->Energy = 0;

@@ -50,7 +50,7 @@ std::vector<std::string> PieceNames(GameObject& holder) {
   for (int i = 0; i < holder.ChildCount(); ++i) {
     const std::string full = holder.GetChild(i)->GetName();
     const std::string name = full.substr(full.rfind('/') + 1);
-    names.push_back(name.find("Slot") != std::string::npos ? "slot"
+    names.push_back(name.find("Slot") != std::string::npos   ? "slot"
                     : name.find("Link") != std::string::npos ? "link"
                     : name.find("Edge") != std::string::npos ? "edge"
                                                              : "space");
@@ -69,7 +69,8 @@ TEST(QTESlotsView, AWaterfallRowReadsEdgeSlotLinkAndMirroredEdge) {
   const Case cases[] = {
       {0, 0.0f, {"space", "space"}, {"edge", "edge"}},
       {1, 0.0f, {"space", "slot", "space"}, {"edge", "space", "edge"}},
-      {4, 120.0f,
+      {4,
+       120.0f,
        {"space", "slot", "space", "slot", "space", "slot", "space", "slot", "space"},
        {"edge", "space", "link", "space", "link", "space", "link", "space", "edge"}},
   };

@@ -43,7 +43,8 @@ public:
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
     const auto rows = GUI::QTEMarkers::QTESlots::SlotTemplates::BuildRows(*canvas);
-    row = dynamic_cast<GUI::QTEMarkers::QTESlots::QTESlotsView*>(family == Family::Waterfall ? rows.line : rows.reflect);
+    row =
+        dynamic_cast<GUI::QTEMarkers::QTESlots::QTESlotsView*>(family == Family::Waterfall ? rows.line : rows.reflect);
     row->Show();
     GUI::QTEMarkers::QTESlots::SlotField::UseRow(row, 0.0f);
     pool = Common::Pool::PoolHelper::CreatePool<GUI::QTEMarkers::BaseEventView>(templateName, canvas, poolSize);

@@ -36,7 +36,8 @@ protected:
     view = root->AddComponent<TutorialView>();
     panel = engine::GameObject::Create("Panel", root);
     view->SetObjectToHide(panel);
-    for (const auto& [id, required] : std::map<int, std::vector<int>>{{4, {}}, {5, {4}}, {6, {4, 5}}, {138, {}}, {139, {}}, {140, {}}, {22, {}}}) {
+    for (const auto& [id, required] :
+         std::map<int, std::vector<int>>{{4, {}}, {5, {4}}, {6, {4, 5}}, {138, {}}, {139, {}}, {140, {}}, {22, {}}}) {
       auto record = std::make_shared<Record>();
       record->id = id;
       record->requiredTutorialsIds = required;
@@ -88,7 +89,8 @@ TEST_F(TutorialManagerTest, CompletionNeedsTheShownStepUnlessForced) {
   Common::EventsSystem::EventHolder<Marivel::Analytics::AnalyticsSenderEvents>::Dispatcher()
       .AddListener<Marivel::Analytics::AnalyticsEventType, std::string, bool, Common::Serialization::Json>(
           Marivel::Analytics::AnalyticsSenderEvents::SendEvent,
-          [&sent](Marivel::Analytics::AnalyticsEventType type, const std::string&, bool, const Common::Serialization::Json& data) {
+          [&sent](Marivel::Analytics::AnalyticsEventType type, const std::string&, bool,
+                  const Common::Serialization::Json& data) {
             if (type == Marivel::Analytics::AnalyticsEventType::TutorialStep) {
               sent.push_back(data);
             }

@@ -81,7 +81,7 @@ TEST_F(AbilityPopupTest, NoticeThenDescription) {
 
 TEST_F(AbilityPopupTest, SecondActivation) {
   popup->Show(&heal);
-  RunTo(1.9f);  // the description is sliding in
+  RunTo(1.9f); // the description is sliding in
   popup->Show(&shield);
   RunTo(1.91f);
   EXPECT_EQ(message->GetText(), "GENERAL_ABILITY_ACTIVATED");

@@ -95,11 +95,11 @@ TEST_F(DanceProgressViewTest, FollowsFragments) {
   dancer.Play(3, 0.5f);
   EXPECT_FLOAT_EQ(slider->Value(), 0.25f * 3.25f);
   EXPECT_EQ(Marks(), "AA-H-") << "a skipped fragment's mark was never reached: it stays off";
-  dancer.Play(5);  // past the last mark: nothing changes
+  dancer.Play(5); // past the last mark: nothing changes
   EXPECT_EQ(Marks(), "AA-H-");
-  dancer.Play(1);  // back (a rewind): the marks after it go off
+  dancer.Play(1); // back (a rewind): the marks after it go off
   EXPECT_EQ(Marks(), "AH---");
-  dancer.Play(-1);  // idle: everything off
+  dancer.Play(-1); // idle: everything off
   EXPECT_EQ(Marks(), "-----");
 }
 

@@ -51,8 +51,9 @@ TEST(ScoreProgressView, ShowPlacesADividerPerThresholdAndPulsesTheReachedLetter)
   view->Show(nullptr, FourLetters());
   ASSERT_EQ(view->Dividers().size(), 4u);
   EXPECT_FLOAT_EQ(view->SegmentsCount(), 4.5f);
-  EXPECT_FLOAT_EQ(view->Dividers()[1].Get()->gameObject()->Parent()->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
-                  2.0f / 4.5f * 900.0f);
+  EXPECT_FLOAT_EQ(
+      view->Dividers()[1].Get()->gameObject()->Parent()->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+      2.0f / 4.5f * 900.0f);
   // Shown again, the dividers are made anew, not added to.
   view->Show(nullptr, FourLetters());
   EXPECT_EQ(view->Dividers().size(), 4u);

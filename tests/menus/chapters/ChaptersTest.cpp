@@ -187,7 +187,8 @@ TEST_F(ChaptersTest, TheLevelListCountsSAndIgnoresTapsOnLockedLevels) {
   root->AddComponent<engine::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
   auto* list = Scripts::ChaptersMenu::ChapterPopup::Build(*root);
   std::vector<int> selected;
-  auto connection = list->OnLevelSelectedEvent.Connect([&selected](const GameLevelPtr& level) { selected.push_back(level->Id); });
+  auto connection =
+      list->OnLevelSelectedEvent.Connect([&selected](const GameLevelPtr& level) { selected.push_back(level->Id); });
   list->Show(LevelsDatabase::StoryChapters());
   EXPECT_EQ(list->PassedOnSAmountText()->GetText(), "3/8");
   ASSERT_EQ(list->LevelViews().size(), 8u);

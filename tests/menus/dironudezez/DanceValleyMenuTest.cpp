@@ -29,9 +29,10 @@ class DanceValleyMenuTest : public ::testing::Test {
 protected:
   void SetUp() override {
     account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
-    LevelsDatabase::SetLevels({Song(1, QTEType::Bubble, StageDifficulty::Easy), Song(2, QTEType::Bubble, StageDifficulty::Hard),
-                               Song(3, QTEType::Reflect, StageDifficulty::Medium), Song(4, QTEType::Waterfall, StageDifficulty::Easy),
-                               Song(5, QTEType::Waterfall, StageDifficulty::Hard)});
+    LevelsDatabase::SetLevels(
+        {Song(1, QTEType::Bubble, StageDifficulty::Easy), Song(2, QTEType::Bubble, StageDifficulty::Hard),
+         Song(3, QTEType::Reflect, StageDifficulty::Medium), Song(4, QTEType::Waterfall, StageDifficulty::Easy),
+         Song(5, QTEType::Waterfall, StageDifficulty::Hard)});
     Chapter noWaterfall;
     noWaterfall.Id = 1;
     noWaterfall.GameMode = GameMode::DanceValley;

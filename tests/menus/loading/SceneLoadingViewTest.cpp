@@ -116,9 +116,10 @@ TEST(SceneLoadingView, AShowDuringTheFadeDoesNotStopIt) {
 }
 
 // The application state of a battle about to start, whose level has the given marker family.
-std::shared_ptr<Marivel::Application::ApplicationManager> RegisterManager(Marivel::GameMode mode, Marivel::QTEType family) {
-  auto manager = std::make_shared<Marivel::Application::ApplicationManager>(nullptr, Marivel::Application::ApplicationSettings{},
-                                                                            nullptr);
+std::shared_ptr<Marivel::Application::ApplicationManager> RegisterManager(Marivel::GameMode mode,
+                                                                          Marivel::QTEType family) {
+  auto manager = std::make_shared<Marivel::Application::ApplicationManager>(
+      nullptr, Marivel::Application::ApplicationSettings{}, nullptr);
   manager->CurrentGameMode = mode;
   manager->SetLevelQTETypeLookup([family](int) { return family; });
   ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(manager);
@@ -127,7 +128,8 @@ std::shared_ptr<Marivel::Application::ApplicationManager> RegisterManager(Marive
 
 TEST(SceneLoadingView, EnteringABattleShowsATipPictureOfItsMarkerFamilyAndMenusShowNone) {
   for (const char* name : {"Tips/Waterfall_1", "Tips/Waterfall_2", "Tips/Bubble_1", "Tips/Bubble_2"}) {
-    engine::TemplateRegistry::Register(name, [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    engine::TemplateRegistry::Register(name,
+                                       [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
   }
   Curtain curtain = MakeCurtain();
   auto manager = RegisterManager(Marivel::GameMode::Story, Marivel::QTEType::Waterfall);
@@ -158,10 +160,11 @@ TEST(SceneLoadingView, ALoggedInPlayersRefreshIsTheExtraStep) {
   bool loggedIn = false;
   int refreshes = 0;
   std::function<void()> pendingAnswer;
-  curtain.view->SetInventoryRefresh([&] { return loggedIn; }, [&](std::function<void()> onRefreshed) {
-    ++refreshes;
-    pendingAnswer = std::move(onRefreshed);
-  });
+  curtain.view->SetInventoryRefresh([&] { return loggedIn; },
+                                    [&](std::function<void()> onRefreshed) {
+                                      ++refreshes;
+                                      pendingAnswer = std::move(onRefreshed);
+                                    });
 
   // The login's curtain: not logged in yet, so no refresh.
   curtain.view->Show(12);

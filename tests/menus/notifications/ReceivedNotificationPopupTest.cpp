@@ -40,10 +40,13 @@ struct SecondAccount : backendtest::OtherPlayer {
   std::vector<pf::FriendInfo> Friends() {
     std::vector<pf::FriendInfo> friends;
     bool done = false;
-    client.GetFriendsList({}, [&](const pf::GetFriendsListResult& r) {
-      friends = r.Friends;
-      done = true;
-    }, nullptr);
+    client.GetFriendsList(
+        {},
+        [&](const pf::GetFriendsListResult& r) {
+          friends = r.Friends;
+          done = true;
+        },
+        nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
     return friends;
   }
@@ -67,7 +70,8 @@ TEST(NotificationPopup, FriendRequest) {
   popup->YesButton()->OnClick().Invoke();
   ASSERT_TRUE(RunUntil([&] {
     const auto friends = second.Friends();
-    return friends.size() == 1 && friends[0].Tags.size() == 1 && friends[0].Tags[0].find("\"IsAccepted\":true") != std::string::npos;
+    return friends.size() == 1 && friends[0].Tags.size() == 1 &&
+           friends[0].Tags[0].find("\"IsAccepted\":true") != std::string::npos;
   }));
   EXPECT_EQ(game.Popup(), nullptr);
 }
@@ -77,7 +81,8 @@ TEST(NotificationPopup, OverlayCloses) {
   SecondAccount second(game.server);
   platform::push::PushMessage message;
   message.notification = platform::push::PushNotification{"Hi", "A request"};
-  message.data = {{"NOTT", FirebaseMessagesCatcher::FRIEND_REQUEST}, {"NSI", second.playFabId}, {"CD", ""}, {"YT", ""}, {"NT", ""}};
+  message.data = {
+      {"NOTT", FirebaseMessagesCatcher::FRIEND_REQUEST}, {"NSI", second.playFabId}, {"CD", ""}, {"YT", ""}, {"NT", ""}};
   platform::push::PushMessaging::DeliverMessage(message);
   ASSERT_TRUE(RunUntil([&] { return game.Popup() != nullptr; }));
   EXPECT_EQ(game.Popup()->YesLabel()->GetText(), "");
@@ -92,10 +97,17 @@ TEST(NotificationPopup, OverlayCloses) {
 TEST(NotificationPopup, BadPayloads) {
   FirstGame game;
   using Data = std::map<std::string, std::string>;
-  const Data good{{"NOTT", FirebaseMessagesCatcher::ROOM_INVITE}, {"NSI", "ABC"}, {"CD", R"({"CDR": "room-1"})"}, {"YT", "Y"}, {"NT", "N"}};
+  const Data good{{"NOTT", FirebaseMessagesCatcher::ROOM_INVITE},
+                  {"NSI", "ABC"},
+                  {"CD", R"({"CDR": "room-1"})"},
+                  {"YT", "Y"},
+                  {"NT", "N"}};
   auto with = [&](const std::string& key, std::optional<std::string> value) {
     Data data = good;
-    if (value) data[key] = *value; else data.erase(key);
+    if (value)
+      data[key] = *value;
+    else
+      data.erase(key);
     return data;
   };
   const std::vector<std::pair<std::string, Data>> cases{

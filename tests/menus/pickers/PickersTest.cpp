@@ -24,8 +24,8 @@ protected:
     families = QTESelectionView::Build(*root, "Families");
     difficulties = DifficultyLevelSelectionView::Build(*root, "Difficulties");
     familyConnection = families->OnQTEModeSelectedEvent.Connect([this](QTEType type) { picked.push_back(type); });
-    difficultyConnection =
-        difficulties->OnDifficultyLevelSelectedEvent.Connect([this](StageDifficulty level) { levels.push_back(level); });
+    difficultyConnection = difficulties->OnDifficultyLevelSelectedEvent.Connect(
+        [this](StageDifficulty level) { levels.push_back(level); });
   }
 
   Application::ApplicationSettings& Settings() {

@@ -85,7 +85,7 @@ TEST_F(ProfilePanelTest, ClosingPutsTheChatBackThroughItsOwnShowAndPlaysTheExitS
   panel->Show(account);
   EXPECT_TRUE(panel->IsShown());
   EXPECT_EQ(chat->calls, std::vector<std::string>{"Hide"});
-  panel->Show(account);  // shown again: one close handler still
+  panel->Show(account); // shown again: one close handler still
   panel->CloseButton()->OnClick().Invoke();
   EXPECT_FALSE(panel->IsShown());
   EXPECT_EQ(chat->calls, (std::vector<std::string>{"Hide", "Hide", "Show"}));

@@ -61,9 +61,10 @@ protected:
 
   ProfileTabContentView* AccountPage() {
     return Page<ProfileTabContentView>(ProfileTabContentView::TEMPLATE, [](engine::GameObject& page) {
-      ProfileTabContentView::BuildTemplate(page, [](engine::GameObject& parent, const std::string& name, engine::Vector2) {
-        return engine::GameObject::Create(name, &parent)->AddComponent<FakeBoosterCell>();
-      });
+      ProfileTabContentView::BuildTemplate(
+          page, [](engine::GameObject& parent, const std::string& name, engine::Vector2) {
+            return engine::GameObject::Create(name, &parent)->AddComponent<FakeBoosterCell>();
+          });
     });
   }
 
@@ -73,7 +74,8 @@ protected:
 };
 
 TEST_F(ProfileTabsTest, TheWinRateIsAWholePercentOfThePlayedMatches) {
-  auto* page = Page<MultiplayerTabContentView>(MultiplayerTabContentView::TEMPLATE, &MultiplayerTabContentView::BuildTemplate);
+  auto* page =
+      Page<MultiplayerTabContentView>(MultiplayerTabContentView::TEMPLATE, &MultiplayerTabContentView::BuildTemplate);
   struct Case {
     int played, won;
     const char* rate;
@@ -89,7 +91,8 @@ TEST_F(ProfileTabsTest, TheWinRateIsAWholePercentOfThePlayedMatches) {
 
 TEST_F(ProfileTabsTest, ALevelRatedBelowItsLetterCountsInTheRatingsButIsNotPassed) {
   std::vector<std::shared_ptr<GameLevel>> levels;
-  for (auto [id, letter] : {std::pair{1, RatingLetters::C}, std::pair{2, RatingLetters::A}, std::pair{3, RatingLetters::B}}) {
+  for (auto [id, letter] :
+       {std::pair{1, RatingLetters::C}, std::pair{2, RatingLetters::A}, std::pair{3, RatingLetters::B}}) {
     auto level = std::make_shared<GameLevel>();
     level->Id = id;
     level->LetterToPass = letter;
@@ -97,9 +100,12 @@ TEST_F(ProfileTabsTest, ALevelRatedBelowItsLetterCountsInTheRatingsButIsNotPasse
   }
   LevelsDatabase::SetLevels(levels);
   account->SetCompletedChapters({1});
-  account->SetCompletedLevels({{1, RatingLetters::S, 4, {}}, {2, RatingLetters::B, 2, {7}}, {3, RatingLetters::B, 1, {}},
+  account->SetCompletedLevels({{1, RatingLetters::S, 4, {}},
+                               {2, RatingLetters::B, 2, {7}},
+                               {3, RatingLetters::B, 1, {}},
                                {99, RatingLetters::S, 1, {}}});
-  auto* page = Page<SingleplayerTabContentView>(SingleplayerTabContentView::TEMPLATE, &SingleplayerTabContentView::BuildTemplate);
+  auto* page = Page<SingleplayerTabContentView>(SingleplayerTabContentView::TEMPLATE,
+                                                &SingleplayerTabContentView::BuildTemplate);
   page->Show(std::any(account));
   EXPECT_EQ(page->ChaptersText()->GetText(), "1");
   // Level 2 wants an A, and level 99 is not in the database.
@@ -121,7 +127,7 @@ TEST_F(ProfileTabsTest, TheWardrobeShowsEveryEmptySlotHidden) {
   EXPECT_EQ(page->SkillAttributeText()->GetText(), "0");
   page->SetSpriteForSlot("Feet", "Wardrobe/DiscoShoes");
   EXPECT_TRUE(page->Element(4)->gameObject()->ActiveSelf());
-  page->SetSpriteForSlot("Hat", "Wardrobe/DiscoShoes");  // no such slot: logged, nothing shown
+  page->SetSpriteForSlot("Hat", "Wardrobe/DiscoShoes"); // no such slot: logged, nothing shown
 }
 
 TEST_F(ProfileTabsTest, TheAccountPageShowsTheAccountAndAcceptedRenamesOnly) {
@@ -137,12 +143,12 @@ TEST_F(ProfileTabsTest, TheAccountPageShowsTheAccountAndAcceptedRenamesOnly) {
   EXPECT_EQ(page->NameText()->GetText(), "Dancer");
   EXPECT_EQ(page->PlayFabIdText()->GetText(), "Player ID: ABC123");
   EXPECT_EQ(page->Booster(0)->Target()->Item().ItemId, "5003");
-  EXPECT_EQ(page->Booster(1)->Target(), nullptr);  // no Perfect booster in the catalog
+  EXPECT_EQ(page->Booster(1)->Target(), nullptr); // no Perfect booster in the catalog
   EXPECT_EQ(page->Booster(2)->Target()->Item().ItemId, "5001");
 
   int renamed = 0;
   Common::EventsSystem::EventHolder<BroadcastedGUI>::Dispatcher().AddListener<>(BroadcastedGUI::NicknameChanged,
-                                                                               [&renamed] { ++renamed; });
+                                                                                [&renamed] { ++renamed; });
   const auto rename = [&](const std::string& name) {
     page->ChangeNicknameButton()->OnClick().Invoke();
     auto* input = dialogs->GetDialog<InputFieldDialog>();
@@ -171,19 +177,25 @@ TEST_F(ProfileTabsTest, TheAccountPageShowsTheAccountAndAcceptedRenamesOnly) {
 
 TEST_F(ProfileTabsTest, TheAvatarPickerOffersEachDancerIconOnceAndSavesTheChoiceBehindABlocker) {
   ItemsCatalog::SetItems(std::vector<CatalogItem>{
-      Entry("1001", "Character", R"({"Type":"Character","Sex":"Female","AbilityType":"Heal","IconAddressable":"Icons/Dancers/Mira"})"),
-      Entry("1002", "Character", R"({"Type":"Character","Sex":"Male","AbilityType":"Heal","IconAddressable":"Icons/Dancers/Teo"})"),
-      Entry("1003", "Character", R"({"Type":"Character","Sex":"Female","AbilityType":"Heal","IconAddressable":"Icons/Dancers/Mira"})")});
-  EXPECT_EQ(ProfileTabContentView::AvatarAddressables(), (std::vector<std::string>{"Icons/Dancers/Mira", "Icons/Dancers/Teo"}));
+      Entry("1001", "Character",
+            R"({"Type":"Character","Sex":"Female","AbilityType":"Heal","IconAddressable":"Icons/Dancers/Mira"})"),
+      Entry("1002", "Character",
+            R"({"Type":"Character","Sex":"Male","AbilityType":"Heal","IconAddressable":"Icons/Dancers/Teo"})"),
+      Entry("1003", "Character",
+            R"({"Type":"Character","Sex":"Female","AbilityType":"Heal","IconAddressable":"Icons/Dancers/Mira"})")});
+  EXPECT_EQ(ProfileTabContentView::AvatarAddressables(),
+            (std::vector<std::string>{"Icons/Dancers/Mira", "Icons/Dancers/Teo"}));
   account->AvatarAddressable = "icons/dancers/teo";
   ProfileTabContentView* page = AccountPage();
   std::vector<std::pair<ProfileTabContentView::Done, ProfileTabContentView::Done>> updates;
-  page->SetBackend([&updates](std::string, ProfileTabContentView::Done ok,
-                              ProfileTabContentView::Done failed) { updates.emplace_back(std::move(ok), std::move(failed)); },
-                   nullptr);
+  page->SetBackend(
+      [&updates](std::string, ProfileTabContentView::Done ok, ProfileTabContentView::Done failed) {
+        updates.emplace_back(std::move(ok), std::move(failed));
+      },
+      nullptr);
   int avatarChanged = 0;
   Common::EventsSystem::EventHolder<BroadcastedGUI>::Dispatcher().AddListener<>(BroadcastedGUI::AvatarChanged,
-                                                                               [&avatarChanged] { ++avatarChanged; });
+                                                                                [&avatarChanged] { ++avatarChanged; });
   page->Show(std::any(account));
   page->ChangeAvatarButton()->OnClick().Invoke();
   auto* picker = dialogs->GetDialog<ImageSelectionPopup>();

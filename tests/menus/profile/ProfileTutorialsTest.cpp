@@ -34,7 +34,8 @@ protected:
     overlay->AddComponent<engine::RectTransform>();
     auto* view = overlay->AddComponent<GUI::Tutorial::TutorialView>();
     view->SetObjectToHide(engine::GameObject::Create("Panel", overlay));
-    for (const auto& [id, required] : std::map<int, std::vector<int>>{{25, {}}, {26, {25}}, {31, {}}, {32, {31}}, {33, {}}}) {
+    for (const auto& [id, required] :
+         std::map<int, std::vector<int>>{{25, {}}, {26, {25}}, {31, {}}, {32, {31}}, {33, {}}}) {
       auto record = std::make_shared<Record>();
       record->id = id;
       record->requiredTutorialsIds = required;

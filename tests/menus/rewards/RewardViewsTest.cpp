@@ -113,7 +113,8 @@ TEST(LevelUpDialog, LevelsAreWrittenWithTwoDigits) {
 TEST_F(RewardViewsTest, ItemsDescriptionOkRunsTheActionTheOverlayDoesNot) {
   ItemsDescriptionPopup::RegisterTemplate();
   int ran = 0;
-  auto* popup = dialogs->OpenItemsDescriptionPopup("Boosters", std::vector<std::string>{"5001", "5002"}, [&] { ++ran; });
+  auto* popup =
+      dialogs->OpenItemsDescriptionPopup("Boosters", std::vector<std::string>{"5001", "5002"}, [&] { ++ran; });
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->TitleLabel(), "Boosters") << "shown as it stands";
   ASSERT_EQ(popup->Views().size(), 2u);

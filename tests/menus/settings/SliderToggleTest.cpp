@@ -52,8 +52,12 @@ TEST(SettingsDialog, OnlyWebAddressesOpenAsThePrivacyPolicy) {
     const char* url;
     bool opens;
   };
-  const Case cases[] = {{"https://marivel.example/privacy", true}, {"HTTP://example.org", true}, {"file:///etc/passwd", false},
-                        {"javascript:alert(1)", false},           {"https://", false},          {"https://a b", false},
+  const Case cases[] = {{"https://marivel.example/privacy", true},
+                        {"HTTP://example.org", true},
+                        {"file:///etc/passwd", false},
+                        {"javascript:alert(1)", false},
+                        {"https://", false},
+                        {"https://a b", false},
                         {"", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(Marivel::SettingsDialog::IsWebAddress(c.url), c.opens) << c.url;

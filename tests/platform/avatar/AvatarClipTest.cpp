@@ -28,8 +28,8 @@ TEST(AvatarClip, SamplesEaseBetweenKeysAndLoop) {
   };
   // Beat 1 is half way from key 0 to key 2 (eased, so exactly half); beat 3 half way back on the
   // loop's wrap from the last key to the first; 1.25 is the same as 0.25.
-  for (const Case c : {Case{0.0f, 0.0f}, Case{0.25f, 45.0f}, Case{0.5f, 90.0f}, Case{0.75f, 45.0f},
-                       Case{1.25f, 45.0f}, Case{0.125f, 90.0f * (0.5f - 0.5f * 0.70710678f)}}) {
+  for (const Case c : {Case{0.0f, 0.0f}, Case{0.25f, 45.0f}, Case{0.5f, 90.0f}, Case{0.75f, 45.0f}, Case{1.25f, 45.0f},
+                       Case{0.125f, 90.0f * (0.5f - 0.5f * 0.70710678f)}}) {
     SCOPED_TRACE(c.normalized);
     EXPECT_NEAR(clip.Sample(c.normalized).angles[Index(HumanBone::LeftUpperArm)], c.angle, 1e-3f);
   }
@@ -68,8 +68,8 @@ TEST(AvatarClip, FileParsingSkipsWhatItCannotUse) {
 TEST(AvatarClip, ShippedClipsCoverEveryStateOfEveryDanceType) {
   for (const char* type : {"HipHop", "RockNRoll", "Latino"}) {
     const auto library = AvatarClipLibrary::Load(type);
-    for (const char* state : {"Idle", "Missed", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Joy",
-                              "Sadness", "PreMatch"}) {
+    for (const char* state :
+         {"Idle", "Missed", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Joy", "Sadness", "PreMatch"}) {
       SCOPED_TRACE(std::string(type) + "_" + state);
       EXPECT_NE(library->Find(std::string(type) + "_" + state), nullptr);
     }

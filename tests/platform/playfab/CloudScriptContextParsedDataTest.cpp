@@ -28,11 +28,14 @@ LocalServerSettings SettingsFor(const fs::path& contentRoot) {
 
 // LevelRewards of a first completion of level 0 with an A.
 nlohmann::json CompleteLevelZero(LocalServer& server, const std::string& login) {
-  const auto session = server.Handle(BackendRequest{"LoginWithCustomID", "", {{"CustomId", login}, {"CreateAccount", true}}});
+  const auto session =
+      server.Handle(BackendRequest{"LoginWithCustomID", "", {{"CustomId", login}, {"CreateAccount", true}}});
   EXPECT_FALSE(session.Error);
-  const auto answer = server.Handle(BackendRequest{
-      "ExecuteCloudScript", session.Result.value("SessionTicket", std::string()),
-      {{"FunctionName", "completeLevel"}, {"FunctionParameter", {{"LevelId", 0}, {"Rating", "A"}, {"GameMode", "Story"}}}}});
+  const auto answer =
+      server.Handle(BackendRequest{"ExecuteCloudScript",
+                                   session.Result.value("SessionTicket", std::string()),
+                                   {{"FunctionName", "completeLevel"},
+                                    {"FunctionParameter", {{"LevelId", 0}, {"Rating", "A"}, {"GameMode", "Story"}}}}});
   EXPECT_FALSE(answer.Error);
   return answer.Result["FunctionResult"]["LevelRewards"];
 }

@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(ContentSeederTest, CatalogStoresAndDropTablesMatchTheShippedContent) {
-  const auto catalog = me.Call<GetCatalogItemsResult>(&PlayFabClient::GetCatalogItems, GetCatalogItemsRequest{"Items"}).first;
+  const auto catalog =
+      me.Call<GetCatalogItemsResult>(&PlayFabClient::GetCatalogItems, GetCatalogItemsRequest{"Items"}).first;
   ASSERT_TRUE(catalog);
   std::map<std::string, CatalogItem> items;
   for (const auto& item : catalog->Catalog) items[item.ItemId] = item;
@@ -64,16 +65,20 @@ TEST_F(ContentSeederTest, CatalogStoresAndDropTablesMatchTheShippedContent) {
   const std::set<std::string> known(tableIds.begin(), tableIds.end());
   for (const auto& [id, item] : items) {
     if (!item.Bundle) continue;
-    for (const auto& table : item.Bundle->BundledResultTables) EXPECT_TRUE(known.contains(table)) << id << " names " << table;
-    for (const auto& bundled : item.Bundle->BundledItems) EXPECT_TRUE(items.contains(bundled)) << id << " names " << bundled;
+    for (const auto& table : item.Bundle->BundledResultTables)
+      EXPECT_TRUE(known.contains(table)) << id << " names " << table;
+    for (const auto& bundled : item.Bundle->BundledItems)
+      EXPECT_TRUE(items.contains(bundled)) << id << " names " << bundled;
   }
 
   const auto stores = ReadJson(Content() / "backend" / "stores.json");
   for (const auto& [storeId, entries] : stores.items()) {
-    const auto store = me.Call<GetStoreItemsResult>(&PlayFabClient::GetStoreItems, GetStoreItemsRequest{"Items", storeId}).first;
+    const auto store =
+        me.Call<GetStoreItemsResult>(&PlayFabClient::GetStoreItems, GetStoreItemsRequest{"Items", storeId}).first;
     ASSERT_TRUE(store) << storeId;
     EXPECT_EQ(store->Store.size(), entries.size()) << storeId;
-    for (const auto& entry : store->Store) EXPECT_TRUE(items.contains(entry.ItemId)) << storeId << " sells " << entry.ItemId;
+    for (const auto& entry : store->Store)
+      EXPECT_TRUE(items.contains(entry.ItemId)) << storeId << " sells " << entry.ItemId;
   }
 }
 

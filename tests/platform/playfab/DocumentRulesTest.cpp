@@ -24,16 +24,24 @@ TEST_F(DocumentRulesTest, SavesOnlyHeldInstancesWithStartingValuesAndKeepsServer
   const auto teo = me.Instances("1002").at(0);
   const nlohmann::json forged = {
       {{"IId", mira}, {"Id", "1001"}, {"L", 99}, {"E", 99999}, {"Q", 3}}, // values are the server's
-      {{"IId", teo}, {"Id", "1003"}},                                      // not the held item
-      {{"IId", "not-mine"}, {"Id", "1001"}},                               // not held
+      {{"IId", teo}, {"Id", "1003"}},                                     // not the held item
+      {{"IId", "not-mine"}, {"Id", "1001"}},                              // not held
   };
   me.Script("saveDataToFireBase", nlohmann::json{{"UserSubUrl", "PlayerCharacters"}, {"ParameterJson", forged.dump()}});
   auto dancers = Dancers();
   ASSERT_EQ(dancers.size(), 1u);
-  EXPECT_EQ(dancers[0], (nlohmann::json{{"IId", mira}, {"Id", "1001"}, {"L", 1}, {"E", 0}, {"AL", 1}, {"AE", 0},
-                                        {"Q", 0}, {"QE", 0}, {"CE", {"", "", "", ""}}}));
+  EXPECT_EQ(dancers[0], (nlohmann::json{{"IId", mira},
+                                        {"Id", "1001"},
+                                        {"L", 1},
+                                        {"E", 0},
+                                        {"AL", 1},
+                                        {"AE", 0},
+                                        {"Q", 0},
+                                        {"QE", 0},
+                                        {"CE", {"", "", "", ""}}}));
   // Leaderboard rows and friends read the public copy.
-  auto data = me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{{}, {"PlayerCharacters"}}).first->Data;
+  auto data =
+      me.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{{}, {"PlayerCharacters"}}).first->Data;
   EXPECT_EQ(nlohmann::json::parse(data.at("PlayerCharacters").Value), dancers);
 
   // Removing the dancer items keeps every dancer: the unsaved one gets its record first.
@@ -44,7 +52,8 @@ TEST_F(DocumentRulesTest, SavesOnlyHeldInstancesWithStartingValuesAndKeepsServer
   // A later save of the same records changes nothing and deletes nothing.
   me.Script("saveDataToFireBase", nlohmann::json{{"UserSubUrl", "PlayerCharacters"}, {"ParameterJson", "[]"}});
   EXPECT_EQ(Dancers().size(), 2u);
-  EXPECT_EQ(*me.Script("saveDataToFireBase", nlohmann::json{{"UserSubUrl", "Secrets"}, {"ParameterJson", "[]"}}), false);
+  EXPECT_EQ(*me.Script("saveDataToFireBase", nlohmann::json{{"UserSubUrl", "Secrets"}, {"ParameterJson", "[]"}}),
+            false);
 }
 
 TEST_F(DocumentRulesTest, SellingADancerSparesTheTeamAndTheLastOfASex) {
@@ -69,15 +78,16 @@ TEST_F(DocumentRulesTest, SellingADancerSparesTheTeamAndTheLastOfASex) {
     int received;
   };
   const Case cases[] = {
-      {mira, false, 0},       // in the team
-      {"nobody", false, 0},   // not a dancer of this player
-      {lua, true, 600},       // the sell price of a rarity-2 dancer
-      {lua, false, 0},        // already sold
-      {nova, true, 1500},     // rarity 3: 1500 SC (and 10 HC)
+      {mira, false, 0},     // in the team
+      {"nobody", false, 0}, // not a dancer of this player
+      {lua, true, 600},     // the sell price of a rarity-2 dancer
+      {lua, false, 0},      // already sold
+      {nova, true, 1500},   // rarity 3: 1500 SC (and 10 HC)
   };
   for (const auto& c : cases) {
     const int start = me.Balances().at("SC");
-    EXPECT_EQ(*me.Script("removeCharacter", nlohmann::json{{"CharacterInstanceId", c.instanceId}}), c.sold) << c.instanceId;
+    EXPECT_EQ(*me.Script("removeCharacter", nlohmann::json{{"CharacterInstanceId", c.instanceId}}), c.sold)
+        << c.instanceId;
     EXPECT_EQ(me.Balances().at("SC") - start, c.received) << c.instanceId;
   }
   EXPECT_EQ(me.Balances().at("SC"), before + 600 + 1500);
@@ -109,16 +119,15 @@ TEST_F(DocumentRulesTest, EquipmentNeedsOwnedStaffInItsOpenSlotOnOneDancerOnly) 
     bool saved;
   };
   const Case cases[] = {
-      {first, {agent, "", "", ""}, true},
-      {second, {agent, "", "", ""}, false},  // already on the first dancer
-      {first, {"", agent, "", ""}, false},   // an agent in the manager's slot
-      {first, {"", "", "", coach}, false},   // slot closed below level 10
-      {first, {"stranger", "", "", ""}, false},
-      {first, {"", "", "", ""}, true},       // taking it off
+      {first, {agent, "", "", ""}, true},       {second, {agent, "", "", ""}, false}, // already on the first dancer
+      {first, {"", agent, "", ""}, false},                                            // an agent in the manager's slot
+      {first, {"", "", "", coach}, false},                                            // slot closed below level 10
+      {first, {"stranger", "", "", ""}, false}, {first, {"", "", "", ""}, true},      // taking it off
       {second, {agent, "", "", ""}, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(*me.Script("saveCharacterEquipment", nlohmann::json{{"CharacterInstanceId", c.dancer}, {"Equipment", c.equipment}}),
+    EXPECT_EQ(*me.Script("saveCharacterEquipment",
+                         nlohmann::json{{"CharacterInstanceId", c.dancer}, {"Equipment", c.equipment}}),
               c.saved)
         << c.equipment;
   }

@@ -44,11 +44,9 @@ TEST_F(FriendRulesTest, RequestsAreRefusedWithTheBackendsCodes) {
     std::string to;
     int code;
   } cases[] = {
-      {&ann, bob.Id(), 0},
-      {&ann, bob.Id(), 1183}, // already asked
-      {&bob, ann.Id(), 1183}, // asked the other way
-      {&ann, ann.Id(), 1000},
-      {&ann, "nobody", 1001},
+      {&ann, bob.Id(), 0},    {&ann, bob.Id(), 1183}, // already asked
+      {&bob, ann.Id(), 1183},                         // asked the other way
+      {&ann, ann.Id(), 1000}, {&ann, "nobody", 1001},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorCode(c.from->Script("sendFriendRequest", Friend(c.to))), c.code) << c.to;
   EXPECT_EQ(Tag(ann, bob.Id()).value("IsRequestee", false), true);
@@ -63,7 +61,9 @@ TEST_F(FriendRulesTest, OnlyTheReceiverAcceptsAndRejectingRemovesBothRecords) {
   EXPECT_EQ(Tag(ann, bob.Id())["IsAccepted"], true);
   EXPECT_EQ(Tag(bob, ann.Id())["IsAccepted"], true);
   // A friend's dancer can now be lent for a level.
-  EXPECT_EQ((*ann.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}, {"FriendPlayFabId", bob.Id()}}))["CanStart"], true);
+  EXPECT_EQ(
+      (*ann.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}, {"FriendPlayFabId", bob.Id()}}))["CanStart"],
+      true);
 
   EXPECT_EQ(*ann.Script("rejectFriendRequest", Friend(bob.Id())), true);
   EXPECT_TRUE(Tag(ann, bob.Id()).is_null());
@@ -82,7 +82,8 @@ TEST_F(FriendRulesTest, DancersAreShownToPlayersOnTheFriendList) {
 
 TEST_F(FriendRulesTest, RoomInvitesGoToFriendsAndCanBeExpiredAndDeleted) {
   ann.Script("sendFriendRequest", Friend(bob.Id()));
-  EXPECT_EQ(*ann.Script("sendInviteRequest", nlohmann::json{{"FriendPlayFabId", bob.Id()}, {"Room", "room-1"}}), false); // not accepted yet
+  EXPECT_EQ(*ann.Script("sendInviteRequest", nlohmann::json{{"FriendPlayFabId", bob.Id()}, {"Room", "room-1"}}),
+            false); // not accepted yet
   bob.Script("acceptFriendRequest", Friend(ann.Id()));
   EXPECT_EQ(*ann.Script("sendInviteRequest", nlohmann::json{{"FriendPlayFabId", bob.Id()}, {"Room", nullptr}}), false);
   EXPECT_EQ(*ann.Script("sendInviteRequest", nlohmann::json{{"FriendPlayFabId", cid.Id()}, {"Room", "room-1"}}), false);

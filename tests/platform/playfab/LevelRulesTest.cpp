@@ -47,9 +47,9 @@ Step Letter(Step step, const char* letter) {
 struct Row {
   const char* what;
   std::vector<Step> steps;
-  int sc = 0;                    // soft currency gained
-  int be = 0;                    // energy spent
-  int exp = 0;                   // experience ("E")
+  int sc = 0;                     // soft currency gained
+  int be = 0;                     // energy spent
+  int exp = 0;                    // experience ("E")
   std::map<int, int> completions; // level -> completion count
   ServerBuild build = ServerBuild::Release;
 };
@@ -61,27 +61,62 @@ struct Row {
 const Row Rows[] = {
     // What the game does.
     {"a started level", {Start(0), Complete(0)}, 15, 4, 30, {{0, 1}}},
-    {"restarted from the pause menu: one start, one completion", {Start(0), Complete(0, "Story", false, 90)}, 15, 4, 30, {{0, 1}}},
-    {"a second paid pass: no second first-pass reward", {Start(0), Complete(0), Start(0), Complete(0)}, 30, 8, 30, {{0, 2}}},
+    {"restarted from the pause menu: one start, one completion",
+     {Start(0), Complete(0, "Story", false, 90)},
+     15,
+     4,
+     30,
+     {{0, 1}}},
+    {"a second paid pass: no second first-pass reward",
+     {Start(0), Complete(0), Start(0), Complete(0)},
+     30,
+     8,
+     30,
+     {{0, 2}}},
     {"the first story level with no start", {Complete(0)}, 0, 0, 30, {{0, 1}}},
-    {"tutorial mode: the tutorial started, the level completed", {Complete(0), Start(900), Complete(1)}, 15, 0, 60, {{0, 1}, {1, 1}}},
+    {"tutorial mode: the tutorial started, the level completed",
+     {Complete(0), Start(900), Complete(1)},
+     15,
+     0,
+     60,
+     {{0, 1}, {1, 1}}},
     {"Diror Udezez with no start", {Complete(100, "DanceValley"), Complete(100, "DanceValley")}, 30, 0, 30, {{100, 2}}},
     {"the debug panel", {Complete(3), Soon(Complete(4))}, 40, 0, 80, {{3, 1}, {4, 1}}, ServerBuild::Debug},
     // What a farming client tries.
     {"story levels with no start",
-     {Complete(0), Refused(Complete(1)), Refused(Complete(2)), Refused(Complete(3)), Refused(Complete(4))}, 0, 0, 30, {{0, 1}}},
+     {Complete(0), Refused(Complete(1)), Refused(Complete(2)), Refused(Complete(3)), Refused(Complete(4))},
+     0,
+     0,
+     30,
+     {{0, 1}}},
     {"the first story level again with no start", {Complete(0), Refused(Complete(0))}, 0, 0, 30, {{0, 1}}},
     {"a free tutorial start over and over",
-     {Complete(0), Start(900), Complete(1), Start(900), Refused(Complete(2)), Start(900), Refused(Letter(Complete(1), "B"))},
-     15, 0, 60, {{0, 1}, {1, 1}}},
+     {Complete(0), Start(900), Complete(1), Start(900), Refused(Complete(2)), Start(900),
+      Refused(Letter(Complete(1), "B"))},
+     15,
+     0,
+     60,
+     {{0, 1}, {1, 1}}},
     {"a tutorial start for the tutorial level itself", {Start(900), Refused(Complete(900))}, 0, 0, 0, {}},
-    {"one level started, another completed", {Start(0), Complete(0), Start(0), Refused(Complete(1))}, 15, 8, 30, {{0, 1}}},
+    {"one level started, another completed",
+     {Start(0), Complete(0), Start(0), Refused(Complete(1))},
+     15,
+     8,
+     30,
+     {{0, 1}}},
     {"Diror Udezez in no time",
      {Complete(100, "DanceValley"), Soon(Refused(Letter(Complete(100, "DanceValley"), "B"))),
       Soon(Refused(Letter(Complete(100, "DanceValley"), "A")))},
-     15, 0, 30, {{100, 1}}},
+     15,
+     0,
+     30,
+     {{100, 1}}},
     {"a paid start completed sooner than the level is danced after the last",
-     {Start(0), Complete(0), Soon(Start(0)), Soon(Refused(Letter(Complete(0), "B")))}, 15, 8, 30, {{0, 1}}},
+     {Start(0), Complete(0), Soon(Start(0)), Soon(Refused(Letter(Complete(0), "B")))},
+     15,
+     8,
+     30,
+     {{0, 1}}},
     {"a locked level", {Start(0), Complete(0), Refused(Complete(5))}, 15, 4, 30, {{0, 1}}},
     {"a closed Diror Udezez chapter", {Refused(Complete(103, "DanceValley"))}, 0, 0, 0, {}},
 };
@@ -102,7 +137,8 @@ TEST(LevelRules, OnlyTheGamesOwnFlowsCompleteLevels) {
       now += step.wait * 1000LL;
       std::optional<PlayFabError> error;
       const auto answer = me.Script(step.function, step.argument, &error);
-      EXPECT_EQ(error.has_value(), step.refused) << row.what << ", step " << i << ": " << (error ? error->ErrorMessage : "");
+      EXPECT_EQ(error.has_value(), step.refused)
+          << row.what << ", step " << i << ": " << (error ? error->ErrorMessage : "");
       if (!step.refused && std::string(step.function) == "startStoryLevelTest") {
         EXPECT_EQ((*answer)["CanStart"], true) << row.what << ", step " << i;
       }
@@ -161,7 +197,7 @@ TEST(LevelRules, DirorUdezezRestoresNeedADanceTheServerCanPlace) {
   const int hc = me.Balances().at("HC"); // the restore costs 5 HC
   struct Step {
     const char* what;
-    std::int64_t wait; // seconds
+    std::int64_t wait;  // seconds
     bool completeFirst; // a Diror Udezez completion before the restore
     bool restored;
     int charged; // HC in all
@@ -179,7 +215,8 @@ TEST(LevelRules, DirorUdezezRestoresNeedADanceTheServerCanPlace) {
   for (const auto& step : steps) {
     now += step.wait * 1000;
     if (step.completeFirst) {
-      ASSERT_TRUE(me.Script("completeLevel", nlohmann::json{{"LevelId", 100}, {"Rating", "C"}, {"GameMode", "DanceValley"}}))
+      ASSERT_TRUE(
+          me.Script("completeLevel", nlohmann::json{{"LevelId", 100}, {"Rating", "C"}, {"GameMode", "DanceValley"}}))
           << step.what;
     }
     EXPECT_EQ(me.Script("tryRestoreHP"), nlohmann::json(step.restored)) << step.what;
@@ -195,7 +232,8 @@ TEST(LevelRules, BoostersThatAreNotHeldAreRefused) {
   me.Script("consumeItems", booster, &error);
   EXPECT_TRUE(error.has_value()) << "a booster that is not held";
   ASSERT_TRUE(me.Buy("Market", "5001", "SC", 150));
-  const nlohmann::json heldAndNot = nlohmann::json::array({{{"Id", "5001"}, {"Amount", 1}}, {{"Id", "5002"}, {"Amount", 1}}});
+  const nlohmann::json heldAndNot =
+      nlohmann::json::array({{{"Id", "5001"}, {"Amount", 1}}, {{"Id", "5002"}, {"Amount", 1}}});
   me.Script("consumeItems", heldAndNot, &error);
   EXPECT_TRUE(error.has_value());
   EXPECT_EQ(me.Owned("5001"), 1) << "a refused call takes nothing";

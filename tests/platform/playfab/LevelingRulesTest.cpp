@@ -51,10 +51,10 @@ TEST_F(LevelingRulesTest, DrinksRaiseLevelsPayTheLevelsPassedAndTakeOnlyWhatIsUs
     const char* function;
     nlohmann::json drinks;
     bool raised;
-    int drinksLeft;  // of 3001
-    int spent;       // SC taken by this step
-    int level;       // dancer L afterwards
-    int experience;  // dancer E afterwards
+    int drinksLeft; // of 3001
+    int spent;      // SC taken by this step
+    int level;      // dancer L afterwards
+    int experience; // dancer E afterwards
   };
   const Step steps[] = {
       // 300 experience: levels 2 to 6 (50 + 100 + 150 + 200 + 250).
@@ -82,8 +82,9 @@ TEST_F(LevelingRulesTest, DrinksRaiseLevelsPayTheLevelsPassedAndTakeOnlyWhatIsUs
 
 TEST_F(LevelingRulesTest, UnaffordableLevelsChangeNothing) {
   me.SetBalance("SC", 10);
-  const auto answer = me.Script("raiseCharacterExperienceLevel",
-                                nlohmann::json{{"CharacterId", teo}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 2}}}}});
+  const auto answer =
+      me.Script("raiseCharacterExperienceLevel",
+                nlohmann::json{{"CharacterId", teo}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 2}}}}});
   EXPECT_EQ(*answer, false);
   EXPECT_EQ(me.Owned("3001"), 10);
   EXPECT_EQ(me.Balances().at("SC"), 10);
@@ -93,21 +94,27 @@ TEST_F(LevelingRulesTest, UnaffordableLevelsChangeNothing) {
 TEST_F(LevelingRulesTest, AbilityAndStaffTracksUseTheirOwnDrinksAndTables) {
   const int before = me.Balances().at("SC");
   EXPECT_EQ(*me.Script("raiseCharacterAbilityLevel",
-                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3002"}, {"Amount", 2}}}}}), true);
+                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3002"}, {"Amount", 2}}}}}),
+            true);
   EXPECT_EQ(Record("PlayerCharacters", mira)["AL"], 2);
   EXPECT_EQ(Record("PlayerCharacters", mira)["AE"], 100);
   EXPECT_EQ(Record("PlayerCharacters", mira)["L"], 1); // the experience track is untouched
   EXPECT_EQ(*me.Script("raisePersonnelExperienceLevel",
-                       nlohmann::json{{"CharacterId", agent}, {"TrainDrinks", {{{"Id", "3003"}, {"Amount", 2}}}}}), true);
+                       nlohmann::json{{"CharacterId", agent}, {"TrainDrinks", {{{"Id", "3003"}, {"Amount", 2}}}}}),
+            true);
   EXPECT_EQ(Record("Personnel", agent)["EM"]["L"], 4); // 200 experience: levels 2 to 4
   EXPECT_EQ(before - me.Balances().at("SC"), 200 + (50 + 100 + 150));
   // A dancer's id is not a staff member's, and a staff drink does not train dancers.
   EXPECT_EQ(*me.Script("raisePersonnelExperienceLevel",
-                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 1}}}}}), false);
-  EXPECT_EQ(*me.Script("raiseCharacterExperienceLevel",
-                       nlohmann::json{{"CharacterId", "someone-else"}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 1}}}}}), false);
+                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 1}}}}}),
+            false);
+  EXPECT_EQ(
+      *me.Script("raiseCharacterExperienceLevel",
+                 nlohmann::json{{"CharacterId", "someone-else"}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 1}}}}}),
+      false);
   std::optional<PlayFabError> error;
-  EXPECT_FALSE(me.Script("raiseCharacterExperienceLevel", nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", "all"}}, &error));
+  EXPECT_FALSE(me.Script("raiseCharacterExperienceLevel", nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", "all"}},
+                         &error));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->Error, PlayFabErrorCode::InvalidParams);
 }
@@ -128,7 +135,8 @@ TEST_F(LevelingRulesTest, ShardsOfTheDancersDanceRaiseTheQualification) {
   // The new qualification lifts the level cap of 10: 12 drinks (1200) reach level 11 (1100).
   ASSERT_TRUE(me.Buy("Market", "3001", "SC", 100, 2));
   EXPECT_EQ(*me.Script("raiseCharacterExperienceLevel",
-                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 12}}}}}), true);
+                       nlohmann::json{{"CharacterId", mira}, {"TrainDrinks", {{{"Id", "3001"}, {"Amount", 12}}}}}),
+            true);
   EXPECT_EQ(Record("PlayerCharacters", mira)["L"], 11);
   EXPECT_EQ(Record("PlayerCharacters", mira)["E"], 1200);
 }

@@ -58,7 +58,8 @@ struct DataFolder {
 // Runs SQL of the test's own on a server's file, from outside the server; false on failure.
 inline bool Sql(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
-  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(db);
   return ok;
 }
@@ -68,7 +69,8 @@ inline bool SetTitleData(const std::string& path, const std::string& key, const 
   sqlite3* db = nullptr;
   sqlite3_stmt* statement = nullptr;
   bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-            sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)", -1, &statement, nullptr) == SQLITE_OK;
+            sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO title_data(key, value) VALUES (?1, ?2)", -1, &statement,
+                               nullptr) == SQLITE_OK;
   const std::string text = value.dump();
   if (ok) {
     sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -101,7 +103,8 @@ struct Session {
     request.AndroidDeviceId = deviceId;
     request.CreateAccount = true;
     request.InfoRequestParameters.GetUserVirtualCurrency = true;
-    client.LoginWithAndroidDeviceID(request, [this](const LoginResult& r) { login = r; }, nullptr);
+    client.LoginWithAndroidDeviceID(
+        request, [this](const LoginResult& r) { login = r; }, nullptr);
     RunFrames();
   }
 
@@ -109,7 +112,8 @@ struct Session {
   std::pair<std::optional<Result>, std::optional<PlayFabError>> Call(Method method, Request request) {
     std::optional<Result> result;
     std::optional<PlayFabError> error;
-    (client.*method)(std::move(request), [&](const Result& r) { result = r; }, [&](const PlayFabError& e) { error = e; });
+    (client.*method)(
+        std::move(request), [&](const Result& r) { result = r; }, [&](const PlayFabError& e) { error = e; });
     RunFrames();
     return {result, error};
   }
@@ -132,11 +136,13 @@ struct Session {
   }
 
   std::map<std::string, int> Balances() {
-    return Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first->VirtualCurrency;
+    return Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{})
+        .first->VirtualCurrency;
   }
   int Owned(const std::string& itemId) {
     int count = 0;
-    const auto inventory = Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
+    const auto inventory =
+        Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
     for (const auto& item : inventory->Inventory) {
       if (item.ItemId == itemId) count += item.RemainingUses.value_or(1);
     }
@@ -147,7 +153,8 @@ struct Session {
   // Instance ids of the held items of one catalog id, in inventory order.
   std::vector<std::string> Instances(const std::string& itemId) {
     std::vector<std::string> ids;
-    const auto inventory = Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
+    const auto inventory =
+        Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
     for (const auto& item : inventory->Inventory) {
       if (item.ItemId == itemId) ids.push_back(item.ItemInstanceId);
     }
@@ -156,14 +163,18 @@ struct Session {
   bool Buy(const std::string& store, const std::string& itemId, const std::string& code, int price, int times = 1) {
     bool all = true;
     for (int i = 0; i < times; ++i) {
-      all = Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", store, itemId, code, price}).first.has_value() && all;
+      all = Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem,
+                                     PurchaseItemRequest{"Items", store, itemId, code, price})
+                .first.has_value() &&
+            all;
     }
     return all;
   }
   // Saves starting records of every held dancer or staff member, as the game does after login.
   void SaveHeld(const std::string& sub, const std::string& itemClass) {
     nlohmann::json records = nlohmann::json::array();
-    const auto inventory = Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
+    const auto inventory =
+        Call<GetUserInventoryResult>(&PlayFabClient::GetUserInventory, GetUserInventoryRequest{}).first;
     for (const auto& item : inventory->Inventory) {
       if (item.ItemClass == itemClass) records.push_back({{"IId", item.ItemInstanceId}, {"Id", item.ItemId}});
     }
@@ -172,7 +183,9 @@ struct Session {
   // Debug servers only: sets a currency to an exact balance.
   void SetBalance(const std::string& code, int balance) {
     const int current = Balances().at(code);
-    Script("addResources", nlohmann::json{{"CurrencyId", code}, {"Amount", std::abs(balance - current)}, {"Increase", balance > current}});
+    Script(
+        "addResources",
+        nlohmann::json{{"CurrencyId", code}, {"Amount", std::abs(balance - current)}, {"Increase", balance > current}});
   }
   nlohmann::json ReadOnly(const std::string& key) {
     auto data = Call<GetUserDataResult>(&PlayFabClient::GetUserReadOnlyData, GetUserDataRequest{{}, {key}}).first->Data;

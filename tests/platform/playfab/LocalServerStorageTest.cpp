@@ -50,7 +50,8 @@ TEST(LocalServerStorage, AFailedWriteFailsItsRequestAndKeepsNothing) {
   const auto before = me.Balances();
   // From here on, no user data can be written (as with a full disk): the rules never look at
   // the result of that write.
-  ASSERT_TRUE(Sql(data.Database(), "CREATE TRIGGER no_writes BEFORE INSERT ON user_data BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+  ASSERT_TRUE(Sql(data.Database(),
+                  "CREATE TRIGGER no_writes BEFORE INSERT ON user_data BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
 
   std::optional<PlayFabError> error;
   me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}, &error);
@@ -89,8 +90,8 @@ TEST(LocalServerStorage, ADatabaseThatCannotBeWrittenIsSaidAtStartAndAtLogin) {
   request.CreateAccount = true;
   std::optional<PlayFabError> error;
   bool loggedIn = false;
-  client.LoginWithAndroidDeviceID(request, [&](const LoginResult&) { loggedIn = true; },
-                                  [&](const PlayFabError& e) { error = e; });
+  client.LoginWithAndroidDeviceID(
+      request, [&](const LoginResult&) { loggedIn = true; }, [&](const PlayFabError& e) { error = e; });
   servertest::RunFrames();
   EXPECT_FALSE(loggedIn);
   ASSERT_TRUE(error.has_value());
@@ -102,9 +103,7 @@ TEST(LocalServerStorage, ADatabaseThatCannotBeWrittenIsSaidAtStartAndAtLogin) {
 TEST(LocalServerStorage, TwoServersStartingOnANewFolderSeedItOnce) {
   DataFolder data("backend-seed");
   ErrorLines errors;
-  {
-    LocalServer made(Settings(ServerBuild::Release, data.Database()));
-  }
+  { LocalServer made(Settings(ServerBuild::Release, data.Database())); }
   // Empty the seed again and hold the write lock from outside, as a second process seeding would,
   // while this server starts: it must wait and then find the seed in, never seed a second time.
   ASSERT_TRUE(Sql(data.Database(), "DELETE FROM meta;"));
@@ -117,8 +116,9 @@ TEST(LocalServerStorage, TwoServersStartingOnANewFolderSeedItOnce) {
     ready = second.IsReady();
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  ASSERT_EQ(sqlite3_exec(other, "INSERT INTO meta(key, value) VALUES ('seeded', '1'); COMMIT;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(other, "INSERT INTO meta(key, value) VALUES ('seeded', '1'); COMMIT;", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(other);
   starting.join();
   EXPECT_TRUE(ready);

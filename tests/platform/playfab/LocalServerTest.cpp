@@ -43,7 +43,8 @@ TEST(LocalServer, AnswersArriveOnALaterFrameWithEvents) {
   LoginWithCustomIDRequest request;
   request.CustomId = "abc";
   request.CreateAccount = true;
-  auto handle = client.LoginWithCustomID(request, [&](const LoginResult&) { answered = true; }, nullptr);
+  auto handle = client.LoginWithCustomID(
+      request, [&](const LoginResult&) { answered = true; }, nullptr);
   EXPECT_FALSE(answered);
   EXPECT_EQ(events, std::vector<ApiProcessingEventType>{ApiProcessingEventType::Pre});
   engine::MainThreadQueue::Drain();
@@ -68,7 +69,8 @@ TEST(LocalServer, UserDataRoundTripAndOtherPlayersSeePublicKeysOnly) {
   ASSERT_TRUE(mine);
   EXPECT_EQ(mine->Data.at("Sex").Value, "Female");
   EXPECT_EQ(mine->Data.at("Notes").Value, "mine");
-  auto theirs = other.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{me.login.PlayFabId, {}}).first;
+  auto theirs =
+      other.Call<GetUserDataResult>(&PlayFabClient::GetUserData, GetUserDataRequest{me.login.PlayFabId, {}}).first;
   ASSERT_TRUE(theirs);
   EXPECT_EQ(theirs->Data.count("Sex"), 1u);
   EXPECT_EQ(theirs->Data.count("Notes"), 0u);
@@ -118,8 +120,9 @@ TEST(LocalServer, ManyQueuedPurchasesNeverOverspend) {
   int succeeded = 0;
   int refused = 0;
   for (int i = 0; i < 8; ++i) {
-    me.client.PurchaseItem(PurchaseItemRequest{"Items", "Market", "3001", "SC", 100},
-                           [&](const PurchaseItemResult&) { ++succeeded; }, [&](const PlayFabError&) { ++refused; });
+    me.client.PurchaseItem(
+        PurchaseItemRequest{"Items", "Market", "3001", "SC", 100}, [&](const PurchaseItemResult&) { ++succeeded; },
+        [&](const PlayFabError&) { ++refused; });
   }
   RunFrames();
   EXPECT_EQ(succeeded, 5);
@@ -136,7 +139,8 @@ TEST(LocalServer, StartAndCompleteLevelTakesEnergyAndGrantsOnce) {
   EXPECT_EQ((*start)["CanStart"], true);
   EXPECT_EQ(me.Balances().at("BE"), 16);
 
-  const nlohmann::json completion = {{"LevelId", 0}, {"Rating", "A"}, {"CompletedAchievements", {101}}, {"GameMode", "Story"}};
+  const nlohmann::json completion = {
+      {"LevelId", 0}, {"Rating", "A"}, {"CompletedAchievements", {101}}, {"GameMode", "Story"}};
   const auto rewards = me.Script("completeLevel", std::optional<nlohmann::json>(completion));
   ASSERT_TRUE(rewards);
   ASSERT_FALSE((*rewards)["LevelRewards"].empty());
@@ -170,8 +174,8 @@ TEST(LocalServer, LevelStartRefusals) {
     nlohmann::json errorCode;
   };
   const Case refused[] = {
-      {{{"LevelId", 1}}, 3},                              // needs level 0 passed
-      {{{"LevelId", 77}}, 2},                             // no such level
+      {{{"LevelId", 1}}, 3},                                // needs level 0 passed
+      {{{"LevelId", 77}}, 2},                               // no such level
       {{{"LevelId", 0}, {"FriendPlayFabId", "nobody"}}, 4}, // not a friend
   };
   for (const auto& c : refused) {
@@ -199,7 +203,8 @@ TEST(LocalServer, DebugFunctionsAnswerOnlyOnADebugServer) {
     auto release = std::make_shared<LocalServer>(Settings(ServerBuild::Release));
     Session me(release);
     std::optional<PlayFabError> error;
-    const auto answer = me.Script(name, nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 1000}, {"Increase", true}}, &error);
+    const auto answer =
+        me.Script(name, nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 1000}, {"Increase", true}}, &error);
     EXPECT_FALSE(answer) << name;
     ASSERT_TRUE(error) << name;
     EXPECT_EQ(error->Error, PlayFabErrorCode::CloudScriptForbidden) << name;
@@ -207,7 +212,8 @@ TEST(LocalServer, DebugFunctionsAnswerOnlyOnADebugServer) {
   }
   auto debug = std::make_shared<LocalServer>(Settings(ServerBuild::Debug));
   Session tester(debug);
-  ASSERT_TRUE(tester.Script("addResources", nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 1000}, {"Increase", true}}));
+  ASSERT_TRUE(
+      tester.Script("addResources", nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 1000}, {"Increase", true}}));
   EXPECT_EQ(tester.Balances().at("HC"), 1050);
   tester.Script("addResources", nlohmann::json{{"CurrencyId", "HC"}, {"Amount", 5000}, {"Increase", false}});
   EXPECT_EQ(tester.Balances().at("HC"), 0); // never below zero
@@ -223,7 +229,8 @@ TEST(LocalServer, StateSurvivesARestartOnTheSameFile) {
     auto server = std::make_shared<LocalServer>(Settings(ServerBuild::Release, path));
     Session me(server, "phone");
     playerId = me.login.PlayFabId;
-    me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", "Market", "3001", "SC", 100});
+    me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem,
+                                PurchaseItemRequest{"Items", "Market", "3001", "SC", 100});
     UpdateUserDataRequest write;
     write.Data = {{"Language", "\"French\""}};
     me.Call<UpdateUserDataResult>(&PlayFabClient::UpdateUserData, write);
@@ -248,11 +255,11 @@ TEST(LocalServer, NoServiceSwitchFailsTheNextCallsWith1123) {
   auto server = std::make_shared<LocalServer>(Settings());
   Session me(server);
   std::vector<std::pair<int, PlayFabErrorCode>> heard;
-  me.client.AddApiErrorListener([&](const std::shared_ptr<const void>&, const PlayFabError& e) {
-    heard.emplace_back(e.HttpCode, e.Error);
-  });
+  me.client.AddApiErrorListener(
+      [&](const std::shared_ptr<const void>&, const PlayFabError& e) { heard.emplace_back(e.HttpCode, e.Error); });
   server->FailNextCalls(1);
-  auto [first, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", "Market", "3001", "SC", 100});
+  auto [first, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem,
+                                                    PurchaseItemRequest{"Items", "Market", "3001", "SC", 100});
   EXPECT_FALSE(first);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->HttpCode, 400);
@@ -267,7 +274,8 @@ TEST(LocalServer, SlowAnswerSwitchHoldsAnswersForFrames) {
   Session me(server);
   server->SetAnswerDelayFrames(3);
   bool answered = false;
-  me.client.GetTime(GetTimeRequest{}, [&](const GetTimeResult&) { answered = true; }, nullptr);
+  me.client.GetTime(
+      GetTimeRequest{}, [&](const GetTimeResult&) { answered = true; }, nullptr);
   for (int frame = 0; frame < 3; ++frame) {
     engine::MainThreadQueue::Drain();
     EXPECT_FALSE(answered) << frame;
@@ -279,7 +287,8 @@ TEST(LocalServer, SlowAnswerSwitchHoldsAnswersForFrames) {
 TEST(LocalServer, LootBoxesDrawFromTheirDropTable) {
   auto server = std::make_shared<LocalServer>(Settings());
   Session me(server);
-  auto [bought, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem, PurchaseItemRequest{"Items", "Chests", "7101", "SC", 150});
+  auto [bought, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem,
+                                                     PurchaseItemRequest{"Items", "Chests", "7101", "SC", 150});
   ASSERT_TRUE(bought) << (error ? error->ErrorMessage : "");
   ASSERT_EQ(bought->Items.size(), 2u);
   EXPECT_EQ(bought->Items[0].ItemClass, "Lootbox");
@@ -313,8 +322,10 @@ TEST(LocalServer, ConcurrentPurchasesAndGrantsKeepTheWalletExact) {
   Session me(server);
   const std::string ticket = me.login.SessionTicket;
   const auto script = [&](const char* name, nlohmann::json argument) {
-    return BackendRequest{"ExecuteCloudScript", ticket,
-                          {{"FunctionName", name}, {"FunctionParameter", std::move(argument)}, {"GeneratePlayStreamEvent", true}}};
+    return BackendRequest{
+        "ExecuteCloudScript",
+        ticket,
+        {{"FunctionName", name}, {"FunctionParameter", std::move(argument)}, {"GeneratePlayStreamEvent", true}}};
   };
   constexpr int Buyers = 3;
   constexpr int PurchasesEach = 12;
@@ -330,8 +341,13 @@ TEST(LocalServer, ConcurrentPurchasesAndGrantsKeepTheWalletExact) {
   for (int buyer = 0; buyer < Buyers; ++buyer) {
     threads.emplace_back([&] {
       for (int i = 0; i < PurchasesEach; ++i) {
-        server->Send({"PurchaseItem", ticket, {{"CatalogVersion", "Items"}, {"StoreId", "Market"}, {"ItemId", "3001"},
-                                               {"VirtualCurrency", "SC"}, {"Price", 100}}},
+        server->Send({"PurchaseItem",
+                      ticket,
+                      {{"CatalogVersion", "Items"},
+                       {"StoreId", "Market"},
+                       {"ItemId", "3001"},
+                       {"VirtualCurrency", "SC"},
+                       {"Price", 100}}},
                      [&](BackendAnswer answer) { answer.Error ? ++refused : ++bought; });
       }
     });
@@ -339,12 +355,13 @@ TEST(LocalServer, ConcurrentPurchasesAndGrantsKeepTheWalletExact) {
   threads.emplace_back([&] {
     for (int i = 0; i < Levels; ++i) {
       server->Send(script("startStoryLevelTest", {{"LevelId", 0}}), [](BackendAnswer) {});
-      server->Send(script("completeLevel", {{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}}), [&](BackendAnswer answer) {
-        const auto& rewards = answer.Result["FunctionResult"]["LevelRewards"];
-        for (const auto& reward : rewards) {
-          if (reward["Id"] == "SC") levelCoins += reward["Amount"].get<int>();
-        }
-      });
+      server->Send(script("completeLevel", {{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}}),
+                   [&](BackendAnswer answer) {
+                     const auto& rewards = answer.Result["FunctionResult"]["LevelRewards"];
+                     for (const auto& reward : rewards) {
+                       if (reward["Id"] == "SC") levelCoins += reward["Amount"].get<int>();
+                     }
+                   });
     }
   });
   threads.emplace_back([&] {

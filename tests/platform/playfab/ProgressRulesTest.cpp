@@ -23,15 +23,15 @@ TEST(ProgressRules, MatchesChargeOnceAtTheStartAndPayOncePerFinishByPlace) {
     int so;                // SO granted
     int played;            // "MS" afterwards
     int won;
-    int energy;            // PE afterwards
+    int energy; // PE afterwards
   };
   const Step steps[] = {
       {true, finish(1, 3), 30, 1, 1, 9},
-      {false, finish(1, 3), 0, 1, 1, 9},  // the same finish at once: a replay, same answer, no grant
-      {false, finish(2, 3), 0, 1, 1, 9},  // no match open
+      {false, finish(1, 3), 0, 1, 1, 9}, // the same finish at once: a replay, same answer, no grant
+      {false, finish(2, 3), 0, 1, 1, 9}, // no match open
       {true, finish(2, 4), 20, 2, 1, 8},
-      {true, finish(5, 3), 0, 2, 1, 7},   // an impossible place closes the match without rewards
-      {true, finish(1, 9), 0, 2, 1, 6},   // more players than a room holds
+      {true, finish(5, 3), 0, 2, 1, 7}, // an impossible place closes the match without rewards
+      {true, finish(1, 9), 0, 2, 1, 6}, // more players than a room holds
   };
   for (const auto& step : steps) {
     if (step.start) {

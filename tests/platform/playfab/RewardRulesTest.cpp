@@ -77,19 +77,20 @@ TEST(RewardRulesQuests, ClaimsNeedWhatTheServerSawAndCountOncePerPeriod) {
   };
   for (const auto& c : cases) {
     switch (c.before) {
-      case Before::Nothing: break;
-      case Before::DanceFirstLevel:
-        now += 60'000;
-        ASSERT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}))["CanStart"], true) << c.what;
-        now += 60'000;
-        ASSERT_TRUE(me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}})) << c.what;
-        break;
-      case Before::Buy:
-        ASSERT_LT(Experience(me), 100) << c.what; // still level 1
-        ASSERT_TRUE(me.Buy("Market", "3001", "SC", 100)) << c.what;
-        break;
-      case Before::Refresh: me.Script("tryRefreshDailyQuests"); break;
-      case Before::NextDay: now += Day; break;
+    case Before::Nothing: break;
+    case Before::DanceFirstLevel:
+      now += 60'000;
+      ASSERT_EQ((*me.Script("startStoryLevelTest", nlohmann::json{{"LevelId", 0}}))["CanStart"], true) << c.what;
+      now += 60'000;
+      ASSERT_TRUE(me.Script("completeLevel", nlohmann::json{{"LevelId", 0}, {"Rating", "C"}, {"GameMode", "Story"}}))
+          << c.what;
+      break;
+    case Before::Buy:
+      ASSERT_LT(Experience(me), 100) << c.what; // still level 1
+      ASSERT_TRUE(me.Buy("Market", "3001", "SC", 100)) << c.what;
+      break;
+    case Before::Refresh: me.Script("tryRefreshDailyQuests"); break;
+    case Before::NextDay: now += Day; break;
     }
     const auto before = me.Balances();
     ASSERT_TRUE(me.Script("completeQuests", c.quests)) << c.what;
@@ -135,16 +136,17 @@ TEST(RewardRulesQuests, ShippedQuestsAreGrantedOnceAfterTheirDeed) {
     Deed deed;
   };
   const Case cases[] = {
-      {1, danceValley, danceFirstLevel},      // CompleteLevel1: a story chapter's first level
-      {3, nullptr, danceFirstLevel},          // ScoreSMarks: a letter S
-      {102, danceValley, danceFirstLevel},    // DailyCompleteStoryLevel
-      {104, danceFirstLevel, danceValley},    // DailyCompleteDVLevel
-      {9, nullptr, loseMatch},                // FirstMultiplayerDance
-      {10, loseMatch, winMatch},              // MultiplayerFirstPlace
-      {108, buy, buy},                        // DailyBuySomething2: two purchases today
+      {1, danceValley, danceFirstLevel},   // CompleteLevel1: a story chapter's first level
+      {3, nullptr, danceFirstLevel},       // ScoreSMarks: a letter S
+      {102, danceValley, danceFirstLevel}, // DailyCompleteStoryLevel
+      {104, danceFirstLevel, danceValley}, // DailyCompleteDVLevel
+      {9, nullptr, loseMatch},             // FirstMultiplayerDance
+      {10, loseMatch, winMatch},           // MultiplayerFirstPlace
+      {108, buy, buy},                     // DailyBuySomething2: two purchases today
   };
   for (const auto& c : cases) {
-    const auto quest = std::find_if(quests.begin(), quests.end(), [&c](const nlohmann::json& q) { return q["Id"] == c.id; });
+    const auto quest =
+        std::find_if(quests.begin(), quests.end(), [&c](const nlohmann::json& q) { return q["Id"] == c.id; });
     ASSERT_NE(quest, quests.end()) << c.id;
     auto server = std::make_shared<LocalServer>(ClockedSettings(now));
     Session me{server};
@@ -174,7 +176,7 @@ TEST_F(RewardRulesTest, DailyRewardsFollowTheStreakAndRestartAfterAMissedDay) {
   struct Step {
     std::int64_t advance;
     bool granted;
-    int streak;      // after the claim
+    int streak; // after the claim
     int scGranted;
   };
   const Step steps[] = {
@@ -209,11 +211,9 @@ TEST_F(RewardRulesTest, TimedRewardsWalkTheChainAndWrap) {
     int sc;
   };
   const Step steps[] = {
-      {0, false, 0, 300'000, 0},          // first step 300 s after the account was made
-      {300'000, true, 1, 1'800'000, 50},
-      {1'000, false, 1, 1'799'000, 0},
-      {1'799'000, true, 2, 7'200'000, 100},
-      {7'200'000, true, 0, 300'000, 0},   // last step (HC), then the chain starts again
+      {0, false, 0, 300'000, 0}, // first step 300 s after the account was made
+      {300'000, true, 1, 1'800'000, 50}, {1'000, false, 1, 1'799'000, 0}, {1'799'000, true, 2, 7'200'000, 100},
+      {7'200'000, true, 0, 300'000, 0}, // last step (HC), then the chain starts again
   };
   for (const auto& step : steps) {
     now += step.advance;

@@ -22,8 +22,10 @@ TEST(SessionRules, DownloadSettingsPointIntoTheContentRoot) {
   };
   const Case cases[] = {
       {2, "https://content.example/root/QV_Title_Data/Levels/Level_", "https://content.example/root/QV_Title_Data/QTE"},
-      {1, "https://content.example/root/QV_Title_Data_dev/Levels/Level_", "https://content.example/root/QV_Title_Data_dev/QTE"},
-      {0, "https://content.example/root/QV_Title_Data_dev/Levels/Level_", "https://content.example/root/QV_Title_Data_dev/QTE"},
+      {1, "https://content.example/root/QV_Title_Data_dev/Levels/Level_",
+       "https://content.example/root/QV_Title_Data_dev/QTE"},
+      {0, "https://content.example/root/QV_Title_Data_dev/Levels/Level_",
+       "https://content.example/root/QV_Title_Data_dev/QTE"},
   };
   for (const auto& c : cases) {
     const auto answer = me.Script("refreshDownloadSettings", c.mode);
@@ -38,7 +40,8 @@ TEST(SessionRules, DownloadSettingsPointIntoTheContentRoot) {
 
   // Without a root the shipped content folder is read as files.
   Session local(std::make_shared<LocalServer>(Settings()));
-  const auto pattern = (*local.Script("refreshDownloadSettings", nlohmann::json(2)))["LevelUrlPattern"].get<std::string>();
+  const auto pattern =
+      (*local.Script("refreshDownloadSettings", nlohmann::json(2)))["LevelUrlPattern"].get<std::string>();
   EXPECT_EQ(pattern.rfind("file://", 0), 0u) << pattern;
   EXPECT_NE(pattern.find("/content/QV_Title_Data/Levels/Level_"), std::string::npos) << pattern;
 }
@@ -52,7 +55,8 @@ TEST(SessionRules, DropTablesListTheKnownTablesOnly) {
   EXPECT_EQ((*tables)[0]["CatalogVersion"], "Items");
   EXPECT_EQ((*tables)[0]["Nodes"].size(), 4u); // one node per booster
   std::optional<PlayFabError> error;
-  EXPECT_FALSE(me.Script("refreshRandomResultTables", nlohmann::json(std::vector<std::string>(26, "BoostersDrop")), &error));
+  EXPECT_FALSE(
+      me.Script("refreshRandomResultTables", nlohmann::json(std::vector<std::string>(26, "BoostersDrop")), &error));
   EXPECT_TRUE(error);
 }
 

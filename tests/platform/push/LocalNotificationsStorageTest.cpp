@@ -12,7 +12,8 @@ namespace platform::push {
 namespace {
 
 struct Storage : testing::Test {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("marivel-notifications-" + std::to_string(::getpid()));
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("marivel-notifications-" + std::to_string(::getpid()));
   std::filesystem::path file = folder / "notifications.json";
 
   void SetUp() override {

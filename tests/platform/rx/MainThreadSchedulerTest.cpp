@@ -48,7 +48,8 @@ TEST(MainThreadSchedulerTest, TimeScaleZeroFreezesScaledTimersButNotRealtimeOnes
   int scaled = 0;
   int realtime = 0;
   auto a = MainThreadScheduler::Schedule(1.0f, [&] { ++scaled; });
-  auto b = MainThreadScheduler::Schedule(1.0f, [&] { ++realtime; }, TimeKind::Realtime);
+  auto b = MainThreadScheduler::Schedule(
+      1.0f, [&] { ++realtime; }, TimeKind::Realtime);
   Engine::Advance(0.5f);
   Time::SetTimeScale(0.0f);
   Engine::Advance(5.0f);
@@ -74,9 +75,8 @@ TEST(MainThreadSchedulerTest, DueAtZeroRunsOnTheNextFrameNeverInsideTheCall) {
   // Scheduled from inside a timer of this frame: still the next frame, even at time scale 0.
   frames.clear();
   Time::SetTimeScale(0.0f);
-  auto outer = MainThreadScheduler::Schedule(0.0f, [&] {
-    MainThreadScheduler::Schedule(0.0f, [&] { frames.push_back(Time::FrameCount()); });
-  });
+  auto outer = MainThreadScheduler::Schedule(
+      0.0f, [&] { MainThreadScheduler::Schedule(0.0f, [&] { frames.push_back(Time::FrameCount()); }); });
   Engine::Tick(0.016f);
   EXPECT_TRUE(frames.empty());
   Engine::Tick(0.016f);

@@ -34,7 +34,8 @@ LocalServerSettings SettingsAt(const fs::path& database) {
 }
 
 std::string Login(LocalServer& server, bool create) {
-  const auto answer = server.Handle(BackendRequest{"LoginWithCustomID", "", {{"CustomId", PlayerLogin}, {"CreateAccount", create}}});
+  const auto answer =
+      server.Handle(BackendRequest{"LoginWithCustomID", "", {{"CustomId", PlayerLogin}, {"CreateAccount", create}}});
   return answer.Error ? std::string() : answer.Result.value("SessionTicket", std::string());
 }
 
@@ -49,7 +50,8 @@ std::int64_t RecordedCompletions(LocalServer& server, const std::string& ticket)
   const auto readOnly = server.Handle(BackendRequest{"GetUserReadOnlyData", ticket, {{"Keys", {"CompletedLevels"}}}});
   std::int64_t count = 0;
   if (!readOnly.Error && readOnly.Result["Data"].contains("CompletedLevels")) {
-    for (const auto& level : nlohmann::json::parse(readOnly.Result["Data"]["CompletedLevels"]["Value"].get<std::string>())) {
+    for (const auto& level :
+         nlohmann::json::parse(readOnly.Result["Data"]["CompletedLevels"]["Value"].get<std::string>())) {
       if (level.value("Id", -1) == 0) count = level.value("A", 0);
     }
   }
@@ -126,16 +128,20 @@ TEST_F(LocalServerKillSoak, EveryCallAnsweredDoneSurvivesAKillWhole) {
   const int iterations = soaktest::Iterations(8);
   for (int iteration = 0; iteration < iterations; ++iteration) {
     const auto pause = std::chrono::microseconds(pauseMicros(random));
-    SCOPED_TRACE("iteration " + std::to_string(iteration) + ", killed " + std::to_string(pause.count()) + " us after the first commit");
-    const auto run = soaktest::RunAndKill([&database](const soaktest::Report& report) { CommitForever(database, report); },
-                                          pause, /*afterFirstReport=*/true);
+    SCOPED_TRACE("iteration " + std::to_string(iteration) + ", killed " + std::to_string(pause.count()) +
+                 " us after the first commit");
+    const auto run =
+        soaktest::RunAndKill([&database](const soaktest::Report& report) { CommitForever(database, report); }, pause,
+                             /*afterFirstReport=*/true);
     ASSERT_TRUE(run.startedInTime);
     ASSERT_TRUE(run.killed) << "the child ended by itself with " << run.exitCode;
     std::int64_t lastWrite = known.last;
     std::int64_t completions = 0;
     for (const std::int64_t code : run.reported) {
-      if (code % 2 == 0) lastWrite = code / 2;
-      else ++completions;
+      if (code % 2 == 0)
+        lastWrite = code / 2;
+      else
+        ++completions;
     }
     const Stored found = CheckDatabase(database);
     // What was answered is there; at most the one call in flight at the kill landed unanswered.
@@ -156,7 +162,8 @@ TEST_F(LocalServerKillSoak, KilledWhileSeedingTheNextStartHasTheWholeContent) {
   for (int iteration = 0; iteration < iterations; ++iteration) {
     const fs::path database = folder / ("seed-" + std::to_string(iteration) + ".db");
     const auto pause = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random));
-    SCOPED_TRACE("iteration " + std::to_string(iteration) + ", killed " + std::to_string(pause.count()) + " us after the start");
+    SCOPED_TRACE("iteration " + std::to_string(iteration) + ", killed " + std::to_string(pause.count()) +
+                 " us after the start");
     soaktest::RunAndKill(
         [&database](const soaktest::Report&) {
           LocalServer server(SettingsAt(database));
@@ -175,7 +182,8 @@ TEST_F(LocalServerKillSoak, KilledWhileSeedingTheNextStartHasTheWholeContent) {
     EXPECT_FALSE(catalog.Result.value("Catalog", nlohmann::json::array()).empty());
     const auto completion = server.Handle(BackendRequest{"ExecuteCloudScript", ticket, Completion(0)});
     ASSERT_FALSE(completion.Error);
-    EXPECT_FALSE(completion.Result["FunctionResult"]["LevelRewards"].empty()) << "the first pass of level 0 grants nothing";
+    EXPECT_FALSE(completion.Result["FunctionResult"]["LevelRewards"].empty())
+        << "the first pass of level 0 grants nothing";
   }
 }
 

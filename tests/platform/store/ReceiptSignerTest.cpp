@@ -14,10 +14,12 @@ TEST(ReceiptSigner, Verify) {
   const std::string signature = ReceiptSigner::Sign("key-1", data);
   EXPECT_EQ(signature.size(), 64u);
   EXPECT_TRUE(ReceiptSigner::Verify("key-1", data, signature));
-  struct Case { std::string key, data, signature; };
-  for (const auto& c : {Case{"key-2", data, signature}, Case{"key-1", data + " ", signature},
-                        Case{"key-1", data, signature.substr(1)}, Case{"", data, ReceiptSigner::Sign("", data)},
-                        Case{"key-1", data, ""}}) {
+  struct Case {
+    std::string key, data, signature;
+  };
+  for (const auto& c :
+       {Case{"key-2", data, signature}, Case{"key-1", data + " ", signature}, Case{"key-1", data, signature.substr(1)},
+        Case{"", data, ReceiptSigner::Sign("", data)}, Case{"key-1", data, ""}}) {
     EXPECT_FALSE(ReceiptSigner::Verify(c.key, c.data, c.signature)) << c.key << " " << c.data << " " << c.signature;
   }
 }
@@ -31,7 +33,8 @@ TEST(ReceiptSigner, KeyFile) {
   EXPECT_EQ(first->size(), 64u);
   EXPECT_EQ(ReceiptSigner::LoadOrCreateKey(file), first);
   const auto perms = std::filesystem::status(file).permissions();
-  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all), std::filesystem::perms::none);
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
   std::filesystem::remove_all(folder);
 }
 

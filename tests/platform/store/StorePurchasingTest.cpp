@@ -113,7 +113,8 @@ TEST(StorePurchasingNotReadyTest, BuyingBeforeInitialisationOnlyLogs) {
   StorePurchasing::SetInitializeFailure(InitializationFailureReason::PurchasingUnavailable);
   StorePurchasing::Initialize(listener, {{"gems_100", ProductType::Consumable}});
   engine::Engine::Tick(0.016f);
-  EXPECT_EQ(listener->initFailures, std::vector<InitializationFailureReason>{InitializationFailureReason::PurchasingUnavailable});
+  EXPECT_EQ(listener->initFailures,
+            std::vector<InitializationFailureReason>{InitializationFailureReason::PurchasingUnavailable});
   EXPECT_FALSE(StorePurchasing::IsInitialized());
 }
 
@@ -133,8 +134,9 @@ TEST(StoreList, LoadList) {
   std::filesystem::remove(file);
 
   auto listener = std::make_shared<RecordingListener>();
-  StorePurchasing::Initialize(listener, {{"pack_a", ProductType::Consumable}, {"pack_b", ProductType::Consumable},
-                                         {"pack_d", ProductType::Consumable}});
+  StorePurchasing::Initialize(
+      listener,
+      {{"pack_a", ProductType::Consumable}, {"pack_b", ProductType::Consumable}, {"pack_d", ProductType::Consumable}});
   engine::Engine::Tick(0.016f);
   ASSERT_TRUE(StorePurchasing::IsInitialized());
   EXPECT_EQ(StorePurchasing::FindProduct("pack_a")->metadata.localizedPriceString, "2.99 USD");

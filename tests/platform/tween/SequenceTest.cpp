@@ -26,11 +26,11 @@ TEST(SequenceTest, StepsRunInTimelineOrderAndChainOnTheSameValue) {
   float y = 0.0f;
   std::vector<std::string> events;
   auto seq = Tweens::CreateSequence();
-  seq->Append(Linear(x, 1.0f, 1.0f))   // 0..1
-      .Join(Linear(y, 2.0f, 0.5f))     // 0..0.5
-      .AppendInterval(0.5f)            // 1..1.5
+  seq->Append(Linear(x, 1.0f, 1.0f)) // 0..1
+      .Join(Linear(y, 2.0f, 0.5f))   // 0..0.5
+      .AppendInterval(0.5f)          // 1..1.5
       .AppendCallback([&] { events.push_back("callback@1.5"); })
-      .Append(Linear(x, 3.0f, 1.0f))   // 1.5..2.5, starts from 1
+      .Append(Linear(x, 3.0f, 1.0f))          // 1.5..2.5, starts from 1
       .Insert(0.25f, Linear(y, 5.0f, 0.25f)); // 0.25..0.5, together with the join
   seq->OnComplete([&] { events.push_back("complete"); });
   EXPECT_FLOAT_EQ(seq->Duration(), 2.5f);

@@ -178,8 +178,8 @@ TEST(TweenTest, OnUpdateAndIntAndColourValues) {
   int updates = 0;
   Tweens::To<int>([&] { return counter; }, [&](int v) { counter = v; }, 250, 1.0f)->OnUpdate([&] { ++updates; });
   engine::Color colour = engine::Color::White();
-  Tweens::To<engine::Color>([&] { return colour; }, [&](engine::Color c) { colour = c; },
-                            engine::Color(1, 1, 1, 0), 1.0f)
+  Tweens::To<engine::Color>([&] { return colour; }, [&](engine::Color c) { colour = c; }, engine::Color(1, 1, 1, 0),
+                            1.0f)
       ->SetEase(Ease::Linear);
   Engine::Advance(0.5f, 0.1f);
   EXPECT_EQ(updates, 5);

@@ -71,7 +71,8 @@ TEST_F(PlayerAccountTest, FailedSaveEndsTheInventoryStepAndKeepsTheItems) {
 }
 
 TEST_F(PlayerAccountTest, InventoryWithoutDancerItemsAsksToRemoveThemWhenCountsDiffer) {
-  account->SetCharactersFromSave({Social::SaveData::CharacterSaveData("inst-a", "100", 2, 5, 1, 0, {})}, true, true, true);
+  account->SetCharactersFromSave({Social::SaveData::CharacterSaveData("inst-a", "100", 2, 5, 1, 0, {})}, true, true,
+                                 true);
   int callbacks = 0;
   account->SetInventory({{"100", "INST-A", std::nullopt}}, [&] { ++callbacks; });
   // Same instance id in other letters: no new dancer, counts agree, nothing to do.
@@ -95,7 +96,7 @@ TEST_F(PlayerAccountTest, SavedDancersRebuildAnEmptyAccountAndUpdateAFilledOne) 
   account->Characters[0]->OnCharacterChangedEvent.Add([&] { ++changes; });
   CharacterSaveData updated("inst-a", "100", 5, 90, 3, 1, {"staff-b"});
   account->SetCharactersFromSave({updated, CharacterSaveData("inst-new", "101", 1, 0, 1, 0, {})}, true, true, true);
-  ASSERT_EQ(account->Characters.size(), 1u);  // inst-b dropped, inst-new not added
+  ASSERT_EQ(account->Characters.size(), 1u); // inst-b dropped, inst-new not added
   EXPECT_EQ(account->Characters[0]->ExperienceModel.Level, 5);
   EXPECT_EQ(account->Characters[0]->ExperienceModel.Experience, 90);
   EXPECT_EQ(account->Characters[0]->AbilityExperienceModel.Level, 3);
@@ -106,10 +107,12 @@ TEST_F(PlayerAccountTest, SavedDancersRebuildAnEmptyAccountAndUpdateAFilledOne) 
 TEST_F(PlayerAccountTest, SaveRecordsUseTheirShortKeysAndRoundTrip) {
   account->SetInventory({{"100", "inst-a", std::nullopt}}, nullptr);
   const auto& dancer = *account->Characters[0];
-  const std::string json = JsonSerializer::Serialize(dancer.ToSaveData(), Common::Serialization::JsonFormat::Compressed);
+  const std::string json =
+      JsonSerializer::Serialize(dancer.ToSaveData(), Common::Serialization::JsonFormat::Compressed);
   EXPECT_EQ(json, R"({"IId":"inst-a","Id":"100","L":1,"E":0,"AL":1,"AE":0,"Q":0,"QE":0,"CE":["","","",""]})");
 
-  const auto staff = JsonSerializer::Deserialize<PersonnelSaveData>(R"({"IId":"staff-a","Id":"200","EM":{"L":3,"E":40,"R":2}})");
+  const auto staff =
+      JsonSerializer::Deserialize<PersonnelSaveData>(R"({"IId":"staff-a","Id":"200","EM":{"L":3,"E":40,"R":2}})");
   EXPECT_EQ(staff.ExperienceModel.Level, 3);
   EXPECT_EQ(staff.ExperienceModel.Experience, 40);
   EXPECT_EQ(staff.ExperienceModel.Rarity, 2);
@@ -164,7 +167,8 @@ TEST_F(PlayerAccountTest, WalletLookupsAndAffordability) {
 TEST_F(PlayerAccountTest, EnergyRefillRefreshesWhenDueAndKeepsThePendingTime) {
   const auto now = std::chrono::system_clock::time_point{} + std::chrono::hours(24 * 20000);
   engine::Clock::SetUtcNow(now);
-  account->SetCurrencies({{"BE", 1}, {"PE", 0}}, {{"BE", {5, now + std::chrono::seconds(30)}}, {"PE", {5, now + std::chrono::hours(1)}}});
+  account->SetCurrencies({{"BE", 1}, {"PE", 0}},
+                         {{"BE", {5, now + std::chrono::seconds(30)}}, {"PE", {5, now + std::chrono::hours(1)}}});
   // A refresh in between reports another time; the pending event keeps its own.
   account->SetCurrencies({{"BE", 2}}, {{"BE", {5, now + std::chrono::hours(2)}}});
   const auto pending = GlobalTimer::GetEventByType(GlobalTimerEventType::BlueEnergyRestore);
@@ -180,7 +184,8 @@ TEST_F(PlayerAccountTest, EnergyRefillRefreshesWhenDueAndKeepsThePendingTime) {
   EXPECT_EQ(std::count(backend->calls.begin(), backend->calls.end(), "RefreshInventoryAndCurrencies"), 1);
   EXPECT_EQ(GlobalTimer::GetEventByType(GlobalTimerEventType::BlueEnergyRestore), nullptr);
   account->SetCurrencies({{"BE", 3}}, {{"BE", {5, now + std::chrono::hours(3)}}});
-  EXPECT_EQ(GlobalTimer::GetEventByType(GlobalTimerEventType::BlueEnergyRestore)->TargetDateTimeUtc(), now + std::chrono::hours(3));
+  EXPECT_EQ(GlobalTimer::GetEventByType(GlobalTimerEventType::BlueEnergyRestore)->TargetDateTimeUtc(),
+            now + std::chrono::hours(3));
 }
 
 TEST_F(PlayerAccountTest, ProgressSettersLogAndTutorialFlagsIgnoreExtras) {

@@ -21,11 +21,13 @@ class GameEndHandlerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
-    Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher().AddListener<AnalyticsEventType, std::string, bool, Json>(
-        AnalyticsSenderEvents::SendEvent, [this](AnalyticsEventType type, const std::string&, bool, const Json& data) {
-          types.push_back(type);
-          payloads.push_back(data);
-        });
+    Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher()
+        .AddListener<AnalyticsEventType, std::string, bool, Json>(
+            AnalyticsSenderEvents::SendEvent,
+            [this](AnalyticsEventType type, const std::string&, bool, const Json& data) {
+              types.push_back(type);
+              payloads.push_back(data);
+            });
   }
   std::shared_ptr<PlayerAccount> account;
   std::vector<AnalyticsEventType> types;

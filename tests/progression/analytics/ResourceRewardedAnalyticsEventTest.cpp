@@ -16,8 +16,10 @@ TEST(ResourceRewardedAnalyticsEventTest, CatalogRewardsAreSentWithTheNewBalanceA
   auto account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
   account->Inventory.AddItem("i1", "300", 4);
   std::vector<Json> sent;
-  Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher().AddListener<AnalyticsEventType, std::string, bool, Json>(
-      AnalyticsSenderEvents::SendEvent, [&](AnalyticsEventType, const std::string&, bool, const Json& data) { sent.push_back(data); });
+  Common::EventsSystem::EventHolder<AnalyticsSenderEvents>::Dispatcher()
+      .AddListener<AnalyticsEventType, std::string, bool, Json>(
+          AnalyticsSenderEvents::SendEvent,
+          [&](AnalyticsEventType, const std::string&, bool, const Json& data) { sent.push_back(data); });
 
   ResourceRewardedAnalyticsEvent(GameLevelReward("sc", 50, ResourceSource::Story)).Send();
   const ResourceRewardedAnalyticsEvent tickets(ResourceSource::Market, "TC", 2);
@@ -25,8 +27,9 @@ TEST(ResourceRewardedAnalyticsEventTest, CatalogRewardsAreSentWithTheNewBalanceA
   tickets.Send();
   ResourceRewardedAnalyticsEvent(ResourceSource::DailyQuest, "300", 1).Send();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(sent[1].dump(),
-            R"({"item_source":"DailyQuest","item_name":"CATALOG_ITEM_300_DISPLAYNAME","item_income_amount":1,"item_amount":4})");
+  EXPECT_EQ(
+      sent[1].dump(),
+      R"({"item_source":"DailyQuest","item_name":"CATALOG_ITEM_300_DISPLAYNAME","item_income_amount":1,"item_amount":4})");
 }
 
 } // namespace

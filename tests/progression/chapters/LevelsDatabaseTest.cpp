@@ -57,7 +57,7 @@ TEST_F(LevelsDatabaseTest, UnlockPassAndNextLevel) {
   // Heroic position 0 is open.
   EXPECT_TRUE(LevelsUtils::IsStoryLevelUnlocked(*level(3)));
   EXPECT_EQ(LevelsUtils::GetNextLevelInChapter(*level(0))->Id, 1);
-  EXPECT_EQ(LevelsUtils::GetNextLevelInChapter(*level(2)), nullptr);  // id 5 is not stored
+  EXPECT_EQ(LevelsUtils::GetNextLevelInChapter(*level(2)), nullptr); // id 5 is not stored
   EXPECT_EQ(LevelsUtils::GetNextLevelInChapter(*level(3)), nullptr);
   EXPECT_TRUE(LevelsUtils::IsDanceValleyLevelUnlocked(*level(11)));
   EXPECT_FALSE(LevelsUtils::IsDanceValleyLevelUnlocked(*level(10)));
@@ -80,7 +80,8 @@ TEST(GameLevelTest, LevelFileReadsRewardsAndDefaultsThePassLetter) {
 }
 
 TEST(GameLevelTest, CompletedLevelUsesShortKeys) {
-  const auto saved = JsonSerializer::Deserialize<std::vector<GameLevelSaveData>>(R"([{"Id":3,"R":"S","A":2,"CA":[101]}])");
+  const auto saved =
+      JsonSerializer::Deserialize<std::vector<GameLevelSaveData>>(R"([{"Id":3,"R":"S","A":2,"CA":[101]}])");
   EXPECT_EQ(saved[0].Rating, RatingLetters::S);
   EXPECT_EQ(saved[0].CompletedAchievements, (std::vector<int>{101}));
 }

@@ -36,7 +36,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // Every key of the file must be a key of the record, so a misspelt key is not silently dropped.
-template <typename T> T ReadStrict(const std::string& text, const std::string& what) {
+template <typename T>
+T ReadStrict(const std::string& text, const std::string& what) {
   const T record = JsonSerializer::Deserialize<T>(text);
   const Json written = Json::parse(JsonSerializer::Serialize(record, Common::Serialization::JsonFormat::Compressed));
   const Json read = Json::parse(text);
@@ -64,28 +65,14 @@ CatalogData ReadCatalog() {
     switch (base.Type) {
     case ItemType::TrainDrink:
     case ItemType::AbilityTrainDrink:
-    case ItemType::PersonnelTrainDrink:
-      EXPECT_GT(ReadStrict<ExperienceItemJson>(text, id).Experience, 0) << id;
-      break;
-    case ItemType::Shard:
-      data.shards.push_back(ReadStrict<ShardItemJson>(text, id));
-      break;
-    case ItemType::Equipment:
-      ReadStrict<EquipmentItemJson>(text, id);
-      break;
-    case ItemType::Buff:
-      data.buffs.push_back(ReadStrict<BuffItemJson>(text, id));
-      break;
-    case ItemType::Character:
-      data.dancers.push_back(ReadStrict<CharacterItemJson>(text, id));
-      break;
-    case ItemType::Personnel:
-      data.staff.push_back(ReadStrict<PersonnelItemJson>(text, id));
-      break;
+    case ItemType::PersonnelTrainDrink: EXPECT_GT(ReadStrict<ExperienceItemJson>(text, id).Experience, 0) << id; break;
+    case ItemType::Shard: data.shards.push_back(ReadStrict<ShardItemJson>(text, id)); break;
+    case ItemType::Equipment: ReadStrict<EquipmentItemJson>(text, id); break;
+    case ItemType::Buff: data.buffs.push_back(ReadStrict<BuffItemJson>(text, id)); break;
+    case ItemType::Character: data.dancers.push_back(ReadStrict<CharacterItemJson>(text, id)); break;
+    case ItemType::Personnel: data.staff.push_back(ReadStrict<PersonnelItemJson>(text, id)); break;
     case ItemType::Bundle:
-    case ItemType::Lootbox:
-      ReadStrict<BaseItemJson>(text, id);
-      break;
+    case ItemType::Lootbox: ReadStrict<BaseItemJson>(text, id); break;
     }
     EXPECT_FALSE(base.IconAddressable.empty()) << id;
   }

@@ -38,7 +38,8 @@ protected:
   std::map<int, GameLevel> Levels() const {
     std::map<int, GameLevel> levels;
     for (int index = 0; fs::exists(Folder() / "Levels" / ("Level_" + std::to_string(index) + ".json")); ++index) {
-      const auto level = JsonSerializer::Deserialize<GameLevel>(ReadFile(Folder() / "Levels" / ("Level_" + std::to_string(index) + ".json")));
+      const auto level = JsonSerializer::Deserialize<GameLevel>(
+          ReadFile(Folder() / "Levels" / ("Level_" + std::to_string(index) + ".json")));
       EXPECT_TRUE(levels.emplace(level.Id, level).second) << "duplicate level id " << level.Id;
     }
     return levels;
@@ -50,7 +51,7 @@ TEST_P(ProgressionContentTest, ChaptersTellAStoryOverStoredLevels) {
   const auto levels = Levels();
   ASSERT_GE(chapters.StoryChapters.size(), 3u);
   ASSERT_FALSE(chapters.DanceValleyChapters.empty());
-  EXPECT_EQ(chapters.StoryChapters[0].LevelsIds.front(), 0);  // the first level played
+  EXPECT_EQ(chapters.StoryChapters[0].LevelsIds.front(), 0); // the first level played
   std::set<QTEType> families;
   std::set<DanceType> dances;
   for (const auto& chapter : chapters.StoryChapters) {
@@ -166,18 +167,22 @@ TEST_P(ProgressionContentTest, QuestsTimedRewardsAndRechargeRatesRead) {
     allDailies += quest.QuestName == QuestsNames::DailyFinishAllDaily ? 1 : 0;
     regular |= quest.QuestType == Data::TableDatabase::Records::QuestType::Regular;
     daily |= quest.QuestType == Data::TableDatabase::Records::QuestType::Daily;
-    for (const auto never : {QuestsNames::PlayOneDanceValleyLevel, QuestsNames::UpgradeSkillAttribute3, QuestsNames::CollectExp75,
-                             QuestsNames::UpgradeEnergyLimiter150, QuestsNames::UpgradeTechniqueAttribute7}) {
+    for (const auto never :
+         {QuestsNames::PlayOneDanceValleyLevel, QuestsNames::UpgradeSkillAttribute3, QuestsNames::CollectExp75,
+          QuestsNames::UpgradeEnergyLimiter150, QuestsNames::UpgradeTechniqueAttribute7}) {
       EXPECT_NE(quest.QuestName, never);
     }
   }
   EXPECT_EQ(allDailies, 1);
   EXPECT_TRUE(regular && daily);
-  const auto timed = JsonSerializer::Deserialize<Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManagerData>(
-      ReadFile(Folder() / "TimedRewards.json"));
+  const auto timed =
+      JsonSerializer::Deserialize<Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManagerData>(
+          ReadFile(Folder() / "TimedRewards.json"));
   EXPECT_FALSE(timed.RewardsData.empty());
-  const auto rates = JsonSerializer::Deserialize<std::vector<CurrencyRechargeRate>>(ReadFile(Folder() / "CurrencyRechargeRates.json"));
-  EXPECT_TRUE(std::any_of(rates.begin(), rates.end(), [](const auto& r) { return r.Type == ResourceType::BE && r.Rate > 0; }));
+  const auto rates =
+      JsonSerializer::Deserialize<std::vector<CurrencyRechargeRate>>(ReadFile(Folder() / "CurrencyRechargeRates.json"));
+  EXPECT_TRUE(
+      std::any_of(rates.begin(), rates.end(), [](const auto& r) { return r.Type == ResourceType::BE && r.Rate > 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ProgressionContentTest, ::testing::Values("QV_Title_Data", "QV_Title_Data_dev"));

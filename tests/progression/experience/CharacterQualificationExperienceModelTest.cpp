@@ -9,8 +9,9 @@ namespace Marivel {
 namespace {
 
 TEST(CharacterQualificationExperienceModelTest, LevelByShardsFollowsTheStepRule) {
-  ExperienceTable::SetQualificationsManager(Common::Serialization::JsonSerializer::Deserialize<Qualifications::QualificationsManager>(
-      R"({"QualificationNames":["Q0","Q1","Q2"],"RarityQualifications":[{"Rarity":1,"Qualifications":[
+  ExperienceTable::SetQualificationsManager(
+      Common::Serialization::JsonSerializer::Deserialize<Qualifications::QualificationsManager>(
+          R"({"QualificationNames":["Q0","Q1","Q2"],"RarityQualifications":[{"Rarity":1,"Qualifications":[
           {"Id":2,"MaxLevel":30,"ShardsRequired":30},{"Id":0,"MaxLevel":10,"ShardsRequired":0},{"Id":1,"MaxLevel":20,"ShardsRequired":10}]}]})"));
   const CharacterQualificationExperienceModel model(0, 0, 1);
   struct Case {

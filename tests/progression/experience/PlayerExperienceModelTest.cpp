@@ -20,13 +20,16 @@ protected:
   void SetUp() override {
     ExperienceTable::SetPlayerExperienceLevels({LevelingUpData({}, 1, 0, {}), LevelingUpData({}, 2, 100, {}),
                                                 LevelingUpData({}, 3, 250, {}), LevelingUpData({}, 4, 250, {})});
-    PlayerExperienceModel::SetModeUnlockLevelReader([](GameMode mode) { return mode == GameMode::DanceValley ? 5 : 8; });
-    EventHolder<GameEvents>::Dispatcher().AddListener<int>(GameEvents::LevelUp, [this](int level) { levelUps.push_back(level); });
-    EventHolder<Analytics::AnalyticsSenderEvents>::Dispatcher().AddListener<Analytics::AnalyticsEventType, std::string, bool, Json>(
-        Analytics::AnalyticsSenderEvents::SendEvent,
-        [this](Analytics::AnalyticsEventType, const std::string&, bool, const Json& data) {
-          unlocked.push_back(data.at("content_name").get<std::string>());
-        });
+    PlayerExperienceModel::SetModeUnlockLevelReader(
+        [](GameMode mode) { return mode == GameMode::DanceValley ? 5 : 8; });
+    EventHolder<GameEvents>::Dispatcher().AddListener<int>(GameEvents::LevelUp,
+                                                           [this](int level) { levelUps.push_back(level); });
+    EventHolder<Analytics::AnalyticsSenderEvents>::Dispatcher()
+        .AddListener<Analytics::AnalyticsEventType, std::string, bool, Json>(
+            Analytics::AnalyticsSenderEvents::SendEvent,
+            [this](Analytics::AnalyticsEventType, const std::string&, bool, const Json& data) {
+              unlocked.push_back(data.at("content_name").get<std::string>());
+            });
   }
 
   std::vector<int> levelUps;
@@ -45,7 +48,7 @@ TEST_F(PlayerExperienceModelTest, SetLevelRaisesAlwaysButBroadcastsOnlyChanges) 
   EXPECT_EQ(unlocked, (std::vector<std::string>{"DanceValley"}));
   model.SetLevel(3);
   EXPECT_EQ(unlocked.size(), 1u);
-  model.SetLevel(9);  // crosses DV (5) again and multiplayer (8)
+  model.SetLevel(9); // crosses DV (5) again and multiplayer (8)
   EXPECT_EQ(unlocked, (std::vector<std::string>{"DanceValley", "DanceValley", "Multiplayer"}));
 }
 
@@ -74,7 +77,8 @@ TEST_F(PlayerExperienceModelTest, LevelByExperienceAtRowEdges) {
 
 TEST_F(PlayerExperienceModelTest, AddExperienceWithinALevelBroadcastsOnlyCollectExp) {
   std::vector<int> collected;
-  EventHolder<GameEvents>::Dispatcher().AddListener<int>(GameEvents::CollectExp, [&](int amount) { collected.push_back(amount); });
+  EventHolder<GameEvents>::Dispatcher().AddListener<int>(GameEvents::CollectExp,
+                                                         [&](int amount) { collected.push_back(amount); });
   PlayerExperienceModel model(1, 0);
   int levelEvents = 0;
   model.OnLevelChangedEvent.Add([&](int) { ++levelEvents; });

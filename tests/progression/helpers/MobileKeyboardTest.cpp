@@ -16,8 +16,8 @@ namespace {
 class MobileKeyboardTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Common::Container::ContainerManager::AddOrReplace(std::make_shared<Application::ApplicationManager>(
-        account, Application::ApplicationSettings{}, nullptr));
+    Common::Container::ContainerManager::AddOrReplace(
+        std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr));
     auto* object = engine::GameObject::Create("NameButton");
     object->SetActive(false);
     button = object->AddComponent<engine::Button>();

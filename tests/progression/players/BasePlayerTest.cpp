@@ -32,13 +32,13 @@ TEST_F(BasePlayerTest, StrongestCoupleTakesTheStrongestOfEachSex) {
   player.Characters.push_back(Dancer("100", "strong-f", 4));
   player.Characters.push_back(Dancer("100", "same-f", 1));
   auto couple = player.GetStrongestCouple();
-  ASSERT_EQ(couple.size(), 1u);  // one sex only
+  ASSERT_EQ(couple.size(), 1u); // one sex only
   EXPECT_EQ(couple[0]->InstanceId, "strong-f");
 
   player.Characters.push_back(Dancer("101", "m", 1));
   couple = player.GetStrongestCouple();
   ASSERT_EQ(couple.size(), 2u);
-  EXPECT_EQ(couple[0]->InstanceId, "strong-f");  // skill 5 + 2*3 = 11 over three types
+  EXPECT_EQ(couple[0]->InstanceId, "strong-f"); // skill 5 + 2*3 = 11 over three types
   EXPECT_EQ(couple[1]->InstanceId, "m");
 }
 
@@ -52,7 +52,7 @@ TEST_F(BasePlayerTest, PickedDancersAndLookups) {
   EXPECT_EQ(changed, 2);
   EXPECT_EQ(*account->PreviousCurrentCharacters, (std::vector<std::string>{"f", "f2", "gone"}));
   EXPECT_EQ(account->GetCurrentCharacters()[2], nullptr);
-  EXPECT_EQ(account->GetCurrentCharactersRecords().size(), 1u);  // same catalog id once
+  EXPECT_EQ(account->GetCurrentCharactersRecords().size(), 1u); // same catalog id once
   EXPECT_EQ(account->GetCharacter("F"), nullptr);
   EXPECT_NE(account->GetPersonnelByInstanceId("STAFF-A"), nullptr);
   EXPECT_EQ(backend->calls.back(), "SaveCurrentCharacters:f f2 gone");
@@ -75,7 +75,7 @@ TEST_F(BasePlayerTest, EquippedStaffAddsToEachDanceTypeAndToPower) {
 TEST_F(BasePlayerTest, AvatarComesFromTheMainDancerOnceAndIsSentToTheBackend) {
   account->Characters = {Dancer("101", "m", 1), Dancer("100", "f", 1)};
   account->SetCurrentCharacters({"m", "f"});
-  EXPECT_EQ(account->GetIconAddressableForAvatar(), "");  // no sex chosen: no main dancer
+  EXPECT_EQ(account->GetIconAddressableForAvatar(), ""); // no sex chosen: no main dancer
   account->SetSex(Sexes::Female);
   EXPECT_EQ(account->GetIconAddressableForAvatar(), "icon_f");
   EXPECT_EQ(account->GetIconAddressableForAvatar(), "icon_f");

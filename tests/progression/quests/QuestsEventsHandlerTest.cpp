@@ -21,7 +21,8 @@ using Common::Serialization::JsonSerializer;
 
 class NoBackend : public IQuestsBackend {
 public:
-  void CompleteQuests(const std::vector<int>&, std::function<void()>, std::function<void(const std::string&)>) override {}
+  void CompleteQuests(const std::vector<int>&, std::function<void()>,
+                      std::function<void(const std::string&)>) override {}
   void RefreshInventoryAndCurrencies() override {}
   void RefreshPlayerExperience() override {}
 };
@@ -37,8 +38,8 @@ protected:
       if (id > 1) {
         quests += ",";
       }
-      quests += R"({"Id":)" + std::to_string(id) + R"(,"QuestId":")" + name +
-                R"(","QuestType":")" + (daily ? "Daily" : "Regular") + R"(","QuestName":")" + name +
+      quests += R"({"Id":)" + std::to_string(id) + R"(,"QuestId":")" + name + R"(","QuestType":")" +
+                (daily ? "Daily" : "Regular") + R"(","QuestName":")" + name +
                 R"(","MinLevel":1,"MaxLevel":99,"GoalReports":100})";
       ++id;
     }
@@ -63,9 +64,10 @@ protected:
   }
   static auto& Bus() { return Common::EventsSystem::EventHolder<GameEvents>::Dispatcher(); }
 
-  static constexpr const char* Counters[] = {"CollectExp25",          "CollectExp75",         "ScoreSMarks",
-                                             "ScoreSMarks3",          "ScoreSMarks5",         "FirstMultiplayerDance",
-                                             "DailyMultiplayerDance", "MultiplayerFirstPlace", "UpgradeEnergyLimiter150"};
+  static constexpr const char* Counters[] = {
+      "CollectExp25",          "CollectExp75",          "ScoreSMarks",
+      "ScoreSMarks3",          "ScoreSMarks5",          "FirstMultiplayerDance",
+      "DailyMultiplayerDance", "MultiplayerFirstPlace", "UpgradeEnergyLimiter150"};
   std::shared_ptr<NoBackend> backend = std::make_shared<NoBackend>();
   std::unique_ptr<QuestsManager> manager;
 };
@@ -82,12 +84,21 @@ TEST_F(QuestsEventsHandlerTest, Thresholds) {
       {"74 experience", [] { Bus().Broadcast(GameEvents::CollectExp, 74); }, {"CollectExp25"}},
       {"75 experience", [] { Bus().Broadcast(GameEvents::CollectExp, 75); }, {"CollectExp25", "CollectExp75"}},
       {"an S", [] { Bus().Broadcast(GameEvents::SMarkGot); }, {"ScoreSMarks", "ScoreSMarks3", "ScoreSMarks5"}},
-      {"first place", [] { Bus().Broadcast(GameEvents::MultiplayerLevelComplete, 1); },
+      {"first place",
+       [] { Bus().Broadcast(GameEvents::MultiplayerLevelComplete, 1); },
        {"FirstMultiplayerDance", "DailyMultiplayerDance", "MultiplayerFirstPlace"}},
-      {"second place", [] { Bus().Broadcast(GameEvents::MultiplayerLevelComplete, 2); },
+      {"second place",
+       [] { Bus().Broadcast(GameEvents::MultiplayerLevelComplete, 2); },
        {"FirstMultiplayerDance", "DailyMultiplayerDance"}},
-      {"limits below 150", [] { Bus().Broadcast(GameEvents::EnergyLimitChanged, std::vector<int>{100, 149}); }, {}},
-      {"two limits from 150", [] { Bus().Broadcast(GameEvents::EnergyLimitChanged, std::vector<int>{90, 150, 200}); },
+      {"limits below 150",
+       [] {
+         Bus().Broadcast(GameEvents::EnergyLimitChanged, std::vector<int>{100, 149});
+       },
+       {}},
+      {"two limits from 150",
+       [] {
+         Bus().Broadcast(GameEvents::EnergyLimitChanged, std::vector<int>{90, 150, 200});
+       },
        {"UpgradeEnergyLimiter150"}},
       {"no limits", [] { Bus().Broadcast(GameEvents::EnergyLimitChanged, std::vector<int>{}); }, {}},
   };

@@ -79,7 +79,7 @@ TEST_F(QuestsManagerTest, ReportsCountUpToTheGoalAndOnlyForActiveQuests) {
   EXPECT_EQ(Reports("q_buy"), 3);
 
   Bus().Broadcast(GameEvents::LevelUpCharacter, 2);
-  EXPECT_EQ(Reports("q_late"), -1);  // level 5 < MinLevel 6: lost
+  EXPECT_EQ(Reports("q_late"), -1); // level 5 < MinLevel 6: lost
   level = 6;
   Bus().Broadcast(GameEvents::LevelUpCharacter, 2);
   EXPECT_EQ(Reports("q_late"), 1);
@@ -87,7 +87,7 @@ TEST_F(QuestsManagerTest, ReportsCountUpToTheGoalAndOnlyForActiveQuests) {
 
 TEST_F(QuestsManagerTest, DailiesNeedTheVisibleListAndTheAllDailiesGoalFollowsIt) {
   Bus().Broadcast(GameEvents::EquippedItem, std::string("200"));
-  EXPECT_EQ(Reports("d_equip"), -1);  // no daily period yet
+  EXPECT_EQ(Reports("d_equip"), -1); // no daily period yet
   // Renewal not allowed, but nothing was ever offered: the first offer is made anyway.
   manager->GetQuestsProgressData()->FindQuestsForMainDailyQuest(false);
   // The tutorial-gated daily is not valid while tutorials are on.
@@ -117,7 +117,7 @@ TEST_F(QuestsManagerTest, LevelCompleteReportsTheChapterCountersInOrder) {
   EXPECT_EQ(Reports("q_first"), 1);
   EXPECT_EQ(Reports("d_story"), 1);
   Bus().Broadcast(GameEvents::LevelComplete, 1, QTEType::Bubble);
-  EXPECT_EQ(Reports("q_first"), 1);  // not the chapter's first level, and already done
+  EXPECT_EQ(Reports("q_first"), 1); // not the chapter's first level, and already done
 }
 
 TEST_F(QuestsManagerTest, ClaimingMarksRewardedAndAFailedCallLeavesItClaimable) {
@@ -126,7 +126,8 @@ TEST_F(QuestsManagerTest, ClaimingMarksRewardedAndAFailedCallLeavesItClaimable) 
   backend->fail = true;
   bool called = false;
   bool refused = false;
-  manager->CompleteQuests({1}, [&] { called = true; }, [&] { refused = true; });
+  manager->CompleteQuests(
+      {1}, [&] { called = true; }, [&] { refused = true; });
   EXPECT_FALSE(called);
   EXPECT_TRUE(refused) << "the screen that waits hears of the refusal";
   EXPECT_FALSE(manager->RequestQuestProgressData("q_first")->Rewarded);
@@ -154,7 +155,8 @@ TEST_F(QuestsManagerTest, DailyResetKeepsRecordsAndTheSavedFormUsesShortKeys) {
   EXPECT_EQ(Reports("d_story"), 0);
   EXPECT_EQ(Reports("q_first"), 1);
   EXPECT_EQ(manager->GetDailyQuests().size(), 1u);
-  const auto saved = JsonSerializer::Serialize(*manager->GetQuestsProgressData(), Common::Serialization::JsonFormat::Compressed);
+  const auto saved =
+      JsonSerializer::Serialize(*manager->GetQuestsProgressData(), Common::Serialization::JsonFormat::Compressed);
   EXPECT_EQ(saved, R"({"QuestsProgress":[{"Id":"q_first","GR":1,"RC":1,"D":true,"R":false},)"
                    R"({"Id":"d_story","GR":1,"RC":0,"D":false,"R":false}],"PDQI":[10,11,19]})");
   const auto read = JsonSerializer::Deserialize<QuestsProgressData>(R"({"QuestsProgress":[]})");

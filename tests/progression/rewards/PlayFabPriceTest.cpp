@@ -10,7 +10,8 @@ TEST(PlayFabPriceTest, IconTextNamesTheCurrencyWhateverItsLetterCase) {
     const char* name;
     const char* text;
   };
-  for (const Case& c : {Case{"HC", "50 <sprite=3> "}, Case{"hc", "50 <sprite=3> "}, Case{"nothing", "50 <sprite=0> "}}) {
+  for (const Case& c :
+       {Case{"HC", "50 <sprite=3> "}, Case{"hc", "50 <sprite=3> "}, Case{"nothing", "50 <sprite=0> "}}) {
     PlayFabPrice price;
     price.Name = c.name;
     price.Amount = 50;

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TimedRewardsManagerTest, FreshAccountWaitsFromCreationPlusTheFirstStep) {
   TimedRewardsManager::StartWaitingForReward();
-  TimedRewardsManager::StartWaitingForReward();  // a second call while waiting changes nothing
+  TimedRewardsManager::StartWaitingForReward(); // a second call while waiting changes nothing
   const auto event = GlobalTimer::GetEventByType(GlobalTimerEventType::TimedReward);
   ASSERT_NE(event, nullptr);
   EXPECT_EQ(event->TargetDateTimeUtc(), start + 20s);
@@ -72,7 +72,8 @@ TEST_F(TimedRewardsManagerTest, StoredTimeWinsAndAClaimStartsTheNextWait) {
   TimedRewardsManager::StartWaitingForReward();
   Seconds(7);
   ASSERT_TRUE(TimedRewardsManager::IsRewardAvailable());
-  backend->result = TryGetTimedRewardResult{1, true, {GameLevelReward("SC", 50, ResourceSource::TimedReward)}, engine::Clock::UtcNow() + 60s};
+  backend->result = TryGetTimedRewardResult{
+      1, true, {GameLevelReward("SC", 50, ResourceSource::TimedReward)}, engine::Clock::UtcNow() + 60s};
   int results = 0;
   TimedRewardsManager::GetReward([&](const TryGetTimedRewardResult& result) {
     ++results;
@@ -90,13 +91,15 @@ TEST_F(TimedRewardsManagerTest, StoredTimeWinsAndAClaimStartsTheNextWait) {
 TEST_F(TimedRewardsManagerTest, FailedClaimReportsFailureAndChangesNothing) {
   backend->fail = true;
   bool failed = false;
-  TimedRewardsManager::GetReward([](const TryGetTimedRewardResult&) { ADD_FAILURE(); }, [&](const std::string&) { failed = true; });
+  TimedRewardsManager::GetReward([](const TryGetTimedRewardResult&) { ADD_FAILURE(); },
+                                 [&](const std::string&) { failed = true; });
   EXPECT_TRUE(failed);
   EXPECT_EQ(account->TimedRewardsSaveData.Index, 0);
 }
 
 TEST(TimedRewardsSaveDataTest, ReadsIndexAndIsoTime) {
-  const auto data = JsonSerializer::Deserialize<TimedRewardsSaveData>(R"({"Index":2,"TimeOfNextReward":"2021-03-04T05:06:07.1234567Z"})");
+  const auto data = JsonSerializer::Deserialize<TimedRewardsSaveData>(
+      R"({"Index":2,"TimeOfNextReward":"2021-03-04T05:06:07.1234567Z"})");
   EXPECT_EQ(data.Index, 2);
   EXPECT_TRUE(data.HasTimeOfNextReward());
   EXPECT_EQ(data.ToString(), "Index: 2, TimeOfNextReward: 2021-03-04T05:06:07.1234567Z");

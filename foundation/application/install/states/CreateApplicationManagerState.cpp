@@ -17,12 +17,14 @@ using Common::Container::ContainerManager;
 
 ApplicationSettings CreateApplicationManagerState::LoadSettings() {
   try {
-    if (auto stored = Common::Serialization::SaverAndLoader::Load<ApplicationSettings>(ApplicationConstants::SETTINGS_KEY)) {
+    if (auto stored =
+            Common::Serialization::SaverAndLoader::Load<ApplicationSettings>(ApplicationConstants::SETTINGS_KEY)) {
       return std::move(*stored);
     }
   } catch (const Common::Serialization::JsonException& error) {
     // Unreadable settings must not stop the game. Nothing half-read is kept: all defaults.
-    engine::Debug::LogError(std::string("The stored AppSettings could not be read; using the defaults: ") + error.what());
+    engine::Debug::LogError(std::string("The stored AppSettings could not be read; using the defaults: ") +
+                            error.what());
   }
   return ApplicationSettings{};
 }
@@ -75,7 +77,8 @@ void CreateApplicationManagerState::OnEnterState() {
     }
     language = account->Language();
   }
-  Localization::LocalizationManager::Initialize(language, Localization::CultureInfoExtensions::GetCultureInfoByName(language));
+  Localization::LocalizationManager::Initialize(language,
+                                                Localization::CultureInfoExtensions::GetCultureInfoByName(language));
 
   if (services == nullptr) {
     engine::Debug::LogError("CreateApplicationManagerState: no localization download is wired in");

@@ -9,7 +9,8 @@ namespace Marivel::Application::Install::States {
 
 void CreatePlayerAccountState::OnEnterState() {
   IStartupServices* services = ApplicationInstaller::Services();
-  CHECK_OR_RETURN_MSG(services != nullptr, void(), "CreatePlayerAccountState: no account factory is wired in; start-up cannot go on");
+  CHECK_OR_RETURN_MSG(services != nullptr, void(),
+                      "CreatePlayerAccountState: no account factory is wired in; start-up cannot go on");
   applicationInstaller.OnPlayerAccountCreated(services->CreatePlayerAccount(ApplicationConstants::DEFAULT_PLAYER_NAME));
 }
 

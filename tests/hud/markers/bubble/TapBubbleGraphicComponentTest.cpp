@@ -52,23 +52,23 @@ TEST_P(TapTiming, ReportsTheTimeSinceTouchableOverTheLifeTime) {
   EXPECT_NEAR(battle.ratios.front(), tap.expectedRatio, FRAME_SLACK);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bubble, TapTiming,
-    testing::Values(TapCase{"FirstFrameTouchable", 0.02f, 0.02f}, TapCase{"OnTime", 0.5f, 0.5f},
-                    TapCase{"JustBeforeTheRingCloses", 0.97f, 0.97f},
-                    TapCase{"DuringTheFadeIn", -0.4f, -1.0f}, TapCase{"NeverTouched", std::nullopt, -1.0f}),
-    [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bubble, TapTiming,
+                         testing::Values(TapCase{"FirstFrameTouchable", 0.02f, 0.02f}, TapCase{"OnTime", 0.5f, 0.5f},
+                                         TapCase{"JustBeforeTheRingCloses", 0.97f, 0.97f},
+                                         TapCase{"DuringTheFadeIn", -0.4f, -1.0f},
+                                         TapCase{"NeverTouched", std::nullopt, -1.0f}),
+                         [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 TEST(TapBubbleGraphicComponent, AMarkerShownLateRunsItsClockAndRingFromItsDueTime) {
   MarkerBattle battle(MarkerTemplates::BUBBLE_TAP);
   // Frames of 50 ms: due 20 ms into a frame, the marker is shown 30 ms late.
   const double due = engine::Time::TimeSinceStart() + 0.02;
-  auto timer = platform::rx::MainThreadScheduler::Schedule(
-      0.02f, [&] { battle.Show(MakeEvent(EventTypes::Tap, LIFE_TIME)); });
+  auto timer =
+      platform::rx::MainThreadScheduler::Schedule(0.02f, [&] { battle.Show(MakeEvent(EventTypes::Tap, LIFE_TIME)); });
   HeadlessDriver::Step(0.05f, 0.05f);
   ASSERT_NE(battle.view, nullptr);
-  auto* graphic = dynamic_cast<Marivel::GUI::QTEMarkers::Bubble::BaseBubbleGraphicComponent*>(
-      battle.view->GraphicComponent());
+  auto* graphic =
+      dynamic_cast<Marivel::GUI::QTEMarkers::Bubble::BaseBubbleGraphicComponent*>(battle.view->GraphicComponent());
   ASSERT_NE(graphic, nullptr);
   EXPECT_NEAR(graphic->TimeSpent(), engine::Time::TimeSinceStart() - due - FADE_IN, 1e-5);
 
@@ -178,7 +178,8 @@ TEST(TapBubbleGraphicComponent, TheBattleRatesTheTouchAndTheMarkerShowsTheRating
       finished->View()->ShowResultEffect(result);
       finished->Hide();
     });
-    HeadlessDriver::Step(static_cast<float>(shownAt + FADE_IN + tap.touchAfterTouchable - engine::Time::TimeSinceStart()));
+    HeadlessDriver::Step(
+        static_cast<float>(shownAt + FADE_IN + tap.touchAfterTouchable - engine::Time::TimeSinceStart()));
     EventSystem::QueuePointerDown(0, HeadlessDriver::ScreenPointOf(*view->gameObject()->FindChild("Interactable")));
     HeadlessDriver::Step(0.1f);
 

@@ -36,7 +36,7 @@ ReflectLocationComponent* Motion(BaseEventView* view) {
 TEST(ReflectMarkers, AMarkerReachesTheTargetHeightLifeTimeLessAQuarterAfterItsFadeIn) {
   struct Case {
     float angle;
-    double late;  // the frames of the first bounce at the top
+    double late; // the frames of the first bounce at the top
   };
   const float frame = 0.01f;
   const Case cases[] = {{0.0f, 0.0}, {30.0f, 2 * frame}, {-20.0f, 2 * frame}};

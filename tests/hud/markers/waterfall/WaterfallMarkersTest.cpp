@@ -88,9 +88,8 @@ TEST(WaterfallMarkers, TheRatioFallsWithVerticalDistanceOnly) {
     float right;
     float ratio;
   };
-  const Case cases[] = {{0.0f, 0.0f, 1.0f},   {0.75f, 0.0f, 0.5f}, {-0.75f, 0.0f, 0.5f},
-                        {0.75f, 3.0f, 0.5f},  {0.3f, 0.0f, 0.8f},  {1.5f, 0.0f, 0.0f},
-                        {3.0f, -2.0f, -1.0f}};
+  const Case cases[] = {{0.0f, 0.0f, 1.0f}, {0.75f, 0.0f, 0.5f}, {-0.75f, 0.0f, 0.5f}, {0.75f, 3.0f, 0.5f},
+                        {0.3f, 0.0f, 0.8f}, {1.5f, 0.0f, 0.0f},  {3.0f, -2.0f, -1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.up);
     view->SetLocation(slot + Vector3{c.right * h, c.up * h, 0.0f});
@@ -192,8 +191,8 @@ TEST(WaterfallMarkers, AHoldAnswersAfterItsGoalTimeWithTheRatioOfItsPress) {
   struct Case {
     const char* name;
     float goalTime;
-    float releaseAfter;  // < 0: never released
-    float expected;      // the first answer: -2 for the press ratio
+    float releaseAfter; // < 0: never released
+    float expected;     // the first answer: -2 for the press ratio
     bool stopped;
   };
   const Case cases[] = {{"kept", 1.2f, 1.5f, -2.0f, false},
