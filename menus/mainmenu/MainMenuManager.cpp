@@ -20,7 +20,7 @@
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/quests/QuestsWindowPopup.h"
-#include "menus/topbar/BroadcastedGUI.h"
+#include "foundation/events/BroadcastedGUI.h"
 #include "progression/account/PlayerAccount.h"
 
 #include <algorithm>

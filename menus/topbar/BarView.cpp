@@ -4,7 +4,7 @@
 #include "foundation/events/EventHolder.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
 #include "hud/tutorial/TutorialManager.h"
-#include "menus/topbar/BroadcastedGUI.h"
+#include "foundation/events/BroadcastedGUI.h"
 #include "progression/account/PlayerAccount.h"
 
 #include <string>
