@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -213,6 +214,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
       continue;
     }
     if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) {
+      continue;
+    }
+    // A graphic scaled to nothing (a hint shrunk away, a panel that has not grown in yet) covers
+    // no point of the screen; mapped back into it every point would land on its pivot.
+    const Vector3 scale = rect->LossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) {
       continue;
     }
     Canvas* root = canvas->RootCanvas();

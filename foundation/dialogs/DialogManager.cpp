@@ -209,6 +209,35 @@ ClickPreventerPopup* DialogManager::OpenClickPreventerPopup(engine::Color color)
   return SetUp<ClickPreventerPopup>([&](ClickPreventerPopup& d) { d.SetColor(color); });
 }
 
+ClickPreventerPopup* DialogManager::OpenClickPreventerPopupUnderOpenDialogs() {
+  std::erase_if(openedDialogs, [](const engine::Ref<engine::Canvas>& entry) { return !entry; });
+  const std::vector<engine::Ref<engine::Canvas>> before = openedDialogs;
+  ClickPreventerPopup* blocker = OpenClickPreventerPopup();
+  if (blocker == nullptr) {
+    return nullptr;
+  }
+  // The earlier dialogs move above the blocker in the order they had, as if opened after it.
+  for (const engine::Ref<engine::Canvas>& entry : before) {
+    engine::Canvas* canvas = entry.Get();
+    auto listed = std::find(openedDialogs.begin(), openedDialogs.end(), entry);
+    auto* dialog = canvas != nullptr ? canvas->gameObject()->GetComponent<IDialog>() : nullptr;
+    if (canvas == nullptr || listed == openedDialogs.end() || (dialog != nullptr && dialog->ForceCurrentCanvasOrder())) {
+      continue;
+    }
+    openedDialogs.erase(listed);
+    int order = defaultDialogSortingOrder;
+    for (auto it = openedDialogs.rbegin(); it != openedDialogs.rend(); ++it) {
+      if (*it && (*it)->SortingLayer() == canvas->SortingLayer()) {
+        order = (*it)->SortingOrder() + 1;
+        break;
+      }
+    }
+    canvas->SetSortingOrder(order);
+    openedDialogs.push_back(entry);
+  }
+  return blocker;
+}
+
 void DialogManager::ShowFriendWarning(const std::string& titleKey, const std::string& messageKey,
                                       const std::string& userName) {
   OpenWarningPopupView(LocalizationManager::GetLocalizedString(titleKey),

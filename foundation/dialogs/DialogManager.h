@@ -148,6 +148,9 @@ public:
   NoInternetConnectionPopup* OpenNoInternetConnectionPopup(Action action);
   ClickPreventerPopup* OpenClickPreventerPopup();
   ClickPreventerPopup* OpenClickPreventerPopup(engine::Color color);
+  // A blocker for the screen behind the dialogs: the dialogs already open stay above it and take
+  // their presses (a screen's own animation must not lock a popup that came up before it).
+  ClickPreventerPopup* OpenClickPreventerPopupUnderOpenDialogs();
 
   // Dialogs of the battle, HUD, menus, character menu and multiplayer.
   template <typename TDialog = RestoreHPPopup, typename TPrice>

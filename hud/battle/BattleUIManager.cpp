@@ -829,7 +829,8 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
   }
   const auto app = App();
   const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
-  const CurrencyModel* energy = account != nullptr ? account->GetCurrencyByItemType(ResourceType::BE) : nullptr;
+  // Energies are kept apart from the currencies.
+  const EnergyModel* energy = account != nullptr ? account->GetEnergy(ResourceType::BE) : nullptr;
   const auto dialogs = Dialogs();
   const int held = energy != nullptr ? energy->Value : 0;
   if (held < nextStage->Energy) {

@@ -133,7 +133,9 @@ void ScoreScreenView::Show(const std::shared_ptr<BattleStats>& battleStats,
   gameObject()->SetActive(true);
   if (const auto dialogs = ContainerManager::Find<DialogManager>();
       dialogs != nullptr && clickPreventerPopup.Get() == nullptr) {
-    clickPreventerPopup = dialogs->OpenClickPreventerPopup();
+    // Over the screen, under the popups the level's end opened before it (the items an
+    // achievement gave): the player can take those while the result counts up.
+    clickPreventerPopup = dialogs->OpenClickPreventerPopupUnderOpenDialogs();
   }
   const auto app = App();
   const GameMode mode = app != nullptr ? app->CurrentGameMode : GameMode::None;

@@ -14,16 +14,23 @@
 
 namespace Marivel::Testing {
 
-// The game as the binary starts it, on SDL's offscreen driver: a fresh data folder, the shipped
-// content and assets, the system language, and a silent window of the given size (nullptr when
-// it cannot be opened). The caller registers the composition and loads the first scene.
+// Whether a start begins on an empty data folder or on what an earlier start left there.
+enum class DataFolder { Fresh, Kept };
+
+// The game as the binary starts it, on SDL's offscreen driver: the data folder (emptied first
+// unless kept), the shipped content and assets, the system language, and a silent window of the
+// given size (nullptr when it cannot be opened). The caller registers the composition and loads
+// the first scene.
 inline std::unique_ptr<frontend::sdl::SdlFrontend> OpenOffscreenGame(const std::filesystem::path& dataDir, int width,
-                                                                     int height, engine::SystemLanguage language) {
+                                                                     int height, engine::SystemLanguage language,
+                                                                     DataFolder folder = DataFolder::Fresh) {
   namespace fs = std::filesystem;
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::error_code ignored;
-  fs::remove_all(dataDir, ignored);
+  if (folder == DataFolder::Fresh) {
+    fs::remove_all(dataDir, ignored);
+  }
   fs::create_directories(dataDir);
   engine::PlayerPrefs::SetDataFolder(dataDir);
   Marivel::Application::ApplicationConstants::SetVintaroRoot(std::string("file://") + MARIVEL_SOURCE_DIR + "/content");

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace Marivel::Testing {
@@ -27,6 +28,11 @@ class TourCamera {
 public:
   TourCamera(frontend::sdl::SdlFrontend& window, engine::SystemLanguage language)
       : window(window), folder(TourFolder() / (language == engine::SystemLanguage::Russian ? "ru" : "en")) {
+    std::filesystem::create_directories(folder);
+  }
+  // Pictures into a folder of the caller's.
+  TourCamera(frontend::sdl::SdlFrontend& window, std::filesystem::path pictures)
+      : window(window), folder(std::move(pictures)) {
     std::filesystem::create_directories(folder);
   }
 

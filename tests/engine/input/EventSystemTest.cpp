@@ -205,6 +205,25 @@ TEST(EventSystem, TopmostTargetFollowsSortingThenHierarchy) {
   EXPECT_EQ(top(), "Sibling");
 }
 
+// A graphic shrunk to scale 0 (a hint waiting to grow in) takes no press, wherever it lies.
+TEST(EventSystem, AGraphicScaledToNothingCoversNoPoint) {
+  uitest::UiScene scene = uitest::MakeCameraCanvas("Screen", nullptr, 0);
+  uitest::AddImage(scene.root->gameObject(), "Button", {0.0f, 0.0f}, {200.0f, 200.0f});
+  Image* hint = uitest::AddImage(scene.root->gameObject(), "Hint", {300.0f, 300.0f}, {400.0f, 90.0f});
+  Engine::Tick(0.016f);
+  auto top = [](Vector2 point) {
+    GameObject* hit = EventSystem::Raycast(point).gameObject.Get();
+    return hit != nullptr ? hit->GetName() : "";
+  };
+  EXPECT_EQ(top(Centre), "Button");
+  EXPECT_EQ(top(Centre + Vector2{300.0f, 300.0f}), "Hint");
+  for (Vector3 scale : {Vector3{0.0f, 0.0f, 0.0f}, Vector3{1.0f, 0.0f, 1.0f}}) {
+    hint->transform()->SetLocalScale(scale);
+    EXPECT_EQ(top(Centre), "Button");
+    EXPECT_EQ(top(Centre + Vector2{300.0f, 300.0f}), "");
+  }
+}
+
 TEST(EventSystem, PressOnABoxColliderThroughTheMainCamera) {
   class Listener : public Component, public IMouseDownHandler {
   public:

@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/input/EventSystem.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
@@ -108,6 +109,25 @@ TEST_F(DialogManagerTest, KeepsAForcedOrderAndStacksTheNextOneAboveIt) {
   auto* kept = manager->SpawnDialogTemplate<LayerDialog>();
   EXPECT_EQ(kept->Canvas()->SortingOrder(), 40);
   EXPECT_EQ(manager->OpenWarningPopupView("T", "M", true, true)->Canvas()->SortingOrder(), 41);
+}
+
+// A screen's blocker opened while a popup is up goes under it: the popup still takes its press,
+// and what opens later stacks above both.
+TEST_F(DialogManagerTest, ABlockerUnderOpenDialogsLeavesThemPressable) {
+  auto* earlier = manager->OpenWarningPopupView("T", "M", true, true);
+  auto* blocker = manager->OpenClickPreventerPopupUnderOpenDialogs();
+  ASSERT_NE(blocker, nullptr);
+  EXPECT_LT(blocker->Canvas()->SortingOrder(), earlier->Canvas()->SortingOrder());
+  engine::GameObject* ok = HeadlessDriver::Find("OkButton", engine::IncludeInactive::No);
+  ASSERT_NE(ok, nullptr);
+  engine::GameObject* top = engine::EventSystem::Raycast(HeadlessDriver::ScreenPointOf(*ok)).gameObject.Get();
+  EXPECT_TRUE(top == ok || (top != nullptr && top->IsChildOf(ok))) << (top != nullptr ? top->GetName() : "nothing");
+  auto* later = manager->OpenConfirmationPopup("T", "M", nullptr);
+  EXPECT_GT(later->Canvas()->SortingOrder(), earlier->Canvas()->SortingOrder());
+  EXPECT_EQ(manager->CountOpenDialogs(), 3);
+  // Nothing open: an ordinary blocker.
+  manager->CloseAllOpenedDialogs();
+  EXPECT_EQ(manager->OpenClickPreventerPopupUnderOpenDialogs()->Canvas()->SortingOrder(), 10);
 }
 
 TEST_F(DialogManagerTest, ClosingTwiceRaisesBothClosedEventsAgain) {

@@ -20,9 +20,12 @@
 #include "foundation/popups/ClickPreventerPopup.h"
 #include "foundation/popups/CountDownPopup.h"
 #include "foundation/popups/GenericPopupTemplates.h"
+#include "foundation/popups/WarningPopupView.h"
 #include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/BattleUIManager.h"
 #include "platform/rx/ApplicationEvents.h"
+#include "progression/account/PlayerAccount.h"
+#include "progression/wallet/EnergyModel.h"
 #include "tests/hud/support/HudTestApp.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +224,35 @@ TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
   engine::HeadlessDriver::Frames(1, 0.05f);
   EXPECT_EQ(dialogs->GetDialog<Marivel::ClickPreventerPopup>(), nullptr);
   EXPECT_TRUE(calls.empty());
+}
+
+// The next level asks the backend only when the player holds its blue energy.
+TEST_F(PauseFlowTest, TheNextLevelChecksTheBlueEnergyThePlayerHolds) {
+  auto account = std::make_shared<Marivel::PlayerAccount>("P1", "Dancer", Marivel::Sexes::Female, 1, 0,
+                                                          std::vector<std::string>{},
+                                                          std::vector<Marivel::PlayerAccount::CharacterPtr>{},
+                                                          std::vector<Marivel::PlayerAccount::PersonnelPtr>{});
+  auto owner = std::make_shared<Marivel::Application::ApplicationManager>(
+      account, Marivel::Application::ApplicationSettings{}, nullptr);
+  owner->CurrentGameMode = GameMode::Story;
+  Common::Container::ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(owner);
+  int asked = 0;
+  BattleHudLinks::Get().StartStoryLevel = [&asked](int, std::function<void(bool, bool)>) { ++asked; };
+  auto level = std::make_shared<Marivel::GameLevel>();
+  level->Id = 5;
+  level->Energy = 4;
+  struct Case {
+    int held;
+    int asked;
+    bool warned;
+  };
+  for (const Case c : {Case{3, 0, true}, Case{4, 1, false}, Case{16, 2, false}}) {
+    account->Energy = {Marivel::EnergyModel(Marivel::EnergyType::BlueEnergy, c.held)};
+    dialogs->CloseAllOpenedDialogs();
+    hud->OnNextLevelButtonClicked(level);
+    EXPECT_EQ(asked, c.asked) << "holding " << c.held;
+    EXPECT_EQ(dialogs->GetDialog<Marivel::WarningPopupView>() != nullptr, c.warned) << "holding " << c.held;
+  }
 }
 
 TEST_F(PauseFlowTest, AStartedNextLevelTearsDownAndInstallsThatLevel) {
