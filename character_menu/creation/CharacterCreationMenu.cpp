@@ -31,7 +31,7 @@
 
 #include <cmath>
 
-namespace Marivel::CharacterMenu {
+namespace Marivel::CharacterCreation {
 
 using Common::Container::ContainerManager;
 using Common::EventsSystem::EventHolder;
@@ -432,4 +432,4 @@ void CharacterCreationMenu::OnDestroy() {
   }
 }
 
-} // namespace Marivel::CharacterMenu
+} // namespace Marivel::CharacterCreation

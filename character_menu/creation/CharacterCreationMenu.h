@@ -33,7 +33,7 @@ namespace Marivel::GUI {
 class DancerShardAndGenderView;
 }
 
-namespace Marivel::CharacterMenu {
+namespace Marivel::CharacterCreation {
 
 // A new account's first scene: its female and male starting dancers stand on a turning platform;
 // the player turns it by a swipe, the toggle button or a portrait and accepts the dancer in front.
@@ -125,4 +125,4 @@ private:
   engine::LifeToken life;
 };
 
-} // namespace Marivel::CharacterMenu
+} // namespace Marivel::CharacterCreation

@@ -39,7 +39,7 @@ void CharacterCreationScene::RegisterTemplates() {
 void CharacterCreationScene::Build(engine::Scene&) {
   RegisterTemplates();
   engine::GameObject* root = engine::GameObject::Create("CharacterCreationMenu");
-  CharacterMenu::CharacterCreationMenu::Scene scene;
+  CharacterCreation::CharacterCreationMenu::Scene scene;
   scene.canvas = MenuLayout::Canvas(*root, 0);
   MenuLayout::Image(MenuLayout::Stretched(*root, "Background"), "Menus/Creation/Stage");
 
@@ -102,7 +102,7 @@ void CharacterCreationScene::Build(engine::Scene&) {
                                           "CHARACTER_CREATION_ACCEPT", &acceptCaption, 46.0f);
   acceptCaption->SetColor(MenuColors::Gold);
 
-  root->AddComponent<CharacterMenu::CharacterCreationMenu>()->Setup(scene);
+  root->AddComponent<CharacterCreation::CharacterCreationMenu>()->Setup(scene);
 }
 
 } // namespace Marivel::Game

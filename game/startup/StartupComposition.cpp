@@ -413,6 +413,6 @@ void StartupComposition::RegisterApplicationInstallerScene() {
                                       static_cast<int>(ApplicationScenes::ApplicationInstaller));
 }
 
-void StartupComposition::LoadFirstLevel() { CharacterMenu::CharacterCreationMenu::LoadFirstLevel(); }
+void StartupComposition::LoadFirstLevel() { CharacterCreation::CharacterCreationMenu::LoadFirstLevel(); }
 
 } // namespace Marivel::Game

@@ -1,5 +1,7 @@
 #include "menus/mainmenu/MainMenuManager.h"
 
+#include "menus/dailyrewards/DailyRewardsPopup.h"
+
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "engine/core/Debug.h"
@@ -218,7 +220,7 @@ void MainMenuManager::WireButtons() {
   wire(buttons.market, &MainMenuManager::OnMarketClicked, this);
   wire(buttons.danceLibrary, &MainMenuManager::OnDanceLibraryClicked, this);
   if (buttons.dailyRewards != nullptr) {
-    buttons.dailyRewards->OnClick().AddListener([] { LoadSceneIfBuilt(DAILY_REWARDS_SCENE); });
+    buttons.dailyRewards->OnClick().AddListener([] { OpenDailyRewards(); });
   }
   if (buttons.friendsList != nullptr) {
     buttons.friendsList->OnClick().AddListener([] { LoadSceneIfBuilt(FRIENDS_LIST_SCENE); });
@@ -309,6 +311,13 @@ void MainMenuManager::OnTutorialCompleted(int id) {
 
 void MainMenuManager::RemoveTutorialListener() { tutorialListener = {}; }
 
+void MainMenuManager::OpenDailyRewards() {
+  const auto dialogs = ContainerManager::Find<DialogManager>();
+  if (dialogs == nullptr || dialogs->OpenDailyRewardsPopup() == nullptr) {
+    engine::Debug::LogWarning("MainMenu: the daily rewards dialog could not be opened");
+  }
+}
+
 void MainMenuManager::CheckDailyReward() {
   if (tutorialManager == nullptr || !tutorialManager->IsCompleted(59)) {
     return;
@@ -320,7 +329,7 @@ void MainMenuManager::CheckDailyReward() {
     }
     if (result.CanHaveReward) {
       CurrentDailyRewardCheckData() = result;
-      LoadSceneIfBuilt(DAILY_REWARDS_SCENE);
+      OpenDailyRewards();
       CurrentDailyRewardCheckData().reset();
     } else if (result.Status == 0) {
       PlayFabCloudScriptManager::SetZeroTracker(nullptr);

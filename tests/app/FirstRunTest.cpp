@@ -47,7 +47,7 @@ namespace {
 namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using engine::HeadlessDriver;
-using Marivel::CharacterMenu::CharacterCreationMenu;
+using Marivel::CharacterCreation::CharacterCreationMenu;
 using Marivel::MainMenu::MainMenuManager;
 
 class FirstRunTest : public testing::Test {

@@ -39,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using engine::HeadlessDriver;
-using Marivel::CharacterMenu::CharacterCreationMenu;
+using Marivel::CharacterCreation::CharacterCreationMenu;
 using Marivel::MainMenu::MainMenuManager;
 
 constexpr float Step = 1.0f / 60.0f;

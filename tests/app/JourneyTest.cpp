@@ -22,7 +22,23 @@
 #include "hud/tutorial/TutorialManager.h"
 #include "character_menu/team/CharacterSelectionWindow.h"
 #include "character_menu/tiles/BuffView.h"
+#include "character_menu/leveling/CharacterLevelingResultPopup.h"
+#include "character_menu/leveling/LevelingView.h"
+#include "character_menu/leveling/TrainingItemsGrid.h"
+#include "character_menu/leveling/TrainItemView.h"
+#include "character_menu/menu/CharacterGrid.h"
+#include "character_menu/leveling/CharacterLevelingView.h"
+#include "character_menu/menu/CharacterMenu.h"
+#include "character_menu/cards/DancerCharacterView.h"
 #include "menus/chapters/ChapterPopup.h"
+#include "menus/dailyrewards/DailyRewardsPopup.h"
+#include "menus/dailyrewards/DailyRewardsTab.h"
+#include "menus/market/MarketItemView.h"
+#include "menus/market/MarketPopup.h"
+#include "menus/market/MarketTabView.h"
+#include "menus/settings/SettingsDialog.h"
+#include "menus/settings/SliderToggle.h"
+#include "foundation/widgets/TabsView.h"
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/chapters/LevelDetailsPopup.h"
 #include "menus/chapters/PagingScroll.h"
@@ -48,6 +64,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -134,6 +151,23 @@ protected:
   template <typename T>
   static T* Find() {
     return engine::GameObject::FindObjectOfType<T>();
+  }
+  // What the inventory holds, by item id.
+  static std::map<std::string, int> Items() {
+    std::map<std::string, int> items;
+    if (const auto account = Account()) {
+      for (const auto& slot : account->Inventory.Slots()) {
+        if (slot != nullptr && !slot->IsEmpty()) {
+          items[slot->Id()] += slot->Amount();
+        }
+      }
+    }
+    return items;
+  }
+  static int Coins() {
+    const auto account = Account();
+    const auto* coins = account != nullptr ? account->GetCurrencyByItemType(Marivel::ResourceType::SC) : nullptr;
+    return coins != nullptr ? coins->Value : -1;
   }
   template <typename T>
   static std::vector<T*> FindAll() {
@@ -243,10 +277,11 @@ protected:
     return pressed;
   }
   bool Press(engine::Component* button, float seconds = 20.0f) {
-    const bool pressed = hand->ClickWhenReady([&] { return button != nullptr ? button->gameObject() : nullptr; },
-                                              seconds, [this] { TapAway(); });
+    // The button may go with its screen while the hand waits.
+    const engine::Ref<engine::GameObject> target(button != nullptr ? button->gameObject() : nullptr);
+    const std::string name = button != nullptr ? button->gameObject()->GetName() : "nothing";
+    const bool pressed = hand->ClickWhenReady([&] { return target.Get(); }, seconds, [this] { TapAway(); });
     if (!pressed) {
-      const std::string name = button != nullptr ? button->gameObject()->GetName() : "nothing";
       ADD_FAILURE() << "could not press " << name << ": " << hand->LastFailure();
       Photograph("could-not-press-" + name);
     }
@@ -271,7 +306,7 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
       << "no loading curtain at the start";
   hand->Wait(0.3f);
   Photograph("title");
-  using Marivel::CharacterMenu::CharacterCreationMenu;
+  using Marivel::CharacterCreation::CharacterCreationMenu;
   ASSERT_TRUE(hand->RunUntil(
       [] { return Find<CharacterCreationMenu>() != nullptr && Find<CharacterCreationMenu>()->AvatarsReady(); }, 120.0f,
       [this] { TapAway(); }))
@@ -407,6 +442,133 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   hand->Wait(1.0f);
   Photograph("main-menu-after-story");
 
+  // The market: a chest bought with coins, its items received.
+  const int coinsBefore = Coins();
+  const std::size_t slotsBefore = Account()->Inventory.Slots().size();
+  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
+  Marivel::MarketPopup* market = nullptr;
+  ASSERT_TRUE(hand->RunUntil([&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); },
+                             30.0f, [this] { TapAway(); }));
+  for (Marivel::MarketTabView* tab : market->TabViews()) {
+    if (tab->Model() != nullptr && tab->Model()->Category() == Marivel::MarketCategory::Chests) {
+      ASSERT_TRUE(Press(tab->Toggle()));
+    }
+  }
+  ASSERT_TRUE(hand->RunUntil([&] { return market->ActiveCategory() == Marivel::MarketCategory::Chests && !market->ItemViews().empty(); },
+                             10.0f, [this] { TapAway(); }));
+  hand->Wait(1.0f);
+  Photograph("market-chests");
+  int chestPrice = 0;
+  for (Marivel::MarketItemView* tile : market->ItemViews()) {
+    const Marivel::Resource* price = tile->Target().PaidPrice();
+    if (price != nullptr && price->Type() == Marivel::ResourceType::SC && price->Amount() <= coinsBefore) {
+      chestPrice = price->Amount();
+      ASSERT_TRUE(Press(tile->BuyButton()));
+      break;
+    }
+  }
+  ASSERT_GT(chestPrice, 0) << "no chest the player's " << coinsBefore << " coins could pay for";
+  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() != nullptr; }, 20.0f))
+      << "the chest's items were not shown";
+  hand->Wait(1.0f);
+  Photograph("chest-received");
+  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() == nullptr; }, 20.0f,
+                             [this] { TapAway(); }));
+  EXPECT_EQ(Coins(), coinsBefore - chestPrice);
+  EXPECT_GT(Account()->Inventory.Slots().size(), slotsBefore) << "the chest's items are not in the inventory";
+  const int coinsAfterChest = Coins();
+  ASSERT_TRUE(Press(market->BackButton()));
+  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
+                             [this] { TapAway(); }));
+
+  // The character menu: a dancer trained with drinks.
+  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().characters));
+  Marivel::CharacterMenu* characters = nullptr;
+  ASSERT_TRUE(hand->RunUntil(
+      [&] {
+        characters = Find<Marivel::CharacterMenu>();
+        return characters != nullptr && characters->Grid() != nullptr && !characters->Grid()->CharacterViews().empty();
+      },
+      30.0f, [this] { TapAway(); }));
+  hand->Wait(1.0f);
+  Photograph("character-menu");
+  ASSERT_TRUE(Press(characters->Grid()->CharacterViews().front()->CharacterViewButton()));
+  ASSERT_TRUE(hand->RunUntil([&] { return characters->SelectedCharacter() != nullptr; }, 10.0f, [this] { TapAway(); }));
+  const std::string trained = characters->SelectedCharacter()->InstanceId;
+  const int levelBefore = characters->SelectedCharacter()->ExperienceModel.Level;
+  ASSERT_TRUE(Press(characters->CharacterPracticeButton()));
+  ASSERT_TRUE(hand->RunUntil(
+      [&] {
+        auto* leveling = characters->Leveling();
+        return leveling != nullptr && leveling->Grid() != nullptr && !leveling->Grid()->Views().empty() &&
+               leveling->Grid()->Views().front()->IncreaseButton()->gameObject()->ActiveInHierarchy();
+      },
+      10.0f, [this] { TapAway(); }));
+  hand->Wait(0.5f);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Press(characters->Leveling()->Grid()->Views().front()->IncreaseButton()));
+  }
+  Photograph("training");
+  ASSERT_TRUE(Press(characters->Leveling()->LevelUpButton()));
+  const auto dancerLevel = [&trained] {
+    for (const auto& dancer : Account()->Characters) {
+      if (dancer != nullptr && dancer->InstanceId == trained) {
+        return dancer->ExperienceModel.Level;
+      }
+    }
+    return 0;
+  };
+  ASSERT_TRUE(hand->RunUntil([&] { return dancerLevel() > levelBefore; }, 30.0f, [this] { TapAway(); }))
+      << "the drinks did not raise the dancer's level";
+  hand->Wait(2.0f);
+  Photograph("trained");
+  const int trainedLevel = dancerLevel();
+  hand->RunUntil([] { return OpenDialog<Marivel::CharacterLevelingResultPopup>() == nullptr; }, 20.0f, [this] {
+    if (auto* result = OpenDialog<Marivel::CharacterLevelingResultPopup>(); result != nullptr && !result->IsFilling()) {
+      hand->Click(result->CloseButton());
+    }
+    TapAway();
+  });
+  ASSERT_TRUE(Press(characters->Leveling()->CloseButton()));
+  // Back from the dancer to the grid, and from the grid to the main menu.
+  for (int step = 0; step < 3 && Find<Marivel::MainMenu::MainMenuManager>() == nullptr; ++step) {
+    engine::Button* back = characters->Grid() != nullptr && characters->Grid()->BackButton() != nullptr &&
+                                   characters->Grid()->BackButton()->gameObject()->ActiveInHierarchy()
+                               ? characters->Grid()->BackButton()
+                               : characters->BackButton();
+    ASSERT_TRUE(Press(back));
+    hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 3.0f, [this] { TapAway(); });
+  }
+  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
+                             [this] { TapAway(); }));
+
+  // The daily reward of today collected.
+  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().dailyRewards));
+  Marivel::DailyRewardsPopup* daily = nullptr;
+  ASSERT_TRUE(hand->RunUntil([&] { return (daily = OpenDialog<Marivel::DailyRewardsPopup>()) != nullptr; }, 10.0f));
+  ASSERT_TRUE(Press(daily->Tabs()->TabButtons().back()->Toggle()));
+  auto* calendar = dynamic_cast<Marivel::DailyRewardsTab*>(daily->Tabs()->TabContents().back());
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_TRUE(hand->RunUntil([calendar] { return calendar->CanCollect(); }, 20.0f)) << "today's reward is not offered";
+  Photograph("daily-rewards");
+  ASSERT_TRUE(Press(calendar->CollectButton()));
+  ASSERT_TRUE(hand->RunUntil([calendar] { return !calendar->CanCollect(); }, 20.0f, [this] { TapAway(); }));
+  hand->Wait(1.0f);
+  Photograph("daily-collected");
+  ASSERT_TRUE(Press(daily->CloseButton()));
+
+  // Settings: the music switched off.
+  ASSERT_TRUE(Press("SettingsButton"));
+  Marivel::SettingsDialog* settings = nullptr;
+  ASSERT_TRUE(hand->RunUntil([&] { return (settings = OpenDialog<Marivel::SettingsDialog>()) != nullptr; }, 10.0f));
+  hand->Wait(0.5f);
+  ASSERT_TRUE(Press(settings->Parts().musicSliderToggle->UnderlyingToggle()));
+  EXPECT_FALSE(App()->GetApplicationSettings().IsMusicOn);
+  Photograph("settings-music-off");
+  ASSERT_TRUE(Press(settings->Parts().closeButton));
+  const int coinsAtQuit = Coins();
+  const std::map<std::string, int> itemsAtQuit = Items();
+
   // Quit, and start again on the same data folder.
   Close();
   Open(Marivel::Testing::DataFolder::Kept);
@@ -415,6 +577,27 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
       120.0f, [this] { TapAway(); }));
   EXPECT_NE(Find<Marivel::MainMenu::MainMenuManager>(), nullptr) << "a returning player starts in the main menu";
   EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(firstLevel)) << "the first level was not kept";
+  for (int id : road) {
+    EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(id)) << "level " << id << " was not kept";
+  }
+  EXPECT_EQ(Coins(), coinsAtQuit) << "the coins were not kept";
+  EXPECT_LE(Coins(), coinsAfterChest) << "the chest's price came back";
+  EXPECT_EQ(Items(), itemsAtQuit) << "the items were not kept";
+  bool dancerKept = false;
+  for (const auto& dancer : Account()->Characters) {
+    dancerKept = dancerKept || (dancer != nullptr && dancer->InstanceId == trained &&
+                                dancer->ExperienceModel.Level == trainedLevel);
+  }
+  EXPECT_TRUE(dancerKept) << "the trained dancer's level was not kept";
+  EXPECT_TRUE(questClaimed()) << claimedQuest << " is claimable again";
+  EXPECT_FALSE(App()->GetApplicationSettings().IsMusicOn) << "the music setting was not kept";
+  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().dailyRewards));
+  ASSERT_TRUE(hand->RunUntil([&] { return (daily = OpenDialog<Marivel::DailyRewardsPopup>()) != nullptr; }, 10.0f));
+  calendar = dynamic_cast<Marivel::DailyRewardsTab*>(daily->Tabs()->TabContents().back());
+  ASSERT_NE(calendar, nullptr);
+  hand->Wait(3.0f);
+  EXPECT_FALSE(calendar->CanCollect()) << "today's reward is offered again";
+  ASSERT_TRUE(Press(daily->CloseButton()));
   hand->Wait(1.0f);
   Photograph("second-start");
 
