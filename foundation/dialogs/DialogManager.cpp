@@ -221,7 +221,8 @@ ClickPreventerPopup* DialogManager::OpenClickPreventerPopupUnderOpenDialogs() {
     engine::Canvas* canvas = entry.Get();
     auto listed = std::find(openedDialogs.begin(), openedDialogs.end(), entry);
     auto* dialog = canvas != nullptr ? canvas->gameObject()->GetComponent<IDialog>() : nullptr;
-    if (canvas == nullptr || listed == openedDialogs.end() || (dialog != nullptr && dialog->ForceCurrentCanvasOrder())) {
+    if (canvas == nullptr || listed == openedDialogs.end() ||
+        (dialog != nullptr && dialog->ForceCurrentCanvasOrder())) {
       continue;
     }
     openedDialogs.erase(listed);

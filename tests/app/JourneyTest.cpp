@@ -107,14 +107,13 @@ protected:
     // A released game keeps no log; the journey keeps one to show what a failed step went through.
     hand->SetEveryFrame([] { engine::Debug::SetEnabled(true); });
     dancer = std::make_unique<WindowDancer>(*hand);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, Marivel::Testing::TourFolder().parent_path() /
-                                                                         "journey");
+    camera = std::make_unique<Marivel::Testing::TourCamera>(*window,
+                                                            Marivel::Testing::TourFolder().parent_path() / "journey");
     engine::Application::SetDebugBuild(false);
     // The game's log beside the pictures, for reading what a failed step went through.
     auto log = std::make_shared<std::ofstream>(camera->Folder() / "journey.log", std::ios::app);
-    engine::Debug::AddSink([log](const engine::LogEntry& entry) {
-      *log << engine::Time::TimeSinceStart() << " " << entry.text << '\n';
-    });
+    engine::Debug::AddSink(
+        [log](const engine::LogEntry& entry) { *log << engine::Time::TimeSinceStart() << " " << entry.text << '\n'; });
     Marivel::Game::StartupComposition::Register();
     // The journey dances its levels faster than the server's clock runs.
     Marivel::Game::StartupComposition::LocalBackend()->SetDanceTimeCheck(platform::playfab::DanceTimeCheck::Off);
@@ -250,16 +249,18 @@ protected:
         60.0f, [this] { TapAway(); }))
         << "level " << levelId << " did not start";
     const int pressesBefore = dancer->Presses();
-    hand->RunUntil([] { return false; }, 20.0f, [this] {
-      if (const auto battle = Battle(); battle != nullptr && App() != nullptr) {
-        dancer->Look(*battle, App()->GetQTEType());
-      }
-      TapAway();
-    });
+    hand->RunUntil([] { return false; }, 20.0f,
+                   [this] {
+                     if (const auto battle = Battle(); battle != nullptr && App() != nullptr) {
+                       dancer->Look(*battle, App()->GetQTEType());
+                     }
+                     TapAway();
+                   });
     Photograph("level-" + std::to_string(levelId));
     ASSERT_TRUE(DanceToTheEnd(900.0f)) << "level " << levelId << " did not reach its end screen";
     EXPECT_GT(dancer->Presses(), pressesBefore) << "no marker of level " << levelId << " was pressed";
-    ASSERT_TRUE(hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(levelId); }, 30.0f, [this] { TapAway(); }))
+    ASSERT_TRUE(
+        hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(levelId); }, 30.0f, [this] { TapAway(); }))
         << "level " << levelId << " danced by mouse was not completed";
     hand->Wait(2.0f);
     Photograph("result-" + std::to_string(levelId));
@@ -267,8 +268,9 @@ protected:
 
   // Presses the named button once it is on screen and uncovered, tapping away what is in front.
   bool Press(const std::string& name, float seconds = 20.0f) {
-    const bool pressed = hand->ClickWhenReady(
-        [&] { return engine::HeadlessDriver::Find(name, engine::IncludeInactive::No); }, seconds, [this] { TapAway(); });
+    const bool pressed =
+        hand->ClickWhenReady([&] { return engine::HeadlessDriver::Find(name, engine::IncludeInactive::No); }, seconds,
+                             [this] { TapAway(); });
     engine::Debug::Log("Journey: pressed " + name + (pressed ? "" : " (failed: " + hand->LastFailure() + ")"));
     if (!pressed) {
       ADD_FAILURE() << "could not press " << name << ": " << hand->LastFailure();
@@ -321,24 +323,25 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(hand->RunUntil([] { return Battle() != nullptr; }, 60.0f, [this] { TapAway(); }))
       << "the first level did not start";
   const int firstLevel = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds.front();
-  hand->RunUntil([] { return false; }, 12.0f, [this] {
-    if (const auto battle = Battle(); battle != nullptr && App() != nullptr) {
-      dancer->Look(*battle, App()->GetQTEType());
-    }
-    TapAway();
-  });
+  hand->RunUntil([] { return false; }, 12.0f,
+                 [this] {
+                   if (const auto battle = Battle(); battle != nullptr && App() != nullptr) {
+                     dancer->Look(*battle, App()->GetQTEType());
+                   }
+                   TapAway();
+                 });
   Photograph("first-level");
   ASSERT_TRUE(DanceToTheEnd(600.0f)) << "the first level did not reach its end screen";
   EXPECT_GT(dancer->Presses(), 0);
-  ASSERT_TRUE(hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(firstLevel); }, 30.0f,
-                             [this] { TapAway(); }))
+  ASSERT_TRUE(
+      hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(firstLevel); }, 30.0f, [this] { TapAway(); }))
       << "the first level danced by mouse was not completed";
   Photograph("score");
 
   // Back from the score screen to the chapters menu, and its own back to the main menu.
   ASSERT_TRUE(Press("BackButton", 30.0f));
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f,
-                             [this] { TapAway(); }))
+  ASSERT_TRUE(
+      hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f, [this] { TapAway(); }))
       << "the score screen did not lead to the chapters menu";
   Photograph("chapters");
   ASSERT_TRUE(Press("BackButton", 30.0f));
@@ -377,16 +380,19 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   // The story: a chapter, a level's details, the team window with a booster, then the levels on
   // to a Waterfall and a Reflect one, each from the result screen's next-level button.
   ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().story));
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f,
-                             [this] { TapAway(); }));
+  ASSERT_TRUE(
+      hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f, [this] { TapAway(); }));
   auto* carousel = Find<Marivel::MainMenu::PagingScroll>();
   ASSERT_NE(carousel, nullptr);
   ASSERT_FALSE(carousel->ChaptersViews().empty());
   ASSERT_TRUE(Press(carousel->ChaptersViews()[0]->CardButton()));
   auto* chapter = Find<Marivel::Scripts::ChaptersMenu::ChapterPopup>();
-  ASSERT_TRUE(hand->RunUntil([&] { return (chapter = Find<Marivel::Scripts::ChaptersMenu::ChapterPopup>()) != nullptr &&
-                                          chapter->LevelViews().size() > 1; },
-                             10.0f, [this] { TapAway(); }));
+  ASSERT_TRUE(hand->RunUntil(
+      [&] {
+        return (chapter = Find<Marivel::Scripts::ChaptersMenu::ChapterPopup>()) != nullptr &&
+               chapter->LevelViews().size() > 1;
+      },
+      10.0f, [this] { TapAway(); }));
   Photograph("chapter");
   ASSERT_TRUE(Press(chapter->LevelViews()[1]->Button()));
   Marivel::MainMenu::LevelDetailsPopup* details = nullptr;
@@ -399,7 +405,8 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(hand->RunUntil(
       [&] {
         team = Find<Marivel::CharacterSelectionWindow>();
-        return team != nullptr && team->StartButton() != nullptr && team->StartButton()->gameObject()->ActiveInHierarchy();
+        return team != nullptr && team->StartButton() != nullptr &&
+               team->StartButton()->gameObject()->ActiveInHierarchy();
       },
       10.0f, [this] { TapAway(); }));
   hand->Wait(0.5f);
@@ -434,8 +441,8 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Waterfall; }));
   EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Reflect; }));
   ASSERT_TRUE(Press("BackButton", 40.0f));
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f,
-                             [this] { TapAway(); }));
+  ASSERT_TRUE(
+      hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f, [this] { TapAway(); }));
   ASSERT_TRUE(Press("BackButton", 30.0f));
   ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
                              [this] { TapAway(); }));
@@ -447,15 +454,17 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   const std::size_t slotsBefore = Account()->Inventory.Slots().size();
   ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
   Marivel::MarketPopup* market = nullptr;
-  ASSERT_TRUE(hand->RunUntil([&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); },
-                             30.0f, [this] { TapAway(); }));
+  ASSERT_TRUE(
+      hand->RunUntil([&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); },
+                     30.0f, [this] { TapAway(); }));
   for (Marivel::MarketTabView* tab : market->TabViews()) {
     if (tab->Model() != nullptr && tab->Model()->Category() == Marivel::MarketCategory::Chests) {
       ASSERT_TRUE(Press(tab->Toggle()));
     }
   }
-  ASSERT_TRUE(hand->RunUntil([&] { return market->ActiveCategory() == Marivel::MarketCategory::Chests && !market->ItemViews().empty(); },
-                             10.0f, [this] { TapAway(); }));
+  ASSERT_TRUE(hand->RunUntil(
+      [&] { return market->ActiveCategory() == Marivel::MarketCategory::Chests && !market->ItemViews().empty(); },
+      10.0f, [this] { TapAway(); }));
   hand->Wait(1.0f);
   Photograph("market-chests");
   int chestPrice = 0;
@@ -523,12 +532,14 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   hand->Wait(2.0f);
   Photograph("trained");
   const int trainedLevel = dancerLevel();
-  hand->RunUntil([] { return OpenDialog<Marivel::CharacterLevelingResultPopup>() == nullptr; }, 20.0f, [this] {
-    if (auto* result = OpenDialog<Marivel::CharacterLevelingResultPopup>(); result != nullptr && !result->IsFilling()) {
-      hand->Click(result->CloseButton());
-    }
-    TapAway();
-  });
+  hand->RunUntil([] { return OpenDialog<Marivel::CharacterLevelingResultPopup>() == nullptr; }, 20.0f,
+                 [this] {
+                   if (auto* result = OpenDialog<Marivel::CharacterLevelingResultPopup>();
+                       result != nullptr && !result->IsFilling()) {
+                     hand->Click(result->CloseButton());
+                   }
+                   TapAway();
+                 });
   ASSERT_TRUE(Press(characters->Leveling()->CloseButton()));
   // Back from the dancer to the grid, and from the grid to the main menu.
   for (int step = 0; step < 3 && Find<Marivel::MainMenu::MainMenuManager>() == nullptr; ++step) {
@@ -585,8 +596,8 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   EXPECT_EQ(Items(), itemsAtQuit) << "the items were not kept";
   bool dancerKept = false;
   for (const auto& dancer : Account()->Characters) {
-    dancerKept = dancerKept || (dancer != nullptr && dancer->InstanceId == trained &&
-                                dancer->ExperienceModel.Level == trainedLevel);
+    dancerKept = dancerKept ||
+                 (dancer != nullptr && dancer->InstanceId == trained && dancer->ExperienceModel.Level == trainedLevel);
   }
   EXPECT_TRUE(dancerKept) << "the trained dancer's level was not kept";
   EXPECT_TRUE(questClaimed()) << claimedQuest << " is claimable again";

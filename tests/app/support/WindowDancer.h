@@ -85,8 +85,7 @@ private:
                          const GUI::QTEMarkers::BaseEventView& view, QTEType family) {
     const EventModel& model = *view.Target();
     if (family == QTEType::Bubble) {
-      const double touchable =
-          battle.GetEventsDispatcher()->DueTime(model) + GUI::QTEMarkers::MARKER_FADE_IN_TIME;
+      const double touchable = battle.GetEventsDispatcher()->DueTime(model) + GUI::QTEMarkers::MARKER_FADE_IN_TIME;
       const float life = model.LifeTime();
       return life > 0.0f ? static_cast<float>((engine::Time::TimeSinceStart() - touchable) / life) : 1.0f;
     }

@@ -75,7 +75,8 @@ public:
 
   // What a press at the object's centre would touch first; empty when it is the object itself.
   static std::string CoveredBy(engine::GameObject& object) {
-    engine::GameObject* top = engine::EventSystem::Raycast(engine::HeadlessDriver::ScreenPointOf(object)).gameObject.Get();
+    engine::GameObject* top =
+        engine::EventSystem::Raycast(engine::HeadlessDriver::ScreenPointOf(object)).gameObject.Get();
     if (top != nullptr && (top == &object || top->IsChildOf(&object))) {
       return {};
     }
@@ -120,9 +121,9 @@ public:
     const bool ready = RunUntil(
         [&] {
           target = find();
-          const std::string cover = target == nullptr ? std::string("not found")
+          const std::string cover = target == nullptr              ? std::string("not found")
                                     : !target->ActiveInHierarchy() ? std::string("not shown")
-                                                                    : CoveredBy(*target);
+                                                                   : CoveredBy(*target);
           if (cover != lastCover) {
             engine::Debug::Log("WindowHand: waiting, " + cover);
             lastCover = cover;

@@ -228,10 +228,9 @@ TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
 
 // The next level asks the backend only when the player holds its blue energy.
 TEST_F(PauseFlowTest, TheNextLevelChecksTheBlueEnergyThePlayerHolds) {
-  auto account = std::make_shared<Marivel::PlayerAccount>("P1", "Dancer", Marivel::Sexes::Female, 1, 0,
-                                                          std::vector<std::string>{},
-                                                          std::vector<Marivel::PlayerAccount::CharacterPtr>{},
-                                                          std::vector<Marivel::PlayerAccount::PersonnelPtr>{});
+  auto account = std::make_shared<Marivel::PlayerAccount>(
+      "P1", "Dancer", Marivel::Sexes::Female, 1, 0, std::vector<std::string>{},
+      std::vector<Marivel::PlayerAccount::CharacterPtr>{}, std::vector<Marivel::PlayerAccount::PersonnelPtr>{});
   auto owner = std::make_shared<Marivel::Application::ApplicationManager>(
       account, Marivel::Application::ApplicationSettings{}, nullptr);
   owner->CurrentGameMode = GameMode::Story;
