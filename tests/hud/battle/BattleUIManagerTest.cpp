@@ -11,13 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
-#include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/HudTemplates.h"
 #include "hud/feedback/EventFeedbackView.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/MarkerTemplates.h"
 #include "foundation/common/EnumNames.h"
 #include "tests/hud/support/HudTestApp.h"
+#include "tests/hud/support/LinkedBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,6 @@ using Marivel::EventTypes;
 using Marivel::GameMode;
 using Marivel::QTEType;
 using Marivel::Application::ApplicationManager;
-using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::BattleUIManager;
 using Marivel::GUI::IScoreRowView;
 using Marivel::GUI::ISinglePlayerScoreView;
@@ -203,7 +202,7 @@ TEST_F(BattleUIManagerTest, SlotRowFollowsTheLevelFamily) {
     hud->SetSceneParts(parts);
     auto level = std::make_shared<Marivel::GameLevel>();
     level->QTEType = c.family;
-    BattleHudLinks::Get().StageInfo = [level] { return level; };
+    Marivel::Testing::Linked().stageInfo = [level] { return level; };
 
     hud->InitQTESlots();
     EXPECT_EQ(line->shown, c.lineShown);
@@ -227,7 +226,7 @@ TEST_F(BattleUIManagerTest, SlotRowWithoutSizeAnswersZeroInsteadOfAnUnusableSize
   app->CurrentGameMode = GameMode::Story;
   auto level = std::make_shared<Marivel::GameLevel>();
   level->QTEType = QTEType::Waterfall;
-  BattleHudLinks::Get().StageInfo = [level] { return level; };
+  Marivel::Testing::Linked().stageInfo = [level] { return level; };
   hud->InitQTESlots();
 
   engine::LogCapture log;
@@ -246,11 +245,11 @@ TEST_F(BattleUIManagerTest, SlotColourAndLiveMarkersFollowTheComboLevel) {
   hud->Init();
   auto level = std::make_shared<Marivel::GameLevel>();
   level->QTEType = QTEType::Waterfall;
-  BattleHudLinks::Get().StageInfo = [level] { return level; };
+  Marivel::Testing::Linked().stageInfo = [level] { return level; };
   RegisterBubbleMarkers();
   auto* marker = engine::GameObject::Create("Marker")->AddComponent<BaseEventView>();
   int asked = 0;
-  BattleHudLinks::Get().LiveEventViews = [marker, &asked] {
+  Marivel::Testing::Linked().liveEventViews = [marker, &asked] {
     ++asked;
     return std::vector<Marivel::IEventView*>{marker, nullptr};
   };
@@ -373,7 +372,7 @@ TEST_F(BattleUIManagerTest, InitPlacesTheComboCounterAndWiresTheLeaveButtons) {
     parts.mainMenuButtons = {nullptr, engine::GameObject::Create("MainMenu", canvas)->AddComponent<engine::Button>()};
     hud->SetSceneParts(parts);
     int tearDowns = 0;
-    BattleHudLinks::Get().DeinstallBattle = [&tearDowns] { ++tearDowns; };
+    Marivel::Testing::Linked().deinstallBattle = [&tearDowns] { ++tearDowns; };
     hud->Init();
 
     const bool multiplayer = mode == GameMode::Multiplayer;
@@ -390,8 +389,8 @@ TEST_F(BattleUIManagerTest, InitPlacesTheComboCounterAndWiresTheLeaveButtons) {
 
 TEST_F(BattleUIManagerTest, QuitRaisesItsEventTearsTheBattleDownAndLeavesTheMode) {
   std::vector<std::string> calls;
-  BattleHudLinks::Get().Unpause = [&calls] { calls.push_back("unpause"); };
-  BattleHudLinks::Get().DeinstallBattle = [&calls] { calls.push_back("tear-down"); };
+  Marivel::Testing::Linked().unpause = [&calls] { calls.push_back("unpause"); };
+  Marivel::Testing::Linked().deinstallBattle = [&calls] { calls.push_back("tear-down"); };
   hud->OnQuitButtonClickedEvent.Add([&calls] { calls.push_back("event"); });
   app->CurrentGameMode = GameMode::Story;
   engine::SceneManager::RegisterScene(
@@ -406,7 +405,7 @@ TEST_F(BattleUIManagerTest, DestroyedHUDLeavesTheRegistryAndDisposesTheBattle) {
   hud->Register();
   ASSERT_EQ(ContainerManager::Get<Marivel::IBattleUIManager>().get(), static_cast<Marivel::IBattleUIManager*>(hud));
   int disposed = 0;
-  BattleHudLinks::Get().DisposeBattleManager = [&disposed] { ++disposed; };
+  Marivel::Testing::Linked().disposeBattleManager = [&disposed] { ++disposed; };
 
   hud->Dispose();
   engine::Engine::Advance(0.05f);

@@ -20,10 +20,10 @@
 #include "foundation/popups/ClickPreventerPopup.h"
 #include "foundation/popups/CountDownPopup.h"
 #include "foundation/popups/GenericPopupTemplates.h"
-#include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/BattleUIManager.h"
 #include "platform/rx/ApplicationEvents.h"
 #include "tests/hud/support/HudTestApp.h"
+#include "tests/hud/support/LinkedBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,6 @@ using Marivel::DialogManager;
 using Marivel::GameMode;
 using Marivel::PauseMenuPopup;
 using Marivel::Application::ApplicationManager;
-using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::BattleUIManager;
 
 class PauseFlowTest : public testing::Test {
@@ -59,17 +58,17 @@ protected:
     manager->Initialize();
     dialogs = manager;
 
-    auto& links = BattleHudLinks::Get();
-    links.Pause = [this] {
+    auto& links = Marivel::Testing::LinkBattle();
+    links.pause = [this] {
       calls.push_back("pause");
       engine::Time::SetTimeScale(0.0f);
     };
-    links.Unpause = [this] {
+    links.unpause = [this] {
       calls.push_back("unpause");
       engine::Time::SetTimeScale(1.0f);
     };
-    links.DeinstallBattle = [this] { calls.push_back("tear-down"); };
-    links.IsHpRestorationSequenceActive = [this] { return restoringHP; };
+    links.deinstallBattle = [this] { calls.push_back("tear-down"); };
+    links.isHpRestorationSequenceActive = [this] { return restoringHP; };
 
     engine::GameObject* hudObject = engine::GameObject::Create("HUD");
     hudObject->AddComponent<engine::RectTransform>();
@@ -208,7 +207,7 @@ TEST_F(PauseFlowTest, TheResultScreensBackStaysWhenNoMenuExists) {
 
 TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
   std::function<void(bool, bool)> answer;
-  BattleHudLinks::Get().StartStoryLevel = [&answer](int, std::function<void(bool, bool)> done) {
+  Marivel::Testing::Linked().startStoryLevel = [&answer](int, std::function<void(bool, bool)> done) {
     answer = std::move(done);
   };
   auto level = std::make_shared<Marivel::GameLevel>();
@@ -225,7 +224,7 @@ TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
 
 TEST_F(PauseFlowTest, AStartedNextLevelTearsDownAndInstallsThatLevel) {
   AddScene("GameInstaller");
-  BattleHudLinks::Get().StartStoryLevel = [](int, std::function<void(bool, bool)> done) { done(true, false); };
+  Marivel::Testing::Linked().startStoryLevel = [](int, std::function<void(bool, bool)> done) { done(true, false); };
   auto level = std::make_shared<Marivel::GameLevel>();
   level->Id = 5;
   level->Scene = Marivel::Application::ApplicationScenes::RockNRoll;
