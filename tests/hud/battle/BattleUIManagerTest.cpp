@@ -16,8 +16,7 @@
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/MarkerTemplates.h"
 #include "foundation/common/EnumNames.h"
-#include "tests/hud/support/HudTestApp.h"
-#include "tests/hud/support/LinkedBattle.h"
+#include "tests/hud/support/HudTest.h"
 
 #include <gtest/gtest.h>
 
@@ -89,16 +88,12 @@ public:
   int score = -1;
 };
 
-class BattleUIManagerTest : public testing::Test {
+class BattleUIManagerTest : public Marivel::Testing::HudTest {
 protected:
   void SetUp() override {
-    engine::Debug::SetEnabled(true);
     // The shipped table database: marker templates per family, marker designs.
     engine::AssetRoot::Set(std::string(MARIVEL_SOURCE_DIR) + "/assets");
-    app = Marivel::Testing::RegisterHudTestApp();
-    hudObject = engine::GameObject::Create("HUD");
-    hudObject->AddComponent<engine::RectTransform>();
-    hud = hudObject->AddComponent<BattleUIManager>();
+    SetUpHud();
     poolContainer = engine::GameObject::Create("Pool", hudObject);
   }
 
@@ -128,9 +123,6 @@ protected:
     return engine::GameObject::Create(name, hudObject)->AddComponent<FakeSlotRow>();
   }
 
-  std::shared_ptr<ApplicationManager> app;
-  engine::GameObject* hudObject = nullptr;
-  BattleUIManager* hud = nullptr;
   engine::GameObject* poolContainer = nullptr;
 };
 

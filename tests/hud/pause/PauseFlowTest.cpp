@@ -22,8 +22,7 @@
 #include "foundation/popups/GenericPopupTemplates.h"
 #include "hud/battle/BattleUIManager.h"
 #include "platform/rx/ApplicationEvents.h"
-#include "tests/hud/support/HudTestApp.h"
-#include "tests/hud/support/LinkedBattle.h"
+#include "tests/hud/support/HudTest.h"
 
 #include <gtest/gtest.h>
 
@@ -43,20 +42,13 @@ using Marivel::PauseMenuPopup;
 using Marivel::Application::ApplicationManager;
 using Marivel::GUI::BattleUIManager;
 
-class PauseFlowTest : public testing::Test {
+class PauseFlowTest : public Marivel::Testing::HudTest {
 protected:
   void SetUp() override {
-    engine::Debug::SetEnabled(true);
-    app = Marivel::Testing::RegisterHudTestApp(GameMode::Story);
+    SetUpHud(GameMode::Story);
     Marivel::GenericPopupTemplates::Register();
     PauseMenuPopup::RegisterTemplate();
-    engine::GameObject* dialogRoot = engine::GameObject::Create("DialogCanvas");
-    dialogRoot->AddComponent<engine::RectTransform>();
-    auto* manager = dialogRoot->AddComponent<DialogManager>();
-    manager->SetCanvas(dialogRoot->AddComponent<engine::Canvas>());
-    manager->SetDialogParent(dialogRoot->transform());
-    manager->Initialize();
-    dialogs = manager;
+    dialogs = Marivel::Testing::MakeDialogCanvas();
 
     auto& links = Marivel::Testing::LinkBattle();
     links.pause = [this] {
@@ -70,11 +62,8 @@ protected:
     links.deinstallBattle = [this] { calls.push_back("tear-down"); };
     links.isHpRestorationSequenceActive = [this] { return restoringHP; };
 
-    engine::GameObject* hudObject = engine::GameObject::Create("HUD");
-    hudObject->AddComponent<engine::RectTransform>();
     // The flows load scenes; the HUD stays to be asked again.
     engine::GameObject::DontDestroyOnLoad(hudObject);
-    hud = hudObject->AddComponent<BattleUIManager>();
     hud->Init();
   }
 
@@ -87,9 +76,7 @@ protected:
   // Runs frames until the scene loader has loaded what it was asked for.
   void Settle() { engine::HeadlessDriver::Frames(40, 0.05f); }
 
-  std::shared_ptr<ApplicationManager> app;
   DialogManager* dialogs = nullptr;
-  BattleUIManager* hud = nullptr;
   std::vector<std::string> calls;
   bool restoringHP = false;
 };
