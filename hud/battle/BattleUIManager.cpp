@@ -182,41 +182,26 @@ void BattleUIManager::Init() {
   }
   screenBottomEdgeY = uiCamera != nullptr ? uiCamera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).y : 0.0f;
 
+  // Each button reaches the HUD only while it lives.
   engine::Ref<BattleUIManager> self(this);
-  if (engine::Button* button = pauseButton.Get()) {
-    button->OnClick().AddListener([self] {
-      if (BattleUIManager* hud = self.Get()) {
-        hud->OnPauseButtonClicked();
-      }
-    });
-  }
-  for (const auto& entry : mainMenuButtons) {
-    if (engine::Button* button = entry.Get()) {
-      button->OnClick().AddListener([self] {
+  auto wire = [self](engine::Button* button, void (BattleUIManager::*handler)()) {
+    if (button != nullptr) {
+      button->OnClick().AddListener([self, handler] {
         if (BattleUIManager* hud = self.Get()) {
-          hud->OnMainMenuButtonClicked();
+          (hud->*handler)();
         }
       });
     }
+  };
+  wire(pauseButton.Get(), &BattleUIManager::OnPauseButtonClicked);
+  for (const auto& entry : mainMenuButtons) {
+    wire(entry.Get(), &BattleUIManager::OnMainMenuButtonClicked);
   }
   for (const auto& entry : backButtons) {
-    if (engine::Button* button = entry.Get()) {
-      button->OnClick().AddListener([self] {
-        if (BattleUIManager* hud = self.Get()) {
-          hud->OnBackButtonClicked();
-        }
-      });
-    }
+    wire(entry.Get(), &BattleUIManager::OnBackButtonClicked);
   }
-
   for (const auto& entry : restartButtons) {
-    if (engine::Button* button = entry.Get()) {
-      button->OnClick().AddListener([self] {
-        if (BattleUIManager* hud = self.Get()) {
-          hud->OnRestartButtonClicked();
-        }
-      });
-    }
+    wire(entry.Get(), &BattleUIManager::OnRestartButtonClicked);
   }
 
   gameMode = app != nullptr ? app->CurrentGameMode : GameMode::None;
