@@ -1,6 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "foundation/common/EnumNames.h"
+#include "foundation/serialization/JsonField.h"
+
+#include <tuple>
 
 #include <string>
 
@@ -32,9 +35,20 @@ struct LocalNotificationModel {
 
   // Its members but the type as "name: value", joined by ", ".
   std::string ToString() const;
+
+  // The type is read by member name or number.
+  static constexpr auto Fields() {
+    using Common::Serialization::Field;
+    using M = LocalNotificationModel;
+    return std::make_tuple(Field("Type", &M::Type), Field("Title", &M::Title), Field("Text", &M::Text),
+                           Field("IgnoreBannedTimePeriods", &M::IgnoreBannedTimePeriods),
+                           Field("PriorityGroup", &M::PriorityGroup), Field("Priority", &M::Priority),
+                           Field("TimeOffsetSec", &M::TimeOffsetSec), Field("SmallIcon", &M::SmallIcon),
+                           Field("LargeIcon", &M::LargeIcon), Field("TargetChannel", &M::TargetChannel));
+  }
 };
 
-// Missing members keep their defaults; the type is read by member name or number.
-void from_json(const nlohmann::json& json, LocalNotificationModel& model);
-
 } // namespace Marivel
+
+COMMON_ENUM_NAMES(Marivel::LocalNotificationType, None, ComeBack1, ComeBack2, ComeBack3, BlueEnergyRestored,
+                  DailyRewardsAvailable)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Check.h"
 #include "engine/core/Debug.h"
+#include "foundation/serialization/JsonSerializer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,22 +16,43 @@ namespace {
 using std::chrono::seconds;
 constexpr std::int64_t Day = 86'400;
 
-template <typename T>
-void Read(const nlohmann::json& json, const char* key, T& member) {
-  if (json.contains(key) && !json[key].is_null()) member = json[key].get<T>();
+using Common::Serialization::Json;
+using Common::Serialization::JsonException;
+using Common::Serialization::JsonSerializer;
+
+// The title file's nulls stand for "not set": dropped, so the member keeps its default.
+void DropNulls(Json& node) {
+  if (node.is_object()) {
+    for (auto it = node.begin(); it != node.end();) {
+      if (it->is_null()) {
+        it = node.erase(it);
+      } else {
+        DropNulls(*it);
+        ++it;
+      }
+    }
+  } else if (node.is_array()) {
+    for (auto& item : node) {
+      DropNulls(item);
+    }
+  }
 }
 
-std::optional<LocalNotificationType> TypeOf(const nlohmann::json& value) {
-  static const char* Names[] = {"None",      "ComeBack1",          "ComeBack2",
-                                "ComeBack3", "BlueEnergyRestored", "DailyRewardsAvailable"};
-  if (value.is_number_integer()) {
-    const int number = value.get<int>();
-    if (number >= 0 && number <= 5) return static_cast<LocalNotificationType>(number);
+// Why the records read from `root` (nulls dropped) cannot be used; empty when they can.
+std::string Refusal(const Json& root, const LocalNotificationSettings& settings) {
+  if (const auto channels = root.find("Channels"); channels != root.end()) {
+    for (const auto& channel : *channels) {
+      if (!channel.contains("Id")) {
+        return "a channel has no Id";
+      }
+    }
   }
-  for (int i = 0; i < 6; ++i) {
-    if (value == Names[i]) return static_cast<LocalNotificationType>(i);
+  for (const auto& notification : settings.Notifications) {
+    if (!Common::ParseEnumName<LocalNotificationType>(Common::EnumName(notification.Type))) {
+      return "unknown notification type " + Common::EnumName(notification.Type);
+    }
   }
-  return std::nullopt;
+  return {};
 }
 
 std::int64_t TimeOfDay(std::int64_t localSeconds) { return ((localSeconds % Day) + Day) % Day; }
@@ -95,36 +117,6 @@ std::string LocalNotificationSettings::ToString() const {
          ", Notifications: " + Joined(Notifications);
 }
 
-void from_json(const nlohmann::json& json, LocalNotificationModel& model) {
-  if (json.contains("Type")) {
-    const auto type = TypeOf(json["Type"]);
-    if (!type) throw nlohmann::json::other_error::create(501, "unknown notification type", &json);
-    model.Type = *type;
-  }
-  Read(json, "Title", model.Title);
-  Read(json, "Text", model.Text);
-  Read(json, "IgnoreBannedTimePeriods", model.IgnoreBannedTimePeriods);
-  Read(json, "PriorityGroup", model.PriorityGroup);
-  Read(json, "Priority", model.Priority);
-  Read(json, "TimeOffsetSec", model.TimeOffsetSec);
-  Read(json, "SmallIcon", model.SmallIcon);
-  Read(json, "LargeIcon", model.LargeIcon);
-  Read(json, "TargetChannel", model.TargetChannel);
-}
-
-void from_json(const nlohmann::json& json, LocalNotificationsChannelModel& model) {
-  model.Id = json.at("Id").get<std::string>();
-  Read(json, "Title", model.Title);
-  Read(json, "Description", model.Description);
-  Read(json, "Importance", model.Importance);
-  Read(json, "CanBypassDnd", model.CanBypassDnd);
-  Read(json, "CanShowBadge", model.CanShowBadge);
-  Read(json, "EnableLights", model.EnableLights);
-  Read(json, "EnableVibration", model.EnableVibration);
-  Read(json, "LockScreenVisibility", model.LockScreenVisibility);
-  Read(json, "VibrationPattern", model.VibrationPattern);
-}
-
 platform::push::NotificationChannel LocalNotificationsChannelModel::ToPlatformChannel() const {
   using Level = platform::push::Importance;
   platform::push::NotificationChannel channel;
@@ -146,16 +138,17 @@ platform::push::NotificationChannel LocalNotificationsChannelModel::ToPlatformCh
 }
 
 std::optional<LocalNotificationSettings> LocalNotificationSettings::Read(const std::string& json) {
-  const auto root = nlohmann::json::parse(json, nullptr, false);
-  CHECK_OR_RETURN_MSG(root.is_object(), std::nullopt, "LocalNotificationSettings cannot be read: not a JSON object");
   try {
-    LocalNotificationSettings settings;
-    Marivel::Read(root, "NightBannedPeriod", settings.NightBannedPeriod);
-    Marivel::Read(root, "MorningBannedPeriod", settings.MorningBannedPeriod);
-    Marivel::Read(root, "Notifications", settings.Notifications);
-    Marivel::Read(root, "Channels", settings.Channels);
+    Json root = JsonSerializer::Parse(json);
+    CHECK_OR_RETURN_MSG(root.is_object(), std::nullopt, "LocalNotificationSettings cannot be read: not a JSON object");
+    DropNulls(root);
+    auto settings = JsonSerializer::DeserializeTree<LocalNotificationSettings>(root);
+    if (const std::string refusal = Refusal(root, settings); !refusal.empty()) {
+      engine::Debug::LogError("LocalNotificationSettings cannot be read: " + refusal);
+      return std::nullopt;
+    }
     return settings;
-  } catch (const nlohmann::json::exception& error) {
+  } catch (const JsonException& error) {
     engine::Debug::LogError(std::string("LocalNotificationSettings cannot be read: ") + error.what());
     return std::nullopt;
   }

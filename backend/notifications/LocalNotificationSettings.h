@@ -2,12 +2,14 @@
 
 #include "backend/notifications/LocalNotificationModel.h"
 #include "backend/notifications/LocalNotificationsChannelModel.h"
+#include "foundation/serialization/JsonField.h"
 #include "foundation/timer/TimePeriod.h"
 #include "progression/currencies/CurrencyRechargeRate.h"
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Marivel {
@@ -30,7 +32,17 @@ struct LocalNotificationSettings {
   std::vector<LocalNotificationModel> Notifications;
   std::vector<LocalNotificationsChannelModel> Channels;
 
-  // Nothing (logged) when the text is not the record.
+  static constexpr auto Fields() {
+    using Common::Serialization::Field;
+    using S = LocalNotificationSettings;
+    return std::make_tuple(Field("NightBannedPeriod", &S::NightBannedPeriod),
+                           Field("MorningBannedPeriod", &S::MorningBannedPeriod),
+                           Field("Notifications", &S::Notifications), Field("Channels", &S::Channels));
+  }
+
+  // Nothing (logged) when the text is not the record. A null member keeps its default, as a
+  // missing one does; a channel without an Id, or a type that is no notification type, refuses
+  // the whole file.
   static std::optional<LocalNotificationSettings> Read(const std::string& json);
   // The periods, then the channels and the notifications, each list's texts joined by a blank.
   std::string ToString() const;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/serialization/JsonField.h"
 #include "platform/push/NotificationChannel.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Marivel {
@@ -27,8 +27,18 @@ struct LocalNotificationsChannelModel {
   platform::push::NotificationChannel ToPlatformChannel() const;
   // Its members as "name: value", joined by ", "; the pattern's numbers joined by a blank.
   std::string ToString() const;
-};
 
-void from_json(const nlohmann::json& json, LocalNotificationsChannelModel& model);
+  // A channel must name its Id (the reader refuses one without).
+  static constexpr auto Fields() {
+    using Common::Serialization::Field;
+    using M = LocalNotificationsChannelModel;
+    return std::make_tuple(Field("Id", &M::Id), Field("Title", &M::Title), Field("Description", &M::Description),
+                           Field("Importance", &M::Importance), Field("CanBypassDnd", &M::CanBypassDnd),
+                           Field("CanShowBadge", &M::CanShowBadge), Field("EnableLights", &M::EnableLights),
+                           Field("EnableVibration", &M::EnableVibration),
+                           Field("LockScreenVisibility", &M::LockScreenVisibility),
+                           Field("VibrationPattern", &M::VibrationPattern));
+  }
+};
 
 } // namespace Marivel

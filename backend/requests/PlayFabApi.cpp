@@ -9,8 +9,8 @@ namespace {
 
 struct ClientState {
   std::shared_ptr<platform::playfab::IPlayFabClient> client;
-  int processingToken = 0;
-  int errorToken = 0;
+  engine::Connection processing;
+  engine::Connection errors;
 };
 
 ClientState& State() {
@@ -19,12 +19,8 @@ ClientState& State() {
 }
 
 void Unhook() {
-  ClientState& state = State();
-  if (state.client) {
-    state.client->RemoveApiProcessingListener(state.processingToken);
-    state.client->RemoveApiErrorListener(state.errorToken);
-  }
-  state = ClientState{};
+  // The connections end the listeners; the client may outlive them.
+  State() = ClientState{};
 }
 
 const bool registered = engine::StaticResets::Register("PlayFabApi", [] { Unhook(); });
@@ -36,9 +32,9 @@ void PlayFabApi::SetClient(std::shared_ptr<platform::playfab::IPlayFabClient> cl
   ClientState& state = State();
   state.client = std::move(client);
   if (state.client) {
-    state.processingToken = state.client->AddApiProcessingListener(
+    state.processing = state.client->AddApiProcessingListener(
         [](const platform::playfab::ApiProcessingEventArgs& args) { PlayFabCallManager::ApiProcessingEvent(args); });
-    state.errorToken = state.client->AddApiErrorListener(
+    state.errors = state.client->AddApiErrorListener(
         [](const std::shared_ptr<const void>& request, const platform::playfab::PlayFabError& error) {
           PlayFabCallManager::ApiProcessingErrorEvent(request, error);
         });

@@ -6,14 +6,16 @@
 #include "battle/services/IBattleTutorials.h"
 #include "battle/services/ICameraFactory.h"
 #include "battle/services/IDancerFactory.h"
+#include "battle/services/IRunningBattle.h"
 
 #include <memory>
 
 namespace Marivel {
 
 // The battle's ports: everything the battle asks of the layers above it (dancers, camera, backend,
-// menus, tutorials), one interface each. The game composition fills them (game/battle/
-// BattleComposition) and a battle reads them while it is installed; tests fill what they need.
+// menus, tutorials), one interface each, and what the battle's screens ask of the running battle.
+// The game composition fills them (game/battle/BattleComposition) and a battle reads them while it
+// is installed; tests fill what they need.
 // The HUD and the services the rules name are found in the registry, and a hit's feedback leaves
 // the rules through IBattleFeedback (the HUD). An empty port is skipped with a log line.
 struct BattlePorts {
@@ -23,6 +25,8 @@ struct BattlePorts {
   std::shared_ptr<IAccountRefresh> AccountRefresh;
   std::shared_ptr<IBattleMenus> Menus;
   std::shared_ptr<IBattleTutorials> Tutorials;
+  // Filled for the HUD: the screens reach the running battle through it.
+  std::shared_ptr<IRunningBattle> RunningBattle;
 
   // The ports of the game (reset between tests).
   static BattlePorts& Get();

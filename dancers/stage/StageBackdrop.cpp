@@ -5,6 +5,7 @@
 #include "dancers/stage/ZudazoParticleUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Vector2 REFERENCE{1920.0f, 1080.0f};
+constexpr Vector2 REFERENCE = engine::Screen::ReferenceResolution;
 constexpr std::array<Color, 3> TILE_COLORS{
     {{1.0f, 0.25f, 0.85f, 1.0f}, {0.2f, 0.85f, 1.0f, 1.0f}, {1.0f, 0.8f, 0.25f, 1.0f}}};
 
@@ -71,7 +72,7 @@ engine::GameObject* StageBackdrop::Build(engine::GameObject& parent) {
   lights->Heigth = 3;
 
   // The floor: three rows of light tiles, the back row narrower, and a neon edge in front.
-  engine::GameObject* floor = PopupLayout::Rect(*root, "Floor", {0.0f, -330.0f}, {1920.0f, 420.0f})->gameObject();
+  engine::GameObject* floor = PopupLayout::Rect(*root, "Floor", {0.0f, -330.0f}, {REFERENCE.x, 420.0f})->gameObject();
   std::vector<AnimationTile*> tiles;
   constexpr int ROWS = 3;
   constexpr int COLUMNS = 10;
@@ -89,7 +90,7 @@ engine::GameObject* StageBackdrop::Build(engine::GameObject& parent) {
       tiles.push_back(tile);
     }
   }
-  Plain(*root, "FloorEdge", {0.0f, -540.0f + 4.0f}, {1920.0f, 8.0f}, {0.2f, 0.85f, 1.0f, 0.9f});
+  Plain(*root, "FloorEdge", {0.0f, -REFERENCE.y * 0.5f + 4.0f}, {REFERENCE.x, 8.0f}, {0.2f, 0.85f, 1.0f, 0.9f});
   auto* manager = floor->AddComponent<AnimationTileManager>();
   manager->SetTilesPerSecond(TILES_PER_SECOND);
   manager->SetTiles(std::move(tiles));

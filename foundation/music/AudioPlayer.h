@@ -35,10 +35,12 @@ public:
   // Ends the per-frame step, any running fade and the bus listeners.
   void Dispose() override;
 
-  int AddTimingChanged(std::function<void()> handler) override { return TimingChanged.Add(std::move(handler)); }
-  void RemoveTimingChanged(int token) override { TimingChanged.Remove(token); }
-  int AddClipChanged(std::function<void()> handler) override { return ClipChanged.Add(std::move(handler)); }
-  void RemoveClipChanged(int token) override { ClipChanged.Remove(token); }
+  engine::Connection ConnectTimingChanged(std::function<void()> handler) override {
+    return TimingChanged.Connect(std::move(handler));
+  }
+  engine::Connection ConnectClipChanged(std::function<void()> handler) override {
+    return ClipChanged.Connect(std::move(handler));
+  }
 
   bool IsPlaying() const override;
   float CurrentTime() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Connection.h"
 
 #include <functional>
 #include <memory>
@@ -13,13 +14,11 @@ class IAudioPlayer {
 public:
   virtual ~IAudioPlayer() = default;
 
-  // Raised every frame while a clip is set, and once at the start of Initialize. Add returns the
-  // token that Remove takes.
-  virtual int AddTimingChanged(std::function<void()> handler) = 0;
-  virtual void RemoveTimingChanged(int token) = 0;
+  // Raised every frame while a clip is set, and once at the start of Initialize. The handler runs
+  // until the connection is dropped.
+  virtual engine::Connection ConnectTimingChanged(std::function<void()> handler) = 0;
   // Raised at the end of Initialize.
-  virtual int AddClipChanged(std::function<void()> handler) = 0;
-  virtual void RemoveClipChanged(int token) = 0;
+  virtual engine::Connection ConnectClipChanged(std::function<void()> handler) = 0;
 
   virtual bool IsPlaying() const = 0;
   // Seconds; 0 without a clip.

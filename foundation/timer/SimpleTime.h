@@ -1,10 +1,13 @@
 #pragma once
 
+#include "foundation/serialization/JsonField.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Marivel {
 
@@ -20,6 +23,12 @@ struct SimpleTime {
   std::string ToString() const;
 
   bool operator==(const SimpleTime&) const = default;
+
+  static constexpr auto Fields() {
+    using Common::Serialization::Field;
+    return std::make_tuple(Field("Hour", &SimpleTime::Hour), Field("Minute", &SimpleTime::Minute),
+                           Field("Second", &SimpleTime::Second));
+  }
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SimpleTime, Hour, Minute, Second)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <tuple>
 
 namespace Marivel {
 
@@ -24,6 +25,11 @@ struct TimePeriod {
   bool Contains(LocalTimePoint dateTime) const;
   // "Start: {0}, End: {1}"
   std::string ToString() const;
+
+  static constexpr auto Fields() {
+    using Common::Serialization::Field;
+    return std::make_tuple(Field("Start", &TimePeriod::Start), Field("End", &TimePeriod::End));
+  }
 
 private:
   bool ContainsTimeOfDay(std::chrono::system_clock::duration timeOfDay) const;

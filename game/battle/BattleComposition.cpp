@@ -22,7 +22,6 @@
 #include "foundation/container/ContainerManager.h"
 #include "game/battle/DanceScene.h"
 #include "game/battle/GameInstallerScene.h"
-#include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/HudTemplates.h"
 #include "hud/markers/MarkerTemplates.h"
 #include "hud/tutorial/TutorialManager.h"
@@ -144,6 +143,61 @@ public:
   ITutorialSteps* TutorialSteps() override { return ContainerManager::Find<Tutorial::TutorialManager>().get(); }
 };
 
+// The HUD's way back into the running battle: the registered battle manager and the tear-down.
+class RunningBattlePort final : public IRunningBattle {
+public:
+  void OnBattleStarted() override {
+    if (const auto battle = RunningBattle()) {
+      battle->OnBattleStarted();
+    }
+  }
+  void CheckForLevelUp() override {
+    if (const auto battle = RunningBattle()) {
+      battle->CheckForLevelUp();
+    }
+  }
+  void DisposeBattleManager() override {
+    if (const auto battle = RunningBattle()) {
+      battle->Dispose();
+    }
+  }
+  std::shared_ptr<const GameLevel> StageInfo() override {
+    const auto battle = RunningBattle();
+    return battle != nullptr ? battle->StageInfo() : nullptr;
+  }
+  std::vector<IEventView*> LiveEventViews() override {
+    std::vector<IEventView*> views;
+    if (const auto battle = RunningBattle()) {
+      for (const auto& controller : battle->EventControllers()) {
+        if (controller != nullptr && controller->View() != nullptr) {
+          views.push_back(controller->View());
+        }
+      }
+    }
+    return views;
+  }
+  void Pause() override { BattleManager::Pause(); }
+  void Unpause() override { BattleManager::Unpause(); }
+  void DeinstallBattle() override { BattleDeinstaller::Run(); }
+  bool IsHpRestorationSequenceActive() override { return BattleManager::IsHpRestorationSequenceActive(); }
+  void StartStoryLevel(int levelId, std::function<void(bool, bool)> done) override {
+    auto answered = std::make_shared<std::function<void(bool, bool)>>(std::move(done));
+    PlayFabCloudScriptManager::StartStoryLevel(
+        levelId, std::string(),
+        [answered](const StartLevelResult& result) {
+          if (auto callback = std::exchange(*answered, nullptr)) {
+            callback(result.CanStart, result.ErrorCode == CanStartLevelError::NotEnoughEnergy);
+          }
+        },
+        [answered](const auto&) {
+          engine::Debug::LogWarning("BattleComposition: the next level could not be started on the backend");
+          if (auto callback = std::exchange(*answered, nullptr)) {
+            callback(false, false);
+          }
+        });
+  }
+};
+
 void RegisterScene(ApplicationScenes scene, engine::SceneManager::Builder builder) {
   engine::SceneManager::RegisterScene(Common::EnumName(scene), std::move(builder), static_cast<int>(scene));
 }
@@ -235,60 +289,8 @@ void BattleComposition::RegisterServices() {
   ports.AccountRefresh = std::make_shared<PlayFabAccountRefresh>();
   ports.Menus = std::make_shared<MenusPort>();
   ports.Tutorials = std::make_shared<TutorialsPort>();
+  ports.RunningBattle = std::make_shared<RunningBattlePort>();
   GamePorts() = std::move(ports);
-
-  GUI::BattleHudLinks::Links links;
-  links.OnBattleStarted = [] {
-    if (const auto battle = RunningBattle()) {
-      battle->OnBattleStarted();
-    }
-  };
-  links.CheckForLevelUp = [] {
-    if (const auto battle = RunningBattle()) {
-      battle->CheckForLevelUp();
-    }
-  };
-  links.DisposeBattleManager = [] {
-    if (const auto battle = RunningBattle()) {
-      battle->Dispose();
-    }
-  };
-  links.StageInfo = []() -> std::shared_ptr<const GameLevel> {
-    const auto battle = RunningBattle();
-    return battle != nullptr ? battle->StageInfo() : nullptr;
-  };
-  links.LiveEventViews = [] {
-    std::vector<IEventView*> views;
-    if (const auto battle = RunningBattle()) {
-      for (const auto& controller : battle->EventControllers()) {
-        if (controller != nullptr && controller->View() != nullptr) {
-          views.push_back(controller->View());
-        }
-      }
-    }
-    return views;
-  };
-  links.Unpause = [] { BattleManager::Unpause(); };
-  links.DeinstallBattle = [] { BattleDeinstaller::Run(); };
-  links.Pause = [] { BattleManager::Pause(); };
-  links.IsHpRestorationSequenceActive = [] { return BattleManager::IsHpRestorationSequenceActive(); };
-  links.StartStoryLevel = [](int levelId, std::function<void(bool, bool)> done) {
-    auto answered = std::make_shared<std::function<void(bool, bool)>>(std::move(done));
-    PlayFabCloudScriptManager::StartStoryLevel(
-        levelId, std::string(),
-        [answered](const StartLevelResult& result) {
-          if (auto callback = std::exchange(*answered, nullptr)) {
-            callback(result.CanStart, result.ErrorCode == CanStartLevelError::NotEnoughEnergy);
-          }
-        },
-        [answered](const auto&) {
-          engine::Debug::LogWarning("BattleComposition: the next level could not be started on the backend");
-          if (auto callback = std::exchange(*answered, nullptr)) {
-            callback(false, false);
-          }
-        });
-  };
-  GUI::BattleHudLinks::Set(std::move(links));
 }
 
 void BattleComposition::RegisterScenes() {

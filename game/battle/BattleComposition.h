@@ -6,8 +6,8 @@ namespace Marivel::Game {
 
 // Wires the battle into the game: the game-installer scene and the dance scenes as registered
 // scene builders, the battle's ports (BattlePorts: dance controllers, the camera director, the
-// backend calls, the account refresh, the menus' dialogs, the step tutorials) and the HUD's links
-// back into the running battle. Call once at start-up; calling again re-wires. Each battle gets
+// backend calls, the account refresh, the menus' dialogs, the step tutorials and the HUD's way
+// back into the running battle). Call once at start-up; calling again re-wires. Each battle gets
 // the game's ports when its game-installer scene is built; tests and the level run replace one of
 // the game's ports after Register (GamePorts().Backend = ...).
 class BattleComposition {

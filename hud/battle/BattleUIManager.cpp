@@ -1,6 +1,7 @@
 #include "hud/battle/BattleUIManager.h"
 
 #include "battle/abilities/Ability.h"
+#include "battle/services/BattlePorts.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/TemplateRegistry.h"
@@ -24,7 +25,6 @@
 #include "foundation/tables/EventMarkersTable.h"
 #include "foundation/tables/QTETypeRecord.h"
 #include "foundation/tables/TDB.h"
-#include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/HudMarkerCanvas.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/widgets/WidgetTweens.h"
@@ -47,6 +47,15 @@ constexpr EventTypes POOLED_TYPES[] = {EventTypes::Tap, EventTypes::Hold, EventT
 
 std::shared_ptr<Application::ApplicationManager> App() {
   return ContainerManager::Find<Application::ApplicationManager>();
+}
+
+// The running battle as the game composition linked it; null without a battle.
+std::shared_ptr<IRunningBattle> RunningBattle() { return BattlePorts::Get().RunningBattle; }
+
+void UnpauseBattle() {
+  if (const auto battle = RunningBattle()) {
+    engine::SafeInvoke("BattleUIManager unpause", [&battle] { battle->Unpause(); });
+  }
 }
 
 std::shared_ptr<const QTETypeRecord> RecordOf(QTEType qteType) {
@@ -155,8 +164,8 @@ void BattleUIManager::OnDestroy() {
   pools.clear();
   abilityFXpools.clear();
   // Destroyed without the tear-down: the battle must not outlive its screen.
-  if (const auto& dispose = BattleHudLinks::Get().DisposeBattleManager) {
-    engine::SafeInvoke("BattleUIManager battle disposal", dispose);
+  if (const auto battle = RunningBattle()) {
+    engine::SafeInvoke("BattleUIManager battle disposal", [&battle] { battle->DisposeBattleManager(); });
   }
 }
 
@@ -173,41 +182,26 @@ void BattleUIManager::Init() {
   }
   screenBottomEdgeY = uiCamera != nullptr ? uiCamera->ScreenToWorldPoint({0.0f, 0.0f, 0.0f}).y : 0.0f;
 
+  // Each button reaches the HUD only while it lives.
   engine::Ref<BattleUIManager> self(this);
-  if (engine::Button* button = pauseButton.Get()) {
-    button->OnClick().AddListener([self] {
-      if (BattleUIManager* hud = self.Get()) {
-        hud->OnPauseButtonClicked();
-      }
-    });
-  }
-  for (const auto& entry : mainMenuButtons) {
-    if (engine::Button* button = entry.Get()) {
-      button->OnClick().AddListener([self] {
+  auto wire = [self](engine::Button* button, void (BattleUIManager::*handler)()) {
+    if (button != nullptr) {
+      button->OnClick().AddListener([self, handler] {
         if (BattleUIManager* hud = self.Get()) {
-          hud->OnMainMenuButtonClicked();
+          (hud->*handler)();
         }
       });
     }
+  };
+  wire(pauseButton.Get(), &BattleUIManager::OnPauseButtonClicked);
+  for (const auto& entry : mainMenuButtons) {
+    wire(entry.Get(), &BattleUIManager::OnMainMenuButtonClicked);
   }
   for (const auto& entry : backButtons) {
-    if (engine::Button* button = entry.Get()) {
-      button->OnClick().AddListener([self] {
-        if (BattleUIManager* hud = self.Get()) {
-          hud->OnBackButtonClicked();
-        }
-      });
-    }
+    wire(entry.Get(), &BattleUIManager::OnBackButtonClicked);
   }
-
   for (const auto& entry : restartButtons) {
-    if (engine::Button* button = entry.Get()) {
-      button->OnClick().AddListener([self] {
-        if (BattleUIManager* hud = self.Get()) {
-          hud->OnRestartButtonClicked();
-        }
-      });
-    }
+    wire(entry.Get(), &BattleUIManager::OnRestartButtonClicked);
   }
 
   gameMode = app != nullptr ? app->CurrentGameMode : GameMode::None;
@@ -556,8 +550,8 @@ engine::GameObject* BattleUIManager::EventTutorialCamera() {
 // ---- Slot rows -----------------------------------------------------------------------------
 
 QTEType BattleUIManager::LevelQTEType() const {
-  if (const auto& stageInfo = BattleHudLinks::Get().StageInfo) {
-    if (const auto level = stageInfo()) {
+  if (const auto battle = RunningBattle()) {
+    if (const auto level = battle->StageInfo()) {
       return level->QTEType;
     }
   }
@@ -634,8 +628,8 @@ void BattleUIManager::UpdateQTESlots(int comboLevel) {
   if (ISlotRowView* row = qteSlotsView.Get(); row != nullptr && design != nullptr) {
     row->SetColor(design->SlotsColor());
   }
-  if (const auto& liveViews = BattleHudLinks::Get().LiveEventViews) {
-    for (IEventView* view : liveViews()) {
+  if (const auto battle = RunningBattle()) {
+    for (IEventView* view : battle->LiveEventViews()) {
       if (view != nullptr) {
         view->UpdateGraphics(comboLevel);
       }
@@ -770,8 +764,8 @@ void BattleUIManager::OnPauseButtonClicked() {
     return;
   }
   pauseMenuPopup = popup;
-  if (const auto& pause = BattleHudLinks::Get().Pause) {
-    engine::SafeInvoke("BattleUIManager pause", pause);
+  if (const auto battle = RunningBattle()) {
+    engine::SafeInvoke("BattleUIManager pause", [&battle] { battle->Pause(); });
   }
 }
 
@@ -783,7 +777,7 @@ void BattleUIManager::OnApplicationPausedOrUnfocused() {
       loading != nullptr && loading->IsShown()) {
     return;
   }
-  if (const auto& restoring = BattleHudLinks::Get().IsHpRestorationSequenceActive; restoring && restoring()) {
+  if (const auto battle = RunningBattle(); battle != nullptr && battle->IsHpRestorationSequenceActive()) {
     return;
   }
   OnPauseButtonClicked();
@@ -791,11 +785,7 @@ void BattleUIManager::OnApplicationPausedOrUnfocused() {
 
 void BattleUIManager::OnUnpauseButtonClicked() {
   pauseMenuPopup = nullptr;
-  auto unpause = [] {
-    if (const auto& link = BattleHudLinks::Get().Unpause) {
-      engine::SafeInvoke("BattleUIManager unpause", link);
-    }
-  };
+  auto unpause = [] { UnpauseBattle(); };
   const auto dialogs = Dialogs();
   CountDownPopup* countdown =
       dialogs != nullptr ? dialogs->OpenCountDownPopup(RESUME_COUNTDOWN_SECONDS, unpause) : nullptr;
@@ -813,9 +803,7 @@ void BattleUIManager::OnRestartButtonClicked() {
   if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>()) {
     tutorials->CompleteTutorial(22, false);
   }
-  if (const auto& unpause = BattleHudLinks::Get().Unpause) {
-    engine::SafeInvoke("BattleUIManager unpause", unpause);
-  }
+  UnpauseBattle();
   DeinstallBattle();
   LoadScene(Application::ApplicationScenes::GameInstaller);
 }
@@ -839,8 +827,8 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
     }
     return;
   }
-  const auto& start = BattleHudLinks::Get().StartStoryLevel;
-  if (!start) {
+  const auto battle = RunningBattle();
+  if (battle == nullptr) {
     engine::Debug::LogError("BattleUIManager: no level start is linked; the next level cannot start", this);
     return;
   }
@@ -851,33 +839,32 @@ void BattleUIManager::OnNextLevelButtonClicked(std::shared_ptr<const GameLevel> 
     engine::Ref<ClickPreventerPopup> blocker;
   };
   auto waiting = std::make_shared<Waiting>();
-  start(nextStage->Id, [this, watch, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
-    waiting->answered = true;
-    if (ClickPreventerPopup* open = waiting->blocker.Get()) {
-      open->Close();
-    }
-    waiting->blocker = nullptr;
-    if (!watch.Alive()) {
-      return;
-    }
-    if (canStart) {
-      LoadNextLevel(*nextStage);
-    } else if (notEnoughEnergy && dialogs != nullptr) {
-      dialogs->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, nextStage->Energy);
-    } else {
-      engine::Debug::LogWarning("BattleUIManager: the backend did not start level " + std::to_string(nextStage->Id),
-                                this);
-    }
-  });
+  battle->StartStoryLevel(
+      nextStage->Id, [this, watch, nextStage, waiting, dialogs](bool canStart, bool notEnoughEnergy) {
+        waiting->answered = true;
+        if (ClickPreventerPopup* open = waiting->blocker.Get()) {
+          open->Close();
+        }
+        waiting->blocker = nullptr;
+        if (!watch.Alive()) {
+          return;
+        }
+        if (canStart) {
+          LoadNextLevel(*nextStage);
+        } else if (notEnoughEnergy && dialogs != nullptr) {
+          dialogs->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, nextStage->Energy);
+        } else {
+          engine::Debug::LogWarning("BattleUIManager: the backend did not start level " + std::to_string(nextStage->Id),
+                                    this);
+        }
+      });
   if (!waiting->answered && dialogs != nullptr) {
     waiting->blocker = dialogs->OpenClickPreventerPopup();
   }
 }
 
 void BattleUIManager::LoadNextLevel(const GameLevel& nextStage) {
-  if (const auto& unpause = BattleHudLinks::Get().Unpause) {
-    engine::SafeInvoke("BattleUIManager unpause", unpause);
-  }
+  UnpauseBattle();
   CompleteLevelTutorials();
   DeinstallBattle();
   Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(SoundsPlayerEvents::SoundEffectPlay,
@@ -946,21 +933,19 @@ void BattleUIManager::OnBackButtonClicked() {
 }
 
 void BattleUIManager::EndBattle() {
-  if (const auto& unpause = BattleHudLinks::Get().Unpause) {
-    engine::SafeInvoke("BattleUIManager unpause", unpause);
-  }
+  UnpauseBattle();
   DeinstallBattle();
   StopSound("Win_applause");
   StopSound("Lose_applause");
 }
 
 void BattleUIManager::DeinstallBattle() {
-  const auto& deinstall = BattleHudLinks::Get().DeinstallBattle;
-  if (!deinstall) {
+  const auto battle = RunningBattle();
+  if (battle == nullptr) {
     engine::Debug::LogError("BattleUIManager: no battle tear-down is linked; the battle services stay registered");
     return;
   }
-  engine::SafeInvoke("BattleUIManager tear-down", deinstall);
+  engine::SafeInvoke("BattleUIManager tear-down", [&battle] { battle->DeinstallBattle(); });
 }
 
 void BattleUIManager::LoadPreviousScene() {

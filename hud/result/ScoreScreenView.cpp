@@ -7,7 +7,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/tables/RatingRecord.h"
 #include "foundation/tables/TDB.h"
-#include "hud/battle/BattleHudLinks.h"
+#include "battle/services/BattlePorts.h"
 #include "hud/widgets/WidgetTweens.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -306,8 +306,8 @@ void ScoreScreenView::BuildSequence(float totalScore, engine::GameObject* letter
 float ScoreScreenView::SequenceDuration() const { return sequence != nullptr ? sequence->Duration() : 0.0f; }
 
 void ScoreScreenView::OnAnimationSequenceCompleted() {
-  if (const auto& check = BattleHudLinks::Get().CheckForLevelUp) {
-    check();
+  if (const auto battle = BattlePorts::Get().RunningBattle) {
+    battle->CheckForLevelUp();
   }
   CloseBlocker();
 }

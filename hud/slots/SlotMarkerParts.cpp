@@ -1,6 +1,7 @@
 #include "hud/slots/SlotMarkerParts.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "hud/markers/SlotDoubleMarker.h"
 #include "engine/ui/Text.h"
 
 namespace Marivel::GUI::QTEMarkers::QTESlots {
@@ -64,6 +65,28 @@ void SlotMarkerParts::MarkerRoot(GameObject& root) {
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetSizeDelta({MARKER_SIZE, MARKER_SIZE});
   root.AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+}
+
+RectTransform* SlotMarkerParts::Bar(GameObject& parent, const std::string& name, Vector2 size,
+                                    const std::string& sprite) {
+  RectTransform* bar = Rect(parent, name, size);
+  bar->SetPivot({0.0f, 0.5f});
+  auto* image = bar->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  return bar;
+}
+
+void SlotMarkerParts::AddBridge(GameObject& at, const std::string& family, SlotDoubleParts& other) {
+  other.bridge = Bar(at, "Bridge", {100.0f, 24.0f}, family + "/Bridge");
+}
+
+void SlotMarkerParts::AddSecondIcon(GameObject& at, GameObject& root, const std::string& family,
+                                    SlotDoubleParts& other) {
+  other.otherIcon = Picture(at, "OtherIcon", {ICON_SIZE, ICON_SIZE}, family + "/Classic/Double_0");
+  other.otherAbilityIcon = Picture(at, "OtherAbilityIcon", {ICON_SIZE, ICON_SIZE}, family + "/Classic/ability");
+  other.otherInteractable = TouchArea(at, "OtherInteractable");
+  other.otherFeedbackView = FeedbackView(root, "OtherFeedbackView");
 }
 
 } // namespace Marivel::GUI::QTEMarkers::QTESlots

@@ -8,9 +8,14 @@
 
 #include <string>
 
+namespace Marivel::GUI::QTEMarkers {
+struct SlotDoubleParts;
+}
+
 namespace Marivel::GUI::QTEMarkers::QTESlots {
 
-// Builders of the pieces the Waterfall and Reflect marker templates are made of.
+// Builders of the pieces the Waterfall and Reflect marker templates are made of. `family` is a
+// family's folder of marker art ("Markers/Waterfall").
 class SlotMarkerParts {
 public:
   SlotMarkerParts() = delete;
@@ -29,6 +34,23 @@ public:
   static EventFeedbackView* FeedbackView(engine::GameObject& parent, const std::string& name);
   // The marker root: a rectangle at the canvas centre with the marker's canvas group.
   static void MarkerRoot(engine::GameObject& root);
+  // A bar that grows from its left end (a link bar, a double's bridge); takes no touches.
+  static engine::RectTransform* Bar(engine::GameObject& parent, const std::string& name, engine::Vector2 size,
+                                    const std::string& sprite);
+  // A double's bridge, under the icons that `at` gets next.
+  static void AddBridge(engine::GameObject& at, const std::string& family, SlotDoubleParts& other);
+  // A double's second icon, its ability badge and touch area under `at`, and its feedback view
+  // under the root.
+  static void AddSecondIcon(engine::GameObject& at, engine::GameObject& root, const std::string& family,
+                            SlotDoubleParts& other);
+  // The marker's feedback view under the root, then its graphic component given its parts.
+  template <typename Graphic, typename Parts>
+  static Graphic* AddGraphic(engine::GameObject& root, Parts& parts) {
+    parts.feedbackView = FeedbackView(root, "FeedbackView");
+    auto* graphic = root.AddComponent<Graphic>();
+    graphic->SetParts(parts);
+    return graphic;
+  }
 };
 
 } // namespace Marivel::GUI::QTEMarkers::QTESlots

@@ -44,12 +44,12 @@ void AudioPlayerView::Show(IAudioPlayer* player) {
     return;
   }
   engine::Ref<AudioPlayerView> self(this);
-  timingToken = target->AddTimingChanged([self] {
+  timingChanged = target->ConnectTimingChanged([self] {
     if (AudioPlayerView* view = self.Get()) {
       view->OnTimingChanged();
     }
   });
-  clipToken = target->AddClipChanged([self] {
+  clipChanged = target->ConnectClipChanged([self] {
     if (AudioPlayerView* view = self.Get(); view != nullptr && view->target != nullptr) {
       view->Refresh();
     }
@@ -86,12 +86,8 @@ void AudioPlayerView::Hide() {
 }
 
 void AudioPlayerView::Unsubscribe() {
-  if (target != nullptr) {
-    target->RemoveTimingChanged(timingToken);
-    target->RemoveClipChanged(clipToken);
-  }
-  timingToken = 0;
-  clipToken = 0;
+  timingChanged.Disconnect();
+  clipChanged.Disconnect();
   target = nullptr;
 }
 

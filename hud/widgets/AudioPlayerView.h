@@ -36,8 +36,8 @@ private:
   engine::Ref<engine::Text> timingText;
   std::string timingFormatString;
   IAudioPlayer* target = nullptr;
-  int timingToken = 0;
-  int clipToken = 0;
+  engine::Connection timingChanged;
+  engine::Connection clipChanged;
 };
 
 } // namespace Marivel::GUI

@@ -6,7 +6,7 @@
 #include "foundation/events/EventHolder.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
-#include "hud/battle/BattleHudLinks.h"
+#include "battle/services/BattlePorts.h"
 #include "hud/widgets/WidgetTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -81,12 +81,12 @@ void GameInfoView::FinishHiding() {
   if (engine::CanvasGroup* group = canvasGroup.Get()) {
     group->SetAlpha(1.0f);
   }
-  const auto& start = BattleHudLinks::Get().OnBattleStarted;
-  if (!start) {
+  const auto battle = BattlePorts::Get().RunningBattle;
+  if (battle == nullptr) {
     engine::Debug::LogWarning("GameInfoView: no running battle to start");
     return;
   }
-  engine::SafeInvoke("GameInfoView battle start", start);
+  engine::SafeInvoke("GameInfoView battle start", [&battle] { battle->OnBattleStarted(); });
 }
 
 tw::TweenPtr GameInfoView::HideSongInfo() { return WidgetTweens::Fade(canvasGroup.Get(), 0.0f, animationTime); }

@@ -6,7 +6,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/tables/RatingRecord.h"
 #include "foundation/tables/TDB.h"
-#include "hud/battle/BattleHudLinks.h"
+#include "battle/services/BattlePorts.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
@@ -47,8 +47,8 @@ void ScoreProgressView::Show(const std::shared_ptr<BattleStats>& stats) {
       stat = stats->GetStat(account->PlayerId());
     }
   }
-  const auto& stageInfo = BattleHudLinks::Get().StageInfo;
-  const auto level = stageInfo ? stageInfo() : nullptr;
+  const auto battle = BattlePorts::Get().RunningBattle;
+  const auto level = battle != nullptr ? battle->StageInfo() : nullptr;
   Show(stat, level != nullptr ? level->Dispersions : std::vector<RatingDispersion>{});
 }
 

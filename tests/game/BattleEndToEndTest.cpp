@@ -31,6 +31,7 @@
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/game/support/BattleWorld.h"
 #include "tests/game/support/ComposedBattle.h"
+#include "tests/game/support/StoryBattleTest.h"
 #include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
@@ -46,56 +47,12 @@ namespace {
 
 using Common::Container::ContainerManager;
 
-class BattleEndToEndTest : public ::testing::Test {
+class BattleEndToEndTest : public Testing::StoryBattleTest {
 protected:
-  void SetUp() override {
-    engine::Debug::SetEnabled(true);
-    const std::string root = MARIVEL_SOURCE_DIR;
-    // The dancer: attribute level 20 everywhere (skill ×1), the not-miss ability, the headless view.
-    Testing::UseTestDancerCatalog();
-    CharacterAbilities::SetLoader([](const std::string& name) { return AbilityLoader::Load(name); });
-    account = Testing::MakeTestAccount("Player1");
-    app = Testing::RegisterStoryBattleState(account, 0, {Testing::MakeTestBot("Rival", 1234, "bot-dancer")},
-                                            root + "/content/QV_Title_Data/QTE");
-    engine::Debug::SetEnabled(true);
+  void SetUp() override { SetUpStoryBattle({Testing::MakeTestBot("Rival", 1234, "bot-dancer")}); }
 
-    Testing::UseShippedLevel0();
-    backend->rewards = Testing::FifteenCoins();
-    Testing::ComposeBattle(backend, refresh);
-  }
-
-  // Answers every local event once: a miss every seventh, a perfect hit otherwise.
-  void AnswerLocalEvents() {
-    if (!ContainerManager::Contains<BattleManager>()) {
-      return;
-    }
-    const auto battle = ContainerManager::Get<BattleManager>();
-    const auto live = battle->EventControllers();
-    for (const auto& controller : live) {
-      // Keyed by the event: the dispatcher keeps the events for the whole battle.
-      if (controller->PlayerId() != "Player1" || answered.count(controller->Model().get()) > 0) {
-        continue;
-      }
-      answered.insert(controller->Model().get());
-      ++answers;
-      controller->FinishEvent(answers % 7 == 0 ? -1.0f : 0.95f);
-    }
-  }
-
-  // Frames of 50 ms of game time; real time only while files are on their way.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.05f) {
-      if (done()) {
-        return true;
-      }
-      if (!ContainerManager::Contains<BattleManager>()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      engine::Engine::Tick(0.05f);
-      AnswerLocalEvents();
-    }
-    return done();
-  }
+  // A miss every seventh, a perfect hit otherwise.
+  float RatioOf(int answer) const override { return answer % 7 == 0 ? -1.0f : 0.95f; }
 
   void RunBattle(bool pauseMidway) {
     const int timersBefore = platform::rx::MainThreadScheduler::PendingCount();
@@ -165,13 +122,6 @@ protected:
     engine::Engine::Tick(0.05f);
     EXPECT_EQ(platform::rx::MainThreadScheduler::PendingCount(), timersBefore);
   }
-
-  std::shared_ptr<PlayerAccount> account;
-  std::shared_ptr<Application::ApplicationManager> app;
-  std::shared_ptr<FlowTesting::FakeBattleBackend> backend = std::make_shared<FlowTesting::FakeBattleBackend>();
-  std::shared_ptr<FlowTesting::FakeAccountRefresh> refresh = std::make_shared<FlowTesting::FakeAccountRefresh>();
-  std::set<const EventModel*> answered;
-  int answers = 0;
 };
 
 TEST_F(BattleEndToEndTest, AStoryLevelIsDancedCompletedAndTornDown) { RunBattle(false); }

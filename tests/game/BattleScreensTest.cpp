@@ -30,6 +30,8 @@
 #include "tests/battle/manager/BattleFakes.h"
 #include "tests/game/support/BattleWorld.h"
 #include "tests/game/support/ComposedBattle.h"
+#include "tests/game/support/StoryBattleTest.h"
+#include "tests/hud/support/HudTest.h"
 #include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
@@ -43,62 +45,22 @@ namespace {
 
 using Common::Container::ContainerManager;
 
-class BattleScreensTest : public ::testing::Test {
+class BattleScreensTest : public Testing::StoryBattleTest {
 protected:
   void SetUp() override {
-    engine::Debug::SetEnabled(true);
-    const std::string root = MARIVEL_SOURCE_DIR;
-    Testing::UseTestDancerCatalog();
-    CharacterAbilities::SetLoader([](const std::string& name) { return AbilityLoader::Load(name); });
-    account = Testing::MakeTestAccount("Player1");
-    app = Testing::RegisterStoryBattleState(account, 0, {}, root + "/content/QV_Title_Data/QTE");
-    Testing::UseShippedLevel0();
-    backend->rewards = Testing::FifteenCoins();
+    SetUpStoryBattle();
     GenericPopupTemplates::Register();
-    Testing::ComposeBattle(backend, refresh);
 
-    engine::GameObject* dialogRoot = engine::GameObject::Create("DialogCanvas");
-    dialogRoot->AddComponent<engine::RectTransform>();
-    dialogs = dialogRoot->AddComponent<DialogManager>();
-    dialogs->SetCanvas(dialogRoot->AddComponent<engine::Canvas>());
-    dialogs->SetDialogParent(dialogRoot->transform());
-    dialogs->Initialize();
+    dialogs = Testing::MakeDialogCanvas();
     levelUp = MainMenu::LevelUpDialog::Create();
     engine::Engine::Tick(0.05f);
   }
 
   void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
-  static std::shared_ptr<BattleManager> Battle() { return ContainerManager::Find<BattleManager>(); }
   static GUI::BattleUIManager* Hud() {
     const auto battle = Battle();
     return battle != nullptr ? dynamic_cast<GUI::BattleUIManager*>(battle->BattleUI()) : nullptr;
-  }
-
-  void AnswerLocalEvents() {
-    const auto battle = Battle();
-    if (battle == nullptr) {
-      return;
-    }
-    for (const auto& controller : battle->EventControllers()) {
-      if (controller->PlayerId() == "Player1" && answered.insert(controller->Model().get()).second) {
-        controller->FinishEvent(0.95f);
-      }
-    }
-  }
-
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.05f) {
-      if (done()) {
-        return true;
-      }
-      if (!Battle()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      engine::Engine::Tick(0.05f);
-      AnswerLocalEvents();
-    }
-    return done();
   }
 
   void StartBattle() {
@@ -113,13 +75,8 @@ protected:
     Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::LevelUp, level);
   }
 
-  std::shared_ptr<PlayerAccount> account;
-  std::shared_ptr<Application::ApplicationManager> app;
-  std::shared_ptr<FlowTesting::FakeBattleBackend> backend = std::make_shared<FlowTesting::FakeBattleBackend>();
-  std::shared_ptr<FlowTesting::FakeAccountRefresh> refresh = std::make_shared<FlowTesting::FakeAccountRefresh>();
   DialogManager* dialogs = nullptr;
   MainMenu::LevelUpDialog* levelUp = nullptr;
-  std::set<const EventModel*> answered;
 };
 
 TEST_F(BattleScreensTest, AnEndedLevelShowsItsCardsThenItsResultWithAWayOn) {

@@ -18,6 +18,7 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 using Parts = QTESlots::SlotMarkerParts;
+constexpr const char* FAMILY = "Markers/Reflect";
 
 constexpr float ICON = Parts::ICON_SIZE;
 
@@ -58,9 +59,7 @@ void AddIcon(Skeleton& skeleton, const std::string& sprite) {
 
 template <typename Graphic>
 Graphic* Finish(GameObject& root, Skeleton& skeleton) {
-  skeleton.parts.feedbackView = Parts::FeedbackView(root, "FeedbackView");
-  auto* graphic = root.AddComponent<Graphic>();
-  graphic->SetParts(skeleton.parts);
+  auto* graphic = Parts::AddGraphic<Graphic>(root, skeleton.parts);
   root.AddComponent<ReflectLocationComponent>()->SetMovingTransform(skeleton.moving);
   return graphic;
 }
@@ -101,17 +100,9 @@ void BuildDouble(GameObject& root) {
   Skeleton skeleton = Begin(root);
   GameObject& moving = *skeleton.moving->gameObject();
   DoubleReflectGraphicComponent::OtherParts other;
-  RectTransform* bridge = Parts::Rect(moving, "Bridge", {100.0f, 24.0f});
-  bridge->SetPivot({0.0f, 0.5f});
-  auto* bridgeImage = bridge->gameObject()->AddComponent<engine::Image>();
-  bridgeImage->SetSprite("Markers/Reflect/Bridge");
-  bridgeImage->SetRaycastTarget(false);
-  other.bridge = bridge;
+  Parts::AddBridge(moving, FAMILY, other);
   AddIcon(skeleton, "Markers/Reflect/Classic/Double_0");
-  other.otherIcon = Parts::Picture(moving, "OtherIcon", {ICON, ICON}, "Markers/Reflect/Classic/Double_0");
-  other.otherAbilityIcon = Parts::Picture(moving, "OtherAbilityIcon", {ICON, ICON}, "Markers/Reflect/Classic/ability");
-  other.otherInteractable = Parts::TouchArea(moving, "OtherInteractable");
-  other.otherFeedbackView = Parts::FeedbackView(root, "OtherFeedbackView");
+  Parts::AddSecondIcon(moving, root, FAMILY, other);
   auto* graphic = Finish<DoubleReflectGraphicComponent>(root, skeleton);
   graphic->SetOtherParts(other);
   root.AddComponent<BaseEventView>();

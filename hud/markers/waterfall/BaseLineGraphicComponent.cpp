@@ -1,167 +1,57 @@
 #include "hud/markers/waterfall/BaseLineGraphicComponent.h"
 
-#include "battle/abilities/AbilityFXManager.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/GameClock.h"
 #include "foundation/application/LiveSettings.h"
 #include "hud/markers/MarkerCanvas.h"
-#include "hud/markers/MarkerTimings.h"
-#include "hud/markers/MarkerTweens.h"
 #include "hud/markers/waterfall/LineLocationComponent.h"
-#include "hud/slots/SlotField.h"
 #include "hud/slots/SlotMarkerSupport.h"
 #include "platform/rx/FrameStreams.h"
-#include "platform/tween/Tweens.h"
-
-#include <cmath>
 
 namespace Marivel::GUI::QTEMarkers::Line {
 
-using platform::tween::Ease;
-using platform::tween::Tweens;
-using QTESlots::SlotField;
 using QTESlots::SlotMarkerSupport;
 
 void BaseLineGraphicComponent::SetParts(const Parts& parts) {
-  icon = parts.icon;
-  interactable = parts.interactable;
-  abilityIcon = parts.abilityIcon;
+  SlotMarkerGraphicComponent::SetParts(parts);
   link = parts.link;
-  feedbackView = parts.feedbackView;
-  canvasGroup = parts.canvasGroup;
 }
 
-void BaseLineGraphicComponent::Init(BaseEventView& ownerView) {
-  const LiveSettings* settings = MarkerCanvas::ApplicationLiveSettings();
+bool BaseLineGraphicComponent::TakeSprites(const LiveSettings* settings) {
   const auto* sprites = settings != nullptr ? settings->WaterfallMarkerSprites() : nullptr;
-  if (sprites != nullptr) {
-    markerSprites = *sprites;
-  } else {
-    markerSprites.reset();
-    engine::Debug::LogWarning("Waterfall marker: no sprite set is chosen; the template's sprites stay");
-  }
-  view = &ownerView;
-  CreateEffect();
-  CreateAppearance();
-  TurnInteractable(ownerView.IsInteractable());
+  markerSprites = sprites != nullptr ? std::optional(*sprites) : std::nullopt;
+  return sprites != nullptr;
 }
 
-void BaseLineGraphicComponent::CreateEffect() {
-  if (feedbackView) {
-    feedbackView->Init(EffectType::Tap, QTEType::Waterfall);
-  }
+const std::shared_ptr<const Data::TableDatabase::Tables::EventMarkersTable>*
+BaseLineGraphicComponent::SpritesTable() const {
+  return markerSprites.has_value() ? &markerSprites->Table() : nullptr;
 }
 
-void BaseLineGraphicComponent::CreateAppearance() {
-  if (markerSprites.has_value() && abilityIcon && !markerSprites->ability.empty()) {
-    abilityIcon->SetSprite(markerSprites->ability);
-  }
+std::string BaseLineGraphicComponent::AbilitySprite() const {
+  return markerSprites.has_value() ? markerSprites->ability : std::string();
+}
+
+std::optional<int> BaseLineGraphicComponent::ScoredSlot() const {
+  return target != nullptr ? std::optional(target->FirstTargetSlotIndex()) : std::nullopt;
+}
+
+engine::Vector3 BaseLineGraphicComponent::MovedSinceFrame() const {
+  const LineLocationComponent* location = Location();
+  return location != nullptr ? location->EndPointAt(engine::GameClock::Now()) - location->EndPoint()
+                             : engine::Vector3{};
 }
 
 void BaseLineGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEventView& ownerView) {
-  target = shownTarget;
-  view = &ownerView;
-  interactedOnce = false;
-  stoppedInteractingOnce = false;
-  // A link of the last showing goes first: it also makes the icon opaque, which the fade-in below
+  // A link of the last showing goes first: it also makes the icon opaque, which the fade-in
   // then takes from transparent again.
   Unlink();
-  // A newer marker is drawn below the ones already shown.
-  gameObject()->SetAsFirstSibling();
-  ResetAnimations();
-  if (target == nullptr) {
-    return;
-  }
-  if (icon) {
-    MarkerTweens::Fade(icon.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
-  }
-  if (target->Ability() && abilityIcon) {
-    MarkerTweens::Fade(abilityIcon.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
-  }
-  if (canvasGroup) {
-    engine::Ref<BaseLineGraphicComponent> self(this);
-    MarkerTweens::Fade(canvasGroup.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint).OnComplete([self] {
-      if (self && self->view) {
-        self->Shown(self->target, *self->view);
-      }
-    });
-  }
-  const float bottomEdge = SlotField::BottomEdgeY();
-  StopDestroyChecker();
-  engine::Ref<BaseLineGraphicComponent> self(this);
-  destroyChecker = platform::rx::FrameStreams::EveryUpdate(
-      [self, bottomEdge] {
-        if (self && self->IconPosition().y < bottomEdge) {
-          self->Report(-1.0f);
-        }
-      },
-      this);
+  SlotMarkerGraphicComponent::Work(shownTarget, ownerView);
 }
-
-void BaseLineGraphicComponent::ResetAnimations() {
-  if (canvasGroup) {
-    Tweens::Complete(canvasGroup.Get());
-    canvasGroup->SetAlpha(0.0f);
-  }
-  SlotMarkerSupport::Reset(icon.Get(), transparent);
-  SlotMarkerSupport::Reset(abilityIcon.Get(), transparent);
-  if (view) {
-    view->SetIsInteractable(false);
-  }
-}
-
-void BaseLineGraphicComponent::Shown(const EventModelPtr&, BaseEventView& ownerView) { ownerView.Shown(); }
 
 platform::tween::TweenPtr BaseLineGraphicComponent::Hide() {
-  if (view) {
-    view->SetIsInteractable(false);
-  }
-  StopDestroyChecker();
   Unlink();
-  if (!canvasGroup) {
-    return nullptr;
-  }
-  // A fade-in still running must not go on to a Shown after the hiding began.
-  Tweens::Kill(canvasGroup.Get());
-  return MarkerTweens::Fade(canvasGroup.Get(), 0.0f, fadeOutTime);
-}
-
-engine::Vector3 BaseLineGraphicComponent::IconPositionNow() const {
-  const LineLocationComponent* location = Location();
-  if (location == nullptr) {
-    return IconPosition();
-  }
-  return IconPosition() + (location->EndPointAt(engine::GameClock::Now()) - location->EndPoint());
-}
-
-float BaseLineGraphicComponent::GetScore() const {
-  if (target == nullptr) {
-    return -1.0f;
-  }
-  const float band = SlotField::SlotWidth() * MarkerCanvas::CanvasScale().x * 1.5f;
-  if (!(band > 0.0f)) {
-    engine::Debug::LogWarning("Waterfall marker: the slot row has no size; the press counts as a miss");
-    return -1.0f;
-  }
-  const engine::Vector3 slot = SlotField::TargetSlotPosition(target->FirstTargetSlotIndex());
-  return 1.0f - std::fabs(IconPositionNow().y - slot.y) / band;
-}
-
-IGraphicComponent::MarkerRecordPtr BaseLineGraphicComponent::UpdateSprites(int comboLevel) {
-  if (!markerSprites.has_value()) {
-    return nullptr;
-  }
-  MarkerRecordPtr row = SlotMarkerSupport::RowFor(markerSprites->Table(), comboLevel, QTEType::Waterfall);
-  if (row == nullptr) {
-    return nullptr;
-  }
-  const EventTypes type = target != nullptr ? target->EventType() : EventType();
-  const std::string sprite = SlotMarkerSupport::IconOf(*row, QTEType::Waterfall, type);
-  if (icon && !sprite.empty()) {
-    icon->SetSprite(sprite);
-  }
-  return row;
+  return SlotMarkerGraphicComponent::Hide();
 }
 
 void BaseLineGraphicComponent::Link(BaseEventView* other) {
@@ -209,80 +99,13 @@ void BaseLineGraphicComponent::Unlink() {
   SlotMarkerSupport::DisposeHandle(linkUpdate);
 }
 
-void BaseLineGraphicComponent::TurnInteractable(bool value) {
-  if (interactable) {
-    interactable->SetRaycastTarget(value);
-  }
-}
-
-void BaseLineGraphicComponent::ShowEffect() {
-  if (feedbackView) {
-    feedbackView->ShowEffect(false);
-    feedbackView->transform()->SetPosition(IconPosition());
-  }
-}
-
-void BaseLineGraphicComponent::ShowReaction(EventRating rating) {
-  if (feedbackView) {
-    feedbackView->ShowReaction(rating, true, -1.0f);
-    feedbackView->transform()->SetPosition(IconPosition());
-  }
-}
-
-void BaseLineGraphicComponent::ShowResultEffect(const EventResult& result) {
-  if (feedbackView && view) {
-    feedbackView->Show(
-        EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
-  }
-}
-
-void BaseLineGraphicComponent::ShowAbilityEffect(const std::string& abilityName) {
-  if (view) {
-    Marivel::AbilityFXManager::ShowAbilityEffect(abilityName, view->IconPosition());
-  }
-}
-
-void BaseLineGraphicComponent::StopDestroyChecker() { SlotMarkerSupport::DisposeHandle(destroyChecker); }
-
 void BaseLineGraphicComponent::Dispose() {
   Unlink();
-  StopDestroyChecker();
-  if (feedbackView) {
-    feedbackView->Dispose();
-  }
-}
-
-void BaseLineGraphicComponent::Destroy() {
-  Dispose();
-  engine::Object::Destroy(this);
-}
-
-engine::GameObject* BaseLineGraphicComponent::Icon() const { return icon ? icon->gameObject() : nullptr; }
-
-engine::Vector3 BaseLineGraphicComponent::IconPosition() const {
-  return icon ? icon->transform()->Position() : transform()->Position();
+  SlotMarkerGraphicComponent::Dispose();
 }
 
 LineLocationComponent* BaseLineGraphicComponent::Location() const {
   return view ? dynamic_cast<LineLocationComponent*>(view->LocationComponent()) : nullptr;
-}
-
-void BaseLineGraphicComponent::Report(float score) {
-  if (view) {
-    view->OnInteract(score);
-  }
-}
-
-void BaseLineGraphicComponent::OnPointerDown(engine::PointerEventData& eventData) {
-  OnPointerDown(SlotMarkerSupport::ToTapData(eventData));
-}
-
-void BaseLineGraphicComponent::OnPointerUp(engine::PointerEventData& eventData) {
-  OnPointerUp(SlotMarkerSupport::ToTapData(eventData));
-}
-
-void BaseLineGraphicComponent::OnDrag(engine::PointerEventData& eventData) {
-  OnDrag(SlotMarkerSupport::ToTapData(eventData));
 }
 
 } // namespace Marivel::GUI::QTEMarkers::Line

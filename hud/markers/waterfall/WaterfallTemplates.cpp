@@ -19,6 +19,7 @@ namespace {
 using engine::GameObject;
 using engine::RectTransform;
 using Parts = QTESlots::SlotMarkerParts;
+constexpr const char* FAMILY = "Markers/Waterfall";
 
 constexpr float ICON = Parts::ICON_SIZE;
 
@@ -34,11 +35,7 @@ Skeleton Begin(GameObject& root) {
   Parts::MarkerRoot(root);
   Skeleton skeleton;
   // The link bar grows from this marker's icon towards its partner's.
-  RectTransform* link = Parts::Rect(root, "Link", {100.0f, 18.0f});
-  link->SetPivot({0.0f, 0.5f});
-  auto* linkImage = link->gameObject()->AddComponent<engine::Image>();
-  linkImage->SetSprite("Markers/Waterfall/Link");
-  linkImage->SetRaycastTarget(false);
+  RectTransform* link = Parts::Bar(root, "Link", {100.0f, 18.0f}, "Markers/Waterfall/Link");
   link->gameObject()->SetActive(false);
   skeleton.parts.link = link;
   skeleton.pivot = Parts::Rect(root, "Pivot", {0.0f, 0.0f});
@@ -56,9 +53,7 @@ void AddIcon(Skeleton& skeleton, const std::string& sprite, const std::string& a
 
 template <typename Graphic>
 Graphic* Finish(GameObject& root, Skeleton& skeleton) {
-  skeleton.parts.feedbackView = Parts::FeedbackView(root, "FeedbackView");
-  auto* graphic = root.AddComponent<Graphic>();
-  graphic->SetParts(skeleton.parts);
+  auto* graphic = Parts::AddGraphic<Graphic>(root, skeleton.parts);
   root.AddComponent<LineLocationComponent>()->SetParts(skeleton.pivot, skeleton.endPoint);
   return graphic;
 }
@@ -87,21 +82,13 @@ void BuildDouble(GameObject& root) {
   Skeleton skeleton = Begin(root);
   GameObject& end = *skeleton.endPoint->gameObject();
   DoubleLineGraphicComponent::OtherParts other;
-  RectTransform* bridge = Parts::Rect(end, "Bridge", {100.0f, 24.0f});
-  bridge->SetPivot({0.0f, 0.5f});
-  auto* bridgeImage = bridge->gameObject()->AddComponent<engine::Image>();
-  bridgeImage->SetSprite("Markers/Waterfall/Bridge");
-  bridgeImage->SetRaycastTarget(false);
-  auto* bridgeGraphic = bridge->gameObject()->AddComponent<engine::ParticleSystem>();
+  Parts::AddBridge(end, FAMILY, other);
+  auto* bridgeGraphic = other.bridge->gameObject()->AddComponent<engine::ParticleSystem>();
   bridgeGraphic->Main().playOnAwake = false;
   bridgeGraphic->Main().duration = 1.0f;
-  other.bridge = bridge;
   other.bridgeGraphic = bridgeGraphic;
   AddIcon(skeleton, "Markers/Waterfall/Classic/Double_0", "Markers/Waterfall/Classic/ability");
-  other.otherIcon = Parts::Picture(end, "OtherIcon", {ICON, ICON}, "Markers/Waterfall/Classic/Double_0");
-  other.otherAbilityIcon = Parts::Picture(end, "OtherAbilityIcon", {ICON, ICON}, "Markers/Waterfall/Classic/ability");
-  other.otherInteractable = Parts::TouchArea(end, "OtherInteractable");
-  other.otherFeedbackView = Parts::FeedbackView(root, "OtherFeedbackView");
+  Parts::AddSecondIcon(end, root, FAMILY, other);
   auto* graphic = Finish<DoubleLineGraphicComponent>(root, skeleton);
   graphic->SetOtherParts(other);
   root.AddComponent<BaseEventView>();

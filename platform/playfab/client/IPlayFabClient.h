@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Connection.h"
 #include "platform/playfab/client/AccountModels.h"
 #include "platform/playfab/client/ApiProcessingEventArgs.h"
 #include "platform/playfab/client/CloudScriptModels.h"
@@ -39,10 +40,9 @@ public:
   virtual void SetTitleId(std::string titleId) = 0;
   virtual std::string TitleId() const = 0;
 
-  virtual int AddApiProcessingListener(ApiProcessingListener listener) = 0;
-  virtual void RemoveApiProcessingListener(int token) = 0;
-  virtual int AddApiErrorListener(ApiErrorListener listener) = 0;
-  virtual void RemoveApiErrorListener(int token) = 0;
+  // A listener hears the client's events until its connection is dropped.
+  [[nodiscard]] virtual engine::Connection AddApiProcessingListener(ApiProcessingListener listener) = 0;
+  [[nodiscard]] virtual engine::Connection AddApiErrorListener(ApiErrorListener listener) = 0;
 
   // One call per entry of MARIVEL_PLAYFAB_CALLS.
 #define MARIVEL_PLAYFAB_DECLARE_CALL(Method, RequestType, ResultType)                                                  \

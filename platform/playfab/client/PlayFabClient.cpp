@@ -18,12 +18,12 @@ void PlayFabClient::ForgetSession() {
   state->playFabId.clear();
 }
 
-int PlayFabClient::AddApiProcessingListener(ApiProcessingListener listener) {
-  return state->processing.Add(std::move(listener));
+engine::Connection PlayFabClient::AddApiProcessingListener(ApiProcessingListener listener) {
+  return state->processing.Connect(std::move(listener));
 }
-void PlayFabClient::RemoveApiProcessingListener(int token) { state->processing.Remove(token); }
-int PlayFabClient::AddApiErrorListener(ApiErrorListener listener) { return state->errors.Add(std::move(listener)); }
-void PlayFabClient::RemoveApiErrorListener(int token) { state->errors.Remove(token); }
+engine::Connection PlayFabClient::AddApiErrorListener(ApiErrorListener listener) {
+  return state->errors.Connect(std::move(listener));
+}
 
 template <typename Request, typename Result>
 RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request, ResultCallback<Result> onResult,
@@ -36,7 +36,7 @@ RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request
   pre.EventType = ApiProcessingEventType::Pre;
   pre.Request = handle;
   pre.RequestJson = body;
-  state->processing.Raise(pre);
+  state->processing.Invoke(pre);
 
   std::weak_ptr<State> weakState = state;
   std::string endpointName = endpoint;
@@ -59,7 +59,7 @@ RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request
     }
     if (error) {
       error->ApiEndpoint = endpointName;
-      shared->errors.Raise(std::shared_ptr<const void>(handle), *error);
+      shared->errors.Invoke(std::shared_ptr<const void>(handle), *error);
       if (onError) {
         engine::SafeInvoke("PlayFab error callback", onError, *error);
       }
@@ -75,7 +75,7 @@ RequestHandle<Request> PlayFabClient::Send(const char* endpoint, Request request
     post.Request = handle;
     post.RequestJson = body;
     post.ResultJson = answer.Result;
-    shared->processing.Raise(post);
+    shared->processing.Invoke(post);
     if (onResult) {
       engine::SafeInvoke("PlayFab result callback", onResult, result);
     }

@@ -2,7 +2,7 @@
 
 #include "platform/playfab/client/IPlayFabBackend.h"
 #include "platform/playfab/client/IPlayFabClient.h"
-#include "platform/playfab/client/ListenerList.h"
+#include "engine/core/Signal.h"
 
 #include <memory>
 #include <string>
@@ -28,10 +28,8 @@ public:
   // Forgets the session (the next calls are refused until a new login).
   void ForgetSession();
 
-  int AddApiProcessingListener(ApiProcessingListener listener) override;
-  void RemoveApiProcessingListener(int token) override;
-  int AddApiErrorListener(ApiErrorListener listener) override;
-  void RemoveApiErrorListener(int token) override;
+  [[nodiscard]] engine::Connection AddApiProcessingListener(ApiProcessingListener listener) override;
+  [[nodiscard]] engine::Connection AddApiErrorListener(ApiErrorListener listener) override;
 
 #define MARIVEL_PLAYFAB_OVERRIDE_CALL(Method, RequestType, ResultType)                                                 \
   RequestHandle<RequestType> Method(RequestType request, ResultCallback<ResultType> onResult, ErrorCallback onError)   \
@@ -44,8 +42,8 @@ private:
   struct State {
     std::string sessionTicket;
     std::string playFabId;
-    ListenerList<ApiProcessingEventArgs> processing;
-    ListenerList<std::shared_ptr<const void>, PlayFabError> errors;
+    engine::Signal<const ApiProcessingEventArgs&> processing;
+    engine::Signal<const std::shared_ptr<const void>&, const PlayFabError&> errors;
   };
 
   template <typename Request, typename Result>

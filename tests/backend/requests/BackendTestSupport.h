@@ -4,6 +4,7 @@
 // as a fresh player) or a scripted backend that answers each cloud-script function with a given
 // answer. A dialog manager with the popup templates stands in for the first scene.
 
+#include "engine/core/Connection.h"
 #include "backend/requests/PlayFabApi.h"
 #include "backend/requests/PlayFabCallManager.h"
 #include "engine/core/Debug.h"
@@ -49,6 +50,8 @@ inline void RunFrames() {
 struct SentLog {
   std::vector<std::string> endpoints;
   std::vector<nlohmann::json> bodies;
+  // The client's listener that fills the log, for as long as the log lives.
+  engine::Connection listening;
 
   // Function names of the cloud-script executions, in order.
   std::vector<std::string> Functions() const {
@@ -66,7 +69,7 @@ struct SentLog {
 };
 
 inline void Listen(platform::playfab::PlayFabClient& client, SentLog& log) {
-  client.AddApiProcessingListener([&log](const platform::playfab::ApiProcessingEventArgs& args) {
+  log.listening = client.AddApiProcessingListener([&log](const platform::playfab::ApiProcessingEventArgs& args) {
     if (args.EventType == platform::playfab::ApiProcessingEventType::Pre) {
       log.endpoints.push_back(args.ApiEndpoint);
       log.bodies.push_back(args.RequestJson);

@@ -90,9 +90,7 @@ protected:
       Marivel::BattleDeinstaller::Run();
       engine::Engine::Tick(0.05f);
     }
-    if (listener != 0 && Marivel::PlayFabApi::HasClient()) {
-      Marivel::PlayFabApi::Client()->RemoveApiProcessingListener(listener);
-    }
+    listener.Disconnect();
     engine::StaticResets::RunAll();
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
@@ -247,7 +245,7 @@ protected:
   }
 
   fs::path dataDir;
-  int listener = 0;
+  engine::Connection listener;
   std::string entered;
   std::array<Fault, static_cast<int>(Step::Count)> faults{};
   std::array<bool, static_cast<int>(Step::Count)> faultUsed{};

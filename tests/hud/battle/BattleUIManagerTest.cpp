@@ -11,13 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
-#include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/HudTemplates.h"
 #include "hud/feedback/EventFeedbackView.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/MarkerTemplates.h"
 #include "foundation/common/EnumNames.h"
-#include "tests/hud/support/HudTestApp.h"
+#include "tests/hud/support/HudTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +32,6 @@ using Marivel::EventTypes;
 using Marivel::GameMode;
 using Marivel::QTEType;
 using Marivel::Application::ApplicationManager;
-using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::BattleUIManager;
 using Marivel::GUI::IScoreRowView;
 using Marivel::GUI::ISinglePlayerScoreView;
@@ -90,16 +88,12 @@ public:
   int score = -1;
 };
 
-class BattleUIManagerTest : public testing::Test {
+class BattleUIManagerTest : public Marivel::Testing::HudTest {
 protected:
   void SetUp() override {
-    engine::Debug::SetEnabled(true);
     // The shipped table database: marker templates per family, marker designs.
     engine::AssetRoot::Set(std::string(MARIVEL_SOURCE_DIR) + "/assets");
-    app = Marivel::Testing::RegisterHudTestApp();
-    hudObject = engine::GameObject::Create("HUD");
-    hudObject->AddComponent<engine::RectTransform>();
-    hud = hudObject->AddComponent<BattleUIManager>();
+    SetUpHud();
     poolContainer = engine::GameObject::Create("Pool", hudObject);
   }
 
@@ -129,9 +123,6 @@ protected:
     return engine::GameObject::Create(name, hudObject)->AddComponent<FakeSlotRow>();
   }
 
-  std::shared_ptr<ApplicationManager> app;
-  engine::GameObject* hudObject = nullptr;
-  BattleUIManager* hud = nullptr;
   engine::GameObject* poolContainer = nullptr;
 };
 
@@ -203,7 +194,7 @@ TEST_F(BattleUIManagerTest, SlotRowFollowsTheLevelFamily) {
     hud->SetSceneParts(parts);
     auto level = std::make_shared<Marivel::GameLevel>();
     level->QTEType = c.family;
-    BattleHudLinks::Get().StageInfo = [level] { return level; };
+    Marivel::Testing::Linked().stageInfo = [level] { return level; };
 
     hud->InitQTESlots();
     EXPECT_EQ(line->shown, c.lineShown);
@@ -227,7 +218,7 @@ TEST_F(BattleUIManagerTest, SlotRowWithoutSizeAnswersZeroInsteadOfAnUnusableSize
   app->CurrentGameMode = GameMode::Story;
   auto level = std::make_shared<Marivel::GameLevel>();
   level->QTEType = QTEType::Waterfall;
-  BattleHudLinks::Get().StageInfo = [level] { return level; };
+  Marivel::Testing::Linked().stageInfo = [level] { return level; };
   hud->InitQTESlots();
 
   engine::LogCapture log;
@@ -246,11 +237,11 @@ TEST_F(BattleUIManagerTest, SlotColourAndLiveMarkersFollowTheComboLevel) {
   hud->Init();
   auto level = std::make_shared<Marivel::GameLevel>();
   level->QTEType = QTEType::Waterfall;
-  BattleHudLinks::Get().StageInfo = [level] { return level; };
+  Marivel::Testing::Linked().stageInfo = [level] { return level; };
   RegisterBubbleMarkers();
   auto* marker = engine::GameObject::Create("Marker")->AddComponent<BaseEventView>();
   int asked = 0;
-  BattleHudLinks::Get().LiveEventViews = [marker, &asked] {
+  Marivel::Testing::Linked().liveEventViews = [marker, &asked] {
     ++asked;
     return std::vector<Marivel::IEventView*>{marker, nullptr};
   };
@@ -373,7 +364,7 @@ TEST_F(BattleUIManagerTest, InitPlacesTheComboCounterAndWiresTheLeaveButtons) {
     parts.mainMenuButtons = {nullptr, engine::GameObject::Create("MainMenu", canvas)->AddComponent<engine::Button>()};
     hud->SetSceneParts(parts);
     int tearDowns = 0;
-    BattleHudLinks::Get().DeinstallBattle = [&tearDowns] { ++tearDowns; };
+    Marivel::Testing::Linked().deinstallBattle = [&tearDowns] { ++tearDowns; };
     hud->Init();
 
     const bool multiplayer = mode == GameMode::Multiplayer;
@@ -390,8 +381,8 @@ TEST_F(BattleUIManagerTest, InitPlacesTheComboCounterAndWiresTheLeaveButtons) {
 
 TEST_F(BattleUIManagerTest, QuitRaisesItsEventTearsTheBattleDownAndLeavesTheMode) {
   std::vector<std::string> calls;
-  BattleHudLinks::Get().Unpause = [&calls] { calls.push_back("unpause"); };
-  BattleHudLinks::Get().DeinstallBattle = [&calls] { calls.push_back("tear-down"); };
+  Marivel::Testing::Linked().unpause = [&calls] { calls.push_back("unpause"); };
+  Marivel::Testing::Linked().deinstallBattle = [&calls] { calls.push_back("tear-down"); };
   hud->OnQuitButtonClickedEvent.Add([&calls] { calls.push_back("event"); });
   app->CurrentGameMode = GameMode::Story;
   engine::SceneManager::RegisterScene(
@@ -406,7 +397,7 @@ TEST_F(BattleUIManagerTest, DestroyedHUDLeavesTheRegistryAndDisposesTheBattle) {
   hud->Register();
   ASSERT_EQ(ContainerManager::Get<Marivel::IBattleUIManager>().get(), static_cast<Marivel::IBattleUIManager*>(hud));
   int disposed = 0;
-  BattleHudLinks::Get().DisposeBattleManager = [&disposed] { ++disposed; };
+  Marivel::Testing::Linked().disposeBattleManager = [&disposed] { ++disposed; };
 
   hud->Dispose();
   engine::Engine::Advance(0.05f);

@@ -21,12 +21,11 @@
 #include "foundation/popups/CountDownPopup.h"
 #include "foundation/popups/GenericPopupTemplates.h"
 #include "foundation/popups/WarningPopupView.h"
-#include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/BattleUIManager.h"
 #include "platform/rx/ApplicationEvents.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/wallet/EnergyModel.h"
-#include "tests/hud/support/HudTestApp.h"
+#include "tests/hud/support/HudTest.h"
 
 #include <gtest/gtest.h>
 
@@ -44,41 +43,30 @@ using Marivel::DialogManager;
 using Marivel::GameMode;
 using Marivel::PauseMenuPopup;
 using Marivel::Application::ApplicationManager;
-using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::BattleUIManager;
 
-class PauseFlowTest : public testing::Test {
+class PauseFlowTest : public Marivel::Testing::HudTest {
 protected:
   void SetUp() override {
-    engine::Debug::SetEnabled(true);
-    app = Marivel::Testing::RegisterHudTestApp(GameMode::Story);
+    SetUpHud(GameMode::Story);
     Marivel::GenericPopupTemplates::Register();
     PauseMenuPopup::RegisterTemplate();
-    engine::GameObject* dialogRoot = engine::GameObject::Create("DialogCanvas");
-    dialogRoot->AddComponent<engine::RectTransform>();
-    auto* manager = dialogRoot->AddComponent<DialogManager>();
-    manager->SetCanvas(dialogRoot->AddComponent<engine::Canvas>());
-    manager->SetDialogParent(dialogRoot->transform());
-    manager->Initialize();
-    dialogs = manager;
+    dialogs = Marivel::Testing::MakeDialogCanvas();
 
-    auto& links = BattleHudLinks::Get();
-    links.Pause = [this] {
+    auto& links = Marivel::Testing::LinkBattle();
+    links.pause = [this] {
       calls.push_back("pause");
       engine::Time::SetTimeScale(0.0f);
     };
-    links.Unpause = [this] {
+    links.unpause = [this] {
       calls.push_back("unpause");
       engine::Time::SetTimeScale(1.0f);
     };
-    links.DeinstallBattle = [this] { calls.push_back("tear-down"); };
-    links.IsHpRestorationSequenceActive = [this] { return restoringHP; };
+    links.deinstallBattle = [this] { calls.push_back("tear-down"); };
+    links.isHpRestorationSequenceActive = [this] { return restoringHP; };
 
-    engine::GameObject* hudObject = engine::GameObject::Create("HUD");
-    hudObject->AddComponent<engine::RectTransform>();
     // The flows load scenes; the HUD stays to be asked again.
     engine::GameObject::DontDestroyOnLoad(hudObject);
-    hud = hudObject->AddComponent<BattleUIManager>();
     hud->Init();
   }
 
@@ -91,9 +79,7 @@ protected:
   // Runs frames until the scene loader has loaded what it was asked for.
   void Settle() { engine::HeadlessDriver::Frames(40, 0.05f); }
 
-  std::shared_ptr<ApplicationManager> app;
   DialogManager* dialogs = nullptr;
-  BattleUIManager* hud = nullptr;
   std::vector<std::string> calls;
   bool restoringHP = false;
 };
@@ -211,7 +197,7 @@ TEST_F(PauseFlowTest, TheResultScreensBackStaysWhenNoMenuExists) {
 
 TEST_F(PauseFlowTest, TheNextLevelClosesTheBlockerWhateverTheBackendSays) {
   std::function<void(bool, bool)> answer;
-  BattleHudLinks::Get().StartStoryLevel = [&answer](int, std::function<void(bool, bool)> done) {
+  Marivel::Testing::Linked().startStoryLevel = [&answer](int, std::function<void(bool, bool)> done) {
     answer = std::move(done);
   };
   auto level = std::make_shared<Marivel::GameLevel>();
@@ -236,7 +222,7 @@ TEST_F(PauseFlowTest, TheNextLevelChecksTheBlueEnergyThePlayerHolds) {
   owner->CurrentGameMode = GameMode::Story;
   Common::Container::ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(owner);
   int asked = 0;
-  BattleHudLinks::Get().StartStoryLevel = [&asked](int, std::function<void(bool, bool)>) { ++asked; };
+  Marivel::Testing::Linked().startStoryLevel = [&asked](int, std::function<void(bool, bool)>) { ++asked; };
   auto level = std::make_shared<Marivel::GameLevel>();
   level->Id = 5;
   level->Energy = 4;
@@ -256,7 +242,7 @@ TEST_F(PauseFlowTest, TheNextLevelChecksTheBlueEnergyThePlayerHolds) {
 
 TEST_F(PauseFlowTest, AStartedNextLevelTearsDownAndInstallsThatLevel) {
   AddScene("GameInstaller");
-  BattleHudLinks::Get().StartStoryLevel = [](int, std::function<void(bool, bool)> done) { done(true, false); };
+  Marivel::Testing::Linked().startStoryLevel = [](int, std::function<void(bool, bool)> done) { done(true, false); };
   auto level = std::make_shared<Marivel::GameLevel>();
   level->Id = 5;
   level->Scene = Marivel::Application::ApplicationScenes::RockNRoll;

@@ -16,6 +16,7 @@
 #include "hud/slots/QTESlotsView.h"
 #include "hud/slots/SlotField.h"
 #include "hud/slots/SlotTemplates.h"
+#include "tests/hud/support/MarkerBattle.h"
 
 #include <memory>
 #include <set>
@@ -28,81 +29,30 @@ namespace Marivel::Testing {
 // template, an overlay QTE canvas the size of the screen with the HUD's two slot rows (the one of
 // the family shown and used by the markers), and a pool of one marker kind. Like the battle, the
 // recorder hides the marker on its first answer unless told otherwise.
-class SlotMarkerBattle {
+class SlotMarkerBattle : public MarkerBattle {
 public:
   enum class Family { Waterfall, Reflect };
 
   SlotMarkerBattle(Family family, const std::string& templateName, int poolSize = 1) {
-    engine::Debug::SetEnabled(true);
-    Application::ApplicationSettings settings;
-    settings.LiveSettings.Init();
-    Common::Container::ContainerManager::AddOrReplace(
-        std::make_shared<Application::ApplicationManager>(nullptr, std::move(settings), nullptr));
-    MarkerTemplates::RegisterMarkerTemplates();
-    canvas = engine::GameObject::Create("QTECanvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
     const auto rows = GUI::QTEMarkers::QTESlots::SlotTemplates::BuildRows(*canvas);
     row =
         dynamic_cast<GUI::QTEMarkers::QTESlots::QTESlotsView*>(family == Family::Waterfall ? rows.line : rows.reflect);
     row->Show();
     GUI::QTEMarkers::QTESlots::SlotField::UseRow(row, 0.0f);
-    pool = Common::Pool::PoolHelper::CreatePool<GUI::QTEMarkers::BaseEventView>(templateName, canvas, poolSize);
+    MakePool(templateName, poolSize);
   }
 
   ~SlotMarkerBattle() { GUI::QTEMarkers::QTESlots::SlotField::UseRow(nullptr); }
 
+  // Each showing records its own answers.
   GUI::QTEMarkers::BaseEventView* Show(const EventModelPtr& model) {
-    view = pool->GetItem();
-    if (view == nullptr) {
-      return nullptr;
-    }
     ratios.clear();
-    view->Hidden().Add([this](EventTypes, IEventView* hiddenView) {
-      pool->PutBack(static_cast<GUI::QTEMarkers::BaseEventView*>(hiddenView));
-    });
-    if (listened.insert(view).second) {
-      GUI::QTEMarkers::BaseEventView* listenedView = view;
-      view->Interact().Add([this, listenedView](float ratio) {
-        if (listenedView != view) {
-          return;
-        }
-        ratios.push_back(ratio);
-        if (hideOnAnswer && ratios.size() == 1) {
-          view->Hide();
-        }
-      });
-    }
-    shownAt = engine::Time::TimeSinceStart();
-    view->Show(model);
-    view->UpdateGraphics(0);
-    return view;
+    return MarkerBattle::Show(model);
   }
-
-  engine::GameObject* Part(const std::string& path) const {
-    return view != nullptr ? view->gameObject()->FindChild(path) : nullptr;
-  }
-  engine::Vector2 PointOf(const std::string& path) const {
-    engine::GameObject* part = Part(path);
-    return part != nullptr ? engine::HeadlessDriver::ScreenPointOf(*part) : engine::Vector2{};
-  }
-  // Steps in frames of `frame` seconds until `seconds` after the event was shown.
-  void StepTo(double seconds, float frame = 0.01f) const {
-    const double left = shownAt + seconds - engine::Time::TimeSinceStart();
-    if (left > 0.0) {
-      engine::HeadlessDriver::Step(static_cast<float>(left), frame);
-    }
-  }
+  void StepTo(double seconds, float frame = 0.01f) const { MarkerBattle::StepTo(seconds, frame); }
   float SlotHeight() const { return row->GetSlotHeight(); }
 
-  engine::GameObject* canvas = nullptr;
   GUI::QTEMarkers::QTESlots::QTESlotsView* row = nullptr;
-  std::unique_ptr<Common::Pool::IPool<GUI::QTEMarkers::BaseEventView>> pool;
-  GUI::QTEMarkers::BaseEventView* view = nullptr;
-  std::set<GUI::QTEMarkers::BaseEventView*> listened;
-  bool hideOnAnswer = true;
-  double shownAt = 0.0;
-  std::vector<float> ratios;
 };
 
 // An event of the slot families: starting and target slots, angle and lives as the levels give them.

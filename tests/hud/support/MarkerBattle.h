@@ -34,17 +34,8 @@ constexpr float FRAME_SLACK = 0.04f;
 // The recorder hides the marker on its first answer, as the battle does.
 class MarkerBattle {
 public:
-  explicit MarkerBattle(const std::string& templateName) {
-    engine::Debug::SetEnabled(true);
-    Application::ApplicationSettings settings;
-    settings.LiveSettings.Init();
-    Common::Container::ContainerManager::AddOrReplace(
-        std::make_shared<Application::ApplicationManager>(nullptr, std::move(settings), nullptr));
-    MarkerTemplates::RegisterMarkerTemplates();
-    canvas = engine::GameObject::Create("QTECanvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
-    pool = Common::Pool::PoolHelper::CreatePool<GUI::QTEMarkers::BaseEventView>(templateName, canvas, 1);
+  explicit MarkerBattle(const std::string& templateName, int poolSize = 1) : MarkerBattle() {
+    MakePool(templateName, poolSize);
   }
 
   // Takes a view and shows the event on it, subscribed as the battle would be.
@@ -81,14 +72,33 @@ public:
     engine::GameObject* part = Part(name);
     return part != nullptr ? engine::HeadlessDriver::ScreenPointOf(*part) : engine::Vector2{};
   }
-  // Steps until `seconds` after the event was shown.
-  void StepTo(double seconds) const {
+  // Steps in frames of `frame` seconds until `seconds` after the event was shown.
+  void StepTo(double seconds, float frame = engine::HeadlessDriver::FrameStep) const {
     const double left = shownAt + seconds - engine::Time::TimeSinceStart();
     if (left > 0.0) {
-      engine::HeadlessDriver::Step(static_cast<float>(left));
+      engine::HeadlessDriver::Step(static_cast<float>(left), frame);
     }
   }
 
+protected:
+  // The settings, the templates and the canvas; the pool comes with MakePool, once what lies under
+  // the markers is on the canvas.
+  MarkerBattle() {
+    engine::Debug::SetEnabled(true);
+    Application::ApplicationSettings settings;
+    settings.LiveSettings.Init();
+    Common::Container::ContainerManager::AddOrReplace(
+        std::make_shared<Application::ApplicationManager>(nullptr, std::move(settings), nullptr));
+    MarkerTemplates::RegisterMarkerTemplates();
+    canvas = engine::GameObject::Create("QTECanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+  }
+  void MakePool(const std::string& templateName, int poolSize) {
+    pool = Common::Pool::PoolHelper::CreatePool<GUI::QTEMarkers::BaseEventView>(templateName, canvas, poolSize);
+  }
+
+public:
   engine::GameObject* canvas = nullptr;
   std::unique_ptr<Common::Pool::IPool<GUI::QTEMarkers::BaseEventView>> pool;
   GUI::QTEMarkers::BaseEventView* view = nullptr;

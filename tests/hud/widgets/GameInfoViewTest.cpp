@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/battle/BattleHudLinks.h"
+
+#include "tests/hud/support/LinkedBattle.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Marivel::GUI::BattleHudLinks;
 using Marivel::GUI::GameInfoView;
 
 class GameInfoViewTest : public testing::Test {
@@ -27,7 +27,7 @@ protected:
     view->SetLevelInfoParent(info);
     artist = engine::GameObject::Create("Artist", song)->AddComponent<engine::Text>();
     view->SetArtistNameText(artist);
-    BattleHudLinks::Get().OnBattleStarted = [this] { ++started; };
+    Marivel::Testing::Linked().onBattleStarted = [this] { ++started; };
     level.StageMusicInfo.Artist = "MC Test";
     level.StageMusicInfo.Name = "Beat";
   }

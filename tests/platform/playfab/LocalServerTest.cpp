@@ -38,7 +38,8 @@ TEST(LocalServer, AnswersArriveOnALaterFrameWithEvents) {
   auto server = std::make_shared<LocalServer>(Settings());
   PlayFabClient client(server);
   std::vector<ApiProcessingEventType> events;
-  client.AddApiProcessingListener([&](const ApiProcessingEventArgs& args) { events.push_back(args.EventType); });
+  auto listening =
+      client.AddApiProcessingListener([&](const ApiProcessingEventArgs& args) { events.push_back(args.EventType); });
   bool answered = false;
   LoginWithCustomIDRequest request;
   request.CustomId = "abc";
@@ -255,7 +256,7 @@ TEST(LocalServer, NoServiceSwitchFailsTheNextCallsWith1123) {
   auto server = std::make_shared<LocalServer>(Settings());
   Session me(server);
   std::vector<std::pair<int, PlayFabErrorCode>> heard;
-  me.client.AddApiErrorListener(
+  auto listening = me.client.AddApiErrorListener(
       [&](const std::shared_ptr<const void>&, const PlayFabError& e) { heard.emplace_back(e.HttpCode, e.Error); });
   server->FailNextCalls(1);
   auto [first, error] = me.Call<PurchaseItemResult>(&PlayFabClient::PurchaseItem,
