@@ -32,7 +32,7 @@ public:
   using TutorialRecord = Marivel::Data::TableDatabase::Records::TutorialRecord;
 
   static constexpr int DEFAULT_TARGET_SORTING_ORDER = 98;
-  static constexpr float UNREACHABLE_STEP_SECONDS = 1.0f;
+  static constexpr float UNREACHABLE_STEP_SECONDS = 2.0f;
   static constexpr const char* OK_TEXT_KEY = "TUTORIAL_OK";
 
   struct Parts {
