@@ -25,7 +25,7 @@
 #include "hud/battle/BattleHudLinks.h"
 #include "hud/battle/HudTemplates.h"
 #include "hud/markers/MarkerTemplates.h"
-#include "hud/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialComposition.h"
 #include "hud/pause/PauseMenuPopup.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "menus/levelup/LevelUpDialog.h"
@@ -138,12 +138,6 @@ public:
   }
 };
 
-// The HUD's side: the step tutorials of the registered tutorial manager.
-class TutorialsPort final : public IBattleTutorials {
-public:
-  ITutorialSteps* TutorialSteps() override { return ContainerManager::Find<Tutorial::TutorialManager>().get(); }
-};
-
 void RegisterScene(ApplicationScenes scene, engine::SceneManager::Builder builder) {
   engine::SceneManager::RegisterScene(Common::EnumName(scene), std::move(builder), static_cast<int>(scene));
 }
@@ -160,6 +154,7 @@ void BattleComposition::Register() {
   PauseMenuPopup::RegisterTemplate();
   PostMatchRewardsPopup::RegisterTemplate();
   ReceivedItemsPopup::RegisterTemplate();
+  TutorialComposition::RegisterTemplates();
   RegisterDancerViews();
   RegisterAbilityEffects();
 }
@@ -234,7 +229,7 @@ void BattleComposition::RegisterServices() {
   ports.Backend = std::make_shared<BattleBackend>();
   ports.AccountRefresh = std::make_shared<PlayFabAccountRefresh>();
   ports.Menus = std::make_shared<MenusPort>();
-  ports.Tutorials = std::make_shared<TutorialsPort>();
+  ports.Tutorials = TutorialComposition::BattleTutorials();
   GamePorts() = std::move(ports);
 
   GUI::BattleHudLinks::Links links;

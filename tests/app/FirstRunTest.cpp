@@ -21,6 +21,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "game/startup/StartupComposition.h"
+#include "hud/tutorial/EventTutorialWindowView.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/mainmenu/MainMenuManager.h"
@@ -91,6 +92,13 @@ protected:
   // The tutorial step on screen is read and done with: its OK button pressed where it has one,
   // otherwise completed as the screen's own action does.
   static void DoneWithTutorialStep() {
+    // The event tutorial's window, once its demonstration has shown the gesture.
+    if (const auto dialogs = ContainerManager::Find<Marivel::DialogManager>()) {
+      auto* window = dialogs->GetDialog<Marivel::GUI::EventTutorialWindowView>();
+      if (window != nullptr && window->IsOkButtonShown()) {
+        HeadlessDriver::Click(window->OkButton()->gameObject());
+      }
+    }
     const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
     if (tutorials == nullptr || tutorials->CurrentTutorialId() <= 0) {
       return;
