@@ -72,7 +72,8 @@ void EventTutorialWindowView::BuildTemplate(GameObject& root) {
   parts.demonstrationImage = frame;
   // A screen-sized stage drawn at the frame's scale: the demonstration is laid out as on screen.
   const Vector2 reference = engine::Screen::ReferenceResolution;
-  engine::RectTransform* stage = PopupLayout::Rect(*frame->gameObject(), "DemonstrationStage", {0.0f, 0.0f}, reference);
+  // Raised a little: the slot rows sit at the foot of the screen.
+  engine::RectTransform* stage = PopupLayout::Rect(*frame->gameObject(), "DemonstrationStage", {0.0f, 40.0f}, reference);
   const float scale = std::min((FrameSize.x - 24.0f) / reference.x, (FrameSize.y - 24.0f) / reference.y);
   stage->SetLocalScale(Vector3(scale, scale, 1.0f));
   parts.demonstrationStage = stage;

@@ -3,13 +3,8 @@
 // touch until enough hits are good, the mix follows its message, and the chosen level is completed.
 
 #include "battle/tutorial/TutorialBattle.h"
-#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/input/EventSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/testing/HeadlessDriver.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "foundation/dialogs/DialogManager.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/markers/IGraphicComponent.h"
@@ -17,14 +12,13 @@
 #include "hud/tutorial/QTETutorialPointer.h"
 #include "hud/tutorial/TutorialMixMessageView.h"
 #include "foundation/common/EnumNames.h"
-#include "tests/game/soak/HeadlessBattle.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "tests/game/support/TutorialLevelWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace Marivel {
 namespace {
@@ -35,39 +29,11 @@ using GUI::QTEMarkers::BaseEventView;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-struct Family {
-  QTEType type;
-  const char* chosenLevel;
-  int tutorialId;
-};
-
-class EventTutorialBattleTest : public testing::TestWithParam<Family> {
+class EventTutorialBattleTest : public testing::TestWithParam<Testing::TutorialFamily> {
 protected:
   void SetUp() override {
-    const std::filesystem::path content = std::filesystem::path(MARIVEL_SOURCE_DIR) / "content/QV_Title_Data";
-    auto chosen = std::make_shared<GameLevel>(Common::Serialization::JsonSerializer::Deserialize<GameLevel>(
-        ReadFile(content / "Levels" / GetParam().chosenLevel)));
-    game.Prepare(chosen, Soak::ShippedQTERoot(), 0);
-    auto levels = Common::Serialization::JsonSerializer::Deserialize<std::vector<TutorialGameLevel>>(
-        ReadFile(content / "TutorialLevels.json"));
-    std::vector<std::shared_ptr<TutorialGameLevel>> shared;
-    for (auto& level : levels) {
-      shared.push_back(std::make_shared<TutorialGameLevel>(std::move(level)));
-    }
-    TutorialLevelsDatabase::SetLevels(shared);
-    game.app->IsTutorialMode = true;
-    game.app->SelectedStageId = chosen->Id;
-    game.app->StageId = GetParam().tutorialId;
-    game.app->GetApplicationSettings().LiveSettings.Init();
+    Testing::PrepareTutorialBattle(game, GetParam());
     game.backend->answer = FlowTesting::FakeBattleBackend::Answer::Hold;
-    BuildDialogManager();
   }
 
   void TearDown() override {
@@ -75,24 +41,6 @@ protected:
       BattleManager::Unpause();
       BattleDeinstaller::Run();
     }
-  }
-
-  // The dialog layer the game's first scene holds.
-  static void BuildDialogManager() {
-    engine::GameObject* root = engine::GameObject::Create("DialogCanvas");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(60);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
-    scaler->SetMatchWidthOrHeight(1.0f);
-    engine::GameObject* parent = engine::GameObject::Create("DialogManager", root);
-    parent->AddComponent<engine::RectTransform>()->StretchToParent();
-    auto* manager = parent->AddComponent<DialogManager>();
-    manager->SetCanvas(canvas);
-    manager->SetDialogParent(parent->transform());
-    manager->Initialize();
   }
 
   const char* AreaPath(bool second) const {
@@ -255,11 +203,10 @@ TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTh
   EXPECT_TRUE(game.account->TutorialModeFinished[family]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, EventTutorialBattleTest,
-                         testing::Values(Family{QTEType::Bubble, "Level_0.json", 900},
-                                         Family{QTEType::Waterfall, "Level_2.json", 901},
-                                         Family{QTEType::Reflect, "Level_4.json", 902}),
-                         [](const testing::TestParamInfo<Family>& info) { return Common::EnumName(info.param.type); });
+INSTANTIATE_TEST_SUITE_P(Families, EventTutorialBattleTest, testing::ValuesIn(Testing::TutorialFamilies),
+                         [](const testing::TestParamInfo<Testing::TutorialFamily>& info) {
+                           return Common::EnumName(info.param.type);
+                         });
 
 } // namespace
 } // namespace Marivel
