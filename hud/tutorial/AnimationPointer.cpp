@@ -9,7 +9,8 @@ void AnimationPointer::Show() {
   Pointer::Show();
   StopArrow();
   engine::Image* image = Gfx();
-  engine::RectTransform* arrow = image != nullptr ? image->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  engine::RectTransform* arrow =
+      image != nullptr ? image->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
   if (arrow == nullptr) {
     return;
   }

@@ -73,7 +73,8 @@ void EventTutorialWindowView::BuildTemplate(GameObject& root) {
   // A screen-sized stage drawn at the frame's scale: the demonstration is laid out as on screen.
   const Vector2 reference = engine::Screen::ReferenceResolution;
   // Raised a little: the slot rows sit at the foot of the screen.
-  engine::RectTransform* stage = PopupLayout::Rect(*frame->gameObject(), "DemonstrationStage", {0.0f, 40.0f}, reference);
+  engine::RectTransform* stage =
+      PopupLayout::Rect(*frame->gameObject(), "DemonstrationStage", {0.0f, 40.0f}, reference);
   const float scale = std::min((FrameSize.x - 24.0f) / reference.x, (FrameSize.y - 24.0f) / reference.y);
   stage->SetLocalScale(Vector3(scale, scale, 1.0f));
   parts.demonstrationStage = stage;
@@ -146,7 +147,8 @@ void EventTutorialWindowView::OnInitialize() {
     });
   }
   if (BattleUI() == nullptr) {
-    engine::Debug::LogError("To show EventTutorialWindowView BattleUIManager should be contained in the ContainerManager");
+    engine::Debug::LogError(
+        "To show EventTutorialWindowView BattleUIManager should be contained in the ContainerManager");
     ShowOkButton();
     return;
   }
@@ -170,14 +172,14 @@ void EventTutorialWindowView::OnInitialize() {
   opening = platform::tween::Tweens::CreateSequence();
   if (group != nullptr) {
     engine::Ref<engine::CanvasGroup> groupRef(group);
-    opening->Append(platform::tween::Tweens::To<float>(
-        [groupRef] { return groupRef.Get() != nullptr ? groupRef->Alpha() : 1.0f; },
-        [groupRef](float alpha) {
-          if (engine::CanvasGroup* g = groupRef.Get()) {
-            g->SetAlpha(alpha);
-          }
-        },
-        1.0f, fadeDuration));
+    opening->Append(
+        platform::tween::Tweens::To<float>([groupRef] { return groupRef.Get() != nullptr ? groupRef->Alpha() : 1.0f; },
+                                           [groupRef](float alpha) {
+                                             if (engine::CanvasGroup* g = groupRef.Get()) {
+                                               g->SetAlpha(alpha);
+                                             }
+                                           },
+                                           1.0f, fadeDuration));
   }
   if (engine::RectTransform* rect = body.Get()) {
     opening->Append(platform::tween::TransformTweens::Scale(rect, 1.0f, scaleDuration));
@@ -249,8 +251,7 @@ float EventTutorialWindowView::PressTime(const EventModel& model, QTEType family
       press = lifeTime + 0.35f - 0.025f;
     }
     return press - 0.1f;
-  case EventTypes::Hold:
-    return family == QTEType::Reflect ? lifeTime + 0.35f - 0.05f : press;
+  case EventTypes::Hold: return family == QTEType::Reflect ? lifeTime + 0.35f - 0.05f : press;
   default: return press;
   }
 }
@@ -307,7 +308,8 @@ void EventTutorialWindowView::DemonstrateEvent(const EventModelPtr& model) {
     }
     marker->SimulateTap();
     if (type == EventTypes::Double) {
-      marker->SimulateTap(QTEMarkers::TapData(marker->SecondPosition(), marker->SecondPosition(), marker->SecondIcon()));
+      marker->SimulateTap(
+          QTEMarkers::TapData(marker->SecondPosition(), marker->SecondPosition(), marker->SecondIcon()));
     }
   };
   auto up = [self, model, type] {

@@ -56,8 +56,7 @@ public:
   // Presses at the moment the marker family expects it, releases after the kind's hold, and drags
   // every frame in between; one handle holds all three.
   platform::rx::DisposablePtr SimulatePlayerInput(const EventModel& model, std::function<void()> onPointerDown,
-                                                  std::function<void()> onPointerUp,
-                                                  std::function<void(float)> onDrag);
+                                                  std::function<void()> onPointerUp, std::function<void(float)> onDrag);
   static EventModelPtr CreateModel(EventTypes type);
   // The press time after the marker is shown and the hold, for the kind on the family's level.
   static float PressTime(const EventModel& model, QTEType family);

@@ -14,18 +14,16 @@ using platform::tween::Tweens;
 
 platform::tween::TweenPtr MoveTo(engine::RectTransform& finger, Vector2 to, float seconds) {
   engine::Ref<engine::RectTransform> ref(&finger);
-  auto tween = Tweens::To<Vector2>(
-      [ref] { return ref.Get() != nullptr ? ref->AnchoredPosition() : Vector2(); },
-      [ref](Vector2 value) {
-        if (engine::RectTransform* rect = ref.Get()) {
-          rect->SetAnchoredPosition(value);
-        }
-      },
-      to, seconds);
+  auto tween = Tweens::To<Vector2>([ref] { return ref.Get() != nullptr ? ref->AnchoredPosition() : Vector2(); },
+                                   [ref](Vector2 value) {
+                                     if (engine::RectTransform* rect = ref.Get()) {
+                                       rect->SetAnchoredPosition(value);
+                                     }
+                                   },
+                                   to, seconds);
   tween->SetEase(platform::tween::Ease::Linear).SetTarget(&finger);
   return tween;
 }
-
 
 } // namespace
 
@@ -108,8 +106,8 @@ QTETutorialPointer::Placement QTETutorialPointer::BubblePlacement(engine::RectTr
 }
 
 QTETutorialPointer::Placement QTETutorialPointer::ReflectPlacement(engine::RectTransform& finger,
-                                                                   engine::Transform* parent,
-                                                                   engine::Transform* marker, float width) {
+                                                                   engine::Transform* parent, engine::Transform* marker,
+                                                                   float width) {
   Attach(finger, parent, Anchoring::Centre);
   const float markerX = marker != nullptr ? marker->LocalPosition().x : 0.0f;
   const Vector2 position{markerX + width, 0.0f};
@@ -124,8 +122,8 @@ QTETutorialPointer::Placement QTETutorialPointer::ReflectPlacement(engine::RectT
 }
 
 // Wait, reach the touch point exactly at `delay`, stay `hold`, go back to rest.
-platform::tween::SequencePtr QTETutorialPointer::Motion(engine::RectTransform& finger, Placement placement,
-                                                        float delay, float hold, float moveTime) {
+platform::tween::SequencePtr QTETutorialPointer::Motion(engine::RectTransform& finger, Placement placement, float delay,
+                                                        float hold, float moveTime) {
   auto sequence = Tweens::CreateSequence();
   sequence->AppendInterval(std::max(0.0f, delay - moveTime));
   sequence->Append(MoveTo(finger, placement.touch, moveTime));

@@ -27,8 +27,8 @@ public:
                                    float delay) override;
   void PlayReflectTapAnimation(engine::Transform* markerParent, engine::Transform* marker, float delay,
                                float moveTime) override;
-  void PlayReflectHoldAnimation(engine::Transform* markerParent, engine::Transform* marker, float delay,
-                                float holdTime, float moveTime) override;
+  void PlayReflectHoldAnimation(engine::Transform* markerParent, engine::Transform* marker, float delay, float holdTime,
+                                float moveTime) override;
   void PlayReflectDoubleAnimation(engine::Transform* firstParent, engine::Transform* secondParent,
                                   engine::Transform* firstMarker, engine::Transform* secondMarker,
                                   float doubleViewWidth, float delay, float moveTime) override;
@@ -36,8 +36,7 @@ public:
   void PlayBubbleHoldAnimation(engine::Transform* marker, float delay, float holdTime, float moveTime) override;
   void PlayBubbleDoubleAnimation(engine::Transform* firstMarker, engine::Transform* secondMarker, float delay,
                                  float moveTime) override;
-  void PlayBubbleSwipeAnimation(engine::Transform* slotParent, engine::Transform* handleParent,
-                                float delay) override;
+  void PlayBubbleSwipeAnimation(engine::Transform* slotParent, engine::Transform* handleParent, float delay) override;
 
   // Ends both sequences and a pending swipe hand-over; the fingers stay where they are.
   void Stop();

@@ -65,8 +65,8 @@ TutorialHudTemplate::Parts TutorialHudTemplate::Build(GameObject& regularLayer, 
   AddImage(hint, "UI/PopupPanel")->SetType(engine::ImageType::Sliced);
   auto* instruction = hint->gameObject()->AddComponent<TutorialInstructionView>();
   for (const Icon& icon : Icons) {
-    RectTransform* rect = PopupLayout::Rect(*hint->gameObject(), std::string("Icon") + icon.sprite, {-480.0f, 0.0f},
-                                            {84.0f, 84.0f});
+    RectTransform* rect =
+        PopupLayout::Rect(*hint->gameObject(), std::string("Icon") + icon.sprite, {-480.0f, 0.0f}, {84.0f, 84.0f});
     AddImage(rect, icon.sprite)->SetPreserveAspect(true);
     instruction->SetIcon(icon.family, icon.type, rect->gameObject());
   }

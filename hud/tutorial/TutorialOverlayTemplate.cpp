@@ -65,11 +65,10 @@ GameObject* TutorialOverlayTemplate::Build(engine::Camera* uiCamera) {
 
   RectTransform* holder = PopupLayout::Stretched(*content, "TutorialPointers");
   parts.targetObjectHolder = holder;
-  view->AddPointer(PointerType::Simple, BuildPointer<SimplePointer>(*holder->gameObject(), "TutorialPointer",
-                                                                     "Tutorial/Pointer"));
-  view->AddPointer(PointerType::Animation, BuildPointer<AnimationPointer>(*holder->gameObject(),
-                                                                           "TutorialAnimatedPointer",
-                                                                           "Tutorial/Pointer"));
+  view->AddPointer(PointerType::Simple,
+                   BuildPointer<SimplePointer>(*holder->gameObject(), "TutorialPointer", "Tutorial/Pointer"));
+  view->AddPointer(PointerType::Animation, BuildPointer<AnimationPointer>(
+                                               *holder->gameObject(), "TutorialAnimatedPointer", "Tutorial/Pointer"));
 
   RectTransform* panel = PopupLayout::Rect(*content, "TutorialPanel", {0.0f, 0.0f}, PanelSize);
   parts.panel = panel;

@@ -69,8 +69,8 @@ struct DockedStep {
   const char* name;
 };
 constexpr DockedStep DockedSteps[] = {
-    {4, "center"},       {5, "top"},    {11, "top-right"}, {39, "right"},     {9, "bottom-right"},
-    {6, "bottom"},       {7, "bottom-left"}, {40, "left"}, {14, "top-left"},
+    {4, "center"}, {5, "top"},         {11, "top-right"}, {39, "right"},    {9, "bottom-right"},
+    {6, "bottom"}, {7, "bottom-left"}, {40, "left"},      {14, "top-left"},
 };
 
 class TutorialTour : public testing::TestWithParam<engine::SystemLanguage> {
@@ -81,8 +81,8 @@ protected:
     window = Testing::OpenOffscreenGame(dataDir, english ? 1920 : 1280, english ? 1080 : 720, GetParam());
     ASSERT_NE(window, nullptr);
     camera = std::make_unique<Testing::TourCamera>(*window, GetParam());
-    LocalizationManager::SetLocalizationFileData(ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" /
-                                                          "QV_Localization" / (english ? "English.tsv" : "Russian.tsv")));
+    LocalizationManager::SetLocalizationFileData(ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Localization" /
+                                                          (english ? "English.tsv" : "Russian.tsv")));
   }
 
   void TearDown() override {

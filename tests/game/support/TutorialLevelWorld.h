@@ -63,8 +63,8 @@ inline void PrepareTutorialBattle(Soak::HeadlessBattle& game, const TutorialFami
       ReadContentFile(std::filesystem::path("Levels") / family.chosenLevel)));
   game.Prepare(chosen, Soak::ShippedQTERoot(), 0);
   std::vector<std::shared_ptr<TutorialGameLevel>> levels;
-  for (auto& level :
-       Common::Serialization::JsonSerializer::Deserialize<std::vector<TutorialGameLevel>>(ReadContentFile("TutorialLevels.json"))) {
+  for (auto& level : Common::Serialization::JsonSerializer::Deserialize<std::vector<TutorialGameLevel>>(
+           ReadContentFile("TutorialLevels.json"))) {
     levels.push_back(std::make_shared<TutorialGameLevel>(std::move(level)));
   }
   TutorialLevelsDatabase::SetLevels(levels);

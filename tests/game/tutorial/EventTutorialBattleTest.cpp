@@ -67,7 +67,9 @@ protected:
     auto* hud = dynamic_cast<GUI::BattleUIManager*>(game.battle->BattleUI());
     IQTESlotsView* slots = hud != nullptr ? hud->GetQTESlots() : nullptr;
     engine::Transform* slot = slots != nullptr ? slots->GetTargetSlot(view.Target()->SecondTargetSlotIndex()) : nullptr;
-    return slot != nullptr ? HeadlessDriver::ScreenPointOf(*slot->gameObject()) + (HeadlessDriver::ScreenPointOf(*slot->gameObject()) - from) * 0.5f : from;
+    return slot != nullptr ? HeadlessDriver::ScreenPointOf(*slot->gameObject()) +
+                                 (HeadlessDriver::ScreenPointOf(*slot->gameObject()) - from) * 0.5f
+                           : from;
   }
 
   struct Press {
@@ -110,7 +112,9 @@ protected:
       const EventModel& model = *view->Target();
       ++kinds[model.EventType()];
       switch (model.EventType()) {
-      case EventTypes::Hold: presses.push_back({now + model.GoalTime() + 0.1, PointerAction::Up, pointer, point}); break;
+      case EventTypes::Hold:
+        presses.push_back({now + model.GoalTime() + 0.1, PointerAction::Up, pointer, point});
+        break;
       case EventTypes::Double: {
         const engine::Vector2 other = PointOf(*view, true);
         engine::EventSystem::QueuePointer(PointerAction::Down, pointer + 1, other, engine::Time::UnscaledTime());

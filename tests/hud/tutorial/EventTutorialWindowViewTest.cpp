@@ -40,9 +40,9 @@ TEST(EventTutorialWindowViewTest, PressesComeWhenTheFamilyExpectsThem) {
     float hold;
   };
   const Case cases[] = {
-      {EventTypes::Tap, QTEType::Bubble, 1.5f, 0.1f},     {EventTypes::Double, QTEType::Waterfall, 1.5f, 0.1f},
-      {EventTypes::Tap, QTEType::Reflect, 1.225f, 0.1f},  {EventTypes::Hold, QTEType::Waterfall, 1.6f, 1.0f},
-      {EventTypes::Hold, QTEType::Reflect, 1.3f, 1.0f},   {EventTypes::Swipe, QTEType::Reflect, 1.6f, 0.5f},
+      {EventTypes::Tap, QTEType::Bubble, 1.5f, 0.1f},      {EventTypes::Double, QTEType::Waterfall, 1.5f, 0.1f},
+      {EventTypes::Tap, QTEType::Reflect, 1.225f, 0.1f},   {EventTypes::Hold, QTEType::Waterfall, 1.6f, 1.0f},
+      {EventTypes::Hold, QTEType::Reflect, 1.3f, 1.0f},    {EventTypes::Swipe, QTEType::Reflect, 1.6f, 0.5f},
       {EventTypes::Showtime, QTEType::Bubble, 1.6f, 0.1f},
   };
   for (const Case& c : cases) {
