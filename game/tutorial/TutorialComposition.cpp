@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "hud/settings/LiveSettingsDialog.h"
 #include "hud/tutorial/EventTutorialWindowView.h"
 #include "hud/tutorial/TutorialManager.h"
 
@@ -33,7 +34,10 @@ public:
 
 } // namespace
 
-void TutorialComposition::RegisterTemplates() { GUI::EventTutorialWindowView::RegisterTemplate(); }
+void TutorialComposition::RegisterTemplates() {
+  GUI::EventTutorialWindowView::RegisterTemplate();
+  GUI::LiveSettingsDialog::RegisterTemplate();
+}
 
 std::shared_ptr<IBattleTutorials> TutorialComposition::BattleTutorials() {
   return std::make_shared<BattleTutorialsPort>();

@@ -6,9 +6,9 @@
 
 namespace Marivel::Game {
 
-// Wires the tutorials into the game: the event tutorial's window template, and the battle's
-// tutorials port (the registered step tutorial manager, and the event tutorial's window opened
-// through the dialog manager).
+// Wires the tutorials into the game: the templates of the event tutorial's window and of the
+// marker appearance dialog, and the battle's tutorials port (the registered step tutorial manager,
+// and the event tutorial's window opened through the dialog manager).
 class TutorialComposition {
 public:
   TutorialComposition() = delete;

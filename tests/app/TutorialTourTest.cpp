@@ -1,12 +1,14 @@
 // The tutorials on SDL's offscreen driver, in English and in Russian: the step overlay docked at
-// each corner, edge and the centre (with its blocker and pointer where the step has them), and the
-// event tutorial's window of each marker family in the middle of its demonstration. Each picture
+// each corner, edge and the centre (with its blocker and pointer where the step has them), the
+// event tutorial's window of each marker family in the middle of its demonstration, and the marker
+// appearance dialog with its preview. Each picture
 // goes to <build>/tour/<language>/tutorial-<screen>.png; the tour fails for every picture drawn
 // without its art and every label that does not fit its rectangle.
 
 #include "battle/installer/BattleDeinstaller.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -16,6 +18,8 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/tables/TDB.h"
+#include "foundation/widgets/Switcher.h"
+#include "hud/settings/LiveSettingsDialog.h"
 #include "hud/tutorial/EventTutorialWindowView.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "hud/tutorial/TutorialOverlayTemplate.h"
@@ -193,6 +197,23 @@ protected:
     }
   }
 
+  // The marker appearance dialog as a level's details open it, on Waterfall and then on Reflect.
+  void Appearance() {
+    const auto dialogs = ContainerManager::Find<DialogManager>();
+    ASSERT_NE(dialogs, nullptr);
+    auto* dialog = dialogs->OpenLiveSettingsDialog<GUI::LiveSettingsDialog>();
+    ASSERT_NE(dialog, nullptr);
+    Frames(20);
+    Capture("appearance");
+    engine::GameObject* reflect = engine::HeadlessDriver::Find("EffectSwitcher1");
+    ASSERT_NE(reflect, nullptr);
+    reflect->GetComponent<GUI::Switcher>()->Next();
+    Frames(20);
+    Capture("appearance-reflect");
+    dialog->Close();
+    Frames(2);
+  }
+
   fs::path dataDir;
   std::unique_ptr<frontend::sdl::SdlFrontend> window;
   std::unique_ptr<Testing::TourCamera> camera;
@@ -202,6 +223,8 @@ TEST_P(TutorialTour, Screens) {
   Overlay();
   ASSERT_FALSE(HasFatalFailure());
   EventTutorials();
+  ASSERT_FALSE(HasFatalFailure());
+  Appearance();
   camera->WriteMissingArt("tutorials");
   EXPECT_TRUE(camera->Clean()) << camera->Report();
 }
