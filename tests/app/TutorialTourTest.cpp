@@ -27,6 +27,7 @@
 #include "progression/account/PlayerAccount.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourCanvas.h"
 #include "tests/game/support/TutorialLevelWorld.h"
 
 #include <gtest/gtest.h>
@@ -54,17 +55,6 @@ std::string ReadFile(const fs::path& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
-}
-
-engine::GameObject* Canvas(const std::string& name, int order) {
-  engine::GameObject* root = engine::GameObject::Create(name);
-  root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.0f, 1080.0f});
-  scaler->SetMatchWidthOrHeight(1.0f);
-  return root;
 }
 
 // One shipped step for each docking, the screen objects they point at on the stand-in screen.
@@ -119,7 +109,7 @@ protected:
 
   // A menu stand-in with the objects the shown steps point at.
   void BuildScreen() {
-    engine::GameObject* menu = Canvas("MenuCanvas", 10);
+    engine::GameObject* menu = Testing::TourCanvas("MenuCanvas", 10);
     auto* backdrop = PopupLayout::Stretched(*menu, "Backdrop")->gameObject()->AddComponent<engine::Image>();
     backdrop->SetSprite("Menus/MainMenu/City");
     struct Button {
