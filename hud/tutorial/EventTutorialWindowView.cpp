@@ -12,6 +12,7 @@
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
 #include "hud/battle/BattleHudLinks.h"
+#include "hud/battle/BattleUIManager.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/tutorial/QTETutorialPointer.h"
 #include "platform/rx/CompositeDisposable.h"
@@ -202,6 +203,9 @@ void EventTutorialWindowView::MoveDemonstrationIn() {
   }
   demonstrationLayer = layer;
   borrowed.clear();
+  if (auto* hud = dynamic_cast<BattleUIManager*>(ui)) {
+    hud->SetDemonstrating(true);
+  }
   std::vector<GameObject*> children;
   for (int i = 0; i < layer->ChildCount(); ++i) {
     children.push_back(layer->GetChild(i));
@@ -214,6 +218,11 @@ void EventTutorialWindowView::MoveDemonstrationIn() {
 
 void EventTutorialWindowView::MoveDemonstrationBack() {
   GameObject* layer = demonstrationLayer.Get();
+  if (layer != nullptr) {
+    if (auto* hud = dynamic_cast<BattleUIManager*>(BattleUI())) {
+      hud->SetDemonstrating(false);
+    }
+  }
   for (const auto& child : borrowed) {
     if (GameObject* object = child.Get(); object != nullptr && layer != nullptr) {
       object->SetParent(layer, engine::WorldPositionStays::No);
