@@ -25,7 +25,6 @@
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/CharacterInventoryItem.h"
 #include "progression/chapters/LevelsDatabase.h"
-#include "progression/chapters/LevelsUtils.h"
 #include "progression/dancers/Character.h"
 #include "progression/levels/GameLevel.h"
 
@@ -95,16 +94,6 @@ void CharacterCreationMenu::LoadFirstLevel() {
     engine::Debug::LogError("CharacterCreationMenu: the first story level " +
                             std::to_string(chapters.front().LevelsIds.front()) +
                             " is not in the levels database; opening the main menu");
-    Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::MainMenu, 0, true, false);
-    return;
-  }
-  if (LevelsUtils::IsCompleted(first->Id)) {
-    // The first level is danced already but its tutorial step stayed open (the game was left on
-    // the way): the step is repaired, and the player goes on from the main menu.
-    if (const auto tutorials = ContainerManager::Find<Tutorial::TutorialManager>()) {
-      tutorials->CompleteTutorial(FIRST_LEVEL_TUTORIAL, true);
-      tutorials->CommitTutorial(FIRST_LEVEL_TUTORIAL);
-    }
     Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::MainMenu, 0, true, false);
     return;
   }

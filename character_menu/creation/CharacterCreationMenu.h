@@ -42,8 +42,6 @@ class CharacterCreationMenu : public engine::Component {
 public:
   static constexpr const char* MUSIC = "Teamwork_for_Multiplayer";
   static constexpr const char* PLAYER_NAME = "Dancer";
-  // The step the first won level shows; start-up replays the first level while it is open.
-  static constexpr int FIRST_LEVEL_TUTORIAL = 21;
 
   // The first story level (or its family's tutorial level) set up and loaded.
   static void LoadFirstLevel();

@@ -24,7 +24,7 @@
 #include "game/battle/GameInstallerScene.h"
 #include "hud/battle/HudTemplates.h"
 #include "hud/markers/MarkerTemplates.h"
-#include "hud/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialComposition.h"
 #include "hud/pause/PauseMenuPopup.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "menus/levelup/LevelUpDialog.h"
@@ -137,12 +137,6 @@ public:
   }
 };
 
-// The HUD's side: the step tutorials of the registered tutorial manager.
-class TutorialsPort final : public IBattleTutorials {
-public:
-  ITutorialSteps* TutorialSteps() override { return ContainerManager::Find<Tutorial::TutorialManager>().get(); }
-};
-
 // The HUD's way back into the running battle: the registered battle manager and the tear-down.
 class RunningBattlePort final : public IRunningBattle {
 public:
@@ -214,6 +208,7 @@ void BattleComposition::Register() {
   PauseMenuPopup::RegisterTemplate();
   PostMatchRewardsPopup::RegisterTemplate();
   ReceivedItemsPopup::RegisterTemplate();
+  TutorialComposition::RegisterTemplates();
   RegisterDancerViews();
   RegisterAbilityEffects();
 }
@@ -288,7 +283,7 @@ void BattleComposition::RegisterServices() {
   ports.Backend = std::make_shared<BattleBackend>();
   ports.AccountRefresh = std::make_shared<PlayFabAccountRefresh>();
   ports.Menus = std::make_shared<MenusPort>();
-  ports.Tutorials = std::make_shared<TutorialsPort>();
+  ports.Tutorials = TutorialComposition::BattleTutorials();
   ports.RunningBattle = std::make_shared<RunningBattlePort>();
   GamePorts() = std::move(ports);
 }

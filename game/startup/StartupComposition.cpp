@@ -63,7 +63,7 @@
 #include "foundation/tables/TipImageRecord.h"
 #include "game/charactermenu/CharacterMenuComposition.h"
 #include "game/startup/ChatViewPlaceholder.h"
-#include "hud/tutorial/TutorialView.h"
+#include "hud/tutorial/TutorialOverlayTemplate.h"
 #include "progression/common/ResourceType.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/notifications/ReceivedNotificationPopupSetup.h"
@@ -173,29 +173,6 @@ engine::Canvas* AddCanvas(engine::GameObject* object, int sortingOrder, engine::
   return canvas;
 }
 
-engine::GameObject* BuildTutorialOverlay(engine::Camera* uiCamera) {
-  engine::GameObject* root = AddRect("TutorialView", nullptr)->gameObject();
-  auto* view = root->AddComponent<GUI::Tutorial::TutorialView>();
-  view->SetCanvas(AddCanvas(root, 50, uiCamera));
-  // A dark panel across the lower part of the screen, clear of the markers in the middle and of
-  // the progress bar at the bottom; the message wraps inside it.
-  engine::RectTransform* panel = AddRect("TutorialPanel", root);
-  panel->SetSizeDelta({1400.0f, 200.0f});
-  panel->SetAnchoredPosition({0.0f, -290.0f});
-  engine::Image* panelImage = AddImage(panel, engine::Color::White(), "UI/PopupPanel");
-  panelImage->SetType(engine::ImageType::Sliced);
-  panelImage->SetRaycastTarget(false);
-  engine::RectTransform* messageRect = AddRect("TutorialMessage", panel->gameObject());
-  messageRect->SetSizeDelta({1320.0f, 160.0f});
-  auto* message = messageRect->gameObject()->AddComponent<engine::Text>();
-  message->SetFontSize(44.0f);
-  message->SetAlignment(engine::TextAlignment::Center);
-  message->SetRaycastTarget(false);
-  view->SetMessageText(message);
-  view->SetObjectToHide(panel->gameObject());
-  return root;
-}
-
 // The curtain: a dark full-screen backdrop, the default picture (or a tip picture) in the middle,
 // the tip above the progress bar near the bottom. The bar's fill follows the slider's value; the
 // player cannot drag it.
@@ -272,7 +249,7 @@ void BuildApplicationInstallerScene(engine::Scene&) {
   auto* uiCamera = cameraObject->AddComponent<engine::Camera>();
   uiCamera->SetProjection(engine::CameraProjection::Orthographic);
 
-  engine::GameObject* tutorialView = BuildTutorialOverlay(uiCamera);
+  engine::GameObject* tutorialView = GUI::Tutorial::TutorialOverlayTemplate::Build(uiCamera);
   MainMenu::SceneLoadingView* loadingView = BuildLoadingView();
   TitleImage* titleImage = BuildTitleImage(uiCamera);
   DialogManager* dialogManager = BuildDialogManager();

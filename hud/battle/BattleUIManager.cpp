@@ -638,17 +638,17 @@ void BattleUIManager::UpdateQTESlots(int comboLevel) {
 }
 
 engine::Vector3 BattleUIManager::GetStartingSlotPosition(int index) const {
-  ISlotRowView* row = qteSlotsView.Get();
+  ISlotRowView* row = MarkerRow();
   return row != nullptr ? row->GetStartingSlotPosition(index) : engine::Vector3::Zero();
 }
 
 engine::Vector3 BattleUIManager::GetTargetSlotPosition(int index) const {
-  ISlotRowView* row = qteSlotsView.Get();
+  ISlotRowView* row = MarkerRow();
   return row != nullptr ? row->GetTargetSlotPosition(index) : engine::Vector3::Zero();
 }
 
 float BattleUIManager::GetSlotWidth() const {
-  ISlotRowView* row = qteSlotsView.Get();
+  ISlotRowView* row = MarkerRow();
   if (row == nullptr) {
     return 0.0f;
   }
@@ -661,8 +661,12 @@ float BattleUIManager::GetSlotWidth() const {
   return height;
 }
 
+ISlotRowView* BattleUIManager::MarkerRow() const {
+  return demonstrating ? SlotsOf(LevelQTEType(), SlotCopy::Tutorial) : qteSlotsView.Get();
+}
+
 float BattleUIManager::GetMarkerFieldEdge(int direction) const {
-  ISlotRowView* row = reflectQTESlotsView.Get();
+  ISlotRowView* row = demonstrating ? tutorialReflectQTESlotsView.Get() : reflectQTESlotsView.Get();
   return row != nullptr ? row->GetEdgePosition(direction) : 0.0f;
 }
 

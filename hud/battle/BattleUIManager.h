@@ -96,6 +96,8 @@ public:
   void HideQTESlots() override;
   IQTESlotsView* GetQTESlots() override { return SlotsOf(LevelQTEType(), SlotCopy::Battle); }
   IQTESlotsView* GetTutorialQTESlots() override;
+  // While the event tutorial demonstrates a marker, markers travel to the tutorial copy of the row.
+  void SetDemonstrating(bool value) { demonstrating = value; }
   void UpdateQTESlots(int comboLevel) override;
   engine::Vector3 GetStartingSlotPosition(int index) const;
   engine::Vector3 GetTargetSlotPosition(int index) const;
@@ -212,6 +214,7 @@ private:
 
   QTEType LevelQTEType() const;
   ISlotRowView* SlotsOf(QTEType type, SlotCopy copy) const;
+  ISlotRowView* MarkerRow() const;
   void PlaceComboCounter();
   void EndBattle();
   static void DeinstallBattle();
@@ -272,6 +275,7 @@ private:
   SceneRef<ISlotRowView> lineQTESlotsView;
   SceneRef<ISlotRowView> tutorialLineQTESlotsView;
   SceneRef<ISlotRowView> reflectQTESlotsView;
+  bool demonstrating = false;
   SceneRef<ISlotRowView> tutorialReflectQTESlotsView;
   SceneRef<IScoreScreenView> scoreScreenView;
   SceneRef<IQTETaskView> qteTaskView;

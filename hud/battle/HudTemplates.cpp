@@ -1,5 +1,10 @@
 #include "hud/battle/HudTemplates.h"
 #include "hud/slots/SlotTemplates.h"
+#include "hud/tutorial/QTETaskView.h"
+#include "hud/tutorial/QTETutorialPointer.h"
+#include "hud/tutorial/TutorialHudTemplate.h"
+#include "hud/tutorial/TutorialInstructionView.h"
+#include "hud/tutorial/TutorialMixMessageView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -419,6 +424,11 @@ void BuildBattleUI(GameObject& root) {
   parts.tutorialLineQTESlotsView = tutorialRows.line;
   parts.tutorialReflectQTESlotsView = tutorialRows.reflect;
   parts.eventTutorialEventViewsContainer = PopupLayout::Stretched(*tutorial, "EventViews");
+  const TutorialHudTemplate::Parts tutorialParts = TutorialHudTemplate::Build(*regular, *tutorial);
+  parts.qteTaskView = tutorialParts.taskView;
+  parts.tutorialInstructionView = tutorialParts.instructionView;
+  parts.tutorialMixMessageView = tutorialParts.mixMessageView;
+  parts.qteTutorialPointer = tutorialParts.pointer;
   GameObject* cameraObject = GameObject::Create("EventTutorialCamera", tutorial);
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetProjection(engine::CameraProjection::Orthographic);

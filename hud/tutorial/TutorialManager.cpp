@@ -171,6 +171,10 @@ bool TutorialManager::RevertTutorial(int id) {
     return false;
   }
   HideView();
+  // The step on screen is gone with the overlay; left as current, it would block every later step.
+  if (id == currentTutorialId) {
+    currentTutorialId = -1;
+  }
   const bool committed = IsCommitted(id);
   actionDictionary[id] = [this, id, committed] {
     if (!committed) {

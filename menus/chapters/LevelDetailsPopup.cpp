@@ -7,6 +7,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
+#include "hud/settings/LiveSettingsDialog.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/AdditionalLevelRewardsPopup.h"
 #include "menus/chapters/MenuLayout.h"
@@ -229,8 +230,10 @@ void LevelDetailsPopup::OnStartButton() {
 
 void LevelDetailsPopup::OnLiveSettingsButton() {
   MenuSounds::PlayEffect("Enter_Sound");
-  // The marker appearance dialog belongs to the battle HUD; until it ships the button only reports.
-  engine::Debug::LogWarning("LevelDetailsPopup: the marker appearance dialog is not available in this build");
+  const auto dialogs = ContainerManager::Find<DialogManager>();
+  if (dialogs == nullptr || dialogs->OpenLiveSettingsDialog<GUI::LiveSettingsDialog>() == nullptr) {
+    engine::Debug::LogWarning("LevelDetailsPopup: the marker appearance dialog could not be opened");
+  }
   OnLiveSettingsButtonClickedEvent.Invoke();
 }
 

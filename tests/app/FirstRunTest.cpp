@@ -21,6 +21,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "game/startup/StartupComposition.h"
+#include "hud/tutorial/EventTutorialWindowView.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/mainmenu/MainMenuManager.h"
@@ -88,11 +89,24 @@ protected:
     return done();
   }
 
-  // The tutorial step on screen is read and done with, as its OK does (the overlay draws no OK
-  // button of its own yet).
+  // The tutorial step on screen is read and done with: its OK button pressed where it has one,
+  // otherwise completed as the screen's own action does.
   static void DoneWithTutorialStep() {
+    // The event tutorial's window, once its demonstration has shown the gesture.
+    if (const auto dialogs = ContainerManager::Find<Marivel::DialogManager>()) {
+      auto* window = dialogs->GetDialog<Marivel::GUI::EventTutorialWindowView>();
+      if (window != nullptr && window->IsOkButtonShown()) {
+        HeadlessDriver::Click(window->OkButton()->gameObject());
+      }
+    }
     const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
-    if (tutorials != nullptr && tutorials->CurrentTutorialId() > 0) {
+    if (tutorials == nullptr || tutorials->CurrentTutorialId() <= 0) {
+      return;
+    }
+    if (engine::GameObject* ok = HeadlessDriver::Find("TutorialOkButton", engine::IncludeInactive::No)) {
+      HeadlessDriver::Click(ok);
+    }
+    if (tutorials->CurrentTutorialId() > 0) {
       tutorials->CompleteTutorial(tutorials->CurrentTutorialId());
     }
   }
@@ -129,6 +143,8 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
   HeadlessDriver::Frames(60);
   EXPECT_NEAR(Creation()->PlatformAngle(), 180.0f, 0.5f) << "the platform ended its turn with the male dancer in front";
 
+  // The step after the turn waits for its OK before the accept button can be pressed.
+  DoneWithTutorialStep();
   ASSERT_TRUE(HeadlessDriver::Click("AcceptButton"));
   const auto account = Marivel::PlayFabUserManager::Account();
   ASSERT_NE(account, nullptr);

@@ -36,6 +36,7 @@
 #include "progression/levels/GameLevel.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourCanvas.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -83,17 +84,6 @@ std::vector<CatalogItem> ShippedCatalog() {
   return items;
 }
 
-engine::GameObject* Canvas(const std::string& name, int order) {
-  engine::GameObject* root = engine::GameObject::Create(name);
-  root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.0f, 1080.0f});
-  scaler->SetMatchWidthOrHeight(1.0f);
-  return root;
-}
-
 engine::Text* Caption(engine::GameObject& parent, const std::string& text, engine::Vector2 position) {
   engine::Text* label = PopupLayout::Label(parent, "Caption", position, {300.0f, 44.0f}, 28.0f);
   label->SetText(text);
@@ -128,7 +118,7 @@ protected:
     GenericPopupTemplates::Register();
     Game::ProfileComposition::Register();
     // Dialogs open above the menus, as the start-up's dialog canvas has them.
-    engine::GameObject* dialogCanvas = Canvas("DialogCanvas", 800);
+    engine::GameObject* dialogCanvas = Testing::TourCanvas("DialogCanvas", 800);
     engine::RectTransform* parent = PopupLayout::Stretched(*dialogCanvas, "DialogManager");
     dialogs = parent->gameObject()->AddComponent<DialogManager>();
     dialogs->SetCanvas(dialogCanvas->GetComponent<engine::Canvas>());
@@ -184,7 +174,7 @@ protected:
     Open(language, width, height);
     ASSERT_FALSE(HasFatalFailure());
     // The main menu's stand-in: its backdrop under the menu canvas the player bar lives on.
-    engine::GameObject* menu = Canvas("MainMenuCanvas", 100);
+    engine::GameObject* menu = Testing::TourCanvas("MainMenuCanvas", 100);
     auto* backdrop = PopupLayout::Stretched(*menu, "Backdrop")->gameObject()->AddComponent<engine::Image>();
     backdrop->SetSprite("Backgrounds/HipHop");
     MainMenu::PlayerProfileDialog* panel = Game::ProfileComposition::Toggle(*menu, account);
@@ -216,7 +206,7 @@ protected:
 
   // Every tile and attribute view in its states on one board.
   void TilesAndAttributes() {
-    engine::GameObject* board = Canvas("TilesBoard", 200);
+    engine::GameObject* board = Testing::TourCanvas("TilesBoard", 200);
     auto* back = PopupLayout::Stretched(*board, "Backdrop")->gameObject()->AddComponent<engine::Image>();
     back->SetSprite("UI/PopupPanel");
     back->SetType(engine::ImageType::Sliced);

@@ -154,7 +154,7 @@ struct Screen {
 const std::vector<Screen> BattleScreens = {
     {"intro-song", [] { return Shown("GameInfoView", "SongInfo"); }},
     {"intro-goal", [] { return Shown("GameInfoView", "LevelInfo"); }},
-    {"tutorial", [] { return Shown("TutorialView", "TutorialPanel"); }},
+    {"tutorial", [] { return Shown("TutorialPanel"); }},
     {"marker-tap", [] { return MarkerShown(Marivel::EventTypes::Tap); }},
     {"marker-hold", [] { return MarkerShown(Marivel::EventTypes::Hold); }},
     {"marker-double", [] { return MarkerShown(Marivel::EventTypes::Double); }},

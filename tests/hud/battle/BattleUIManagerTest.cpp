@@ -417,8 +417,9 @@ TEST_F(BattleUIManagerTest, BattleUITemplateBuildsAWiredHUD) {
   EXPECT_FALSE(built->EventTutorialCamera()->ActiveSelf());
   EXPECT_FLOAT_EQ(built->ScreenSize().x, 1920.0f);
   EXPECT_NE(built->ScoreScreenView(), nullptr);
+  EXPECT_NE(built->QTETaskView(), nullptr);
+  EXPECT_NE(built->QTETutorialPointer(), nullptr);
   // Parts that come with later screens answer null.
-  EXPECT_EQ(built->QTETaskView(), nullptr);
   EXPECT_EQ(built->GetQTESlots(), nullptr);
   BattleStatsInfo stat(std::make_shared<Player>("Local"));
   stat.MaxDanceHP = 10;

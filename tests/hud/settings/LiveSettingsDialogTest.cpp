@@ -1,0 +1,106 @@
+#include "hud/settings/LiveSettingsDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/events/EventHolder.h"
+#include "foundation/widgets/Switcher.h"
+#include "hud/settings/LiveSettingsEvents.h"
+#include "hud/settings/MarkerSpritesChanger.h"
+#include "hud/settings/PreviewScreen.h"
+#include "hud/settings/SoundEffectChanger.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Common::Container::ContainerManager;
+using Marivel::LiveSettings;
+using Marivel::LiveSettingsEvents;
+using Marivel::QTEType;
+using Marivel::GUI::LiveSettingsDialog;
+using Marivel::GUI::Switcher;
+
+// The dialog over the shipped appearance tables, with every ModeChanged recorded.
+class LiveSettingsDialogTest : public testing::Test {
+protected:
+  void SetUp() override {
+    Marivel::Application::ApplicationSettings settings;
+    settings.LiveSettings.Init();
+    app = std::make_shared<Marivel::Application::ApplicationManager>(nullptr, std::move(settings), nullptr);
+    ContainerManager::AddOrReplace(app);
+    listener = Common::EventsSystem::Callback<QTEType>([this](const QTEType& type) { changes.push_back(type); });
+    Common::EventsSystem::EventHolder<LiveSettingsEvents>::Dispatcher().AddListener(LiveSettingsEvents::ModeChanged,
+                                                                                    listener);
+    engine::GameObject* root = engine::GameObject::Create("LiveSettingsDialog");
+    LiveSettingsDialog::BuildTemplate(*root);
+    dialog = root->GetComponent<LiveSettingsDialog>();
+    engine::HeadlessDriver::Frames(2);
+  }
+  void TearDown() override {
+    Common::EventsSystem::EventHolder<LiveSettingsEvents>::Dispatcher().RemoveListener(LiveSettingsEvents::ModeChanged,
+                                                                                       listener);
+  }
+
+  LiveSettings& Live() { return app->GetApplicationSettings().LiveSettings; }
+  Switcher* Find(const char* name) { return engine::HeadlessDriver::Find(name)->GetComponent<Switcher>(); }
+
+  std::shared_ptr<Marivel::Application::ApplicationManager> app;
+  Common::EventsSystem::Callback<QTEType> listener;
+  std::vector<QTEType> changes;
+  LiveSettingsDialog* dialog = nullptr;
+};
+
+TEST_F(LiveSettingsDialogTest, OpeningReportsEveryFamilyAndThePreviewEndsOnTheLastWithOneSlotRow) {
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.back(), QTEType::Waterfall);
+  EXPECT_EQ(dialog->Preview()->ShownFamily(), QTEType::Waterfall);
+  // Every report rebuilt the preview; only the last copy of the slot row is left.
+  EXPECT_EQ(dialog->Preview()->SlotRowCopies(), 1);
+  dialog->Preview()->OnModeChanged(QTEType::Reflect);
+  dialog->Preview()->OnModeChanged(QTEType::Reflect);
+  EXPECT_EQ(dialog->Preview()->SlotRowCopies(), 1);
+  dialog->Preview()->OnModeChanged(QTEType::Bubble);
+  EXPECT_EQ(dialog->Preview()->SlotRowCopies(), 0);
+}
+
+TEST_F(LiveSettingsDialogTest, SwitchersStopAtTheirEndsAndTheSameChoiceIsReportedWithoutStoring) {
+  Switcher* waterfall = Find("EffectSwitcher0");
+  ASSERT_GT(waterfall->MaxIndex, 0);
+  waterfall->SetSwitcherIndex(waterfall->MaxIndex - 1);
+  EXPECT_EQ(Live().WaterfallTapEffectIndex(), waterfall->MaxIndex - 1);
+  changes.clear();
+  waterfall->Next();
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(waterfall->SwitcherIndex(), waterfall->MaxIndex - 1);
+
+  waterfall->SetSwitcherIndex(waterfall->MaxIndex - 1);
+  EXPECT_EQ(changes, std::vector<QTEType>{QTEType::Waterfall});
+
+  Switcher* reflectSlots = Find("ReflectSlotsSwitcher");
+  reflectSlots->SetSwitcherIndex(0);
+  changes.clear();
+  reflectSlots->Previous();
+  EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(LiveSettingsDialogTest, TabsStoreTheirSetsAndDefaultsGoBackToTheFirst) {
+  auto* sprites = dialog->Sprites();
+  const auto& settable = sprites->Settable(0);
+  ASSERT_GE(settable.size(), 2u);
+  sprites->Tab(0, 1)->Toggle()->SetIsOn(true);
+  EXPECT_EQ(Live().WaterfallMarkerSpriteIndex(), settable[1]);
+  EXPECT_EQ(changes.back(), QTEType::Waterfall);
+  EXPECT_TRUE(engine::HeadlessDriver::Click("SpritesDefault"));
+  EXPECT_EQ(Live().WaterfallMarkerSpriteIndex(), settable[0]);
+
+  Live().SetAudioIndex(dialog->Sounds()->SettableIds().back());
+  EXPECT_TRUE(engine::HeadlessDriver::Click("SoundsDefault"));
+  EXPECT_EQ(Live().AudioIndex(), 0);
+}
+
+} // namespace
