@@ -11,7 +11,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
-#include "hud/battle/BattleHudLinks.h"
+#include "battle/services/BattlePorts.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/tutorial/QTETutorialPointer.h"
@@ -105,8 +105,8 @@ QTEMarkers::BaseEventView* EventTutorialWindowView::DemonstratedView() const {
 }
 
 QTEType EventTutorialWindowView::Family() const {
-  if (const auto& stageInfo = BattleHudLinks::Get().StageInfo) {
-    if (const auto level = stageInfo()) {
+  if (const auto battle = BattlePorts::Get().RunningBattle) {
+    if (const auto level = battle->StageInfo()) {
       return level->QTEType;
     }
   }

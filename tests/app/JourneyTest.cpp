@@ -19,6 +19,9 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "game/startup/StartupComposition.h"
+#include "foundation/tables/TDB.h"
+#include "foundation/tables/TutorialRecord.h"
+#include "hud/tutorial/EventTutorialWindowView.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "character_menu/team/CharacterSelectionWindow.h"
 #include "character_menu/tiles/BuffView.h"
@@ -200,7 +203,15 @@ protected:
     ServeTutorial();
   }
 
+  // The tutorial as a player follows it: the event tutorial's OK once its demonstration has run,
+  // a step's OK, and, for a step that blocks the screen, the object its pointer shows.
   void ServeTutorial() {
+    if (auto* window = OpenDialog<Marivel::GUI::EventTutorialWindowView>();
+        window != nullptr && window->IsOkButtonShown() && window->OkButton() != nullptr &&
+        WindowHand::CoveredBy(*window->OkButton()->gameObject()).empty()) {
+      hand->Click(window->OkButton());
+      return;
+    }
     const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
     if (tutorials == nullptr || tutorials->CurrentTutorialId() <= 0) {
       return;
@@ -209,12 +220,19 @@ protected:
     if (engine::GameObject* ok = engine::HeadlessDriver::Find("TutorialOkButton", engine::IncludeInactive::No)) {
       if (WindowHand::CoveredBy(*ok).empty()) {
         hand->Click(ok);
-        return;
       }
+      return;
     }
-    // The overlay offers no OK to press.
-    stepsWithoutOk.push_back(id);
-    tutorials->CompleteTutorial(id);
+    using Marivel::Data::TableDatabase::Records::TutorialRecord;
+    const auto record = Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetRecord<TutorialRecord>(id);
+    if (record == nullptr || !record->UseScreenBlocker() || record->PointedObjectName().empty()) {
+      return;
+    }
+    engine::GameObject* pointed = engine::HeadlessDriver::Find(record->PointedObjectName(), engine::IncludeInactive::No);
+    if (pointed != nullptr && WindowHand::CoveredBy(*pointed).empty()) {
+      followedPointers.push_back(id);
+      hand->Click(pointed);
+    }
   }
 
   // Dances the battle on screen to its end screen, tapping away what comes up on the way.
@@ -259,11 +277,114 @@ protected:
     Photograph("level-" + std::to_string(levelId));
     ASSERT_TRUE(DanceToTheEnd(900.0f)) << "level " << levelId << " did not reach its end screen";
     EXPECT_GT(dancer->Presses(), pressesBefore) << "no marker of level " << levelId << " was pressed";
-    ASSERT_TRUE(
-        hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(levelId); }, 30.0f, [this] { TapAway(); }))
-        << "level " << levelId << " danced by mouse was not completed";
+    // A family's tutorial level is not a story level of its own.
+    if (std::find(road.begin(), road.end(), levelId) != road.end()) {
+      ASSERT_TRUE(
+          hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(levelId); }, 30.0f, [this] { TapAway(); }))
+          << "level " << levelId << " danced by mouse was not completed";
+    }
     hand->Wait(2.0f);
     Photograph("result-" + std::to_string(levelId));
+  }
+
+  template <typename T>
+  static T* Shown() {
+    T* found = Find<T>();
+    return found != nullptr && found->gameObject()->ActiveInHierarchy() ? found : nullptr;
+  }
+  static bool OnResultScreen() {
+    const auto battle = Battle();
+    auto* ui = battle != nullptr ? battle->BattleUI() : nullptr;
+    engine::GameObject* end = ui != nullptr ? ui->GameEndCanvas() : nullptr;
+    return end != nullptr && end->ActiveInHierarchy();
+  }
+  static bool InBattle() {
+    const auto battle = Battle();
+    return battle != nullptr && !battle->IsDisposed() && battle->BattleUI() != nullptr && !OnResultScreen();
+  }
+  // Whether the object can take a press now.
+  static bool Pressable(engine::Component* component) {
+    return component != nullptr && component->gameObject()->ActiveInHierarchy() &&
+           WindowHand::CoveredBy(*component->gameObject()).empty();
+  }
+
+  // Goes where the level is played, from wherever the player stands, and dances it (and the
+  // family's tutorial level when the game puts one first).
+  void ReachAndDance(int levelId) {
+    for (int step = 0; step < 80 && !Marivel::LevelsUtils::IsCompleted(levelId); ++step) {
+      if (InBattle()) {
+        const int stage = Battle()->StageInfo() != nullptr ? Battle()->StageInfo()->Id : -1;
+        DanceStoryLevel(stage);
+        if (HasFatalFailure()) {
+          return;
+        }
+        continue;
+      }
+      if (OnResultScreen()) {
+        engine::GameObject* next = engine::HeadlessDriver::Find("NextLevelButton", engine::IncludeInactive::No);
+        const auto previous = std::find(road.begin(), road.end(), levelId);
+        const bool nextIsIt = previous != road.begin() && previous != road.end() &&
+                              Marivel::LevelsUtils::IsCompleted(*(previous - 1)) && next != nullptr;
+        if (!Press(nextIsIt ? "NextLevelButton" : "BackButton", 60.0f)) {
+          return;
+        }
+      } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
+                 team != nullptr && team->StartButton() != nullptr && Pressable(team->StartButton())) {
+        TakeABooster(*team);
+        if (!photographedTeam) {
+          Photograph("team");
+          photographedTeam = true;
+        }
+        Press(team->StartButton());
+      } else if (auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
+                 details != nullptr && Pressable(details->StartButton())) {
+        Photograph("level-details-" + std::to_string(levelId));
+        Press(details->StartButton());
+      } else if (auto* chapter = Shown<Marivel::Scripts::ChaptersMenu::ChapterPopup>(); chapter != nullptr) {
+        const auto at = std::find(road.begin(), road.end(), levelId);
+        const auto index = static_cast<std::size_t>(at - road.begin());
+        if (index < chapter->LevelViews().size() && Pressable(chapter->LevelViews()[index]->Button())) {
+          Photograph("chapter");
+          Press(chapter->LevelViews()[index]->Button());
+        }
+      } else if (auto* carousel = Shown<Marivel::MainMenu::PagingScroll>();
+                 carousel != nullptr && !carousel->ChaptersViews().empty() &&
+                 Pressable(carousel->ChaptersViews()[0]->CardButton())) {
+        Photograph("chapters");
+        Press(carousel->ChaptersViews()[0]->CardButton());
+      } else if (auto* menu = Shown<Marivel::MainMenu::MainMenuManager>();
+                 menu != nullptr && Pressable(menu->MenuButtons().story)) {
+        Photograph("main-menu");
+        Press(menu->MenuButtons().story);
+      }
+      hand->Wait(0.5f);
+      TapAway();
+    }
+    ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never reached and won";
+  }
+
+  void TakeABooster(Marivel::CharacterSelectionWindow& team) {
+    for (auto type : {BuffType::Combo, BuffType::Score, BuffType::Miss, BuffType::Perfect}) {
+      Marivel::BuffView* tile = team.BuffTile(type);
+      if (tile != nullptr && tile->BuffToggle() != nullptr && Pressable(tile->BuffToggle()) &&
+          tile->BuffToggle()->Interactable() && !tile->BuffToggle()->IsOn()) {
+        Press(tile->BuffToggle());
+        boosterTaken = boosterTaken || tile->BuffToggle()->IsOn();
+        return;
+      }
+    }
+  }
+
+  // Back to the main menu from a result screen, the chapters menu or a popup over them.
+  void ReachMainMenu() {
+    for (int step = 0; step < 20 && Shown<Marivel::MainMenu::MainMenuManager>() == nullptr; ++step) {
+      if (OnResultScreen() || Shown<Marivel::MainMenu::ChaptersMenu>() != nullptr) {
+        Press("BackButton", 60.0f);
+      }
+      hand->RunUntil([] { return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 3.0f, [this] { TapAway(); });
+    }
+    ASSERT_NE(Shown<Marivel::MainMenu::MainMenuManager>(), nullptr) << "the main menu was never reached";
+    hand->Wait(1.0f);
   }
 
   // Presses the named button once it is on screen and uncovered, tapping away what is in front.
@@ -296,7 +417,10 @@ protected:
   std::unique_ptr<WindowDancer> dancer;
   std::unique_ptr<Marivel::Testing::TourCamera> camera;
   int photographs = 0;
-  std::vector<int> stepsWithoutOk;
+  std::vector<int> followedPointers;
+  std::vector<int> road;
+  bool photographedTeam = false;
+  bool boosterTaken = false;
 };
 
 TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
@@ -338,23 +462,29 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
       << "the first level danced by mouse was not completed";
   Photograph("score");
 
-  // Back from the score screen to the chapters menu, and its own back to the main menu.
-  ASSERT_TRUE(Press("BackButton", 30.0f));
-  ASSERT_TRUE(
-      hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f, [this] { TapAway(); }))
-      << "the score screen did not lead to the chapters menu";
-  Photograph("chapters");
-  ASSERT_TRUE(Press("BackButton", 30.0f));
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
-                             [this] { TapAway(); }))
-      << "the chapters menu did not lead to the main menu";
-  hand->Wait(1.0f);
-  Photograph("main-menu");
+  // The story's first chapter on to a Waterfall and a Reflect level, the way the game leads: the
+  // result screen's next level where the tutorial points there, else back to the chapters menu,
+  // a chapter, the level, its details and the team window.
+  road = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds;
+  for (std::size_t i = 1; i < road.size(); ++i) {
+    ReachAndDance(road[i]);
+    if (HasFatalFailure()) {
+      return;
+    }
+  }
+  const auto family = [](int id) {
+    const auto level = Marivel::LevelsDatabase::GetLevelById(id);
+    return level != nullptr ? level->QTEType : Marivel::QTEType::Bubble;
+  };
+  EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Waterfall; }));
+  EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Reflect; }));
+  ReachMainMenu();
+  Photograph("main-menu-after-story");
 
-  // The quests window: the first level's quest is claimed.
-  auto* mainMenu = Find<Marivel::MainMenu::MainMenuManager>();
-  ASSERT_TRUE(Press(mainMenu->MenuButtons().quests));
-  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::GUI::QuestsWindowPopup>() != nullptr; }, 10.0f));
+  // The quests window: a quest is claimed.
+  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().quests));
+  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::GUI::QuestsWindowPopup>() != nullptr; }, 10.0f,
+                             [this] { TapAway(); }));
   hand->Wait(1.0f);
   Photograph("quests");
   std::string claimedQuest;
@@ -367,7 +497,7 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
       break;
     }
   }
-  ASSERT_FALSE(claimedQuest.empty()) << "no quest could be claimed after the first level";
+  ASSERT_FALSE(claimedQuest.empty()) << "no quest could be claimed after the story's first chapter";
   const auto questClaimed = [&claimedQuest] {
     const auto quests = ContainerManager::Find<Marivel::QuestsManager>();
     const auto record = quests != nullptr ? quests->RequestQuestProgressData(claimedQuest) : nullptr;
@@ -375,79 +505,10 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   };
   ASSERT_TRUE(hand->RunUntil(questClaimed, 20.0f, [this] { TapAway(); })) << claimedQuest << " was not claimed";
   Photograph("quest-claimed");
-  ASSERT_TRUE(Press(OpenDialog<Marivel::GUI::QuestsWindowPopup>()->BackButton()));
-
-  // The story: a chapter, a level's details, the team window with a booster, then the levels on
-  // to a Waterfall and a Reflect one, each from the result screen's next-level button.
-  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().story));
-  ASSERT_TRUE(
-      hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f, [this] { TapAway(); }));
-  auto* carousel = Find<Marivel::MainMenu::PagingScroll>();
-  ASSERT_NE(carousel, nullptr);
-  ASSERT_FALSE(carousel->ChaptersViews().empty());
-  ASSERT_TRUE(Press(carousel->ChaptersViews()[0]->CardButton()));
-  auto* chapter = Find<Marivel::Scripts::ChaptersMenu::ChapterPopup>();
-  ASSERT_TRUE(hand->RunUntil(
-      [&] {
-        return (chapter = Find<Marivel::Scripts::ChaptersMenu::ChapterPopup>()) != nullptr &&
-               chapter->LevelViews().size() > 1;
-      },
-      10.0f, [this] { TapAway(); }));
-  Photograph("chapter");
-  ASSERT_TRUE(Press(chapter->LevelViews()[1]->Button()));
-  Marivel::MainMenu::LevelDetailsPopup* details = nullptr;
-  ASSERT_TRUE(hand->RunUntil([&] { return (details = Find<Marivel::MainMenu::LevelDetailsPopup>()) != nullptr; }, 10.0f,
-                             [this] { TapAway(); }));
-  hand->Wait(0.5f);
-  Photograph("level-details");
-  ASSERT_TRUE(Press(details->StartButton()));
-  Marivel::CharacterSelectionWindow* team = nullptr;
-  ASSERT_TRUE(hand->RunUntil(
-      [&] {
-        team = Find<Marivel::CharacterSelectionWindow>();
-        return team != nullptr && team->StartButton() != nullptr &&
-               team->StartButton()->gameObject()->ActiveInHierarchy();
-      },
-      10.0f, [this] { TapAway(); }));
-  hand->Wait(0.5f);
-  bool booster = false;
-  for (auto type : {BuffType::Combo, BuffType::Score, BuffType::Miss, BuffType::Perfect}) {
-    Marivel::BuffView* tile = team->BuffTile(type);
-    if (tile != nullptr && tile->BuffToggle() != nullptr && tile->BuffToggle()->gameObject()->ActiveInHierarchy() &&
-        tile->BuffToggle()->Interactable()) {
-      ASSERT_TRUE(Press(tile->BuffToggle()));
-      booster = tile->BuffToggle()->IsOn();
-      break;
-    }
+  if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>()) {
+    ASSERT_TRUE(Press(quests->BackButton()));
   }
-  // A new player owns no boosters yet; a booster taken is checked where the market sold one.
-  (void)booster;
-  Photograph("team");
-  ASSERT_TRUE(Press(team->StartButton()));
-  const std::vector<int> road = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds;
-  for (std::size_t i = 1; i < road.size(); ++i) {
-    DanceStoryLevel(road[i]);
-    if (HasFatalFailure()) {
-      return;
-    }
-    if (i + 1 < road.size()) {
-      ASSERT_TRUE(Press("NextLevelButton", 40.0f));
-    }
-  }
-  const auto family = [](int id) {
-    const auto level = Marivel::LevelsDatabase::GetLevelById(id);
-    return level != nullptr ? level->QTEType : Marivel::QTEType::Bubble;
-  };
-  EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Waterfall; }));
-  EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Reflect; }));
-  ASSERT_TRUE(Press("BackButton", 40.0f));
-  ASSERT_TRUE(
-      hand->RunUntil([] { return Find<Marivel::MainMenu::ChaptersMenu>() != nullptr; }, 30.0f, [this] { TapAway(); }));
-  ASSERT_TRUE(Press("BackButton", 30.0f));
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
-                             [this] { TapAway(); }));
-  hand->Wait(1.0f);
-  Photograph("main-menu-after-story");
+  ReachMainMenu();
 
   // The market: a chest bought with coins, its items received.
   const int coinsBefore = Coins();
@@ -613,13 +674,11 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   Photograph("second-start");
 
   EXPECT_TRUE(camera->Clean()) << camera->Report();
-  if (!stepsWithoutOk.empty()) {
-    std::string ids;
-    for (int id : stepsWithoutOk) {
-      ids += " " + std::to_string(id);
-    }
-    std::cout << "Tutorial steps with no OK to press:" << ids << "\n";
+  std::string followed;
+  for (int id : followedPointers) {
+    followed += " " + std::to_string(id);
   }
+  std::cout << "Tutorial steps followed by their pointer:" << followed << "\n";
 }
 
 } // namespace
