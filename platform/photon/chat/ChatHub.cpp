@@ -2,6 +2,8 @@
 
 #include "platform/photon/chat/ChatClient.h"
 
+#include "engine/core/StaticResets.h"
+
 #include <algorithm>
 
 namespace platform::photon::chat {
@@ -12,6 +14,10 @@ ChatHub& ChatHub::Default() {
   static ChatHub hub;
   return hub;
 }
+
+namespace {
+const bool registered = engine::StaticResets::Register("ChatHub", [] { ChatHub::Default().Reset(); });
+} // namespace
 
 void ChatHub::Reset() {
   const std::vector<ChatClient*> connected = clients;
