@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiplayer/chat/UtcTimeJson.h"
+#include "backend/records/DateTimeJson.h"
 
 #include <chrono>
 #include <optional>
