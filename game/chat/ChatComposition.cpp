@@ -1,6 +1,11 @@
 #include "game/chat/ChatComposition.h"
 
+#include "backend/push/FirebaseInviteRequestNotificationData.h"
+#include "backend/user/PlayFabUserManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "multiplayer/friends/FriendsListPopup.h"
+#include "multiplayer/invites/RoomInvites.h"
 #include "multiplayer/chat/ChannelNameJson.h"
 #include "multiplayer/chat/ChatViewTemplate.h"
 
@@ -17,6 +22,17 @@ ChatView* ChatComposition::BuildChatView() {
     gui->SetHistoryLengthToFetch(HistoryLengthToFetch);
   }
   return view;
+}
+
+void ChatComposition::Register() {
+  FriendsListPopup::RegisterTemplate();
+  FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor([](const std::string& senderId, const std::string& room) {
+    PlayFabUserManager::RefreshFriendsList([senderId, room] { RoomInvites::Accept(senderId, room); },
+                                           [senderId](const platform::playfab::PlayFabError&) {
+                                             engine::Debug::LogWarning("The invite of " + senderId +
+                                                                       " cannot be checked: the friend list is not read");
+                                           });
+  });
 }
 
 } // namespace Marivel::Game

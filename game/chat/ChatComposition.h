@@ -18,6 +18,9 @@ public:
   static constexpr int HistoryLengthToFetch = 30;
 
   static ChatView* BuildChatView();
+  // The friends dialog and its rows, and the invite pushes' answer: the sender must be a friend
+  // whose invite to that room is current (the list is read again first).
+  static void Register();
 };
 
 } // namespace Marivel::Game

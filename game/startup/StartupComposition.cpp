@@ -316,6 +316,7 @@ void StartupComposition::Register() {
   EconomyComposition::Register();
   RoadComposition::Register();
   MenusComposition::Register();
+  ChatComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {
