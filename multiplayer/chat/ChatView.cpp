@@ -132,7 +132,7 @@ void ChatView::Dispose() {
 }
 
 void ChatView::SwitchToCameraMode(engine::Camera* camera) {
-  if (engine::Canvas* target = canvas.Get()) {
+  if (engine::Canvas* target = canvas.Get(); target != nullptr && camera != nullptr) {
     target->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     target->SetWorldCamera(camera);
   }

@@ -57,7 +57,7 @@ ChatView* ChatViewTemplate::Build(GameObject& root) {
   auto* rootRect = root.AddComponent<RectTransform>();
   rootRect->StretchToParent();
   auto* canvas = root.AddComponent<engine::Canvas>();
-  canvas->SetSortingOrder(5);
+  canvas->SetSortingOrder(SortingOrder);
   auto* scaler = root.AddComponent<engine::CanvasScaler>();
   scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1920.0f, 1080.0f});

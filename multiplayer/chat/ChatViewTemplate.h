@@ -14,6 +14,8 @@ public:
 
   static constexpr const char* EMOJI_SHEET = "ChatEmoji";
   static constexpr float MessageFontSize = 26.0f;
+  // Above the menus and the battle's canvases, below the tutorial overlay and the dialogs.
+  static constexpr int SortingOrder = 45;
 
   static ChatView* Build(engine::GameObject& root);
   // The emoji pictures of the chat text, one per sprite index.

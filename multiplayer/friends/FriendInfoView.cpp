@@ -37,9 +37,9 @@ void FriendInfoView::Build(engine::GameObject& root) {
                      ->AddComponent<engine::Image>();
   avatar->SetSprite("UI/Friends/Avatar");
   view->avatar = avatar;
-  view->nameText = PopupLayout::Label(root, "Name", {-170.0f, 22.0f}, {480.0f, 48.0f}, 34.0f);
+  view->nameText = PopupLayout::Label(root, "Name", {-130.0f, 22.0f}, {480.0f, 48.0f}, 34.0f);
   view->nameText->SetAlignment(engine::TextAlignment::Left);
-  view->dancerText = PopupLayout::Label(root, "BestDancer", {-170.0f, -26.0f}, {480.0f, 40.0f}, 26.0f);
+  view->dancerText = PopupLayout::Label(root, "BestDancer", {-130.0f, -26.0f}, {480.0f, 40.0f}, 26.0f);
   view->dancerText->SetAlignment(engine::TextAlignment::Left);
   view->acceptButton = IconButton(root, "Accept", 270.0f, "UI/Friends/Accept");
   view->rejectButton = IconButton(root, "Reject", 390.0f, "UI/Friends/Reject");

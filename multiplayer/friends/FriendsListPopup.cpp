@@ -46,7 +46,7 @@ void Localize(engine::Text& label, const std::string& key) {
 
 engine::Toggle* TabButton(engine::GameObject& panel, const std::string& name, float x, const std::string& key,
                           engine::ToggleGroup* group) {
-  auto* image = PopupLayout::Rect(panel, name, {x, 330.0f}, {270.0f, 84.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* image = PopupLayout::Rect(panel, name, {x, 290.0f}, {270.0f, 84.0f})->gameObject()->AddComponent<engine::Image>();
   image->SetSprite("UI/Friends/Tab");
   image->SetType(engine::ImageType::Sliced);
   auto* on = PopupLayout::Stretched(*image->gameObject(), "On")->gameObject()->AddComponent<engine::Image>();
@@ -68,7 +68,7 @@ engine::Toggle* TabButton(engine::GameObject& panel, const std::string& name, fl
 }
 
 engine::RectTransform* List(engine::GameObject& panel, const std::string& name) {
-  engine::RectTransform* rect = PopupLayout::Rect(panel, name, {0.0f, -60.0f}, {1060.0f, 640.0f});
+  engine::RectTransform* rect = PopupLayout::Rect(panel, name, {0.0f, -90.0f}, {1060.0f, 600.0f});
   auto* layout = rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(12.0f);
   layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
@@ -108,7 +108,9 @@ void FriendsListPopup::BuildTemplate(engine::GameObject& root) {
   popup->noPlayerMarker = empty->gameObject();
   engine::Text* noInvites = PopupLayout::Label(*invitesRect->gameObject(), "NoInvites", {0.0f, 20.0f}, {900.0f, 80.0f}, 34.0f);
   Localize(*noInvites, "INVITES_EMPTY");
+  // The tab never shows its delete-all button.
   auto* deleteAll = PopupLayout::ButtonWithCaption(panel, "DeleteAll", {0.0f, -380.0f}, {300.0f, 80.0f}, nullptr);
+  deleteAll->gameObject()->SetActive(false);
 
   auto* spinner = PopupLayout::Rect(panel, "Loading", {0.0f, -40.0f}, {96.0f, 96.0f})->gameObject();
   auto* spinnerImage = spinner->AddComponent<engine::Image>();
@@ -119,6 +121,7 @@ void FriendsListPopup::BuildTemplate(engine::GameObject& root) {
   popup->invitesTab->SetParts({inviteSpawner, loading, deleteAll, noInvites->gameObject()});
   // The list is rebuilt from the layout group, which must not place the marker.
   noInvites->gameObject()->SetParent(&panel);
+  noInvites->gameObject()->SetActive(false);
 
   auto* blocker = PopupLayout::Stretched(root, "Blocker")->gameObject();
   blocker->AddComponent<engine::Image>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});

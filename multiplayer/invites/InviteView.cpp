@@ -39,9 +39,9 @@ void InviteView::Build(engine::GameObject& root) {
                    ->gameObject()
                    ->AddComponent<engine::Image>();
   icon->SetSprite("UI/Friends/Invite");
-  view->nameText = PopupLayout::Label(root, "Name", {-150.0f, 22.0f}, {520.0f, 48.0f}, 32.0f);
+  view->nameText = PopupLayout::Label(root, "Name", {-130.0f, 22.0f}, {520.0f, 48.0f}, 32.0f);
   view->nameText->SetAlignment(engine::TextAlignment::Left);
-  view->timeText = PopupLayout::Label(root, "Received", {-150.0f, -26.0f}, {520.0f, 40.0f}, 24.0f);
+  view->timeText = PopupLayout::Label(root, "Received", {-130.0f, -26.0f}, {520.0f, 40.0f}, 24.0f);
   view->timeText->SetAlignment(engine::TextAlignment::Left);
   view->expiredText = PopupLayout::Label(root, "Expired", {270.0f, 0.0f}, {150.0f, 44.0f}, 26.0f);
   view->expiredText->SetColor({1.0f, 0.55f, 0.6f, 1.0f});
