@@ -96,9 +96,8 @@ void ChatView::Show() {
     return;
   }
   BaseViewer::Show();
-  if (engine::Toggle* toggle = collapseToggle.Get()) {
-    toggle->SetIsOn(false);
-  }
+  // Collapsed on every show, also when the toggle is off already.
+  SetExpanded(false);
   ChatGui* gui = chatGui.Get();
   if (!isInitialized && gui != nullptr) {
     const auto account = manager->PlayerAccountAs<PlayerAccount>();

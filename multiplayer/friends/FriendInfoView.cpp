@@ -3,48 +3,23 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/localization/LocalizationManager.h"
-#include "foundation/popups/PopupLayout.h"
+#include "multiplayer/friends/FriendRowLayout.h"
 #include "progression/catalog/CharacterInventoryItem.h"
 
 namespace Marivel {
 
 using Localization::LocalizationManager;
 
-namespace {
-
-constexpr float RowWidth = 1040.0f;
-constexpr float RowHeight = 120.0f;
-
-engine::Button* IconButton(engine::GameObject& row, const std::string& name, float x, const std::string& sprite) {
-  auto* image = PopupLayout::Rect(row, name, {x, 0.0f}, {96.0f, 96.0f})->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(sprite);
-  auto* button = image->gameObject()->AddComponent<engine::Button>();
-  button->SetTargetGraphic(image);
-  return button;
-}
-
-} // namespace
-
 void FriendInfoView::Build(engine::GameObject& root) {
-  auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta({RowWidth, RowHeight});
-  auto* back = root.AddComponent<engine::Image>();
-  back->SetSprite("UI/Friends/Row");
-  back->SetType(engine::ImageType::Sliced);
+  FriendRowLayout::Row(root, "UI/Friends/Avatar");
   auto* view = root.AddComponent<FriendInfoView>();
-  auto* avatar = PopupLayout::Rect(root, "Avatar", {-RowWidth / 2.0f + 70.0f, 0.0f}, {96.0f, 96.0f})
-                     ->gameObject()
-                     ->AddComponent<engine::Image>();
-  avatar->SetSprite("UI/Friends/Avatar");
-  view->avatar = avatar;
-  view->nameText = PopupLayout::Label(root, "Name", {-130.0f, 22.0f}, {480.0f, 48.0f}, 34.0f);
-  view->nameText->SetAlignment(engine::TextAlignment::Left);
-  view->dancerText = PopupLayout::Label(root, "BestDancer", {-130.0f, -26.0f}, {480.0f, 40.0f}, 26.0f);
-  view->dancerText->SetAlignment(engine::TextAlignment::Left);
-  view->acceptButton = IconButton(root, "Accept", 270.0f, "UI/Friends/Accept");
-  view->rejectButton = IconButton(root, "Reject", 390.0f, "UI/Friends/Reject");
-  view->inviteButton = IconButton(root, "Invite", 270.0f, "UI/Friends/Invite");
-  view->removeButton = IconButton(root, "Remove", 390.0f, "UI/Friends/Remove");
+  view->avatar = root.FindChild("Picture")->GetComponent<engine::Image>();
+  view->nameText = FriendRowLayout::Line(root, "Name", FriendRowLayout::RowLine::Upper);
+  view->dancerText = FriendRowLayout::Line(root, "BestDancer", FriendRowLayout::RowLine::Lower);
+  view->acceptButton = FriendRowLayout::IconButton(root, "Accept", 270.0f, "UI/Friends/Accept");
+  view->rejectButton = FriendRowLayout::IconButton(root, "Reject", 390.0f, "UI/Friends/Reject");
+  view->inviteButton = FriendRowLayout::IconButton(root, "Invite", 270.0f, "UI/Friends/Invite");
+  view->removeButton = FriendRowLayout::IconButton(root, "Remove", 390.0f, "UI/Friends/Remove");
 }
 
 void FriendInfoView::RegisterTemplate() {
