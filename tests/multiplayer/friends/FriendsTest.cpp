@@ -37,7 +37,9 @@ TEST(Friends, RequestTagsGiveTheState) {
     SCOPED_TRACE(c.tag);
     const auto request = PendingFriendRequest::FromTag(c.tag);
     ASSERT_EQ(request.has_value(), c.state.has_value());
-    if (request) EXPECT_EQ(request->State(), *c.state);
+    if (request) {
+      EXPECT_EQ(request->State(), *c.state);
+    }
   }
   // A record without a readable tag is left out of the lists, not guessed.
   const FriendsByState lists = FriendsByState::Of({FriendInfoModel{"X", true, "X", {}}});
