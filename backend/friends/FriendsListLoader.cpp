@@ -76,7 +76,7 @@ void FriendsListLoader::Load(const std::vector<platform::playfab::FriendInfo>& f
     const bool accepted = IsAccepted(record);
     PlayFabCloudScriptManager::GetAllPlayerCharacters(
         friendId,
-        [refresh, friendId, accepted](const std::vector<Social::SaveData::CharacterSaveData>& saved) {
+        [refresh, friendId, accepted, name = record.TitleDisplayName, tags = record.Tags](const std::vector<Social::SaveData::CharacterSaveData>& saved) {
           if (refresh->failed) {
             return;
           }
@@ -84,7 +84,7 @@ void FriendsListLoader::Load(const std::vector<platform::playfab::FriendInfo>& f
           for (const auto& data : saved) {
             dancers.push_back(std::make_shared<Character>(data));
           }
-          refresh->friends.push_back(FriendInfoModel{friendId, accepted});
+          refresh->friends.push_back(FriendInfoModel{friendId, accepted, name, tags});
           if (++refresh->loaded == refresh->toLoad) {
             Store(*refresh);
           }

@@ -28,6 +28,7 @@
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/ClickPreventerPopup.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "menus/profile/IChatPanel.h"
 #include "platform/avatar/DynamicAvatar.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/CharacterInventoryItem.h"
@@ -113,6 +114,9 @@ bool CharacterMenu::IsGridShown() const {
 }
 
 void CharacterMenu::Start() {
+  if (const auto chat = ContainerManager::Find<MainMenu::IChatPanel>()) {
+    chat->Hide();
+  }
   if (const auto app = ContainerManager::Find<Application::ApplicationManager>()) {
     if (engine::Canvas* own = canvas.Get(); own != nullptr && app->UICamera() != nullptr) {
       own->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);

@@ -15,6 +15,35 @@ const std::string& InlineSprites::KeyOf(int index) {
   return found != Table().end() ? found->second : none;
 }
 
-void InlineSprites::Clear() { Table().clear(); }
+std::unordered_map<std::string, std::unordered_map<int, std::string>>& InlineSprites::Sheets() {
+  static std::unordered_map<std::string, std::unordered_map<int, std::string>> sheets;
+  return sheets;
+}
+
+void InlineSprites::Set(const std::string& sheet, int index, std::string key) {
+  if (sheet.empty()) {
+    Set(index, std::move(key));
+    return;
+  }
+  Sheets()[sheet][index] = std::move(key);
+}
+
+const std::string& InlineSprites::KeyOf(const std::string& sheet, int index) {
+  if (sheet.empty()) {
+    return KeyOf(index);
+  }
+  static const std::string none;
+  const auto found = Sheets().find(sheet);
+  if (found == Sheets().end()) {
+    return none;
+  }
+  const auto key = found->second.find(index);
+  return key != found->second.end() ? key->second : none;
+}
+
+void InlineSprites::Clear() {
+  Table().clear();
+  Sheets().clear();
+}
 
 } // namespace engine

@@ -25,6 +25,9 @@ public:
   void SetFontSize(float value);
   bool RichTextEnabled() const { return richText; }
   void SetRichText(bool value);
+  // The inline-sprite sheet its <sprite=N> are drawn from (see InlineSprites); empty: the shared one.
+  const std::string& SpriteSheet() const { return spriteSheet; }
+  void SetSpriteSheet(std::string value) { spriteSheet = std::move(value); }
   TextAlignment Alignment() const { return alignment; }
   void SetAlignment(TextAlignment value) { alignment = value; }
   bool EnableVertexGradient() const { return enableVertexGradient; }
@@ -48,6 +51,7 @@ private:
   std::string text;
   float fontSize = 36.0f;
   bool richText = true;
+  std::string spriteSheet;
   TextAlignment alignment = TextAlignment::TopLeft;
   bool enableVertexGradient = false;
   VertexGradient colorGradient{};

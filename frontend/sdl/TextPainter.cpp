@@ -311,7 +311,7 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
     }
     Line& target = lines.back();
     target.pieces.push_back(
-        {engine::InlineSprites::KeyOf(index), style, pixels, true, target.width, static_cast<float>(pixels)});
+        {engine::InlineSprites::KeyOf(label.SpriteSheet(), index), style, pixels, true, target.width, static_cast<float>(pixels)});
     target.width += static_cast<float>(pixels);
     lineMetrics(target, style);
   };

@@ -6,6 +6,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "menus/rewards/ReceivedItemsPopup.h"
+#include "multiplayer/lobby/NetworkingLobby.h"
 #include "engine/core/Debug.h"
 
 #include <optional>
@@ -78,6 +79,10 @@ void GameCloudScriptFollowUps::OpenReceivedItemsPopup(const std::string& message
   }
 }
 
-void GameCloudScriptFollowUps::RememberInvitedFriend(const std::string&) {}
+void GameCloudScriptFollowUps::RememberInvitedFriend(const std::string& friendPlayFabId) {
+  if (NetworkingLobby* lobby = engine::GameObject::FindObjectOfType<NetworkingLobby>()) {
+    lobby->RememberInvitedFriend(friendPlayFabId);
+  }
+}
 
 } // namespace Marivel::Game

@@ -6,6 +6,7 @@
 #include "game/profile/ProfileComposition.h"
 #include "game/economy/EconomyComposition.h"
 #include "game/menus/MenusComposition.h"
+#include "game/chat/ChatComposition.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/cloudscript/CloudScriptAccountBackend.h"
@@ -62,8 +63,8 @@
 #include "foundation/tables/TDB.h"
 #include "foundation/tables/TipImageRecord.h"
 #include "game/charactermenu/CharacterMenuComposition.h"
-#include "game/startup/ChatViewPlaceholder.h"
 #include "hud/tutorial/TutorialOverlayTemplate.h"
+#include "hud/tutorial/TutorialView.h"
 #include "progression/common/ResourceType.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/notifications/ReceivedNotificationPopupSetup.h"
@@ -253,7 +254,7 @@ void BuildApplicationInstallerScene(engine::Scene&) {
   MainMenu::SceneLoadingView* loadingView = BuildLoadingView();
   TitleImage* titleImage = BuildTitleImage(uiCamera);
   DialogManager* dialogManager = BuildDialogManager();
-  auto* chatView = engine::GameObject::Create("ChatView")->AddComponent<ChatViewPlaceholder>();
+  ChatView* chatView = ChatComposition::BuildChatView();
   MainMenu::LevelUpDialog::Create();
 
   auto* installer = engine::GameObject::Create("ApplicationInstaller")->AddComponent<ApplicationInstaller>();
@@ -293,6 +294,7 @@ void StartupComposition::Register() {
   EconomyComposition::Register();
   RoadComposition::Register();
   MenusComposition::Register();
+  ChatComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {

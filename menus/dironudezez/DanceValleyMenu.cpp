@@ -9,6 +9,7 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "menus/chapters/MenuAccount.h"
 #include "menus/chapters/MenuPictures.h"
+#include "menus/profile/IChatPanel.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/dironudezez/UnlockDanceValleyChapterPopup.h"
@@ -65,6 +66,9 @@ std::vector<StageDifficulty> DanceValleyMenu::AvailableDifficulties(const Chapte
 }
 
 void DanceValleyMenu::Awake() {
+  if (const auto chat = Common::Container::ContainerManager::Find<MainMenu::IChatPanel>()) {
+    chat->Hide();
+  }
   if (const auto app = MenuAccount::App()) {
     app->CurrentGameMode = GameMode::DanceValley;
     if (parts.canvas != nullptr) {

@@ -6,12 +6,16 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/market/MarketPopup.h"
+#include "menus/profile/IChatPanel.h"
 
 namespace Marivel {
 
 using Common::Container::ContainerManager;
 
 void MarketMenu::Awake() {
+  if (const auto chat = ContainerManager::Find<MainMenu::IChatPanel>()) {
+    chat->Hide();
+  }
   tutorials = ContainerManager::Find<Tutorial::TutorialManager>();
   if (const auto dialogs = ContainerManager::Find<DialogManager>()) {
     popup = dialogs->OpenMarketPopup(true);

@@ -1,0 +1,185 @@
+// The chat panel and the friends dialog on SDL's offscreen driver, in English and in Russian:
+// the panel open on the general channel with messages of other players (emoji, a private line),
+// the friends tab and the room invites of the friends dialog. Each picture goes to
+// <build>/tour/<language>/chat-<screen>.png; the tour fails for every picture drawn without its
+// art and every label that does not fit its rectangle.
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/localization/LocalizationManager.h"
+#include "foundation/popups/GenericPopupTemplates.h"
+#include "foundation/popups/PopupLayout.h"
+#include "game/chat/ChatComposition.h"
+#include "multiplayer/friends/FriendsListPopup.h"
+#include "tests/app/support/OffscreenGame.h"
+#include "tests/app/support/TourCamera.h"
+#include "tests/multiplayer/chat/ChatFixture.h"
+#include "tests/multiplayer/friends/FriendsBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace Marivel {
+namespace {
+
+namespace fs = std::filesystem;
+using Common::Container::ContainerManager;
+using Localization::LocalizationManager;
+
+constexpr float Step = 1.0f / 30.0f;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+engine::GameObject* Canvas(const std::string& name, int order) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920.0f, 1080.0f});
+  scaler->SetMatchWidthOrHeight(1.0f);
+  return root;
+}
+
+void Rename(platform::playfab::PlayFabClient& client, const std::string& name) {
+  platform::playfab::UpdateUserTitleDisplayNameRequest request;
+  request.DisplayName = name;
+  bool done = false;
+  client.UpdateUserTitleDisplayName(
+      request, [&](const platform::playfab::UpdateUserTitleDisplayNameResult&) { done = true; }, nullptr);
+  EXPECT_TRUE(backendtest::RunUntil([&] { return done; }));
+}
+
+class ChatTour : public testing::Test {
+protected:
+  void Open(engine::SystemLanguage language, int width, int height) {
+    dataDir = fs::temp_directory_path() / ("marivel-chat-tour-" + std::to_string(::getpid()));
+    window = Testing::OpenOffscreenGame(dataDir, width, height, language);
+    ASSERT_NE(window, nullptr);
+    camera = std::make_unique<Testing::TourCamera>(*window, language);
+    LocalizationManager::Initialize(language, {});
+    const char* sheet = language == engine::SystemLanguage::Russian ? "Russian.tsv" : "English.tsv";
+    LocalizationManager::SetLocalizationFileData(
+        ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Localization" / sheet));
+    backend = std::make_unique<Testing::FriendsBackend>();
+    account = backend->session.account;
+    account->SetPlayerName("Mira");
+    account->SetPlayFabId(backend->Me());
+    app = ContainerManager::Find<Application::ApplicationManager>();
+    app->SetChatSettings(ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Title_Data" / "ChatSettings.json"));
+    GenericPopupTemplates::Register();
+    Game::ChatComposition::Register();
+    engine::GameObject* dialogCanvas = Canvas("DialogCanvas", 800);
+    engine::RectTransform* parent = PopupLayout::Stretched(*dialogCanvas, "DialogManager");
+    dialogs = parent->gameObject()->AddComponent<DialogManager>();
+    dialogs->SetCanvas(dialogCanvas->GetComponent<engine::Canvas>());
+    dialogs->SetDialogParent(parent);
+    dialogs->SetDefaultDialogSortingOrder(900);
+    dialogs->Initialize();
+  }
+
+  void TearDown() override {
+    camera.reset();
+    window.reset();
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      Testing::RunGameFrame(*window, Step);
+    }
+  }
+
+  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture("chat-" + screen)); }
+
+  void Tour(engine::SystemLanguage language, int width, int height) {
+    Open(language, width, height);
+    ASSERT_FALSE(HasFatalFailure());
+    engine::GameObject* menu = Canvas("MainMenuCanvas", 0);
+    auto* backdrop = PopupLayout::Stretched(*menu, "Backdrop")->gameObject()->AddComponent<engine::Image>();
+    backdrop->SetSprite("Backgrounds/HipHop");
+
+    // The panel open on the general channel; two other players talk in it, one whispers.
+    const bool russian = language == engine::SystemLanguage::Russian;
+    Testing::ChatPeer bo("PF-BO", "Bo");
+    Testing::ChatPeer lin("PF-LIN", "Lin");
+    const std::string general = Game::ChatComposition::GeneralChannel();
+    bo.Say(general, russian ? "Всем привет! Кто в клуб? :)" : "Hi all! Anyone up for the club? :)", 1);
+    lin.Say(general, russian ? "Я! Дайте пять минут :D" : "Me! Give me five minutes :D", 2);
+    bo.Say(general, russian ? "Отличный танец вчера ;)" : "Great dance yesterday ;)", 3);
+    ChatView* chat = Game::ChatComposition::BuildChatView();
+    chat->Initialize();
+    chat->Show();
+    Frames(10);
+    lin.Whisper(backend->Me(), "Mira", russian ? "Заходи в мою комнату после боя" : "Join my room after the battle", 4);
+    chat->SetExpanded(true);
+    Frames(30);
+    Capture("panel");
+
+    // Friends: one friend, one request each way; the friend invites to a room, another's invite expired.
+    Testing::FriendsBackend& b = *backend;
+    backendtest::OtherPlayer ana(b.session.server, "ana");
+    backendtest::OtherPlayer kai(b.session.server, "kai");
+    backendtest::OtherPlayer zoe(b.session.server, "zoe");
+    Rename(ana.client, "Ana");
+    Rename(kai.client, "Kai");
+    Rename(zoe.client, "Zoe");
+    ana.Run("sendFriendRequest", {{"FriendPlayFabId", b.Me()}});
+    zoe.Run("sendFriendRequest", {{"FriendPlayFabId", b.Me()}});
+    ASSERT_TRUE(b.RunMine("acceptFriendRequest", ana.playFabId));
+    ASSERT_TRUE(b.RunMine("acceptFriendRequest", zoe.playFabId));
+    kai.Run("sendFriendRequest", {{"FriendPlayFabId", b.Me()}});
+    ana.Run("sendInviteRequest", {{"FriendPlayFabId", b.Me()}, {"Room", "Night club"}});
+    zoe.Run("sendInviteRequest", {{"FriendPlayFabId", b.Me()}, {"Room", "Arena"}});
+    zoe.Run("expireInvite", {{"FriendPlayFabId", b.Me()}});
+    chat->Hide();
+    FriendsListPopup* popup = dialogs->OpenFriendsListPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(backendtest::RunUntil([&] { return popup->FriendsListLoaded(); }));
+    Frames(10);
+    ASSERT_EQ(popup->Rows().size(), 2u);
+    Capture("friends");
+    popup->SelectTab(FriendsListPopup::Tab::Received);
+    Frames(10);
+    ASSERT_EQ(popup->Rows().size(), 1u);
+    Capture("friends-received");
+    popup->SelectTab(FriendsListPopup::Tab::Invites);
+    ASSERT_TRUE(backendtest::RunUntil([&] { return popup->Invites()->Rows().size() == 2u; }));
+    Frames(10);
+    Capture("invites");
+    EXPECT_TRUE(camera->Clean()) << camera->Report();
+  }
+
+  fs::path dataDir;
+  std::unique_ptr<frontend::sdl::SdlFrontend> window;
+  std::unique_ptr<Testing::TourCamera> camera;
+  std::unique_ptr<Testing::FriendsBackend> backend;
+  std::shared_ptr<PlayerAccount> account;
+  std::shared_ptr<Application::ApplicationManager> app;
+  DialogManager* dialogs = nullptr;
+};
+
+TEST_F(ChatTour, English) { Tour(engine::SystemLanguage::English, 1920, 1080); }
+TEST_F(ChatTour, Russian) { Tour(engine::SystemLanguage::Russian, 1280, 720); }
+
+} // namespace
+} // namespace Marivel
