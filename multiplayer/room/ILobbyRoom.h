@@ -3,6 +3,7 @@
 #include "foundation/common/Event.h"
 #include "foundation/tables/QTEType.h"
 
+#include <string>
 #include <vector>
 
 namespace Marivel::Multiplayer {
@@ -30,6 +31,11 @@ public:
   virtual std::vector<int> BannedSongs() const = 0;
   // Raised for every reported change of any member's player properties.
   virtual Common::Event<>& OnMemberPropertiesChanged() = 0;
+
+  // A sticker shown over a member's card on every other member's screen.
+  virtual void SendSticker(const std::string& playerId, const std::string& stickerKey) = 0;
+  // (sender's player id, sticker key) of every sticker another member sent.
+  virtual Common::Event<std::string, std::string>& OnStickerReceived() = 0;
 };
 
 } // namespace Marivel::Multiplayer

@@ -21,14 +21,19 @@ struct SharedRoom {
   // (key, value) of every room write that went through, in order.
   std::vector<std::pair<std::string, int>> writes;
   std::vector<Common::Event<>*> listeners;
+  std::vector<class FakeLobbyRoom*> members;
 };
 
 class FakeLobbyRoom : public Marivel::Multiplayer::ILobbyRoom {
 public:
   FakeLobbyRoom(std::shared_ptr<SharedRoom> room, std::string member) : room(std::move(room)), id(std::move(member)) {
     this->room->listeners.push_back(&changed);
+    this->room->members.push_back(this);
   }
-  ~FakeLobbyRoom() override { std::erase(room->listeners, &changed); }
+  ~FakeLobbyRoom() override {
+    std::erase(room->listeners, &changed);
+    std::erase(room->members, this);
+  }
 
   bool IsPublicRoom() const override { return room->isPublic; }
   bool IsLocalMaster() const override { return room->master == id; }
@@ -58,6 +63,15 @@ public:
     return levels;
   }
   Common::Event<>& OnMemberPropertiesChanged() override { return changed; }
+  // Event 6 goes to every other member.
+  void SendSticker(const std::string& playerId, const std::string& key) override {
+    for (FakeLobbyRoom* member : room->members) {
+      if (member != this) {
+        member->stickers.Invoke(playerId, key);
+      }
+    }
+  }
+  Common::Event<std::string, std::string>& OnStickerReceived() override { return stickers; }
 
 private:
   void Write(const std::string& key, int value) {
@@ -69,6 +83,7 @@ private:
   std::shared_ptr<SharedRoom> room;
   std::string id;
   Common::Event<> changed;
+  Common::Event<std::string, std::string> stickers;
 };
 
 } // namespace roomtest
