@@ -33,8 +33,8 @@ const std::vector<std::string>& MultiplayerBotFactory::MaleBotsNames() {
 }
 
 const std::vector<std::string>& MultiplayerBotFactory::FemaleBotsNames() {
-  static const std::vector<std::string> names{"Glitter", "Miss Tempo", "Starlight", "Velvet", "Roxy Beat",
-                                              "Pirouette", "Disco Dee", "Luna Step", "Shimmer"};
+  static const std::vector<std::string> names{"Glitter",   "Miss Tempo", "Starlight", "Velvet", "Roxy Beat",
+                                              "Pirouette", "Disco Dee",  "Luna Step", "Shimmer"};
   return names;
 }
 
@@ -62,7 +62,7 @@ std::shared_ptr<PersonnelInventoryItem> MultiplayerBotFactory::GetRandomPersonne
 }
 
 std::shared_ptr<CharacterInventoryItem> MultiplayerBotFactory::GetRandomCharacterItemWithRarity(Sexes /*sex*/,
-                                                                                                 int /*rarity*/) {
+                                                                                                int /*rarity*/) {
   return nullptr;
 }
 

@@ -12,6 +12,7 @@ namespace {
 struct Openers {
   std::function<void()> rewards;
   std::function<void()> leaderboard;
+  std::function<void()> friendsList;
 };
 
 Openers& Slots() {
@@ -36,6 +37,11 @@ void MultiplayerDialogs::SetOpeners(std::function<void()> rewards, std::function
   Slots().leaderboard = std::move(leaderboard);
 }
 
+void MultiplayerDialogs::SetFriendsListOpener(std::function<void()> friendsList) {
+  Slots().friendsList = std::move(friendsList);
+}
+
+void MultiplayerDialogs::OpenFriendsList() { Open(Slots().friendsList, "friends list"); }
 void MultiplayerDialogs::OpenRewards() { Open(Slots().rewards, "rewards"); }
 void MultiplayerDialogs::OpenLeaderboard() { Open(Slots().leaderboard, "leaderboard"); }
 

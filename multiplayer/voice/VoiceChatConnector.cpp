@@ -4,6 +4,7 @@
 #include "engine/platform/Permissions.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "multiplayer/lobby/NetworkingLobby.h"
 #include "platform/photon/voice/VoiceHub.h"
 #include "platform/rx/ApplicationEvents.h"
 
@@ -127,7 +128,7 @@ void VoiceChatConnector::Connect() {
 
 void VoiceChatConnector::OnConnectedToMaster() {
   if (client != nullptr) {
-    client->JoinOrCreateRoom(roomName, roomOptions, SQL_LOBBY_NAME);
+    client->JoinOrCreateRoom(roomName, roomOptions, NetworkingLobby::SQL_LOBBY_NAME);
   }
 }
 

@@ -25,8 +25,6 @@ namespace Marivel::Multiplayer {
 // current lobby only, never the saved settings. The connection ends with the connector.
 class VoiceChatConnector : public engine::Component {
 public:
-  static constexpr const char* SQL_LOBBY_NAME = "CustomTypedSqlLobby";
-
   struct Parts {
     engine::Toggle* transmitPlayersAudioToggle = nullptr;
     engine::Toggle* transmitMineAudioToggle = nullptr;

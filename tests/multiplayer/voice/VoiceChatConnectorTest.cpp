@@ -5,6 +5,7 @@
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "multiplayer/lobby/NetworkingLobby.h"
 #include "platform/photon/voice/VoiceHub.h"
 #include "platform/rx/ApplicationEvents.h"
 
@@ -68,8 +69,8 @@ TEST_F(VoiceChatConnectorTest, MembersOfOneRoomShareItsVoiceRoomAndOthersDoNot) 
     member->connector->TryConnect();
   }
   Settle();
-  EXPECT_EQ(hub->Members(VoiceChatConnector::SQL_LOBBY_NAME, "room-1"), (std::vector<std::string>{"ann", "bob"}));
-  EXPECT_EQ(hub->Members(VoiceChatConnector::SQL_LOBBY_NAME, "room-2"), (std::vector<std::string>{"cid"}));
+  EXPECT_EQ(hub->Members(NetworkingLobby::SQL_LOBBY_NAME, "room-1"), (std::vector<std::string>{"ann", "bob"}));
+  EXPECT_EQ(hub->Members(NetworkingLobby::SQL_LOBBY_NAME, "room-2"), (std::vector<std::string>{"cid"}));
   EXPECT_TRUE(ann.controls->ActiveSelf());
   EXPECT_TRUE(ann.Hears(*hub, "bob"));
   EXPECT_TRUE(bob.Hears(*hub, "ann"));
@@ -132,7 +133,7 @@ TEST_F(VoiceChatConnectorTest, AnUnreachableServiceLeavesTheLobbyWithoutVoice) {
   ann.connector->TryConnect();
   Settle();
   EXPECT_FALSE(ann.controls->ActiveSelf());
-  EXPECT_TRUE(hub->Members(VoiceChatConnector::SQL_LOBBY_NAME, "room").empty());
+  EXPECT_TRUE(hub->Members(NetworkingLobby::SQL_LOBBY_NAME, "room").empty());
 }
 
 } // namespace
