@@ -48,7 +48,7 @@ void MultiplayerPlayerPreviewItem::BuildTemplate(engine::GameObject& root) {
   engine::GameObject* sticker = PopupLayout::Rect(root, "Sticker", {0.0f, 150.0f}, {160.0f, 160.0f})->gameObject();
   parts.stickerView = sticker->AddComponent<StickerView>();
   parts.stickerView->SetImage(
-      MultiplayerLayout::Picture(*sticker, "Image", {0.0f, 0.0f}, {160.0f, 160.0f}, "Multiplayer/Stickers/Star"));
+      MultiplayerLayout::Picture(*sticker, "Image", {0.0f, 0.0f}, {160.0f, 160.0f}, "Stickers/Star"));
   root.AddComponent<MultiplayerPlayerPreviewItem>()->SetParts(parts);
 }
 

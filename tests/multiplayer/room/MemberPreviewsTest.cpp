@@ -44,7 +44,7 @@ protected:
     strip = root->AddComponent<MultiplayerPlayerPreviewManager>();
     strip->SetSpawner(spawner);
     strip->SetRoom(mine);
-    strip->SetStickerSettings({{"Multiplayer/Stickers/Star"}, 0.2f, 3.0f});
+    strip->SetStickerSettings({{"Stickers/Star"}, 0.2f, 3.0f});
     root->SetActive(true);
   }
   // Real time and the UTC clock move together, as in the game.
@@ -100,17 +100,17 @@ TEST_F(MemberPreviewsTest, StickersShowOverTheSendersCardAndRestartTheirTime) {
   strip->Show({account, buddy});
   strip->Show({account, buddy});
   EXPECT_EQ(mine->OnStickerReceived().Count(), 1) << "one listener however often the strip is shown";
-  other->SendSticker("stranger", "Multiplayer/Stickers/Star");
+  other->SendSticker("stranger", "Stickers/Star");
   EXPECT_FALSE(Card(0)->Sticker()->gameObject()->ActiveSelf());
   EXPECT_FALSE(Card(1)->Sticker()->gameObject()->ActiveSelf());
 
-  other->SendSticker("friend", "Multiplayer/Stickers/Star");
+  other->SendSticker("friend", "Stickers/Star");
   EXPECT_TRUE(Card(1)->Sticker()->gameObject()->ActiveSelf());
   Run(2.0f);
-  other->SendSticker("friend", "Multiplayer/Stickers/Heart");
+  other->SendSticker("friend", "Stickers/Heart");
   Run(2.0f);
   EXPECT_TRUE(Card(1)->Sticker()->gameObject()->ActiveSelf()) << "the second sticker stays its full time";
-  EXPECT_EQ(Card(1)->Sticker()->Image()->Sprite(), "Multiplayer/Stickers/Heart");
+  EXPECT_EQ(Card(1)->Sticker()->Image()->Sprite(), "Stickers/Heart");
   Run(1.5f);
   EXPECT_FALSE(Card(1)->Sticker()->gameObject()->ActiveSelf());
 
