@@ -23,6 +23,7 @@
 #include "multiplayer/rooms/MultiplayerDialogs.h"
 #include "multiplayer/rooms/RoomName.h"
 #include "platform/photon/realtime/RealtimeClient.h"
+#include "platform/rx/MainThreadScheduler.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 
@@ -236,6 +237,10 @@ void MultiplayerLobby::OnDestroy() {
   slotConnections.DisconnectAll();
   pickerConnections.DisconnectAll();
   localAvatarConnection.Disconnect();
+  if (loadingFallback != nullptr) {
+    loadingFallback->Dispose();
+    loadingFallback = nullptr;
+  }
   for (engine::Button* button :
        {backButton.Get(), rewardsButton.Get(), leaderboardButton.Get(), startButton.Get(), friendsListButton.Get()}) {
     if (button != nullptr) {
@@ -278,14 +283,24 @@ void MultiplayerLobby::ShowNewPlayer(const std::shared_ptr<BasePlayer>& member, 
   if (!isLocal) {
     return;
   }
-  if (Dancers::PlayerAvatarCharacter* avatar = slot->MainAvatar()) {
-    localAvatarConnection = avatar->CharacterInitialized.Connect([this] {
-      localAvatarConnection.Disconnect();
-      if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>()) {
-        loading->Hide();
-      }
-    });
+  const auto hideLoadingView = [] {
+    if (const auto loading = ContainerManager::Find<Application::ISceneLoadingView>()) {
+      loading->Hide();
+    }
+  };
+  Dancers::PlayerAvatarCharacter* avatar = slot->MainAvatar();
+  if (avatar == nullptr || member->GetCurrentCharacters().empty()) {
+    // No dancer to wait for: the curtain goes at once.
+    hideLoadingView();
+    return;
   }
+  localAvatarConnection = avatar->CharacterInitialized.Connect([this, hideLoadingView] {
+    localAvatarConnection.Disconnect();
+    hideLoadingView();
+  });
+  // A dancer that is never built does not keep the curtain over the lobby.
+  loadingFallback =
+      platform::rx::MainThreadScheduler::Schedule(LOADING_FALLBACK_SECONDS, [hideLoadingView] { hideLoadingView(); });
 }
 
 void MultiplayerLobby::CheckIfHasEnoughPlayers() {

@@ -14,6 +14,7 @@
 #include "multiplayer/room/NetworkingLobbyRoom.h"
 #include "multiplayer/voice/VoiceChatConnector.h"
 #include "platform/photon/realtime/Hashtable.h"
+#include "platform/rx/IDisposable.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ class SongSelectionPopup;
 // through the room properties the master writes.
 class MultiplayerLobby : public engine::Component {
 public:
+  // The longest the loading curtain waits for the local dancer to be built.
+  static constexpr float LOADING_FALLBACK_SECONDS = 3.0f;
+
   struct Parts {
     engine::Canvas* canvas = nullptr;
     engine::Text* nicknameText = nullptr;
@@ -123,6 +127,7 @@ private:
   engine::ConnectionList slotConnections;
   engine::ConnectionList pickerConnections;
   engine::Connection localAvatarConnection;
+  platform::rx::DisposablePtr loadingFallback;
   engine::LifeToken life;
 };
 
