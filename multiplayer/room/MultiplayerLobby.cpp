@@ -163,7 +163,11 @@ void MultiplayerLobby::Awake() {
     online->ShowChat();
   }
 
-  dialogManager = ContainerManager::Find<DialogManager>();
+  if (dialogManager.Get() == nullptr) {
+    if (const auto registered = ContainerManager::Find<DialogManager>()) {
+      dialogManager = registered.get();
+    }
+  }
   engine::Ref<MultiplayerLobby> self(this);
   const auto wire = [self](engine::Button* button, auto handler) {
     if (button != nullptr) {
@@ -413,14 +417,14 @@ void MultiplayerLobby::OnRoomPropertiesChanged(const Hashtable& changed) {
 
 void MultiplayerLobby::CloseDialogs() {
   pickerConnections.DisconnectAll();
-  if (dialogManager != nullptr) {
+  if (dialogManager.Get() != nullptr) {
     dialogManager->CloseAllOpenedDialogs();
   }
 }
 
 void MultiplayerLobby::OpenModeSelection() {
   CloseDialogs();
-  if (dialogManager == nullptr) {
+  if (dialogManager.Get() == nullptr) {
     return;
   }
   const MultiplayerRoomModel* category = Lobby().CurrentRoomModel();
@@ -457,7 +461,7 @@ void MultiplayerLobby::OpenSongSelection(QTEType mode) {
     engine::Debug::LogWarning("No available levels! Select another mode");
     return;
   }
-  if (dialogManager == nullptr) {
+  if (dialogManager.Get() == nullptr) {
     return;
   }
   SongSelectionPopup* picker = dialogManager->OpenSongSelectionPopup(SongSelectionModel{levels, room});
@@ -507,7 +511,7 @@ void MultiplayerLobby::OnMasterClientStartedDance(const RemoteMatchData& match) 
           return;
         }
         if (!accepted) {
-          if (dialogManager != nullptr) {
+          if (dialogManager.Get() != nullptr) {
             engine::Ref<MultiplayerLobby> self(this);
             dialogManager->OpenWarningPopupView(
                 LocalizationManager::GetLocalizedString("MULTIPLAYER_MATCH_COULDNT_START_TITLE"),
@@ -588,7 +592,7 @@ void MultiplayerLobby::OnPhotonPlayerDataRefreshed(const std::shared_ptr<BasePla
 
 void MultiplayerLobby::OnCharacterClicked(Dancers::CharactersPairView& slot, Sexes sex) {
   const auto bound = slot.Player();
-  if (bound == nullptr || bound->IsBot() || dialogManager == nullptr) {
+  if (bound == nullptr || bound->IsBot() || dialogManager.Get() == nullptr) {
     return;
   }
   const auto account = std::dynamic_pointer_cast<PlayerAccount>(bound);

@@ -58,6 +58,8 @@ public:
   void SetParts(const Parts& value);
   // The lobby client this scene stands on; the process-wide one unless a test gives its own.
   void SetLobby(NetworkingLobby* value) { lobby = value; }
+  // The dialogs the pickers open in; the registered manager unless a test gives its own.
+  void SetDialogManager(DialogManager* value) { dialogManager = value; }
 
   const std::vector<std::shared_ptr<BasePlayer>>& AllPlayers() const { return allPlayers; }
   std::vector<std::shared_ptr<MultiplayerBot>> AllBots() const;
@@ -118,7 +120,7 @@ private:
   std::vector<std::shared_ptr<BasePlayer>> allPlayers;
   bool isBotsAllowed = false;
   std::shared_ptr<PlayerAccount> playerAccount;
-  std::shared_ptr<DialogManager> dialogManager;
+  engine::Ref<DialogManager> dialogManager;
   std::shared_ptr<Multiplayer::NetworkingLobbyRoom> room;
   engine::Ref<ModeSelectionPopup> modeSelectionPopup;
   engine::Ref<SongSelectionPopup> songSelectionPopup;
