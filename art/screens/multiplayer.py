@@ -155,6 +155,13 @@ def draw_sticker_button(key, m):
     return p
 
 
+def draw_spinner(key, m):
+    p = Picture(64, 64)
+    p.tube(circle(32, 32, 24), VIOLET, 3, glow=0.4, opacity=0.5)
+    p.tube("M32 8 A24 24 0 0 1 56 32", CYAN, 5, glow=1.0)
+    return p
+
+
 def sticker(draw):
     p = Picture(160, 160)
     p.shape(circle(80, 80, 72), NIGHT, 0.85)
@@ -212,5 +219,6 @@ RULES = [
     (r"Multiplayer/Cup", draw_cup),
     (r"Multiplayer/Friends", draw_friends),
     (r"Multiplayer/StickerButton", draw_sticker_button),
+    (r"Multiplayer/Spinner", draw_spinner),
     (r"Stickers/(Fire|Heart|Crown|Star|Clap|Music)", draw_sticker),
 ]

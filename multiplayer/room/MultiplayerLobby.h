@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/dialogs/DialogManager.h"
 #include "foundation/tables/QTEType.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
 #include "multiplayer/room/NetworkingLobbyRoom.h"
@@ -23,7 +24,6 @@
 namespace Marivel {
 
 class BasePlayer;
-class DialogManager;
 class ModeSelectionPopup;
 class MultiplayerBot;
 class NetworkingLobby;

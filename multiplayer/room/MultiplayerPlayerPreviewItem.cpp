@@ -36,7 +36,7 @@ void MultiplayerPlayerPreviewItem::BuildTemplate(engine::GameObject& root) {
   parts.scoreText->SetAlignment(engine::TextAlignment::Left);
   parts.dataGroup = data;
   engine::Image* spinner =
-      MultiplayerLayout::Picture(root, "Loading", {55.0f, -28.0f}, {44.0f, 44.0f}, "UI/Loading/Icon");
+      MultiplayerLayout::Picture(root, "Loading", {55.0f, -28.0f}, {44.0f, 44.0f}, "Multiplayer/Spinner");
   parts.loadingIcon = spinner->gameObject()->AddComponent<LoadingIcon>();
   parts.loadingIcon->SetAnimationObject(spinner->gameObject());
   engine::Text* caption = nullptr;

@@ -15,7 +15,10 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/sound/SoundsPlayer.h"
 #include "game/startup/StartupComposition.h"
+#include "backend/cloudscript/PlayFabCloudScriptManager.h"
+#include "foundation/popups/WarningPopupView.h"
 #include "multiplayer/lobby/NetworkingLobby.h"
+#include "platform/playfab/local/LocalServer.h"
 #include "multiplayer/room/ModeSelectionPopup.h"
 #include "multiplayer/room/MultiplayerLobby.h"
 #include "multiplayer/room/SongSelectionPopup.h"
@@ -32,6 +35,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -97,7 +101,8 @@ protected:
     return dialogs != nullptr ? dialogs->GetDialog<T>() : nullptr;
   }
 
-  void Tour(engine::SystemLanguage language, int width, int height) {
+  // The game started and logged in, stopped on the doorstep of the first menu.
+  void Open(engine::SystemLanguage language, int width, int height) {
     dataDir = fs::temp_directory_path() / ("marivel-rooms-tour-" + std::to_string(::getpid()));
     engine::Application::SetDebugBuild(true);
     window = Marivel::Testing::OpenOffscreenGame(dataDir, width, height, language);
@@ -109,7 +114,24 @@ protected:
     engine::SceneManager::LoadScene("ApplicationInstaller");
     ASSERT_TRUE(
         RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
+  }
 
+  Marivel::MultiplayerRoomSelectionScreen* OpenRoomSelection() {
+    Marivel::Application::Services::ScenesLoader::LoadScene(ApplicationScenes::MultiplayerRoomSelection, 0, true,
+                                                            false);
+    Marivel::MultiplayerRoomSelectionScreen* screen = nullptr;
+    RunUntil([&screen] {
+      screen = Find<Marivel::MultiplayerRoomSelectionScreen>();
+      return screen != nullptr && !screen->RoomViews().empty();
+    });
+    return screen;
+  }
+
+  void Tour(engine::SystemLanguage language, int width, int height) {
+    Open(language, width, height);
+    if (HasFatalFailure()) {
+      return;
+    }
     Marivel::NetworkingLobby* lobby = Marivel::NetworkingLobby::Instance();
     ASSERT_NE(lobby->MultiplayerSettings(), nullptr) << "the login hands the settings to the lobby client";
     // Bots come a second apart here, not the shipped eight to twelve.
@@ -117,15 +139,12 @@ protected:
     quick.MinBotJoinTime = 1.0f;
     quick.MaxBotJoinTime = 1.0f;
     const int roomSize = quick.MaxPlayersInRoom;
+    // One family, so the song list has several songs to spin through.
+    quick.Rooms.front().AvailableQTETypes = std::vector<Marivel::QTEType>{Marivel::QTEType::Bubble};
     lobby->SetMultiplayerSettings(quick);
 
-    Marivel::Application::Services::ScenesLoader::LoadScene(ApplicationScenes::MultiplayerRoomSelection, 0, true,
-                                                            false);
-    Marivel::MultiplayerRoomSelectionScreen* screen = nullptr;
-    ASSERT_TRUE(RunUntil([&screen] {
-      screen = Find<Marivel::MultiplayerRoomSelectionScreen>();
-      return screen != nullptr && !screen->RoomViews().empty();
-    })) << "the room list is built once the lobby is joined";
+    Marivel::MultiplayerRoomSelectionScreen* screen = OpenRoomSelection();
+    ASSERT_NE(screen, nullptr) << "the room list is built once the lobby is joined";
     Wait(40);
     Capture("selection");
 
@@ -186,6 +205,48 @@ protected:
   std::unique_ptr<frontend::sdl::SdlFrontend> window;
   std::unique_ptr<Marivel::Testing::TourCamera> camera;
 };
+
+TEST_F(MultiplayerRoomsTour, RefusedEnergyStaysOnTheSelection) {
+  Open(engine::SystemLanguage::English, 1280, 720);
+  ASSERT_FALSE(HasFatalFailure());
+  // The backend takes the entry price at each match start: spend it all there. The device holds no
+  // price list, so the backend's answer alone decides.
+  Marivel::Game::StartupComposition::LocalBackend()->SetDanceTimeCheck(platform::playfab::DanceTimeCheck::Off);
+  for (int i = 0; i < 40; ++i) {
+    std::optional<bool> started;
+    Marivel::PlayFabCloudScriptManager::StartMultiplayerMatch([&started](bool ok) { started = ok; });
+    ASSERT_TRUE(RunUntil([&started] { return started.has_value(); }, 300));
+    if (!*started) {
+      break;
+    }
+    bool finished = false;
+    // Alternating places, so no finish reads as a replay of the one before.
+    Marivel::PlayFabCloudScriptManager::FinishMultiplayerMatch(
+        1, 1 + i % 2, 2, [&finished](const std::vector<Marivel::GameLevelReward>&) { finished = true; },
+        [&finished](const platform::playfab::PlayFabError&) { finished = true; });
+    ASSERT_TRUE(RunUntil([&finished] { return finished; }, 300));
+  }
+  Marivel::NetworkingLobby* lobby = Marivel::NetworkingLobby::Instance();
+  Marivel::MultiplayerSettings free = *lobby->MultiplayerSettings();
+  free.JoinPrices.clear();
+  lobby->SetMultiplayerSettings(free);
+
+  Marivel::MultiplayerRoomSelectionScreen* screen = OpenRoomSelection();
+  ASSERT_NE(screen, nullptr);
+  Wait(40);
+  Click(screen->RoomViews().front());
+  ASSERT_TRUE(RunUntil([] { return Dialog<Marivel::MultiplayerChoicePopup>() != nullptr; }));
+  Click(Dialog<Marivel::MultiplayerChoicePopup>()->JoinButton());
+  ASSERT_TRUE(RunUntil([] { return Dialog<Marivel::WarningPopupView>() != nullptr; }, 600));
+  EXPECT_FALSE(screen->IsWaitingForServer()) << "no blocker left up";
+  EXPECT_FALSE(screen->SelectedRoom().has_value());
+  Wait(60);
+  EXPECT_EQ(Scene(), Common::EnumName(ApplicationScenes::MultiplayerRoomSelection));
+  EXPECT_FALSE(lobby->InRoom());
+  EXPECT_EQ(Dialogs()->CountOpenDialogs(), 1);
+  Capture("energy-refused");
+  EXPECT_TRUE(camera->Clean()) << camera->Report();
+}
 
 TEST_F(MultiplayerRoomsTour, En) { Tour(engine::SystemLanguage::English, 1920, 1080); }
 TEST_F(MultiplayerRoomsTour, Ru) { Tour(engine::SystemLanguage::Russian, 1280, 720); }
