@@ -3,16 +3,13 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 #include "character_menu/tiles/CharacterPairView.h"
 #include "dancers/views/CharactersPairView.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "foundation/application/ApplicationManager.h"
-#include "foundation/container/ContainerManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/ui/ViewSpawner.h"
+#include "game/menus/MenuLayout.h"
 #include "game/menus/TopBarLayout.h"
 #include "menus/chapters/MenuLayout.h"
 #include "multiplayer/room/MultiplayerLobby.h"
@@ -29,31 +26,11 @@ namespace Marivel::Game {
 
 namespace {
 
-using Common::Container::ContainerManager;
 using Multiplayer::MultiplayerLayout;
 
-engine::Canvas* SceneCanvas(engine::GameObject& object) {
-  auto* rect = object.AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(engine::Screen::ReferenceResolution);
-  auto* canvas = object.AddComponent<engine::Canvas>();
-  canvas->SetSortingOrder(10);
-  auto* scaler = object.AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
-  scaler->SetMatchWidthOrHeight(1.0f);
-  if (const auto app = ContainerManager::Find<Application::ApplicationManager>()) {
-    if (engine::Camera* camera = app->UICamera()) {
-      canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-      canvas->SetWorldCamera(camera);
-    }
-  }
-  return canvas;
-}
-
+// The scene's backdrop under everything else.
 void Backdrop(engine::GameObject& root, const std::string& sprite) {
-  auto* image = PopupLayout::Stretched(root, "Backdrop")->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(sprite);
-  image->SetRaycastTarget(false);
+  MenuLayout::Image(MenuLayout::Stretched(root, "Backdrop"), sprite)->SetRaycastTarget(false);
 }
 
 } // namespace
@@ -61,7 +38,7 @@ void Backdrop(engine::GameObject& root, const std::string& sprite) {
 void MultiplayerScenes::BuildRoomSelection(engine::Scene&) {
   engine::GameObject* root = engine::GameObject::Create("MultiplayerRoomSelectionCanvas");
   MultiplayerRoomSelectionScreen::Parts parts;
-  parts.canvas = SceneCanvas(*root);
+  parts.canvas = MenuLayout::Canvas(*root, 10);
   Backdrop(*root, "Multiplayer/RoomsBackground");
   parts.topBarView = TopBarLayout::Build(*root);
   parts.backButton = MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 330.0f}, {260.0f, 96.0f},
@@ -102,7 +79,7 @@ void MultiplayerScenes::BuildRoomSelection(engine::Scene&) {
 void MultiplayerScenes::BuildLobby(engine::Scene&) {
   engine::GameObject* root = engine::GameObject::Create("MultiplayerLobbyCanvas");
   MultiplayerLobby::Parts parts;
-  parts.canvas = SceneCanvas(*root);
+  parts.canvas = MenuLayout::Canvas(*root, 10);
   Backdrop(*root, "Multiplayer/LobbyBackground");
 
   // The header: back, the room's name and kind, the local nickname.
