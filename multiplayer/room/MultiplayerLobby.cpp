@@ -4,6 +4,7 @@
 #include "dancers/views/PlayerAvatarCharacter.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/RichText.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/application/services/ScenesLoader.h"
@@ -129,8 +130,9 @@ void MultiplayerLobby::Awake() {
     parts.nicknameText->SetText(playerAccount->PlayerName());
   }
   if (parts.roomTypeText != nullptr) {
+    // The category comes from the room's properties: an unknown one shows as typed, never as markup.
     parts.roomTypeText->SetText(
-        LocalizationManager::GetLocalizedString(client.GetRoomCategory()) + "<br>(" +
+        engine::RichText::Escape(LocalizationManager::GetLocalizedString(client.GetRoomCategory())) + "<br>(" +
         LocalizationManager::GetLocalizedString(isPublic ? "MULTIPLAYER_ROOM_PUBLIC" : "MULTIPLAYER_ROOM_PRIVATE") +
         ")");
   }
