@@ -1,9 +1,7 @@
 """The online rooms: the room selection with its category cards, the lobby's stage with the member
-slots and cards, the pickers' pieces and the stickers, in the club's neon on dark purple."""
-import math
-
-from neon import (BLUE, CYAN, GOLD, GRAPE, MAGENTA, NIGHT, ORANGE, PINK, PLUM, RED, SILVER, VIOLET, WHITE,
-                  Picture, circle, f, heart, poly, rounded_rect, star)
+slots and cards, and the pickers' pieces, in the club's neon on dark purple."""
+from neon import (CYAN, GOLD, GRAPE, MAGENTA, NIGHT, PINK, PLUM, RED, SILVER, VIOLET, WHITE, Picture, circle, f,
+                  poly, rounded_rect, star)
 
 
 def glass_card(w, h, rim, radius, rim_width=5):
@@ -162,46 +160,6 @@ def draw_spinner(key, m):
     return p
 
 
-def sticker(draw):
-    p = Picture(160, 160)
-    p.shape(circle(80, 80, 72), NIGHT, 0.85)
-    p.tube(circle(80, 80, 70), WHITE, 4, glow=0.6, opacity=0.9)
-    draw(p)
-    return p
-
-
-def draw_sticker(key, m):
-    name = key.split("/")[-1]
-    if name == "Heart":
-        return sticker(lambda p: (p.shape(heart(80, 84, 46), PINK), p.tube(heart(80, 84, 46), PINK, 4, glow=1.0)))
-    if name == "Star":
-        return sticker(lambda p: (p.shape(star(80, 82, 52, 22), GOLD), p.tube(star(80, 82, 52, 22), GOLD, 3, glow=1.0)))
-    if name == "Crown":
-        crown = poly([(36, 108), (30, 52), (58, 78), (80, 40), (102, 78), (130, 52), (124, 108)], True)
-        return sticker(lambda p: (p.shape(crown, GOLD, 0.9), p.tube(crown, GOLD, 4, glow=1.0)))
-    if name == "Fire":
-        flame = "M80 30 C110 64 122 84 112 106 C104 126 56 126 48 106 C40 86 56 70 62 58 C68 78 76 80 80 30 Z"
-        return sticker(lambda p: (p.shape(flame, ORANGE, 0.9), p.tube(flame, RED, 4, glow=1.0)))
-    if name == "Clap":
-        def draw(p):
-            for dx, c in ((-14, CYAN), (14, BLUE)):
-                hand = rounded_rect(62 + dx, 44, 36, 70, 16)
-                p.shape(hand, c, 0.85)
-                p.tube(hand, WHITE, 3, glow=0.6)
-            for a in (-50, -20, 20, 50):
-                x = 80 + 54 * math.sin(math.radians(a))
-                y = 80 - 54 * math.cos(math.radians(a))
-                p.tube(f"M{f(x)} {f(y)} L{f(80 + 64 * math.sin(math.radians(a)))} {f(80 - 64 * math.cos(math.radians(a)))}",
-                       GOLD, 3, glow=0.8)
-        return sticker(draw)
-    # Music
-    def draw_note(p):
-        p.tube("M64 112 V50 L112 40 V102", CYAN, 5, glow=1.0)
-        p.shape(circle(56, 112, 12), CYAN)
-        p.shape(circle(104, 102, 12), CYAN)
-    return sticker(draw_note)
-
-
 RULES = [
     (r"Multiplayer/RoomCard", draw_room_card),
     (r"Multiplayer/RoomCardHighlight", draw_room_card_highlight),
@@ -220,5 +178,4 @@ RULES = [
     (r"Multiplayer/Friends", draw_friends),
     (r"Multiplayer/StickerButton", draw_sticker_button),
     (r"Multiplayer/Spinner", draw_spinner),
-    (r"Stickers/(Fire|Heart|Crown|Star|Clap|Music)", draw_sticker),
 ]
