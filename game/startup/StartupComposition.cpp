@@ -7,6 +7,7 @@
 #include "game/economy/EconomyComposition.h"
 #include "game/menus/MenusComposition.h"
 #include "game/chat/ChatComposition.h"
+#include "game/multiplayer/MultiplayerComposition.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/cloudscript/CloudScriptAccountBackend.h"
@@ -295,6 +296,7 @@ void StartupComposition::Register() {
   RoadComposition::Register();
   MenusComposition::Register();
   ChatComposition::Register();
+  MultiplayerComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {

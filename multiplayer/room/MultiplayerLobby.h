@@ -1,0 +1,136 @@
+#pragma once
+
+#include "dancers/views/CharactersPairView.h"
+#include "engine/core/Component.h"
+#include "engine/core/Connection.h"
+#include "engine/core/LifeToken.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/dialogs/DialogManager.h"
+#include "foundation/tables/QTEType.h"
+#include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
+#include "multiplayer/room/NetworkingLobbyRoom.h"
+#include "multiplayer/voice/VoiceChatConnector.h"
+#include "platform/photon/realtime/Hashtable.h"
+#include "platform/rx/IDisposable.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Marivel {
+
+class BasePlayer;
+class ModeSelectionPopup;
+class MultiplayerBot;
+class NetworkingLobby;
+class PlayerAccount;
+class RemoteMatchData;
+class SongSelectionPopup;
+
+// The scene a room's members wait in: one slot per member with its dancers and ready mark, bots on
+// the master's timer in public rooms, the master's Start, and the room-wide mode and song choice
+// that launches the match. Every room-wide choice reaches every member, the master included, only
+// through the room properties the master writes.
+class MultiplayerLobby : public engine::Component {
+public:
+  // The longest the loading curtain waits for the local dancer to be built.
+  static constexpr float LOADING_FALLBACK_SECONDS = 3.0f;
+
+  struct Parts {
+    engine::Canvas* canvas = nullptr;
+    engine::Text* nicknameText = nullptr;
+    engine::Text* roomNameText = nullptr;
+    engine::Text* roomTypeText = nullptr;
+    engine::Button* backButton = nullptr;
+    engine::Button* rewardsButton = nullptr;
+    engine::Button* leaderboardButton = nullptr;
+    engine::Button* startButton = nullptr;
+    engine::Button* friendsListButton = nullptr;
+    engine::Toggle* readyToggle = nullptr;
+    std::vector<Dancers::CharactersPairView*> slots;
+    Multiplayer::MultiplayerPlayerPreviewManager* previews = nullptr;
+    Multiplayer::VoiceChatConnector* voice = nullptr;
+  };
+  void SetParts(const Parts& value);
+  // The lobby client this scene stands on; the process-wide one unless a test gives its own.
+  void SetLobby(NetworkingLobby* value) { lobby = value; }
+  // The dialogs the pickers open in; the registered manager unless a test gives its own.
+  void SetDialogManager(DialogManager* value) { dialogManager = value; }
+
+  const std::vector<std::shared_ptr<BasePlayer>>& AllPlayers() const { return allPlayers; }
+  std::vector<std::shared_ptr<MultiplayerBot>> AllBots() const;
+  std::vector<std::shared_ptr<BasePlayer>> PlayersOnly() const;
+  bool IsBotsAllowed() const { return isBotsAllowed; }
+  ModeSelectionPopup* ModePicker() const { return modeSelectionPopup.Get(); }
+  SongSelectionPopup* SongPicker() const { return songSelectionPopup.Get(); }
+  const std::vector<Dancers::CharactersPairView*>& Slots() const { return charactersPairViews; }
+
+  // Handlers, public for the scene's tests and tour.
+  void OnStartButtonClicked();
+  void OnBackButtonClicked();
+  void OnBotWaitTimeExpired();
+
+protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+private:
+  NetworkingLobby& Lobby() const;
+  bool IsLocal(const BasePlayer& player) const;
+  bool IsMaster() const;
+  int MaxPlayersInRoom() const;
+  void ShowNewPlayer(const std::shared_ptr<BasePlayer>& member, bool isLocal);
+  Dancers::CharactersPairView* SlotOf(const std::string& playerId) const;
+  void CheckIfHasEnoughPlayers();
+  void RefreshStartButton();
+  void RefreshPreviews();
+  void WritePlayersAmount();
+  void OnRoomPropertiesChanged(const platform::photon::realtime::Hashtable& changed);
+  void OnRoomBots(const std::string& json);
+  void OpenModeSelection();
+  void OpenSongSelection(QTEType mode);
+  void CloseDialogs();
+  void StartDanceById(int levelId);
+  void OnMasterClientStartedDance(const RemoteMatchData& match);
+  void OnRemotePlayerJoined(const std::shared_ptr<BasePlayer>& player);
+  void OnRemotePlayerLeftRoom(const std::string& playerId);
+  void OnPhotonPlayerDataRefreshed(const std::shared_ptr<BasePlayer>& player,
+                                   const platform::photon::realtime::Hashtable& changed);
+  void OnCharacterClicked(Dancers::CharactersPairView& slot, Sexes sex);
+  std::vector<std::shared_ptr<BasePlayer>> OthersThanLocal() const;
+
+  Parts parts;
+  NetworkingLobby* lobby = nullptr;
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::Button> backButton;
+  engine::Ref<engine::Button> rewardsButton;
+  engine::Ref<engine::Button> leaderboardButton;
+  engine::Ref<engine::Button> startButton;
+  engine::Ref<engine::Button> friendsListButton;
+  engine::Ref<engine::Toggle> readyToggle;
+  engine::Ref<Multiplayer::MultiplayerPlayerPreviewManager> previews;
+  engine::Ref<Multiplayer::VoiceChatConnector> voice;
+  std::vector<Dancers::CharactersPairView*> charactersPairViews;
+  std::vector<engine::Ref<Dancers::CharactersPairView>> slotRefs;
+
+  std::vector<std::shared_ptr<BasePlayer>> allPlayers;
+  bool isBotsAllowed = false;
+  std::shared_ptr<PlayerAccount> playerAccount;
+  engine::Ref<DialogManager> dialogManager;
+  std::shared_ptr<Multiplayer::NetworkingLobbyRoom> room;
+  engine::Ref<ModeSelectionPopup> modeSelectionPopup;
+  engine::Ref<SongSelectionPopup> songSelectionPopup;
+
+  engine::ConnectionList lobbyConnections;
+  engine::ConnectionList slotConnections;
+  engine::ConnectionList pickerConnections;
+  engine::Connection localAvatarConnection;
+  platform::rx::DisposablePtr loadingFallback;
+  engine::LifeToken life;
+};
+
+} // namespace Marivel
