@@ -24,13 +24,11 @@ def draw_background(key, m):
     return p
 
 
-def draw_info_background(key, m):
-    w, h = 960, 465
+def draw_text_panel(key, m):
+    w, h = 440, 375
     p = Picture(w, h)
-    p.shape(f"M0 0 H{w} V{h} H0 Z", p.linear([(0, "#120626"), (1, "#08030f")]))
-    p.shape(f"M0 0 H{w} V{h} H0 Z", p.radial([(0, PINK, 0.16), (1, PINK, 0.0)], 0.7, 0.5, 0.5))
-    panel = rounded_rect(24, 40, 440, 380, 22)
-    p.shape(panel, PLUM, 0.55)
+    panel = rounded_rect(8, 8, w - 16, h - 16, 22)
+    p.shape(panel, p.linear([(0, PLUM), (1, NIGHT)]), 0.9)
     p.tube(panel, VIOLET, 3, glow=0.6)
     return p
 
@@ -68,7 +66,7 @@ def draw_shot_backdrop(key, m):
 
 RULES = [
     (r"DanceLibrary/Background", draw_background),
-    (r"DanceLibrary/InfoBackground", draw_info_background),
+    (r"DanceLibrary/TextPanel", draw_text_panel),
     (r"DanceLibrary/ItemCard", draw_item_card),
     (r"DanceLibrary/PreviewStage", draw_preview_stage),
     (r"DanceLibrary/ShotBackdrop", draw_shot_backdrop),

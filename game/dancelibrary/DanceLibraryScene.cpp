@@ -60,7 +60,7 @@ engine::Animator* AnimatorOf(Dancers::PlayerAvatarCharacter* view) {
 DanceLibraryCharacterPair* BuildPreviewDancers() {
   engine::GameObject* root = engine::GameObject::Create("PreviewDancers");
   MenuLayout::Canvas(*root, 1)->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-  engine::RectTransform* frame = MenuLayout::Rect(*root, "Dancers", {0.5f, 0.5f}, {390.0f, -110.0f}, {820.0f, 600.0f});
+  engine::RectTransform* frame = MenuLayout::Rect(*root, "Dancers", {0.5f, 0.5f}, {390.0f, -40.0f}, {720.0f, 540.0f});
   Dancers::CharactersPairView* pairView = Dancers::CharactersPairView::Build(*frame);
   auto* pair = frame->gameObject()->AddComponent<DanceLibraryCharacterPair>();
   pair->Setup(AnimatorOf(pairView->Avatar(Sexes::Female)), AnimatorOf(pairView->Avatar(Sexes::Male)));
@@ -72,14 +72,17 @@ DancingMoveInfoScreenView* BuildInfoScreen(engine::GameObject& parent, GUI::Danc
                                            DanceLibraryCharacterPair* dancers) {
   engine::RectTransform* screen = MenuLayout::Stretched(parent, "MoveInfo");
   screen->SetOffsetMax({0.0f, -TopBarLayout::HEIGHT});
-  MenuLayout::Image(screen, "DanceLibrary/InfoBackground");
+  MenuLayout::Image(screen, "DanceLibrary/Background");
   engine::GameObject& s = *screen->gameObject();
   engine::Button* back =
       MenuLayout::Button(s, "BackButton", {0.0f, 1.0f}, {170.0f, -70.0f}, {260.0f, 96.0f}, "DANCE_LIBRARY_BACK");
-  engine::Text* name = MenuLayout::Label(MenuLayout::Rect(s, "Name", {0.0f, 1.0f}, {560.0f, -190.0f}, {880.0f, 90.0f}),
+  MenuLayout::Image(MenuLayout::Rect(s, "TextPanel", {0.0f, 1.0f}, {500.0f, -530.0f}, {880.0f, 750.0f}),
+                    "DanceLibrary/TextPanel")
+      ->SetRaycastTarget(false);
+  engine::Text* name = MenuLayout::Label(MenuLayout::Rect(s, "Name", {0.0f, 1.0f}, {500.0f, -230.0f}, {760.0f, 90.0f}),
                                          60.0f, engine::TextAlignment::Left, MenuColors::Pink);
   engine::Text* description =
-      MenuLayout::Label(MenuLayout::Rect(s, "Description", {0.0f, 1.0f}, {560.0f, -420.0f}, {880.0f, 340.0f}), 40.0f,
+      MenuLayout::Label(MenuLayout::Rect(s, "Description", {0.0f, 1.0f}, {500.0f, -500.0f}, {760.0f, 420.0f}), 40.0f,
                         engine::TextAlignment::TopLeft);
   engine::RectTransform* stage = MenuLayout::Rect(s, "Preview", {0.5f, 0.5f}, {390.0f, 75.0f}, {860.0f, 700.0f});
   engine::Image* preview = MenuLayout::Image(stage, "DanceLibrary/PreviewStage");

@@ -13,7 +13,7 @@
 
 namespace Marivel::Game {
 
-void PreviewDancers::Start() {
+void PreviewDancers::Awake() {
   const auto app = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
   const auto player = app != nullptr ? app->PlayerAccountAs<BasePlayer>() : nullptr;
   Dancers::CharactersPairView* view = pairView.Get();
@@ -23,7 +23,6 @@ void PreviewDancers::Start() {
     view->Show(player, {std::make_shared<Character>(DanceLibraryScene::FEMALE_DANCER, "library-female"),
                         std::make_shared<Character>(DanceLibraryScene::MALE_DANCER, "library-male")});
   }
-  gameObject()->SetActive(false);
 }
 
 } // namespace Marivel::Game

@@ -9,14 +9,13 @@ class CharactersPairView;
 
 namespace Marivel::Game {
 
-// Dresses the dance library's two preview dancers once the scene has woken, then keeps them out of
-// sight until a move's page shows them.
+// Dresses the dance library's two preview dancers when the scene wakes; a move's page shows them.
 class PreviewDancers : public engine::Component {
 public:
   void SetPairView(Dancers::CharactersPairView* view) { pairView = view; }
 
 protected:
-  void Start() override;
+  void Awake() override;
 
 private:
   engine::Ref<Dancers::CharactersPairView> pairView;
