@@ -114,7 +114,7 @@ void DanceScene::Build(engine::Scene& scene) {
   installer->SetEnvironment(environment);
   installer->SetCharactersParent(dancers);
   // The local player's anchor first, then the second couple, then the wings.
-  constexpr float positions[ANCHORS] = {-2.5f, 2.5f, -6.0f, 6.0f};
+  constexpr float positions[ANCHORS] = {-1.7f, 1.7f, -4.2f, 4.2f};
   engine::GameObject* anchors = engine::GameObject::Create("CouplesSpawnpoints", root);
   for (int i = 0; i < ANCHORS; ++i) {
     engine::GameObject* anchor = engine::GameObject::Create("Spawnpoint" + std::to_string(i), anchors);
