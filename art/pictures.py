@@ -912,49 +912,7 @@ def draw_quest(key, m):
     return p
 
 
-# --- dance moves, wardrobe -----------------------------------------------------------------
-
-# Stick dancers: joints (head, neck, hip, hands, elbows, knees, feet) in a 100x100 box.
-POSES = {
-    "Toprock_1": {"e": [(36, 44), (66, 40)], "h": [(28, 30), (76, 30)], "k": [(40, 74), (60, 72)], "f": [(30, 92), (70, 90)]},
-    "Toprock_2": {"e": [(34, 38), (64, 46)], "h": [(38, 24), (74, 52)], "k": [(36, 72), (64, 66)], "f": [(40, 94), (78, 78)]},
-    "Moonwalk_1": {"e": [(40, 46), (62, 46)], "h": [(34, 58), (68, 60)], "k": [(44, 74), (60, 76)], "f": [(34, 94), (62, 94)]},
-    "Moonwalk_2": {"e": [(38, 46), (62, 46)], "h": [(32, 60), (70, 58)], "k": [(40, 76), (62, 74)], "f": [(26, 94), (58, 88)]},
-    "Twist_1": {"e": [(34, 44), (66, 44)], "h": [(26, 52), (74, 36)], "k": [(42, 72), (58, 72)], "f": [(36, 94), (64, 94)]},
-    "Twist_2": {"e": [(34, 44), (66, 44)], "h": [(26, 36), (74, 52)], "k": [(40, 70), (62, 72)], "f": [(32, 92), (68, 94)]},
-    "Body_Roll_1": {"e": [(38, 40), (62, 40)], "h": [(44, 20), (56, 20)], "k": [(44, 74), (58, 74)], "f": [(40, 94), (62, 94)]},
-    "Body_Roll_2": {"e": [(36, 46), (64, 46)], "h": [(40, 58), (60, 58)], "k": [(36, 70), (56, 72)], "f": [(38, 94), (60, 94)]},
-    "Basic_Step_1": {"e": [(36, 46), (64, 46)], "h": [(32, 56), (70, 40)], "k": [(42, 74), (58, 74)], "f": [(38, 94), (66, 92)]},
-    "Basic_Step_2": {"e": [(36, 46), (64, 46)], "h": [(30, 40), (68, 56)], "k": [(40, 74), (60, 72)], "f": [(30, 92), (60, 94)]},
-    "Cross_Body_Lead_1": {"e": [(34, 42), (66, 44)], "h": [(20, 36), (78, 50)], "k": [(42, 74), (60, 74)], "f": [(36, 94), (64, 94)]},
-    "Cross_Body_Lead_2": {"e": [(36, 44), (64, 40)], "h": [(26, 54), (80, 30)], "k": [(44, 72), (58, 76)], "f": [(46, 94), (60, 94)]},
-}
-
-
-def stick_dancer(p, pose, ox, oy, scale, color):
-    def pt(x, y):
-        return ox + x * scale, oy + y * scale
-    neck, hip = pt(50, 34), pt(50, 60)
-    d = [poly([neck, hip])]
-    for side in range(2):
-        d.append(poly([pt(50, 36), pt(*pose["e"][side]), pt(*pose["h"][side])]))
-        d.append(poly([hip, pt(*pose["k"][side]), pt(*pose["f"][side])]))
-    head = pt(50, 24)
-    p.tube(" ".join(d), color, 3.2 * scale, glow=0.8)
-    p.tube(circle(head[0], head[1], 9 * scale), color, 3 * scale, glow=0.8)
-
-
-def draw_dance_move(key, m):
-    name = m.group(1)
-    color = {"Toprock": PINK, "Moonwalk": CYAN, "Twist": GOLD, "Body_Roll": VIOLET, "Basic_Step": ORANGE,
-             "Cross_Body_Lead": GREEN}[name.rsplit("_", 1)[0]]
-    p = Picture(480, 270)
-    p.shape("M0 0 H480 V270 H0 Z", p.linear([(0, GRAPE), (1, NIGHT)]))
-    p.shape("M90 0 L40 270 H440 L390 0 Z", p.linear([(0, color, 0.18), (1, color, 0.0)]))
-    p.tube("M40 250 H440", MAGENTA, 3, glow=0.6, core=False)
-    stick_dancer(p, POSES[name], 140, 20, 2.3, color)
-    return p
-
+# --- wardrobe -----------------------------------------------------------------
 
 def draw_wardrobe(key, m):
     name = m.group(1)
@@ -1062,7 +1020,6 @@ RULES = [
     (r"notify_icon_small", draw_notify),
     (r"(DV_)?Chapter_([1-3])_Icon", draw_chapter),
     (r"Quest_(\w+)_Icon|(quest_\w+)", draw_quest),
-    (r"DanceLibrary/(\w+)", draw_dance_move),
     (r"Wardrobe/(\w+)", draw_wardrobe),
     (r"QTE/(Bubble|Waterfall|Reflect)", draw_family),
     (r"Difficulty/(Easy|Medium|Hard)", draw_difficulty),

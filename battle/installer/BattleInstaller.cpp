@@ -18,10 +18,13 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/WarningPopupView.h"
+#include "foundation/music/AudioPlayer.h"
 #include "foundation/music/IAudioPlayer.h"
 #include "foundation/ui/IDisplayer.h"
 #include "platform/rx/MainThreadScheduler.h"
 #include "progression/chapters/LevelsDatabase.h"
+
+#include <any>
 
 namespace Marivel {
 namespace {
@@ -79,10 +82,11 @@ void BattleInstaller::Awake() {
   fsm.Fire(S::CreateAudioPlayerState);
 }
 
-void BattleInstaller::OnAudioPlayerCreated(const std::shared_ptr<AudioPlayer>& /*audioPlayer*/) {
-  // The track display finds the player in the registry; it is shown under the player's interface.
+void BattleInstaller::OnAudioPlayerCreated(const std::shared_ptr<AudioPlayer>& audioPlayer) {
+  // The music view is shown with the player, under the player's interface.
   if (const auto displayer = ContainerManager::Find<Common::GUI::IDisplayer>()) {
-    displayer->Display(std::type_index(typeid(IAudioPlayer)));
+    displayer->DisplayTargetViewer().Invoke(std::any(std::shared_ptr<IAudioPlayer>(audioPlayer)), nullptr,
+                                            std::type_index(typeid(IAudioPlayer)));
   }
   fsm.Fire(S::QTEInstallState);
 }

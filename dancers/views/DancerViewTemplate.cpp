@@ -1,5 +1,6 @@
 #include "dancers/views/DancerViewTemplate.h"
 
+#include "dancers/effects/CharacterEffectInitializer.h"
 #include "dancers/views/CharacterView.h"
 #include "dancers/views/DancerAnimators.h"
 #include "dancers/views/NamePlate.h"
@@ -17,6 +18,8 @@ namespace Marivel::Dancers {
 namespace {
 
 constexpr const char* FALLBACK_RACE = "HumanMale";
+// The hips' glows sit a little above the hips.
+constexpr engine::Vector3 BODY_EFFECTS_OFFSET{0.0f, 0.1f, 0.0f};
 
 void RegisterShowtimeEffect() {
   if (engine::TemplateRegistry::Has(DancerViewTemplate::SHOWTIME_EFFECT)) {
@@ -51,6 +54,37 @@ void Dress(platform::avatar::DynamicAvatar& body, const std::string& viewKey) {
   }
 }
 
+// One particle effect of the body under `parent`; a floor flash waits switched off until a foot
+// lands.
+engine::Transform* BodyEffect(engine::GameObject& parent, const std::string& name, engine::Color color, bool flash) {
+  engine::GameObject* object = engine::GameObject::Create(name, &parent);
+  auto* particles = object->AddComponent<engine::ParticleSystem>();
+  particles->Main().playOnAwake = true;
+  particles->Main().loop = !flash;
+  particles->Main().startColor = color;
+  if (flash) {
+    object->SetActive(false);
+  }
+  return object->transform();
+}
+
+void AddBodyEffects(engine::GameObject& root, platform::avatar::DynamicAvatar& body, engine::GameObject& effects) {
+  using Effects::CharacterEffectInitializer;
+  const engine::Color glow{0.85f, 0.35f, 1.0f, 0.6f};
+  const engine::Color spark{0.35f, 0.9f, 1.0f, 0.9f};
+  const engine::Color flash{1.0f, 0.35f, 0.75f, 1.0f};
+  CharacterEffectInitializer::Transforms bodyGlows{BodyEffect(effects, "BodyGlow0", glow, false),
+                                                   BodyEffect(effects, "BodyGlow1", glow, false)};
+  CharacterEffectInitializer::Transforms hands{BodyEffect(effects, "LeftHandSpark", spark, false),
+                                               BodyEffect(effects, "RightHandSpark", spark, false)};
+  CharacterEffectInitializer::Transforms left{BodyEffect(effects, "LeftFootFlash0", flash, true),
+                                              BodyEffect(effects, "LeftFootFlash1", flash, true)};
+  CharacterEffectInitializer::Transforms right{BodyEffect(effects, "RightFootFlash0", flash, true),
+                                               BodyEffect(effects, "RightFootFlash1", flash, true)};
+  root.AddComponent<CharacterEffectInitializer>()->Setup(&body, BODY_EFFECTS_OFFSET, std::move(bodyGlows),
+                                                         std::move(hands), std::move(left), std::move(right));
+}
+
 } // namespace
 
 void DancerViewTemplate::Register(const std::string& name) {
@@ -73,6 +107,7 @@ void DancerViewTemplate::Build(engine::GameObject& root, const std::string& view
   auto* plate = plateObject->AddComponent<NamePlate>();
   plateObject->SetActive(false);
   engine::GameObject* effects = engine::GameObject::Create("Effects", &root);
+  AddBodyEffects(root, *body, *effects);
 
   CharacterEffectData showtime;
   showtime.rootBone = platform::avatar::HumanBone::Hips;

@@ -44,6 +44,10 @@ void ForSystems(ParticleSystem& root, WithChildren children, F&& action) {
 
 } // namespace
 
+void ParticleSystem::VisitAll(const std::function<void(const ParticleSystem&)>& visit) {
+  Systems().ForEach([&](ParticleSystem& system) { visit(system); });
+}
+
 ParticleSystem::ParticleSystem() {
   if (!hookInstalled) {
     hookInstalled = true;

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
+#include <functional>
+
 namespace engine {
 
 class GameObject;
@@ -49,6 +51,9 @@ public:
   bool IsAlive(WithChildren children = WithChildren::Yes) const;
   // Seconds into the current cycle.
   float GetTime() const { return time; }
+
+  // Every live particle system, for what draws them.
+  static void VisitAll(const std::function<void(const ParticleSystem&)>& visit);
 
   // Moves the system on by `seconds` of scaled time; the simulation speed is applied here.
   void Advance(float seconds);

@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
+#include "engine/input/TriggerOverlaps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,17 @@ std::optional<float> BoxCollider::Raycast(const Ray& ray, float maxDistance) con
   return enter;
 }
 
+void BoxCollider::SetIsTrigger(bool value) {
+  isTrigger = value;
+  if (isTrigger && IsActiveAndEnabled()) {
+    TriggerOverlaps::Watch();
+  }
+}
+
 void BoxCollider::OnEnable() {
+  if (isTrigger) {
+    TriggerOverlaps::Watch();
+  }
   if (std::find(colliders.begin(), colliders.end(), this) == colliders.end()) {
     colliders.push_back(this);
   }

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// An axis-aligned box in its object's local space, for pointer presses on world objects.
-// Headless there is no physics: the box is only ever hit by rays.
+// An axis-aligned box in its object's local space, for pointer presses on world objects. There is
+// no physics: the box is hit by rays, and a trigger box is told of the boxes that come to overlap
+// it (TriggerOverlaps).
 class BoxCollider : public Component {
 public:
   Vector3 Center() const { return center; }
@@ -18,7 +19,7 @@ public:
   Vector3 Size() const { return size; }
   void SetSize(Vector3 value) { size = value; }
   bool IsTrigger() const { return isTrigger; }
-  void SetIsTrigger(bool value) { isTrigger = value; }
+  void SetIsTrigger(bool value);
 
   // Distance along the ray (in world units) to where it enters the box, if it does.
   std::optional<float> Raycast(const Ray& ray, float maxDistance) const;

@@ -59,4 +59,12 @@ SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
   return {left, top, right - left, bottom - top};
 }
 
+bool ScreenQuad::IsUpright() const {
+  constexpr float epsilon = 0.01f;
+  const auto same = [](float a, float b) { return std::fabs(a - b) <= epsilon; };
+  const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
+  return same(bottomLeft.x, topLeft.x) && same(topRight.x, bottomRight.x) && same(topLeft.y, topRight.y) &&
+         same(bottomLeft.y, bottomRight.y) && topLeft.y < bottomLeft.y && bottomLeft.x < bottomRight.x;
+}
+
 } // namespace frontend::sdl

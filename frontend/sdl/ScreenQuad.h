@@ -24,6 +24,8 @@ struct ScreenQuad {
   float Height() const;
   // The axis-aligned box around the corners.
   SDL_FRect Bounds() const;
+  // Unrotated, unskewed and not mirrored: the quad is its own box (to a hundredth of a pixel).
+  bool IsUpright() const;
 
   // `camera` is the canvas's camera; nullptr for an overlay canvas (world units are pixels).
   // `screenHeight` flips the engine's y-up screen into the renderer's y-down one.

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "frontend/sdl/AvatarPainter.h"
+#include "frontend/sdl/ParticlePainter.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/UiPainter.h"
 #include "platform/rx/ApplicationEvents.h"
@@ -94,8 +95,12 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   text = std::make_unique<TextPainter>(renderer, *sprites, settings.Fonts);
   ui = std::make_unique<UiPainter>(renderer, *sprites, *text);
   avatars = std::make_unique<AvatarPainter>(renderer);
+  particles = std::make_unique<ParticlePainter>(renderer);
   ui->SetWorldLayer([this] {
-    avatars->DrawStage(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
+    const auto width = static_cast<float>(settings.ReferenceWidth);
+    const auto height = static_cast<float>(settings.ReferenceHeight);
+    avatars->DrawStage(width, height);
+    particles->DrawStage(width, height);
   });
   if (settings.Audio == AudioMode::Device) {
     audio.Open(settings.AudioDeviceRate);

@@ -18,6 +18,7 @@ namespace frontend::sdl {
 class SpriteCache;
 class UiPainter;
 class AvatarPainter;
+class ParticlePainter;
 
 enum class AudioMode { Device, Silent };
 enum class VSync { Off, On };
@@ -99,6 +100,7 @@ private:
   std::unique_ptr<TextPainter> text;
   std::unique_ptr<UiPainter> ui;
   std::unique_ptr<AvatarPainter> avatars;
+  std::unique_ptr<ParticlePainter> particles;
   AudioOutput audio;
   InputRouter input;
   bool quitRequested = false;

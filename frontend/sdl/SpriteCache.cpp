@@ -37,6 +37,18 @@ SDL_Texture* SpriteCache::Find(const std::string& key) {
   return texture;
 }
 
+bool SpriteCache::AllOpaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    for (int x = 0; x < surface.w; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 SDL_Texture* SpriteCache::Load(const std::string& key) {
   // Keys come from data files; only plain relative names may reach the file system.
   if (!engine::AssetRoot::IsSafeRelativePath(key)) {
@@ -51,11 +63,19 @@ SDL_Texture* SpriteCache::Load(const std::string& key) {
     if (!std::filesystem::is_regular_file(file, error)) {
       continue;
     }
-    SDL_Texture* texture = IMG_LoadTexture(renderer, file.c_str());
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* surface = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    SDL_Texture* texture = surface != nullptr ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     if (texture == nullptr) {
+      SDL_FreeSurface(surface);
       engine::Debug::LogWarning("Sprite " + key + " could not be read (" + IMG_GetError() + "), drawn as a shape");
       return nullptr;
     }
+    if (AllOpaque(*surface)) {
+      opaque.insert(texture);
+    }
+    SDL_FreeSurface(surface);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace frontend::sdl {
 
@@ -22,15 +23,19 @@ public:
   SDL_Texture* Find(const std::string& key);
   // White disc of `ShapeSize` pixels: its quarters are the corners of a nine-sliced rounded box.
   SDL_Texture* Shape() const { return shape; }
+  // A picture without a see-through pixel: drawn untinted it needs no blending.
+  bool IsOpaque(SDL_Texture* texture) const { return opaque.contains(texture); }
   static constexpr int ShapeSize = 64;
 
 private:
   SDL_Texture* Load(const std::string& key);
   SDL_Texture* MakeShape();
+  static bool AllOpaque(const SDL_Surface& surface);
 
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* shape = nullptr;
   std::unordered_map<std::string, SDL_Texture*> textures;
+  std::unordered_set<SDL_Texture*> opaque;
 };
 
 } // namespace frontend::sdl

@@ -275,6 +275,38 @@ void UiPainter::DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engin
 void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color,
                                  const SDL_FRect& part) {
   const SDL_Color tint = ToSdl(color);
+  if (quad.IsUpright()) {
+    // A scaled, tinted copy: the software renderer blits a box many times faster than it fills
+    // textured triangles, and most of the screen is boxes.
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect source{static_cast<int>(std::lround(part.x * static_cast<float>(w))),
+                          static_cast<int>(std::lround(part.y * static_cast<float>(h))),
+                          static_cast<int>(std::lround(part.w * static_cast<float>(w))),
+                          static_cast<int>(std::lround(part.h * static_cast<float>(h)))};
+    if (source.w > 0 && source.h > 0) {
+      // Edges on whole pixels, so the slices of one picture meet without a seam or an overlap.
+      const SDL_FRect box = quad.Bounds();
+      const float left = std::round(box.x);
+      const float top = std::round(box.y);
+      const SDL_FRect target{left, top, std::round(box.x + box.w) - left, std::round(box.y + box.h) - top};
+      // An opaque picture drawn as it is covers what is below: a plain stretch, no blending.
+      const bool cover = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 && sprites.IsOpaque(texture);
+      if (cover) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      } else {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopyF(renderer, texture, &source, &target);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+      }
+    }
+    return;
+  }
   // SDL's software rasteriser overflows (and crashes) on a textured triangle that is large on
   // screen and samples a large texture, so big pictures go out in cells of at most this size.
   const int columns = std::clamp(static_cast<int>(std::ceil(quad.Width() / MaxTexturedCell)), 1, MaxTexturedCells);
@@ -344,6 +376,12 @@ void UiPainter::DrawShape(const ScreenQuad& quad, engine::Color color, float rad
   SDL_Texture* shape = sprites.Shape();
   if (radius <= 0.5f || shape == nullptr) {
     const SDL_Color tint = ToSdl(color);
+    if (quad.IsUpright()) {
+      const SDL_FRect box = quad.Bounds();
+      SDL_SetRenderDrawColor(renderer, tint.r, tint.g, tint.b, tint.a);
+      SDL_RenderFillRectF(renderer, &box);
+      return;
+    }
     for (std::size_t i = 0; i < 4; ++i) {
       vertices[i] = {quad.corners[i], tint, {0.0f, 0.0f}};
     }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -92,7 +93,10 @@ void DanceScene::Build(engine::Scene& scene) {
   engine::GameObject* blackRoom = BuildBlackRoom(*root);
 
   engine::GameObject* environment = engine::GameObject::Create("Environment", root);
-  engine::GameObject::Create("Floor", environment);
+  // The dance floor: its top at the stage's height, where the dancers' feet land.
+  auto* floor = engine::GameObject::Create("Floor", environment)->AddComponent<engine::BoxCollider>();
+  floor->SetCenter({0.0f, -0.5f, 0.0f});
+  floor->SetSize({30.0f, 1.0f, 20.0f});
   engine::GameObject::Create("Lights", environment);
   // The stage's equalizer: 40 bars along the back wall following the music that plays.
   namespace eq = Assets::InternalAssets::Scripts::LineEqualizers;
@@ -114,7 +118,7 @@ void DanceScene::Build(engine::Scene& scene) {
   installer->SetEnvironment(environment);
   installer->SetCharactersParent(dancers);
   // The local player's anchor first, then the second couple, then the wings.
-  constexpr float positions[ANCHORS] = {-2.5f, 2.5f, -6.0f, 6.0f};
+  constexpr float positions[ANCHORS] = {-1.7f, 1.7f, -4.2f, 4.2f};
   engine::GameObject* anchors = engine::GameObject::Create("CouplesSpawnpoints", root);
   for (int i = 0; i < ANCHORS; ++i) {
     engine::GameObject* anchor = engine::GameObject::Create("Spawnpoint" + std::to_string(i), anchors);

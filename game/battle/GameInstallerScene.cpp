@@ -13,6 +13,9 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/render/Camera.h"
 #include "foundation/ui/ViewersController.h"
+#include "dancers/bots/StageCrowd.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
 #include "game/battle/BattleComposition.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/battle/HudTemplates.h"
@@ -48,6 +51,10 @@ void VirtualCamera(const std::string& name, engine::GameObject* parent, engine::
 void GameInstallerScene::Build(engine::Scene& /*scene*/) {
   // This battle asks the layers above it through the game's ports.
   BattleComposition::FillPorts();
+  // A story battle's rivals join the roster before the battle reads it.
+  if (const auto app = Common::Container::ContainerManager::Find<Application::ApplicationManager>()) {
+    Dancers::StageCrowd::JoinStoryBattle(*app);
+  }
   GUI::HudTemplates::RegisterBattleHudTemplates();
   engine::GameObject* hud = engine::TemplateRegistry::Instantiate(GUI::HudTemplates::BATTLE_UI);
   GUI::BattleUIManager* battleUI = hud != nullptr ? hud->GetComponentInChildren<GUI::BattleUIManager>() : nullptr;

@@ -2,7 +2,9 @@
 #include "game/road/RoadComposition.h"
 
 #include "engine/core/Check.h"
+#include "dancers/bots/StageCrowd.h"
 #include "game/battle/BattleComposition.h"
+#include "game/dancelibrary/DanceLibraryScene.h"
 #include "game/profile/ProfileComposition.h"
 #include "game/economy/EconomyComposition.h"
 #include "game/menus/MenusComposition.h"
@@ -290,6 +292,9 @@ void StartupComposition::Register() {
   RegisterApplicationInstallerScene();
   RegisterTipPictureTemplates();
   BattleComposition::Register();
+  // Three rivals dance beside the player in every story battle.
+  Dancers::StageCrowd::SetStoryRivals(Dancers::StageCrowd::STORY_RIVALS);
+  DanceLibraryScene::Register();
   ProfileComposition::Register();
   CharacterMenuComposition::Register();
   EconomyComposition::Register();

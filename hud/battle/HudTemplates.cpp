@@ -21,6 +21,7 @@
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/ui/ViewSpawner.h"
 #include "foundation/ui/ViewersController.h"
+#include "hud/widgets/AudioPlayerView.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/result/ScoreScreenView.h"
 #include "hud/rewards/StageInfoRewardView.h"
@@ -373,6 +374,7 @@ void BuildBattleUI(GameObject& root) {
   auto* regularGroup = regular->AddComponent<engine::CanvasGroup>();
   parts.regularUICanvas = regularGroup;
   parts.viewersController = regular->AddComponent<Common::GUI::ViewersController>();
+  AudioPlayerView::Build(*regular);
   engine::Text* pauseCaption = nullptr;
   engine::Button* pause =
       PopupLayout::ButtonWithCaption(*regular, "PauseButton", {0.0f, 0.0f}, {110.0f, 110.0f}, &pauseCaption);

@@ -131,22 +131,32 @@ void DynamicAvatar::BuildCharacter() {
     engine::Debug::LogWarning("Avatar race \"" + raceName + "\" is unknown; built as " + FALLBACK_RACE, this);
     race = AvatarRaces::Find(FALLBACK_RACE);
   }
-  DestroySkeleton();
   dirty = false;
   if (race == nullptr || gameObject() == nullptr) {
+    DestroySkeleton();
     return;
   }
   rest = RestPositions(*race);
-  // A rig that lacks a bone also lacks what hangs below it.
+  // The bones the new body shares with the old one are kept, with what hangs on them (effects,
+  // name plates, trigger boxes); the others go. A rig that lacks a bone also lacks what hangs
+  // below it.
   std::array<engine::GameObject*, HUMAN_BONE_COUNT> made{};
   for (std::size_t i = 0; i < HUMAN_BONE_COUNT; ++i) {
     const auto bone = static_cast<HumanBone>(i);
     const auto parent = ParentOf(bone);
     engine::GameObject* parentObject = parent ? made[Index(*parent)] : gameObject();
+    engine::Transform* kept = bones[i].Get();
+    const bool keep = kept != nullptr && !kept->gameObject()->IsDestroyPending() && parentObject != nullptr &&
+                      kept->ParentTransform() == parentObject->transform();
+    if (kept != nullptr && !keep) {
+      engine::Object::Destroy(kept->gameObject());
+    }
+    bones[i].Reset();
     if (!race->HasBone(bone) || parentObject == nullptr) {
       continue;
     }
-    engine::GameObject* object = engine::GameObject::Create(std::string(BoneName(bone)), parentObject);
+    engine::GameObject* object =
+        keep ? kept->gameObject() : engine::GameObject::Create(std::string(BoneName(bone)), parentObject);
     object->transform()->SetLocalPosition(rest[i]);
     made[i] = object;
     bones[i] = object->transform();

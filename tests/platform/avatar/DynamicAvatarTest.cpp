@@ -92,7 +92,9 @@ TEST_F(DynamicAvatarTest, ChangesRebuildBeforeTheFrameIsDrawnAndColoursOnlyRecol
   EXPECT_FALSE(avatar->NeedsRebuild());
   EXPECT_EQ(created, 1);
   EXPECT_EQ(updated, 2);
-  EXPECT_NE(avatar->Bone(HumanBone::Head), oldHead);
+  // The same bones, so what hangs on them (effects, the name plate) stays.
+  EXPECT_EQ(avatar->Bone(HumanBone::Head), oldHead);
+  EXPECT_EQ(avatar->BuildCount(), 2);
   ASSERT_NE(avatar->Slot(WardrobeSlot::Chest), nullptr);
   EXPECT_EQ(avatar->Slot(WardrobeSlot::Chest)->style, "crop");
   EXPECT_FLOAT_EQ(avatar->Slot(WardrobeSlot::Chest)->secondary.a, 128.0f / 255.0f);
