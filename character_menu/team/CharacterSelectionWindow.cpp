@@ -1,7 +1,6 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 
 #include "backend/friends/FriendsListLoader.h"
-#include "progression/extensions/GenericCollectionExtensions.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -13,16 +12,17 @@
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/tables/ModeUnlockTable.h"
 #include "foundation/tables/TDB.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/MenuAccount.h"
-#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
-#include "hud/tutorial/TutorialManager.h"
+#include "menus/layout/MenuLayout.h"
 #include "platform/tween/Tweens.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/CharacterInventoryItem.h"
 #include "progression/catalog/ItemsCatalog.h"
 #include "progression/chapters/LevelsDatabase.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 
 #include <algorithm>
 
@@ -68,11 +68,11 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
       PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 480.0f}, {260.0f, 90.0f}, &backCaption);
   backCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("ROAD_BACK_BUTTON");
 
-  MainMenu::MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f,
-                                "CHARACTERSELECTIONWINDOW_OWNDANCERS");
+  MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f,
+                      "CHARACTERSELECTIONWINDOW_OWNDANCERS");
   window->charactersParent = Grid(root, "Characters", {-560.0f, 110.0f}, {664.0f, 536.0f}, 3);
-  MainMenu::MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f,
-                                "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
+  MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f,
+                      "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
   window->friendsParent = Grid(root, "Friends", {-560.0f, -360.0f}, {664.0f, 270.0f}, 3);
 
   auto* spot = PopupLayout::Rect(root, "Spotlight", {120.0f, 140.0f}, {620.0f, 560.0f})
@@ -93,8 +93,8 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
 
   engine::RectTransform* buffs = PopupLayout::Rect(root, "Boosters", {660.0f, 140.0f}, {380.0f, 420.0f});
   window->buffsPanel = buffs->gameObject();
-  MainMenu::MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f,
-                                "CHARACTERSELECTIONWINDOW_BOOSTERS");
+  MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f,
+                      "CHARACTERSELECTIONWINDOW_BOOSTERS");
   const BuffType kinds[] = {BuffType::Miss, BuffType::Perfect, BuffType::Score, BuffType::Combo};
   const char* names[] = {"MissBuff", "PerfectBuff", "ScoreBuff", "ComboBuff"};
   for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "foundation/ui/ViewSpawner.h"
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
 
 namespace Marivel::Game {
 
