@@ -1,11 +1,13 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 
 #include "backend/friends/FriendsListLoader.h"
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/LocalizedText.h"
@@ -114,6 +116,23 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   window->startText = startCaption;
   root.SetActive(false);
   return window;
+}
+
+void CharacterSelectionWindow::SetTopBarView(GUI::TopBarView* value) {
+  topBarView = value;
+  if (value == nullptr) {
+    return;
+  }
+  if (engine::Text* title = titleText.Get()) {
+    title->gameObject()->SetActive(false);
+  }
+  if (GUI::BarView* player = value->Bar()) {
+    player->gameObject()->SetActive(false);
+  }
+  // The back button stays in front of the strip.
+  if (engine::Button* back = backButton.Get()) {
+    back->gameObject()->SetAsLastSibling();
+  }
 }
 
 Sexes CharacterSelectionWindow::SexOf(const std::shared_ptr<Character>& character) {
@@ -228,7 +247,9 @@ void CharacterSelectionWindow::Show() {
     }
   }
   MenuTutorials::Show(131);
-  if (engine::Text* title = titleText.Get()) {
+  if (GUI::TopBarView* bar = topBarView.Get()) {
+    bar->SetSceneName(LocalizationManager::GetLocalizedString("CHARACTERSELECTIONWINDOW_WINDOWTITLE"));
+  } else if (engine::Text* title = titleText.Get()) {
     title->SetText(LocalizationManager::GetLocalizedString("CHARACTERSELECTIONWINDOW_WINDOWTITLE"));
   }
 }
@@ -500,9 +521,26 @@ void CharacterSelectionWindow::OnBackButton() {
 }
 
 void CharacterSelectionWindow::OnInfoButton() {
-  // The boosters' description dialog comes with the reward screens; until then the tap only logs.
-  engine::Debug::LogWarning(
-      "CharacterSelectionWindow: the boosters' description dialog is not available in this build");
+  const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+  CHECK_OR_RETURN_VOID(dialogs != nullptr);
+  std::vector<std::string> ids;
+  for (const auto& item : ItemsCatalog::GetAllItemsOfType(ItemType::Buff)) {
+    if (item != nullptr) {
+      ids.push_back(item->Item().ItemId);
+    }
+  }
+  // The title stands as it is written.
+  infoPopup = dialogs->OpenItemsDescriptionPopup("Boosters", ids, nullptr);
+  // The dancers are drawn in front of every panel: they step off while the description is open.
+  if (ItemsDescriptionPopup* popup = infoPopup.Get(); popup != nullptr && pairFrame.Get() != nullptr) {
+    pairFrame->SetActive(false);
+    engine::Ref<CharacterSelectionWindow> self(this);
+    popup->OnDialogClosedEvent().Add([self] {
+      if (CharacterSelectionWindow* window = self.Get(); window != nullptr && window->pairFrame.Get() != nullptr) {
+        window->pairFrame->SetActive(true);
+      }
+    });
+  }
 }
 
 void CharacterSelectionWindow::Hide() {
@@ -511,6 +549,10 @@ void CharacterSelectionWindow::Hide() {
       button->OnClick().RemoveAllListeners();
     }
   }
+  if (ItemsDescriptionPopup* popup = infoPopup.Get(); popup != nullptr && !popup->IsClosed()) {
+    popup->Close();
+  }
+  infoPopup = nullptr;
   ClearTiles(characterViews);
   ClearTiles(friendsCharacterViews);
   if (Dancers::CharactersPairView* pair = charactersPairView.Get()) {

@@ -13,6 +13,7 @@
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/ui/ViewSpawner.h"
+#include "game/menus/TopBarLayout.h"
 #include "menus/chapters/ChapterPopup.h"
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/chapters/LevelDetailsPopup.h"
@@ -22,6 +23,7 @@
 #include "menus/layout/MenuLayout.h"
 #include "menus/pickers/DifficultyLevelSelectionView.h"
 #include "menus/pickers/QTESelectionView.h"
+#include "menus/topbar/TopBarView.h"
 
 namespace Marivel::Game {
 
@@ -53,6 +55,25 @@ void Backdrop(engine::GameObject& root, const std::string& sprite) {
   image->SetRaycastTarget(false);
 }
 
+// The strip over a road screen: its title and the currencies the screen shows, the back button in
+// the player bar's corner (the main menu is where the player bar opens the profile).
+GUI::TopBarView* RoadTopBar(engine::GameObject& parent, int siblingIndex) {
+  GUI::TopBarView* bar = TopBarLayout::Build(parent);
+  if (GUI::BarView* player = bar->Bar()) {
+    player->gameObject()->SetActive(false);
+  }
+  // The title keeps the middle: the energies sit right of it, beside the currencies.
+  if (engine::GameObject* energies = bar->gameObject()->FindChild("Energies")) {
+    if (auto* rect = energies->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({-790.0f, 0.0f});
+    }
+  }
+  if (siblingIndex >= 0) {
+    bar->gameObject()->SetSiblingIndex(siblingIndex);
+  }
+  return bar;
+}
+
 } // namespace
 
 void RoadScenes::BuildChaptersMenu(engine::Scene&) {
@@ -67,8 +88,6 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
   engine::RectTransform* carouselPanel = PopupLayout::Stretched(*content->gameObject(), "CarouselPanel");
   parts.carouselPanel = carouselPanel;
   parts.carouselFade = carouselPanel->gameObject()->AddComponent<engine::CanvasGroup>();
-  parts.chapterTopBarTitle =
-      PopupLayout::Label(*carouselPanel->gameObject(), "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
   parts.backButton = MenuLayout::CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f},
                                                {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The drag area spans the screen's width; the cards glide inside it.
@@ -91,7 +110,12 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
 
   parts.chapterPopup = Scripts::ChaptersMenu::ChapterPopup::Build(*root);
   parts.levelDetailsPopup = MainMenu::LevelDetailsPopup::Build(*root);
-  parts.characterSelectionWindow = CharacterSelectionWindow::Build(*root);
+  CharacterSelectionWindow* window = CharacterSelectionWindow::Build(*root);
+  parts.characterSelectionWindow = window;
+  // Under the carousel's back button, over the backdrop.
+  parts.chapterTopBarView = RoadTopBar(*root, 1);
+  window->SetTopBarView(RoadTopBar(*window->gameObject(), -1));
+  parts.topBarViews = {parts.chapterTopBarView, window->TopBar()};
 
   auto* menu = root->AddComponent<MainMenu::ChaptersMenu>();
   menu->SetParts(parts);
@@ -104,7 +128,7 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
 
   MainMenu::DanceValleyMenu::Parts parts;
   parts.canvas = canvas;
-  parts.title = PopupLayout::Label(*root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
+  parts.topBarView = RoadTopBar(*root, -1);
   parts.backButton =
       MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
 
@@ -149,7 +173,10 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
   parts.purchaseButton =
       MenuLayout::CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f}, {400.0f, 110.0f}, "", &parts.purchaseText);
 
-  parts.characterSelectionWindow = CharacterSelectionWindow::Build(*root);
+  CharacterSelectionWindow* window = CharacterSelectionWindow::Build(*root);
+  window->SetTopBarView(RoadTopBar(*window->gameObject(), -1));
+  parts.characterSelectionWindow = window;
+  parts.windowTopBarView = window->TopBar();
   auto* menu = root->AddComponent<MainMenu::DanceValleyMenu>();
   menu->SetParts(parts);
 }
