@@ -3,7 +3,10 @@
 #include "backend/friends/FriendsListLoader.h"
 #include "engine/core/Check.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
@@ -82,8 +85,18 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
                    ->AddComponent<engine::Image>();
   spot->SetSprite("Road/Spotlight");
   spot->SetRaycastTarget(false);
-  engine::RectTransform* frame = PopupLayout::Rect(root, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
-  window->pairFrame = frame->gameObject();
+  // The dancers are drawn in front of the interface from a frame in screen space: the frame lives on
+  // an overlay of its own that draws nothing else, shown while the window is.
+  engine::GameObject* pairRoot = engine::GameObject::Create("CharacterSelectionPair");
+  pairRoot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
+  pairRoot->AddComponent<engine::Canvas>();
+  auto* pairScaler = pairRoot->AddComponent<engine::CanvasScaler>();
+  pairScaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  pairScaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
+  pairScaler->SetMatchWidthOrHeight(1.0f);
+  engine::RectTransform* frame = PopupLayout::Rect(*pairRoot, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
+  window->pairFrame = pairRoot;
+  pairRoot->SetActive(false);
   window->charactersPairView = Dancers::CharactersPairView::Build(*frame);
   for (int i = 0; i < 2; ++i) {
     const Sexes sex = i == 0 ? Sexes::Female : Sexes::Male;
@@ -193,6 +206,9 @@ void CharacterSelectionWindow::Awake() {
 
 void CharacterSelectionWindow::Show() {
   BaseViewer::Show();
+  if (engine::GameObject* pair = pairFrame.Get()) {
+    pair->SetActive(true);
+  }
   if (engine::Button* button = backButton.Get()) {
     button->OnClick().RemoveAllListeners();
     button->OnClick().AddListener([this] { OnBackButton(); });
@@ -553,6 +569,9 @@ void CharacterSelectionWindow::Hide() {
     popup->Close();
   }
   infoPopup = nullptr;
+  if (engine::GameObject* pair = pairFrame.Get()) {
+    pair->SetActive(false);
+  }
   ClearTiles(characterViews);
   ClearTiles(friendsCharacterViews);
   if (Dancers::CharactersPairView* pair = charactersPairView.Get()) {
