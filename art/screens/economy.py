@@ -56,6 +56,18 @@ def draw_economy(key, m):
         for x, y, r, color in ((160, 120, 90, PINK), (820, 90, 70, CYAN), (700, 430, 110, VIOLET), (260, 440, 60, GOLD)):
             p.halo(circle(x, y, r), color, 40, opacity=0.35)
         return p
+    if part in ("CanBuy", "CannotBuy"):
+        # the price button's corner mark: a green tick when the player can pay, a red cross when not
+        p = Picture(64, 64)
+        p.shape(circle(32, 32, 26), NIGHT, 0.92)
+        color = GREEN if part == "CanBuy" else PINK
+        p.tube(circle(32, 32, 26), color, 3, glow=0.8)
+        if part == "CanBuy":
+            p.tube(poly([(19, 33), (28, 42), (45, 23)]), color, 6, glow=1.0)
+        else:
+            p.tube(poly([(22, 22), (42, 42)]), color, 6, glow=1.0)
+            p.tube(poly([(42, 22), (22, 42)]), color, 6, glow=1.0)
+        return p
     raise KeyError(key)
 
 
@@ -91,7 +103,7 @@ def draw_pending(key, m):
 
 RULES = [
     (r"Market/(Tile|TabOn|TabOff|InfoButton|TopBar)", draw_market),
-    (r"Economy/(Spinner|Backdrop)", draw_economy),
+    (r"Economy/(Spinner|Backdrop|CanBuy|CannotBuy)", draw_economy),
     (r"Daily/(DayTile|Selected|Received)", draw_daily),
     (r"Pending/(Row)", draw_pending),
 ]

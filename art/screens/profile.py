@@ -2,16 +2,33 @@
 from neon import (CYAN, GOLD, GRAPE, GREEN, NIGHT, PINK, PLUM, VIOLET, WHITE, Picture, circle, poly, rounded_rect,
                   star)
 
+import pictures
+
+# The two fills the cards run from top to bottom.
+DEEP = [(0, GRAPE), (1, NIGHT)]
+LIT = [(0, "#7a1fa2"), (1, "#3c0d5c")]
+
+
+def card(w, h, inset, radius, fill=None, opacity=1.0, rim=None, rim_width=3, glow=0.5):
+    """The rounded card most of these pictures are: `inset` from the picture's edges, filled with a
+    colour or a top-to-bottom gradient (a list of stops), lit along its rim, or both."""
+    p = Picture(w, h)
+    d = rounded_rect(inset, inset, w - 2 * inset, h - 2 * inset, radius)
+    paint = p.linear(fill) if isinstance(fill, list) else fill
+    if fill is not None and rim is not None:
+        pictures.glass(p, d, rim, rim_width, fill=paint, fill_opacity=opacity, glow=glow)
+    elif fill is not None:
+        p.shape(d, paint, opacity)
+    elif rim is not None:
+        p.tube(d, rim, rim_width, glow=glow)
+    return p, d
+
 
 def draw_tile(key, m):
     part = m.group(1)
     if part == "DancerTile":
         # dark glass card with a violet rim; the portrait sits on it, so the middle stays quiet
-        p = Picture(200, 260)
-        d = rounded_rect(6, 6, 188, 248, 22)
-        p.shape(d, p.linear([(0, GRAPE), (1, NIGHT)]), 0.97)
-        p.tube(d, VIOLET, 4, glow=0.7)
-        return p
+        return card(200, 260, 6, 22, DEEP, 0.97, VIOLET, 4, glow=0.7)[0]
     if part == "Star":
         p = Picture(48, 48)
         d = star(24, 25, 21, 9)
@@ -19,27 +36,15 @@ def draw_tile(key, m):
         p.tube(d, GOLD, 2, glow=0.6, core=False)
         return p
     if part == "LevelPill":
-        p = Picture(150, 44)
-        d = rounded_rect(3, 3, 144, 38, 19)
-        p.shape(d, NIGHT, 0.92)
-        p.tube(d, CYAN, 3, glow=0.5)
-        return p
+        return card(150, 44, 3, 19, NIGHT, 0.92, CYAN, 3, glow=0.5)[0]
     if part == "BoosterTile":
-        p = Picture(160, 170)
-        d = rounded_rect(6, 6, 148, 158, 22)
-        p.shape(d, p.linear([(0, PLUM), (1, NIGHT)]), 0.97)
-        p.tube(d, VIOLET, 3, glow=0.5)
-        return p
+        return card(160, 170, 6, 22, [(0, PLUM), (1, NIGHT)], 0.97, VIOLET, 3, glow=0.5)[0]
     if part == "BoosterActive":
         # the lit rim of a booster that can be, or is, chosen
-        p = Picture(160, 170)
-        p.tube(rounded_rect(6, 6, 148, 158, 22), PINK, 6, glow=1.2)
-        return p
+        return card(160, 170, 6, 22, rim=PINK, rim_width=6, glow=1.2)[0]
     if part == "BoosterInactive":
         # the veil over a booster that is not chosen
-        p = Picture(160, 170)
-        p.shape(rounded_rect(6, 6, 148, 158, 22), NIGHT, 0.45)
-        return p
+        return card(160, 170, 6, 22, NIGHT, 0.45)[0]
     raise KeyError(key)
 
 
@@ -70,11 +75,7 @@ def draw_profile(key, m):
     part = m.group(1)
     if part == "BarTrack":
         # tinted by nothing: a dark groove the fills run along
-        p = Picture(400, 40)
-        d = rounded_rect(2, 2, 396, 36, 18)
-        p.shape(d, NIGHT, 0.95)
-        p.tube(d, GRAPE, 3, glow=0.3)
-        return p
+        return card(400, 40, 2, 18, NIGHT, 0.95, GRAPE, 3, glow=0.3)[0]
     if part == "BarFill":
         # white so the layout can tint the increase; the lit pink comes from the gradient
         p = Picture(400, 40)
@@ -88,40 +89,19 @@ def draw_profile(key, m):
         p.tube(poly([(56, 28), (28, 56)]), WHITE, 6, glow=0.4)
         return p
     if part == "StatRow":
-        p = Picture(900, 70)
-        d = rounded_rect(3, 3, 894, 64, 20)
-        p.shape(d, GRAPE, 0.55)
-        p.tube(d, VIOLET, 2, glow=0.3)
-        return p
+        return card(900, 70, 3, 20, GRAPE, 0.55, VIOLET, 2, glow=0.3)[0]
     if part == "TabButton":
-        p = Picture(250, 84)
-        d = rounded_rect(4, 4, 242, 76, 26)
-        p.shape(d, PLUM, 0.95)
-        p.tube(d, GRAPE, 3, glow=0.3)
-        return p
+        return card(250, 84, 4, 26, PLUM, 0.95, GRAPE, 3, glow=0.3)[0]
     if part == "TabButtonOn":
-        p = Picture(250, 84)
-        d = rounded_rect(4, 4, 242, 76, 26)
-        p.shape(d, p.linear([(0, "#7a1fa2"), (1, "#3c0d5c")]), 0.95)
-        p.tube(d, PINK, 4, glow=0.9)
-        return p
+        return card(250, 84, 4, 26, LIT, 0.95, PINK, 4, glow=0.9)[0]
     if part == "WardrobeSlot":
-        p = Picture(340, 120)
-        d = rounded_rect(4, 4, 332, 112, 24)
-        p.shape(d, NIGHT, 0.85)
-        p.tube(d, CYAN, 3, glow=0.4)
+        p, _ = card(340, 120, 4, 24, NIGHT, 0.85, CYAN, 3, glow=0.4)
         p.tube(rounded_rect(20, 12, 96, 96, 16), GRAPE, 2, glow=0.2)
         return p
     if part == "PictureFrame":
-        p = Picture(200, 200)
-        d = rounded_rect(6, 6, 188, 188, 28)
-        p.shape(d, p.linear([(0, GRAPE), (1, NIGHT)]), 0.97)
-        p.tube(d, VIOLET, 4, glow=0.6)
-        return p
+        return card(200, 200, 6, 28, DEEP, 0.97, VIOLET, 4, glow=0.6)[0]
     if part == "PictureHighlight":
-        p = Picture(200, 200)
-        p.tube(rounded_rect(6, 6, 188, 188, 28), GOLD, 7, glow=1.3)
-        return p
+        return card(200, 200, 6, 28, rim=GOLD, rim_width=7, glow=1.3)[0]
     raise KeyError(key)
 
 

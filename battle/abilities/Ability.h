@@ -35,8 +35,8 @@ public:
   // The kind's class name, the start of its localization keys ("HealAbility").
   virtual const char* KindName() const = 0;
 
-  std::string Name() const;
-  std::string Description() const;
+  std::string Name() const override;
+  std::string Description() const override;
   std::string Format() const;
 
   // The template name of the particle effect; empty for none.

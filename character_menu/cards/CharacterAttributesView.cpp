@@ -29,12 +29,14 @@ CharacterAttributesView* CharacterAttributesView::Build(engine::GameObject& pare
   }
   view->characterLevelText = Layout::Label(root, "Level", {90.0f, 180.0f}, {330.0f, 50.0f}, 34.0f);
   view->characterLevelText->SetRichText(true);
-  view->abilityLevelText = Layout::Label(root, "AbilityLevel", {0.0f, 110.0f}, {500.0f, 50.0f}, 32.0f);
+  view->abilityNameText = Layout::Label(root, "AbilityName", {0.0f, 132.0f}, {500.0f, 40.0f}, 30.0f);
+  view->abilityLevelText = Layout::Label(root, "AbilityLevel", {0.0f, 100.0f}, {500.0f, 34.0f}, 26.0f);
+  view->abilityDescriptionText = Layout::Label(root, "AbilityDescription", {0.0f, 60.0f}, {520.0f, 48.0f}, 20.0f);
   view->danceAttributesView =
-      DanceAttributesView::Build(root, "DanceAttributesView", {0.0f, -110.0f}, PowerLine::Shown);
+      DanceAttributesView::Build(root, "DanceAttributesView", {0.0f, -138.0f}, PowerLine::Shown);
   engine::Text* caption = nullptr;
   view->removeCharacterButton =
-      Layout::Button(root, "RemoveCharacterButton", {0.0f, -300.0f}, {360.0f, 80.0f}, &caption);
+      Layout::Button(root, "RemoveCharacterButton", {0.0f, -312.0f}, {360.0f, 72.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_ATTRIBUTES_VIEW_REMOVE"));
   return view;
 }
@@ -57,6 +59,13 @@ void CharacterAttributesView::Show(const std::shared_ptr<Character>& character) 
   }
   if (engine::Text* name = characterNameText.Get()) {
     name->SetText(record != nullptr ? record->LocalizedDisplayName() : character->Id);
+  }
+  const ICharacterAbility* ability = character->Ability();
+  if (engine::Text* name = abilityNameText.Get()) {
+    name->SetText(ability != nullptr ? ability->Name() : std::string());
+  }
+  if (engine::Text* description = abilityDescriptionText.Get()) {
+    description->SetText(ability != nullptr ? ability->Description() : std::string());
   }
   if (engine::Text* ability = abilityLevelText.Get()) {
     ability->SetText(LocalizationManager::GetFormatLocalizedString("CHARACTER_ATTRIBUTES_VIEW_ABILITY_LEVEL",

@@ -33,6 +33,8 @@ public:
   engine::Button* RemoveCharacterButton() const { return removeCharacterButton.Get(); }
   engine::Text* CharacterLevelText() const { return characterLevelText.Get(); }
   engine::Text* AbilityLevelText() const { return abilityLevelText.Get(); }
+  engine::Text* AbilityNameText() const { return abilityNameText.Get(); }
+  engine::Text* AbilityDescriptionText() const { return abilityDescriptionText.Get(); }
   engine::Text* CharacterNameText() const { return characterNameText.Get(); }
   DanceAttributesView* AttributesView() const { return danceAttributesView.Get(); }
 
@@ -41,6 +43,8 @@ private:
   engine::Ref<DanceAttributesView> danceAttributesView;
   engine::Ref<engine::Text> characterNameText;
   engine::Ref<engine::Text> abilityLevelText;
+  engine::Ref<engine::Text> abilityNameText;
+  engine::Ref<engine::Text> abilityDescriptionText;
   engine::Ref<engine::Text> characterLevelText;
   std::vector<engine::Ref<engine::GameObject>> stars;
   engine::Ref<engine::Button> removeCharacterButton;

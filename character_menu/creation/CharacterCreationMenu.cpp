@@ -210,10 +210,19 @@ void CharacterCreationMenu::OnAvatarsReady() {
   if (const auto loading = ContainerManager::Find<MainMenu::SceneLoadingView>()) {
     loading->Hide();
   }
+  // The opening camera move: the second camera outranks the first, so the brain blends to it; the
+  // choice opens once the blend has had its time, whatever the game's time scale.
+  float blendTime = 0.0f;
+  if (scene.firstBlendCamera != nullptr && scene.secondBlendCamera != nullptr) {
+    scene.secondBlendCamera->SetPriority(scene.firstBlendCamera->Priority() + 1);
+  }
+  if (scene.cameraBrain != nullptr) {
+    const platform::vcam::CameraBlendDefinition& blend = scene.cameraBrain->DefaultBlend();
+    blendTime = blend.IsCut() ? 0.0f : blend.time;
+  }
   const auto watch = life.Watcher();
-  // The opening camera move: the choice opens once it has ended, whatever the game's time scale.
   platform::rx::MainThreadScheduler::Schedule(
-      cameraBlendTime,
+      blendTime,
       [this, watch] {
         if (watch.Alive()) {
           OnCameraBlended();

@@ -13,6 +13,8 @@
 #include "foundation/tables/Sexes.h"
 #include "foundation/ui/ViewSpawner.h"
 #include "platform/tween/Tweener.h"
+#include "platform/vcam/CameraBrain.h"
+#include "platform/vcam/VirtualCamera.h"
 
 #include <memory>
 #include <vector>
@@ -65,14 +67,16 @@ public:
     engine::RectTransform* femaleSpot = nullptr;
     engine::RectTransform* maleSpot = nullptr;
     engine::RectTransform* spotlight = nullptr;
+    // The opening move: the brain blends from the first camera to the second.
+    platform::vcam::CameraBrain* cameraBrain = nullptr;
+    platform::vcam::VirtualCamera* firstBlendCamera = nullptr;
+    platform::vcam::VirtualCamera* secondBlendCamera = nullptr;
   };
   void Setup(const Scene& value) { scene = value; }
 
   float platformRotationSpeed = 0.6f;
   float uiFadeDuration = 1.0f;
   float swipeThreshold = 70.0f;
-  // How long the opening camera move takes before the choice opens (real time).
-  float cameraBlendTime = 1.0f;
   engine::Vector3 malePlatformRotation{0.0f, 180.0f, 0.0f};
   engine::Vector3 femalePlatformRotation{0.0f, 0.0f, 0.0f};
 

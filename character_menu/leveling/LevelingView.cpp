@@ -47,7 +47,17 @@ void LevelingView::Build() {
   titleText = Layout::Label(root, "Title", {0.0f, 370.0f}, {1100.0f, 80.0f}, 52.0f);
   levelTransitionText = Layout::Label(root, "LevelTransition", {0.0f, 290.0f}, {1100.0f, 64.0f}, 42.0f);
   levelTransitionText->SetRichText(true);
-  demoExperienceBar = Layout::ProgressBar(root, "DemoExperienceBar", {0.0f, 230.0f}, {900.0f, 30.0f});
+  engine::Slider* demoSlider = Layout::ProgressBar(root, "DemoExperienceBar", {0.0f, 230.0f}, {900.0f, 30.0f});
+  auto* demo = demoSlider->gameObject()->AddComponent<GUI::DemoExperienceBar>();
+  demo->SetHideOnAwake(false);
+  demo->SetSlider(demoSlider);
+  engine::Text* gained = Layout::Label(root, "DemoGained", {-560.0f, 230.0f}, {200.0f, 44.0f}, 34.0f);
+  gained->SetAlignment(engine::TextAlignment::Right);
+  demo->SetGainedText(gained);
+  engine::Text* left = Layout::Label(root, "DemoTarget", {560.0f, 230.0f}, {200.0f, 44.0f}, 34.0f);
+  left->SetAlignment(engine::TextAlignment::Left);
+  demo->SetTargetText(left);
+  demoExperienceBar = demo;
   engine::RectTransform* gridRect = Layout::Rect(root, "TrainingItemsGrid", {0.0f, -10.0f}, {1380.0f, 360.0f});
   auto* layout = gridRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize({300.0f, 330.0f});
@@ -184,15 +194,13 @@ void LevelingView::RefreshTargetLevelDisplayData() {
 void LevelingView::RefreshDemoExperienceBar() {
   const auto& model = Target().ExperienceModel;
   const TrainingItemsGrid* grid = trainingItemsGrid.Get();
-  if (engine::Slider* bar = demoExperienceBar.Get(); bar != nullptr && model != nullptr) {
-    const int target = GetTargetLevel();
-    const int top = model->GetRequiredExperienceForLevel(target);
-    const int bottom = std::max(0, model->GetRequiredExperienceForLevel(target - 1));
-    const int experience = GetTargetExperience();
-    bar->SetValueWithoutNotify(
-        top <= bottom
-            ? 1.0f
-            : std::clamp(static_cast<float>(experience - bottom) / static_cast<float>(top - bottom), 0.0f, 1.0f));
+  if (GUI::DemoExperienceBar* bar = demoExperienceBar.Get(); bar != nullptr && model != nullptr) {
+    if (demoExperienceBarModel == nullptr || demoExperienceBarModel->ExperienceModel != model) {
+      demoExperienceBarModel = std::make_shared<GUI::DemoExperienceBarModel>(GetTargetLevel(), model);
+      bar->Show(demoExperienceBarModel);
+    }
+    demoExperienceBarModel->TargetLevel = GetTargetLevel();
+    demoExperienceBarModel->SetGainedExperience(grid != nullptr ? grid->GetGeneralExperience() : 0);
   }
   bool anySelected = false;
   if (grid != nullptr) {

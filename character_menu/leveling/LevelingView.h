@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character_menu/experience/DemoExperienceBar.h"
 #include "character_menu/leveling/LevelingViewData.h"
 #include "character_menu/leveling/RaiseLevelRequest.h"
 #include "character_menu/leveling/TrainingItemsGrid.h"
@@ -53,6 +54,7 @@ public:
   engine::Button* CloseButton() const { return closeButton.Get(); }
   engine::Text* TransitionText() const { return levelTransitionText.Get(); }
   engine::Text* TitleText() const { return titleText.Get(); }
+  GUI::DemoExperienceBar* DemoBar() const { return demoExperienceBar.Get(); }
 
 protected:
   void Awake() override;
@@ -71,8 +73,9 @@ protected:
   engine::Ref<TrainingItemsGrid> trainingItemsGrid;
   engine::Ref<engine::Text> levelTransitionText;
   engine::Ref<engine::Text> titleText;
-  // Where the selection would bring the bar: the target level's share filled.
-  engine::Ref<engine::Slider> demoExperienceBar;
+  // Where the selection would bring the bar, and what it plans.
+  engine::Ref<GUI::DemoExperienceBar> demoExperienceBar;
+  std::shared_ptr<GUI::DemoExperienceBarModel> demoExperienceBarModel;
   engine::Connection upgradedConnection;
   engine::Connection drinksConnection;
   engine::Connection popupClosedConnection;

@@ -36,9 +36,9 @@ CharacterGrid* CharacterGrid::Build(engine::GameObject& parent) {
   grid->backButton = Layout::Button(root, "BackButton", {-820.0f, 470.0f}, {200.0f, 90.0f}, &caption);
   caption->SetText("<");
   grid->femaleGenderToggle =
-      Layout::Toggle(root, "FemaleGenderToggle", {-110.0f, 360.0f}, {180.0f, 80.0f}, "CharacterMenu/Female");
+      Layout::Toggle(root, "FemaleGenderToggle", {-110.0f, 330.0f}, {180.0f, 80.0f}, "CharacterMenu/Female");
   grid->maleGenderToggle =
-      Layout::Toggle(root, "MaleGenderToggle", {110.0f, 360.0f}, {180.0f, 80.0f}, "CharacterMenu/Male");
+      Layout::Toggle(root, "MaleGenderToggle", {110.0f, 330.0f}, {180.0f, 80.0f}, "CharacterMenu/Male");
   engine::RectTransform* cards = Layout::Rect(root, "Cards", {0.0f, -110.0f}, {1800.0f, 760.0f});
   auto* layout = cards->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize({250.0f, 330.0f});
@@ -61,6 +61,25 @@ void CharacterGrid::Awake() {
   }
 }
 
+void CharacterGrid::SetTopBarView(GUI::TopBarView* value) {
+  topBarView = value;
+  if (value == nullptr) {
+    return;
+  }
+  for (const auto& label : {titleText, skinsText}) {
+    if (engine::Text* own = label.Get()) {
+      own->gameObject()->SetActive(false);
+    }
+  }
+  if (GUI::BarView* player = value->Bar()) {
+    player->gameObject()->SetActive(false);
+  }
+  if (engine::Button* back = backButton.Get()) {
+    back->gameObject()->SetAsLastSibling();
+  }
+  value->ShowCurrencies({ResourceType::SC, ResourceType::HC});
+}
+
 void CharacterGrid::Show(const Characters& characters) {
   BaseTargetViewer::Show(characters);
   Refresh();
@@ -70,12 +89,17 @@ void CharacterGrid::Show(const Characters& characters) {
   if (engine::Toggle* toggle = femaleGenderToggle.Get()) {
     EventCallbackExtensions::ReplaceListeners(toggle->OnValueChanged(), [this](bool on) { OnFemaleToggleChanged(on); });
   }
+  const std::string skinsTitle = LocalizationManager::GetFormatLocalizedString(
+      "CHARACTER_GRID_SKINS_TITLE", {DanceAttributesView::ToHexRgba(engine::Color{1.0f, 1.0f, 1.0f, 0.5f})});
   if (engine::Text* title = titleText.Get()) {
     title->SetText(LocalizationManager::GetLocalizedString("CHARACTER_GRID_DANCERS_TITLE"));
   }
   if (engine::Text* skins = skinsText.Get()) {
-    skins->SetText(LocalizationManager::GetFormatLocalizedString(
-        "CHARACTER_GRID_SKINS_TITLE", {DanceAttributesView::ToHexRgba(engine::Color{1.0f, 1.0f, 1.0f, 0.5f})}));
+    skins->SetText(skinsTitle);
+  }
+  if (GUI::TopBarView* bar = topBarView.Get()) {
+    bar->SetSceneName(LocalizationManager::GetLocalizedString("CHARACTER_GRID_DANCERS_TITLE"));
+    bar->SetSecondLabel(skinsTitle);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/ui/BaseTargetViewer.h"
 #include "foundation/ui/ViewSpawner.h"
+#include "menus/topbar/TopBarView.h"
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,10 @@ public:
   engine::Toggle* MaleToggle() const { return maleGenderToggle.Get(); }
   engine::Toggle* FemaleToggle() const { return femaleGenderToggle.Get(); }
   engine::Button* BackButton() const { return backButton.Get(); }
+  // The scene's top bar over the grid: it takes the grid's title and second label and shows the
+  // currencies; the back button keeps the player bar's corner.
+  void SetTopBarView(GUI::TopBarView* value);
+  GUI::TopBarView* TopBar() const { return topBarView.Get(); }
   bool IsMaleFilterOn() const { return isMaleFilterOn; }
   bool IsFemaleFilterOn() const { return isFemaleFilterOn; }
 
@@ -50,6 +55,7 @@ private:
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> skinsText;
+  engine::Ref<GUI::TopBarView> topBarView;
   engine::Ref<Common::GUI::ViewSpawner> characterViewSpawner;
   std::vector<DancerCharacterView*> characterViews;
   std::vector<engine::Connection> cardConnections;

@@ -5,6 +5,7 @@
 #include "character_menu/cards/CharacterAttributesView.h"
 #include "character_menu/cards/CharacterQualificationView.h"
 #include "character_menu/equipment/EquipmentView.h"
+#include "character_menu/experience/ExperienceBar.h"
 #include "character_menu/leveling/CharacterLevelingView.h"
 #include "character_menu/leveling/LevelingViewCharacterAbilityState.h"
 #include "character_menu/leveling/LevelingViewCharacterExperienceState.h"
@@ -86,9 +87,9 @@ CharacterMenu* CharacterMenu::Build() {
   menu->characterAttributesView = CharacterAttributesView::Build(detail, {-640.0f, 40.0f});
   menu->characterQualificationView = CharacterQualificationView::Build(detail, {-640.0f, -420.0f});
   menu->equipmentView = EquipmentView::Build(detail, {700.0f, 40.0f});
-  menu->powerText = Layout::Label(detail, "PowerText", {40.0f, 400.0f}, {520.0f, 70.0f}, 48.0f);
+  menu->powerText = Layout::Label(detail, "PowerText", {40.0f, 340.0f}, {520.0f, 70.0f}, 48.0f);
   menu->characterSexImage =
-      Layout::Picture(detail, "SexImage", {-270.0f, 400.0f}, {64.0f, 64.0f}, menu->femaleSexImage);
+      Layout::Picture(detail, "SexImage", {-270.0f, 340.0f}, {64.0f, 64.0f}, menu->femaleSexImage);
   engine::Text* caption = nullptr;
   menu->characterPracticeButton =
       Layout::Button(detail, "CharacterPracticeButton", {-140.0f, -470.0f}, {340.0f, 96.0f}, &caption);
@@ -96,9 +97,25 @@ CharacterMenu* CharacterMenu::Build() {
   menu->abilityPracticeButton =
       Layout::Button(detail, "AbilityPracticeButton", {220.0f, -470.0f}, {340.0f, 96.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_CHARACTER_ABILITY_LEVEL_UP"));
+  // The dancer's level and ability level, each over its practice button.
+  for (const bool ability : {false, true}) {
+    const float x = ability ? 220.0f : -140.0f;
+    engine::Slider* slider =
+        Layout::ProgressBar(detail, ability ? "SmallAbilityBar" : "SmallExperienceBar", {x, -396.0f}, {300.0f, 22.0f});
+    auto* bar = slider->gameObject()->AddComponent<GUI::ExperienceBar>();
+    bar->SetHideOnAwake(false);
+    bar->SetExperienceSlider(slider);
+    bar->SetCurrentLevelText(Layout::Label(detail, ability ? "SmallAbilityLevel" : "SmallExperienceLevel", {x, -362.0f},
+                                           {300.0f, 40.0f}, 28.0f));
+    (ability ? menu->smallCharacterAbilityBar : menu->smallCharacterExperienceBar) = bar;
+  }
   menu->titleText = Layout::Label(detail, "Title", {0.0f, 490.0f}, {800.0f, 80.0f}, 56.0f);
   menu->backButton = Layout::Button(detail, "BackButton", {-820.0f, 470.0f}, {200.0f, 90.0f}, &caption);
   caption->SetText("<");
+  engine::Button* home = Layout::Button(detail, "HomeButton", {-610.0f, 470.0f}, {180.0f, 90.0f}, &caption);
+  caption->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_HOME"));
+  menu->homeButton = home->gameObject()->AddComponent<GUI::HomeButton>();
+  menu->homeButton->SetButton(home);
   menu->levelingView = LevelingView::Build<CharacterLevelingView>(*root);
   menu->characterGrid = CharacterGrid::Build(*root);
   return menu;
@@ -153,6 +170,13 @@ void CharacterMenu::Start() {
   }
   if (engine::Text* title = titleText.Get()) {
     title->SetText(LocalizationManager::GetLocalizedString("CHARACTER_MENU_TITLE"));
+  }
+  if (GUI::TopBarView* bar = topBarView.Get()) {
+    bar->ShowCurrencies({ResourceType::SC, ResourceType::HC});
+    bar->SetSceneName(LocalizationManager::GetLocalizedString("CHARACTER_MENU_TITLE"));
+  }
+  if (GUI::HomeButton* home = homeButton.Get()) {
+    homeConnection = home->HomeButtonClicked.Connect([this] { OnHomeButtonClicked(); });
   }
   if (EquipmentView* equipment = equipmentView.Get()) {
     connections.Add(equipment->OnPersonnelUpgradeClickedEvent.Connect(
@@ -237,12 +261,47 @@ void CharacterMenu::SelectCharacter(const std::shared_ptr<Character>& character)
   avatar->Init(Account(), character);
 }
 
+void CharacterMenu::SetTopBars(GUI::TopBarView* detail, GUI::TopBarView* grid) {
+  topBarView = detail;
+  if (detail != nullptr) {
+    if (engine::Text* title = titleText.Get()) {
+      title->gameObject()->SetActive(false);
+    }
+    // The back and home buttons keep the player bar's corner, in front of the strip.
+    if (GUI::BarView* player = detail->Bar()) {
+      player->gameObject()->SetActive(false);
+    }
+    if (engine::Button* back = backButton.Get()) {
+      back->gameObject()->SetAsLastSibling();
+    }
+    if (GUI::HomeButton* home = homeButton.Get()) {
+      home->gameObject()->SetAsLastSibling();
+    }
+  }
+  if (CharacterGrid* shown = characterGrid.Get()) {
+    shown->SetTopBarView(grid);
+  }
+}
+
+void CharacterMenu::OnHomeButtonClicked() {
+  homeConnection = {};
+  if (const auto tutorials = Tutorials(); tutorials != nullptr && tutorials->CompleteTutorial(HOME_TUTORIAL)) {
+    tutorials->CommitTutorials();
+  }
+}
+
 void CharacterMenu::OnCharacterInitialized() {
   avatarReady = {};
   const auto& character = selectedCharacter;
   if (character == nullptr) {
     CloseClickPreventer();
     return;
+  }
+  if (GUI::ExperienceBar* bar = smallCharacterExperienceBar.Get()) {
+    bar->Show(std::shared_ptr<BaseExperienceModel>(character, &character->ExperienceModel));
+  }
+  if (GUI::ExperienceBar* bar = smallCharacterAbilityBar.Get()) {
+    bar->Show(std::shared_ptr<BaseExperienceModel>(character, &character->AbilityExperienceModel));
   }
   const auto record = character->GetCharacterRecord();
   if (engine::Image* sex = characterSexImage.Get()) {
@@ -525,6 +584,7 @@ void CharacterMenu::Back() {
 
 void CharacterMenu::OnDestroy() {
   lifeToken.Invalidate();
+  homeConnection = {};
   connections.DisconnectAll();
   avatarReady = {};
   upgradedConnection = {};

@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/topbar/HomeButton.h"
+#include "menus/topbar/TopBarView.h"
 #include "progression/common/PersonnelType.h"
 
 #include <memory>
@@ -20,6 +22,9 @@ namespace Marivel {
 
 namespace Dancers {
 class PlayerAvatarCharacter;
+}
+namespace GUI {
+class ExperienceBar;
 }
 class Character;
 class CharacterAttributesView;
@@ -38,6 +43,7 @@ class PlayerAccount;
 class CharacterMenu : public engine::Component {
 public:
   static constexpr const char* SCENE_NAME = "CharacterMenu";
+  static constexpr int HOME_TUTORIAL = 52;
   static constexpr float LOADING_VIEW_HIDE_DELAY = 0.5f;
 
   // The whole scene under a new canvas.
@@ -48,6 +54,7 @@ public:
   bool IsGridShown() const;
 
   CharacterGrid* Grid() const { return characterGrid.Get(); }
+  engine::GameObject* DetailRoot() const { return detailRoot.Get(); }
   CharacterLevelingView* Leveling() const { return levelingView.Get(); }
   CharacterAttributesView* AttributesView() const { return characterAttributesView.Get(); }
   CharacterQualificationView* QualificationView() const { return characterQualificationView.Get(); }
@@ -70,6 +77,13 @@ public:
   void OnEquipmentChanged();
   void Back();
   void RefreshPowerText();
+  // The scene's top bar over the detail view (the menu's title and currencies take its strip; the
+  // own title goes) and the grid's.
+  void SetTopBars(GUI::TopBarView* detail, GUI::TopBarView* grid);
+  GUI::TopBarView* TopBar() const { return topBarView.Get(); }
+  GUI::HomeButton* Home() const { return homeButton.Get(); }
+  GUI::ExperienceBar* SmallExperienceBar() const { return smallCharacterExperienceBar.Get(); }
+  GUI::ExperienceBar* SmallAbilityBar() const { return smallCharacterAbilityBar.Get(); }
 
 protected:
   void Awake() override;
@@ -87,7 +101,14 @@ private:
   // The stage avatar is drawn over the interface, so it steps off while a panel or dialog covers it.
   void RefreshStageVisibility();
 
+  void OnHomeButtonClicked();
+
   engine::Ref<engine::Canvas> canvas;
+  engine::Ref<GUI::TopBarView> topBarView;
+  engine::Ref<GUI::HomeButton> homeButton;
+  engine::Ref<GUI::ExperienceBar> smallCharacterExperienceBar;
+  engine::Ref<GUI::ExperienceBar> smallCharacterAbilityBar;
+  engine::Connection homeConnection;
   engine::Ref<CharacterGrid> characterGrid;
   engine::Ref<CharacterLevelingView> levelingView;
   engine::Ref<CharacterAttributesView> characterAttributesView;

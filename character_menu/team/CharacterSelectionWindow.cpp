@@ -1,28 +1,33 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 
 #include "backend/friends/FriendsListLoader.h"
-#include "progression/extensions/GenericCollectionExtensions.h"
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/tables/ModeUnlockTable.h"
 #include "foundation/tables/TDB.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/MenuAccount.h"
-#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
-#include "hud/tutorial/TutorialManager.h"
+#include "menus/layout/MenuLayout.h"
 #include "platform/tween/Tweens.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/CharacterInventoryItem.h"
 #include "progression/catalog/ItemsCatalog.h"
 #include "progression/chapters/LevelsDatabase.h"
+#include "progression/extensions/GenericCollectionExtensions.h"
 
 #include <algorithm>
 
@@ -68,11 +73,11 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
       PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 480.0f}, {260.0f, 90.0f}, &backCaption);
   backCaption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey("ROAD_BACK_BUTTON");
 
-  MainMenu::MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f,
-                                "CHARACTERSELECTIONWINDOW_OWNDANCERS");
+  MenuLayout::Caption(root, "OwnCaption", {-560.0f, 380.0f}, {660.0f, 50.0f}, 30.0f,
+                      "CHARACTERSELECTIONWINDOW_OWNDANCERS");
   window->charactersParent = Grid(root, "Characters", {-560.0f, 110.0f}, {664.0f, 536.0f}, 3);
-  MainMenu::MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f,
-                                "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
+  MenuLayout::Caption(root, "FriendsCaption", {-560.0f, -190.0f}, {660.0f, 50.0f}, 30.0f,
+                      "CHARACTERSELECTIONWINDOW_FRIENDSHELP");
   window->friendsParent = Grid(root, "Friends", {-560.0f, -360.0f}, {664.0f, 270.0f}, 3);
 
   auto* spot = PopupLayout::Rect(root, "Spotlight", {120.0f, 140.0f}, {620.0f, 560.0f})
@@ -80,8 +85,18 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
                    ->AddComponent<engine::Image>();
   spot->SetSprite("Road/Spotlight");
   spot->SetRaycastTarget(false);
-  engine::RectTransform* frame = PopupLayout::Rect(root, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
-  window->pairFrame = frame->gameObject();
+  // The dancers are drawn in front of the interface from a frame in screen space: the frame lives on
+  // an overlay of its own that draws nothing else, shown while the window is.
+  engine::GameObject* pairRoot = engine::GameObject::Create("CharacterSelectionPair");
+  pairRoot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
+  pairRoot->AddComponent<engine::Canvas>();
+  auto* pairScaler = pairRoot->AddComponent<engine::CanvasScaler>();
+  pairScaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  pairScaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
+  pairScaler->SetMatchWidthOrHeight(1.0f);
+  engine::RectTransform* frame = PopupLayout::Rect(*pairRoot, "Pair", {120.0f, 140.0f}, {620.0f, 560.0f});
+  window->pairFrame = pairRoot;
+  pairRoot->SetActive(false);
   window->charactersPairView = Dancers::CharactersPairView::Build(*frame);
   for (int i = 0; i < 2; ++i) {
     const Sexes sex = i == 0 ? Sexes::Female : Sexes::Male;
@@ -93,8 +108,8 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
 
   engine::RectTransform* buffs = PopupLayout::Rect(root, "Boosters", {660.0f, 140.0f}, {380.0f, 420.0f});
   window->buffsPanel = buffs->gameObject();
-  MainMenu::MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f,
-                                "CHARACTERSELECTIONWINDOW_BOOSTERS");
+  MenuLayout::Caption(*buffs->gameObject(), "BoostersCaption", {0.0f, 185.0f}, {380.0f, 50.0f}, 30.0f,
+                      "CHARACTERSELECTIONWINDOW_BOOSTERS");
   const BuffType kinds[] = {BuffType::Miss, BuffType::Perfect, BuffType::Score, BuffType::Combo};
   const char* names[] = {"MissBuff", "PerfectBuff", "ScoreBuff", "ComboBuff"};
   for (int i = 0; i < 4; ++i) {
@@ -114,6 +129,23 @@ CharacterSelectionWindow* CharacterSelectionWindow::Build(engine::GameObject& pa
   window->startText = startCaption;
   root.SetActive(false);
   return window;
+}
+
+void CharacterSelectionWindow::SetTopBarView(GUI::TopBarView* value) {
+  topBarView = value;
+  if (value == nullptr) {
+    return;
+  }
+  if (engine::Text* title = titleText.Get()) {
+    title->gameObject()->SetActive(false);
+  }
+  if (GUI::BarView* player = value->Bar()) {
+    player->gameObject()->SetActive(false);
+  }
+  // The back button stays in front of the strip.
+  if (engine::Button* back = backButton.Get()) {
+    back->gameObject()->SetAsLastSibling();
+  }
 }
 
 Sexes CharacterSelectionWindow::SexOf(const std::shared_ptr<Character>& character) {
@@ -174,6 +206,9 @@ void CharacterSelectionWindow::Awake() {
 
 void CharacterSelectionWindow::Show() {
   BaseViewer::Show();
+  if (engine::GameObject* pair = pairFrame.Get()) {
+    pair->SetActive(true);
+  }
   if (engine::Button* button = backButton.Get()) {
     button->OnClick().RemoveAllListeners();
     button->OnClick().AddListener([this] { OnBackButton(); });
@@ -228,7 +263,9 @@ void CharacterSelectionWindow::Show() {
     }
   }
   MenuTutorials::Show(131);
-  if (engine::Text* title = titleText.Get()) {
+  if (GUI::TopBarView* bar = topBarView.Get()) {
+    bar->SetSceneName(LocalizationManager::GetLocalizedString("CHARACTERSELECTIONWINDOW_WINDOWTITLE"));
+  } else if (engine::Text* title = titleText.Get()) {
     title->SetText(LocalizationManager::GetLocalizedString("CHARACTERSELECTIONWINDOW_WINDOWTITLE"));
   }
 }
@@ -500,9 +537,26 @@ void CharacterSelectionWindow::OnBackButton() {
 }
 
 void CharacterSelectionWindow::OnInfoButton() {
-  // The boosters' description dialog comes with the reward screens; until then the tap only logs.
-  engine::Debug::LogWarning(
-      "CharacterSelectionWindow: the boosters' description dialog is not available in this build");
+  const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+  CHECK_OR_RETURN_VOID(dialogs != nullptr);
+  std::vector<std::string> ids;
+  for (const auto& item : ItemsCatalog::GetAllItemsOfType(ItemType::Buff)) {
+    if (item != nullptr) {
+      ids.push_back(item->Item().ItemId);
+    }
+  }
+  // The title stands as it is written.
+  infoPopup = dialogs->OpenItemsDescriptionPopup("Boosters", ids, nullptr);
+  // The dancers are drawn in front of every panel: they step off while the description is open.
+  if (ItemsDescriptionPopup* popup = infoPopup.Get(); popup != nullptr && pairFrame.Get() != nullptr) {
+    pairFrame->SetActive(false);
+    engine::Ref<CharacterSelectionWindow> self(this);
+    popup->OnDialogClosedEvent().Add([self] {
+      if (CharacterSelectionWindow* window = self.Get(); window != nullptr && window->pairFrame.Get() != nullptr) {
+        window->pairFrame->SetActive(true);
+      }
+    });
+  }
 }
 
 void CharacterSelectionWindow::Hide() {
@@ -510,6 +564,13 @@ void CharacterSelectionWindow::Hide() {
     if (button != nullptr) {
       button->OnClick().RemoveAllListeners();
     }
+  }
+  if (ItemsDescriptionPopup* popup = infoPopup.Get(); popup != nullptr && !popup->IsClosed()) {
+    popup->Close();
+  }
+  infoPopup = nullptr;
+  if (engine::GameObject* pair = pairFrame.Get()) {
+    pair->SetActive(false);
   }
   ClearTiles(characterViews);
   ClearTiles(friendsCharacterViews);

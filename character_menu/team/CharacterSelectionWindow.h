@@ -11,6 +11,8 @@
 #include "foundation/tables/Sexes.h"
 #include "foundation/ui/BaseViewer.h"
 #include "menus/chapters/ICharacterSelectionWindow.h"
+#include "menus/rewards/ItemsDescriptionPopup.h"
+#include "menus/topbar/TopBarView.h"
 
 #include <map>
 #include <memory>
@@ -53,6 +55,12 @@ public:
   engine::Text* StartText() const { return startText.Get(); }
   engine::Text* PowerText() const { return powerText.Get(); }
   ScoreProjectionView* Projection() const { return scoreProjectionView.Get(); }
+  // The scene's top bar inside the window: it carries the title (the window's own label goes) and
+  // the scene's currencies; the back button keeps the player bar's corner.
+  void SetTopBarView(GUI::TopBarView* value);
+  GUI::TopBarView* TopBar() const { return topBarView.Get(); }
+  ItemsDescriptionPopup* InfoPopup() const { return infoPopup.Get(); }
+  engine::Button* InfoButton() const { return infoButton.Get(); }
   Dancers::CharactersPairView* PairView() const { return charactersPairView.Get(); }
 
   // Tile handlers, public for the window's tests.
@@ -99,6 +107,9 @@ private:
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Button> startButton;
   engine::Ref<engine::Button> infoButton;
+  // The boosters' description opened from the window, closed with it.
+  engine::Ref<ItemsDescriptionPopup> infoPopup;
+  engine::Ref<GUI::TopBarView> topBarView;
   engine::Ref<engine::Text> startText;
   engine::Ref<engine::Text> powerText;
   engine::Ref<engine::Text> titleText;

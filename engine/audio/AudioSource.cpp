@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/animation/PlaybackRegistry.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/time/GameClock.h"
@@ -111,7 +112,7 @@ void AudioSource::MixInto(float* out, int frames, int channels, int sampleRate) 
   if (!Sounding() || !clip->HasData() || volume <= 0.0f) {
     return;
   }
-  const float gain = volume * (output ? output->Gain() : 1.0f);
+  const float gain = volume * (output ? output->Gain() : 1.0f) * AudioListener::Volume();
   if (gain <= 0.0f) {
     return;
   }

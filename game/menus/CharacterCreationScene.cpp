@@ -9,7 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "foundation/ui/ViewSpawner.h"
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
+#include "platform/vcam/CameraBrain.h"
+#include "platform/vcam/VirtualCamera.h"
 
 namespace Marivel::Game {
 
@@ -101,6 +103,20 @@ void CharacterCreationScene::Build(engine::Scene&) {
   scene.acceptButton = MenuLayout::Button(p, "AcceptButton", {0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 120.0f},
                                           "CHARACTER_CREATION_ACCEPT", &acceptCaption, 46.0f);
   acceptCaption->SetColor(MenuColors::Gold);
+
+  // The opening move: from a wide view of the stage to the dancers' height, eased over a second.
+  engine::GameObject* rig = engine::GameObject::Create("CreationCameras");
+  engine::GameObject* live = engine::GameObject::Create("CreationCamera", rig);
+  scene.cameraBrain = live->AddComponent<platform::vcam::CameraBrain>();
+  scene.cameraBrain->SetDefaultBlend({platform::vcam::BlendStyle::EaseInOut, 1.0f});
+  engine::GameObject* wide = engine::GameObject::Create("FirstBlendCamera", rig);
+  wide->transform()->SetLocalPosition({0.0f, 4.0f, -16.0f});
+  scene.firstBlendCamera = wide->AddComponent<platform::vcam::VirtualCamera>();
+  scene.firstBlendCamera->SetPriority(10);
+  engine::GameObject* close = engine::GameObject::Create("SecondBlendCamera", rig);
+  close->transform()->SetLocalPosition({0.0f, 1.6f, -9.0f});
+  scene.secondBlendCamera = close->AddComponent<platform::vcam::VirtualCamera>();
+  scene.secondBlendCamera->SetPriority(9);
 
   root->AddComponent<CharacterCreation::CharacterCreationMenu>()->Setup(scene);
 }

@@ -6,7 +6,7 @@
 #include "foundation/ui/ViewSpawner.h"
 #include "foundation/widgets/CurrencyView.h"
 #include "foundation/widgets/EnergyView.h"
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
 #include "menus/topbar/BarView.h"
 #include "menus/topbar/TopBarView.h"
 

@@ -1,10 +1,13 @@
 #include "game/profile/ProfileComposition.h"
 
+#include "character_menu/experience/ExperienceBar.h"
 #include "character_menu/tiles/BuffView.h"
 #include "character_menu/tiles/SelectableCharacterView.h"
 #include "engine/core/Check.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/popups/PopupLayout.h"
+#include "menus/layout/MenuLayout.h"
 #include "menus/profile/CharactersTabContentView.h"
 #include "menus/profile/ImageSelectionPopup.h"
 #include "menus/profile/MultiplayerTabContentView.h"
@@ -34,17 +37,32 @@ std::vector<Tabs::TabData> ProfileTabs() {
           {"PROFILE_TAB_DANCERS", CharactersTabContentView::TEMPLATE}};
 }
 
+// The level bar of the panel and the account page: the track with its fill, the experience within
+// the level over it.
+GUI::IExperienceBarView* ExperienceBarOn(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
+                                         engine::Vector2 size) {
+  engine::RectTransform* rect = PopupLayout::Rect(parent, name, position, size);
+  engine::Slider* slider = MenuLayout::Bar(rect, MenuColors::Cyan);
+  engine::Text* value = MenuLayout::Label(MenuLayout::Stretched(*rect->gameObject(), "ExperienceValue"), size.y * 0.7f,
+                                          engine::TextAlignment::Center);
+  auto* bar = rect->gameObject()->AddComponent<GUI::ExperienceBar>();
+  bar->SetHideOnAwake(false);
+  bar->SetExperienceSlider(slider);
+  bar->SetExperienceValueText(value);
+  return bar;
+}
+
 } // namespace
 
 void ProfileComposition::Register() {
   ImageSelectionPopup::RegisterTemplate();
   PlayerProfileDialog::RegisterTabButtonTemplate();
   RegisterOnce(ProfileTabContentView::TEMPLATE, [](engine::GameObject& root) {
-    ProfileTabContentView::BuildTemplate(root,
-                                         [](engine::GameObject& parent, const std::string& name,
-                                            engine::Vector2 position) -> ProfileTabContentView::BoosterCell* {
-                                           return BuffView::Build(parent, name, position);
-                                         });
+    ProfileTabContentView::BuildTemplate(
+        root,
+        [](engine::GameObject& parent, const std::string& name, engine::Vector2 position)
+            -> ProfileTabContentView::BoosterCell* { return BuffView::Build(parent, name, position); },
+        &ExperienceBarOn);
   });
   RegisterOnce(SingleplayerTabContentView::TEMPLATE, &SingleplayerTabContentView::BuildTemplate);
   RegisterOnce(MultiplayerTabContentView::TEMPLATE, &MultiplayerTabContentView::BuildTemplate);
@@ -55,7 +73,7 @@ void ProfileComposition::Register() {
     SelectableCharacterView::BuildOn(root);
   });
   RegisterOnce(PlayerProfileDialog::TEMPLATE,
-               [](engine::GameObject& root) { PlayerProfileDialog::Build(root, ProfileTabs()); });
+               [](engine::GameObject& root) { PlayerProfileDialog::Build(root, ProfileTabs(), &ExperienceBarOn); });
 }
 
 PlayerProfileDialog* ProfileComposition::PanelUnder(engine::GameObject& canvas) {

@@ -5,23 +5,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/ui/ViewSpawner.h"
+#include "game/menus/TopBarLayout.h"
 #include "menus/chapters/ChapterPopup.h"
 #include "menus/chapters/ChaptersMenu.h"
 #include "menus/chapters/LevelDetailsPopup.h"
 #include "menus/chapters/LevelView.h"
-#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/PagingScroll.h"
 #include "menus/dironudezez/DanceValleyMenu.h"
+#include "menus/layout/MenuLayout.h"
 #include "menus/pickers/DifficultyLevelSelectionView.h"
 #include "menus/pickers/QTESelectionView.h"
+#include "menus/topbar/TopBarView.h"
 
 namespace Marivel::Game {
 
@@ -53,6 +55,25 @@ void Backdrop(engine::GameObject& root, const std::string& sprite) {
   image->SetRaycastTarget(false);
 }
 
+// The strip over a road screen: its title and the currencies the screen shows, the back button in
+// the player bar's corner (the main menu is where the player bar opens the profile).
+GUI::TopBarView* RoadTopBar(engine::GameObject& parent, int siblingIndex) {
+  GUI::TopBarView* bar = TopBarLayout::Build(parent);
+  if (GUI::BarView* player = bar->Bar()) {
+    player->gameObject()->SetActive(false);
+  }
+  // The title keeps the middle: the energies sit right of it, beside the currencies.
+  if (engine::GameObject* energies = bar->gameObject()->FindChild("Energies")) {
+    if (auto* rect = energies->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({-790.0f, 0.0f});
+    }
+  }
+  if (siblingIndex >= 0) {
+    bar->gameObject()->SetSiblingIndex(siblingIndex);
+  }
+  return bar;
+}
+
 } // namespace
 
 void RoadScenes::BuildChaptersMenu(engine::Scene&) {
@@ -67,10 +88,8 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
   engine::RectTransform* carouselPanel = PopupLayout::Stretched(*content->gameObject(), "CarouselPanel");
   parts.carouselPanel = carouselPanel;
   parts.carouselFade = carouselPanel->gameObject()->AddComponent<engine::CanvasGroup>();
-  parts.chapterTopBarTitle =
-      PopupLayout::Label(*carouselPanel->gameObject(), "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
-  parts.backButton = MainMenu::MenuLayout::CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f},
-                                                         {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+  parts.backButton = MenuLayout::CaptionButton(*carouselPanel->gameObject(), "BackButton", {-780.0f, 470.0f},
+                                               {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The drag area spans the screen's width; the cards glide inside it.
   engine::RectTransform* carouselRect =
       PopupLayout::Rect(*carouselPanel->gameObject(), "Carousel", {0.0f, -30.0f}, {1920.0f, 760.0f});
@@ -91,7 +110,12 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
 
   parts.chapterPopup = Scripts::ChaptersMenu::ChapterPopup::Build(*root);
   parts.levelDetailsPopup = MainMenu::LevelDetailsPopup::Build(*root);
-  parts.characterSelectionWindow = CharacterSelectionWindow::Build(*root);
+  CharacterSelectionWindow* window = CharacterSelectionWindow::Build(*root);
+  parts.characterSelectionWindow = window;
+  // Under the carousel's back button, over the backdrop.
+  parts.chapterTopBarView = RoadTopBar(*root, 1);
+  window->SetTopBarView(RoadTopBar(*window->gameObject(), -1));
+  parts.topBarViews = {parts.chapterTopBarView, window->TopBar()};
 
   auto* menu = root->AddComponent<MainMenu::ChaptersMenu>();
   menu->SetParts(parts);
@@ -104,9 +128,9 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
 
   MainMenu::DanceValleyMenu::Parts parts;
   parts.canvas = canvas;
-  parts.title = PopupLayout::Label(*root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
+  parts.topBarView = RoadTopBar(*root, -1);
   parts.backButton =
-      MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
+      MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
 
   engine::RectTransform* list = PopupLayout::Rect(*root, "Songs", {-520.0f, -40.0f}, {460.0f, 760.0f});
   auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -138,18 +162,21 @@ void RoadScenes::BuildDanceValley(engine::Scene&) {
       MainMenu::DifficultyLevelSelectionView::Build(*pickers->gameObject(), "DifficultySelection");
   parts.difficultySelection->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition({250.0f, 0.0f});
   parts.difficultySelection->gameObject()->GetComponent<engine::RectTransform>()->SetLocalScale({0.7f, 0.7f, 1.0f});
-  parts.confirmButton = MainMenu::MenuLayout::CaptionButton(body, "ConfirmButton", {230.0f, -320.0f}, {400.0f, 110.0f},
-                                                            "DANCE_VALLEY_PLAY_BUTTON");
+  parts.confirmButton =
+      MenuLayout::CaptionButton(body, "ConfirmButton", {230.0f, -320.0f}, {400.0f, 110.0f}, "DANCE_VALLEY_PLAY_BUTTON");
   engine::RectTransform* look =
       PopupLayout::Rect(*parts.confirmButton->gameObject(), "EnabledLook", {0.0f, 0.0f}, {420.0f, 130.0f});
   auto* glow = look->gameObject()->AddComponent<engine::Image>();
   glow->SetSprite("Road/TileHighlight");
   glow->SetRaycastTarget(false);
   parts.confirmEnabledLook = look->gameObject();
-  parts.purchaseButton = MainMenu::MenuLayout::CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f},
-                                                             {400.0f, 110.0f}, "", &parts.purchaseText);
+  parts.purchaseButton =
+      MenuLayout::CaptionButton(body, "PurchaseButton", {-230.0f, -320.0f}, {400.0f, 110.0f}, "", &parts.purchaseText);
 
-  parts.characterSelectionWindow = CharacterSelectionWindow::Build(*root);
+  CharacterSelectionWindow* window = CharacterSelectionWindow::Build(*root);
+  window->SetTopBarView(RoadTopBar(*window->gameObject(), -1));
+  parts.characterSelectionWindow = window;
+  parts.windowTopBarView = window->TopBar();
   auto* menu = root->AddComponent<MainMenu::DanceValleyMenu>();
   menu->SetParts(parts);
 }

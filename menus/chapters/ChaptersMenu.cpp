@@ -127,8 +127,13 @@ void ChaptersMenu::Awake() {
     levelSelectedSubscription =
         popup->OnLevelSelectedEvent.Add([this](const GameLevelPtr& level) { OnLevelSelected(level); });
   }
-  if (engine::Text* title = parts.chapterTopBarTitle) {
-    title->SetText(LocalizationManager::GetLocalizedString("CHAPTERS_MENU_TITLE"));
+  for (GUI::TopBarView* bar : parts.topBarViews) {
+    if (bar != nullptr) {
+      bar->ShowCurrencies(currencies);
+    }
+  }
+  if (GUI::TopBarView* bar = parts.chapterTopBarView) {
+    bar->SetSceneName(LocalizationManager::GetLocalizedString("CHAPTERS_MENU_TITLE"));
   }
   MenuSounds::PlayMusic(MenuSounds::MENU_MUSIC);
 }

@@ -12,6 +12,7 @@
 #include "menus/chapters/ICharacterSelectionWindow.h"
 #include "menus/chapters/LevelDetailsPopup.h"
 #include "menus/chapters/PagingScroll.h"
+#include "menus/topbar/TopBarView.h"
 #include "platform/rx/IDisposable.h"
 #include "progression/chapters/Chapter.h"
 #include "progression/common/ResourceType.h"
@@ -43,7 +44,9 @@ public:
     engine::Button* backButton = nullptr;
     engine::RectTransform* carouselPanel = nullptr;
     engine::CanvasGroup* carouselFade = nullptr;
-    engine::Text* chapterTopBarTitle = nullptr;
+    // The scene's own top bar (its title is the menu's) and every top bar the scene shows.
+    GUI::TopBarView* chapterTopBarView = nullptr;
+    std::vector<GUI::TopBarView*> topBarViews;
   };
   void SetParts(const Parts& value);
 

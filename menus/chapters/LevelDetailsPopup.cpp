@@ -10,10 +10,10 @@
 #include "hud/settings/LiveSettingsDialog.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/chapters/AdditionalLevelRewardsPopup.h"
-#include "menus/chapters/MenuLayout.h"
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
 #include "menus/chapters/PanelSlide.h"
+#include "menus/layout/MenuLayout.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
 

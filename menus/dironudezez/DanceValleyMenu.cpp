@@ -75,8 +75,13 @@ void DanceValleyMenu::Awake() {
       parts.canvas->SetWorldCamera(app->UICamera());
     }
   }
-  if (parts.title != nullptr) {
-    parts.title->SetText(LocalizationManager::GetLocalizedString("DANCE_VALLEY_TITLE"));
+  if (parts.topBarView != nullptr) {
+    parts.topBarView->SetSceneName(LocalizationManager::GetLocalizedString("DANCE_VALLEY_TITLE"));
+  }
+  for (GUI::TopBarView* bar : {parts.topBarView, parts.windowTopBarView}) {
+    if (bar != nullptr) {
+      bar->ShowCurrencies(topBarResources);
+    }
   }
   if (parts.qteSelection != nullptr) {
     qteSubscription = parts.qteSelection->OnQTEModeSelectedEvent.Add([this](QTEType type) { OnQTEModeSelected(type); });

@@ -13,6 +13,7 @@
 #include "menus/chapters/LevelView.h"
 #include "menus/pickers/DifficultyLevelSelectionView.h"
 #include "menus/pickers/QTESelectionView.h"
+#include "menus/topbar/TopBarView.h"
 #include "progression/chapters/Chapter.h"
 #include "progression/common/ResourceType.h"
 
@@ -32,7 +33,9 @@ class DanceValleyMenu : public engine::Component {
 public:
   struct Parts {
     engine::Canvas* canvas = nullptr;
-    engine::Text* title = nullptr;
+    // The scene's top bar (titled with the mode) and the selection window's.
+    GUI::TopBarView* topBarView = nullptr;
+    GUI::TopBarView* windowTopBarView = nullptr;
     QTESelectionView* qteSelection = nullptr;
     DifficultyLevelSelectionView* difficultySelection = nullptr;
     engine::Button* confirmButton = nullptr;

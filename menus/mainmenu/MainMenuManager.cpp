@@ -4,6 +4,7 @@
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/user/PlayFabUserManager.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "foundation/connectivity/InternetReachabilityService.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
+#include "foundation/events/BroadcastedGUI.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
@@ -22,7 +24,6 @@
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "menus/quests/QuestsWindowPopup.h"
-#include "foundation/events/BroadcastedGUI.h"
 #include "progression/account/PlayerAccount.h"
 
 #include <algorithm>
@@ -126,6 +127,8 @@ void MainMenuManager::Awake() {
   }
   player = applicationManager != nullptr ? applicationManager->PlayerAccountAs<PlayerAccount>() : nullptr;
   if (applicationManager != nullptr) {
+    const auto& settings = applicationManager->GetApplicationSettings();
+    engine::AudioListener::SetVolume(settings.IsSoundsOn ? settings.Volume : 0.0f);
     applicationManager->CurrentGameMode = GameMode::None;
     applicationManager->SelectedStageId = -1;
     applicationManager->IsTutorialMode = false;

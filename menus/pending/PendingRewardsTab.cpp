@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "menus/market/EconomyLayout.h"
@@ -15,7 +16,8 @@ using Manager = PlayFabPendingRewardsManager;
 
 namespace {
 constexpr float ROW_STEP = 130.0f;
-constexpr float FIRST_ROW_Y = 230.0f;
+constexpr float LIST_WIDTH = 1600.0f;
+constexpr float LIST_HEIGHT = 520.0f;
 } // namespace
 
 void PendingRewardsTab::BuildTemplate(engine::GameObject& root) {
@@ -23,7 +25,18 @@ void PendingRewardsTab::BuildTemplate(engine::GameObject& root) {
   rect->SetSizeDelta({1760.0f, 760.0f});
   rect->SetAnchoredPosition({0.0f, -90.0f});
   auto* tab = root.AddComponent<PendingRewardsTab>();
-  tab->rowsContent = PopupLayout::Rect(root, "Rows", {0.0f, 0.0f}, {1600.0f, 700.0f})->gameObject();
+  // The rows scroll inside their window; as many as the backend holds.
+  engine::RectTransform* list = PopupLayout::Rect(root, "Rows", {0.0f, 60.0f}, {LIST_WIDTH, LIST_HEIGHT});
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  engine::RectTransform* content = PopupLayout::Rect(*list->gameObject(), "Content", {0.0f, 0.0f}, {LIST_WIDTH, 0.0f});
+  content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  content->SetPivot({0.5f, 1.0f});
+  content->SetAnchoredPosition({0.0f, 0.0f});
+  scroll->SetContent(content);
+  tab->scrollRect = scroll;
+  tab->rowsContent = content->gameObject();
   tab->loadingIcon = EconomyLayout::Spinner(root, "LoadingIcon", {0.0f, 0.0f}, 140.0f);
   engine::Text* none = PopupLayout::Label(root, "NoRewardsMarker", {0.0f, 60.0f}, {1200.0f, 90.0f}, 44.0f);
   none->SetText(LocalizationManager::GetLocalizedString("PENDING_REWARDS_NONE"));
@@ -68,9 +81,22 @@ void PendingRewardsTab::ShowRewards(const std::vector<PendingGameLevelReward>& r
   busy = false;
   rewards = received;
   engine::GameObject* content = rowsContent.Get();
-  while (content != nullptr && rows.size() < std::min<std::size_t>(rewards.size(), VISIBLE_ROWS)) {
-    const float y = FIRST_ROW_Y - ROW_STEP * static_cast<float>(rows.size());
-    rows.emplace_back(PendingRewardView::Build(*content, "PendingRewardView", {0.0f, y}));
+  while (content != nullptr && rows.size() < rewards.size()) {
+    rows.emplace_back(PendingRewardView::Build(*content, "PendingRewardView", {0.0f, 0.0f}));
+  }
+  // Rows from the top of the content down; the content is as tall as the rewards shown.
+  const float height = ROW_STEP * static_cast<float>(rewards.size());
+  if (auto* rect = content != nullptr ? content->GetComponent<engine::RectTransform>() : nullptr) {
+    rect->SetSizeDelta({LIST_WIDTH, height});
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (PendingRewardView* row = rows[i].Get()) {
+      row->gameObject()->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
+          {0.0f, height / 2.0f - ROW_STEP / 2.0f - ROW_STEP * static_cast<float>(i)});
+    }
+  }
+  if (engine::ScrollRect* scroll = scrollRect.Get()) {
+    scroll->SetVerticalNormalizedPosition(1.0f);
   }
   const auto watch = life.Watcher();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -90,10 +116,7 @@ void PendingRewardsTab::ShowRewards(const std::vector<PendingGameLevelReward>& r
   if (engine::GameObject* none = noRewardsMarker.Get()) none->SetActive(rewards.empty());
   if (engine::Button* all = getAllButton.Get()) all->gameObject()->SetActive(!rewards.empty());
   if (engine::Text* message = messageText.Get()) {
-    message->SetText(rewards.size() > VISIBLE_ROWS
-                         ? LocalizationManager::GetFormatLocalizedString(
-                               "PENDING_REWARDS_MORE", {static_cast<int>(rewards.size() - VISIBLE_ROWS)})
-                         : std::string());
+    message->SetText("");
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/LoadingIcon.h"
 #include "foundation/widgets/TabContentView.h"
@@ -19,7 +20,6 @@ namespace Marivel {
 class PendingRewardsTab : public Scripts::GUI::Tabs::TabContentView {
 public:
   static constexpr const char* TEMPLATE = "Economy/PendingRewardsTab";
-  static constexpr int VISIBLE_ROWS = 5;
 
   static void RegisterTemplate();
 
@@ -30,6 +30,7 @@ public:
 
   const std::vector<PendingGameLevelReward>& Rewards() const { return rewards; }
   std::vector<PendingRewardView*> Rows() const;
+  engine::ScrollRect* List() const { return scrollRect.Get(); }
   engine::Button* GetAllButton() const { return getAllButton.Get(); }
   bool NoRewardsShown() const;
   std::string MessageLabel() const { return messageText ? messageText->GetText() : std::string(); }
@@ -46,6 +47,7 @@ private:
   std::vector<PendingGameLevelReward> rewards;
   std::vector<engine::Ref<PendingRewardView>> rows;
   engine::Ref<engine::GameObject> rowsContent;
+  engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<LoadingIcon> loadingIcon;
   engine::Ref<engine::Button> getAllButton;
   engine::Ref<engine::GameObject> noRewardsMarker;

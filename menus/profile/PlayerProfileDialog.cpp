@@ -109,7 +109,8 @@ void PlayerProfileDialog::RegisterTabButtonTemplate() {
   });
 }
 
-PlayerProfileDialog* PlayerProfileDialog::Build(engine::GameObject& root, std::vector<Tabs::TabData> tabs) {
+PlayerProfileDialog* PlayerProfileDialog::Build(engine::GameObject& root, std::vector<Tabs::TabData> tabs,
+                                                const GUI::ExperienceBarBuilder& experienceBar) {
   root.SetName(OBJECT_NAME);
   auto* rootRect = root.GetComponent<engine::RectTransform>();
   if (rootRect == nullptr) {
@@ -125,7 +126,8 @@ PlayerProfileDialog* PlayerProfileDialog::Build(engine::GameObject& root, std::v
   engine::Text* title = PopupLayout::Label(body, "Title", {LEFT_X, BODY_SIZE.y / 2.0f - 70.0f}, {460.0f, 80.0f}, 56.0f);
   title->SetText(Localization::LocalizationManager::GetLocalizedString("PROFILE_TITLE"));
   engine::Text* level = PopupLayout::Label(body, "LevelText", {LEFT_X, 300.0f}, {460.0f, 60.0f}, 40.0f);
-  ProgressBar* experience = ProgressBar::Build(body, "ExperienceBar", {LEFT_X, 245.0f}, {440.0f, 40.0f});
+  GUI::IExperienceBarView* experience =
+      experienceBar ? experienceBar(body, "ExperienceBar", {LEFT_X, 245.0f}, {440.0f, 40.0f}) : nullptr;
 
   const AttributeRow skill = BuildAttributeRow(body, "Skill", "PROFILE_ATTRIBUTE_SKILL", 130.0f);
   const AttributeRow technique = BuildAttributeRow(body, "Technique", "PROFILE_ATTRIBUTE_TECHNIQUE", 0.0f);
@@ -165,7 +167,7 @@ PlayerProfileDialog* PlayerProfileDialog::Build(engine::GameObject& root, std::v
   panel->closeButton = close;
   panel->tabsView = tabsView;
   panel->levelText = level;
-  panel->experienceBar = experience;
+  panel->experienceBar = dynamic_cast<engine::Component*>(experience);
   panel->skillValueText = skill.value;
   panel->additionalSkillValueText = skill.additional;
   panel->skillProgressBar = skill.bar;
@@ -218,14 +220,17 @@ void PlayerProfileDialog::ShowExperience() {
     label->SetText(Localization::LocalizationManager::GetFormatLocalizedString("PROFILE_LEVEL",
                                                                                {model != nullptr ? model->Level : 1}));
   }
-  if (ProgressBar* bar = experienceBar.Get(); bar != nullptr && model != nullptr) {
-    bar->ShowExperience(*model);
+  if (GUI::IExperienceBarView* bar = ExperienceBar(); bar != nullptr && model != nullptr) {
+    bar->ShowExperience(model);
   }
 }
 
 void PlayerProfileDialog::Hide() {
   if (Tabs::TabsView* tabs = tabsView.Get()) {
     tabs->Hide();
+  }
+  if (GUI::IExperienceBarView* bar = ExperienceBar()) {
+    bar->DisposeExperience();
   }
   for (engine::Button* button : {closeButton.Get(), overlay.Get()}) {
     if (button != nullptr) {

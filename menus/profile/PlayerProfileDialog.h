@@ -9,6 +9,7 @@
 #include "foundation/widgets/TabData.h"
 #include "foundation/widgets/TabsView.h"
 #include "menus/profile/ProgressBar.h"
+#include "menus/topbar/IExperienceBarView.h"
 #include "progression/attributes/Attributes.h"
 
 #include <memory>
@@ -38,7 +39,9 @@ public:
   static constexpr const char* TAB_BUTTON_TEMPLATE = "ProfileTabButton";
   // The caption toggle of a profile tab. Idempotent.
   static void RegisterTabButtonTemplate();
-  static PlayerProfileDialog* Build(engine::GameObject& root, std::vector<Scripts::GUI::Tabs::TabData> tabs);
+  // `experienceBar` places the level bar (none when empty).
+  static PlayerProfileDialog* Build(engine::GameObject& root, std::vector<Scripts::GUI::Tabs::TabData> tabs,
+                                    const GUI::ExperienceBarBuilder& experienceBar = {});
 
   void Show(const std::shared_ptr<PlayerAccount>& account) override;
   void Hide() override;
@@ -53,7 +56,7 @@ public:
   engine::Button* Overlay() const { return overlay.Get(); }
   Scripts::GUI::Tabs::TabsView* Tabs() const { return tabsView.Get(); }
   engine::Text* LevelText() const { return levelText.Get(); }
-  ProgressBar* ExperienceBar() const { return experienceBar.Get(); }
+  GUI::IExperienceBarView* ExperienceBar() const { return dynamic_cast<GUI::IExperienceBarView*>(experienceBar.Get()); }
   engine::Text* SkillValueText() const { return skillValueText.Get(); }
   engine::Text* AdditionalSkillValueText() const { return additionalSkillValueText.Get(); }
   ProgressBar* SkillProgressBar() const { return skillProgressBar.Get(); }
@@ -80,7 +83,7 @@ private:
   engine::Ref<engine::Button> overlay;
   // The player's level and the experience within it.
   engine::Ref<engine::Text> levelText;
-  engine::Ref<ProgressBar> experienceBar;
+  engine::Ref<engine::Component> experienceBar;
   bool canBeClosed = true;
 };
 

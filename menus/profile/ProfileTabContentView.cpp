@@ -83,7 +83,8 @@ void ProfileTabContentView::RegisterCurrencyTemplate() {
   });
 }
 
-void ProfileTabContentView::BuildTemplate(engine::GameObject& root, const BoosterCellBuilder& boosterCell) {
+void ProfileTabContentView::BuildTemplate(engine::GameObject& root, const BoosterCellBuilder& boosterCell,
+                                          const GUI::ExperienceBarBuilder& experienceBar) {
   RegisterCurrencyTemplate();
   ProfileLayout::PageRoot(root);
   auto* page = root.AddComponent<ProfileTabContentView>();
@@ -109,7 +110,10 @@ void ProfileTabContentView::BuildTemplate(engine::GameObject& root, const Booste
       SmallButton(root, "ChangeNicknameButton", {360.0f, 275.0f}, {280.0f, 80.0f}, "PROFILE_CHANGE_NAME");
   page->levelText = PopupLayout::Label(root, "LevelText", {70.0f, 190.0f}, {580.0f, 56.0f}, 38.0f);
   page->levelText->SetAlignment(engine::TextAlignment::Left);
-  page->experienceBar = ProgressBar::Build(root, "ExperienceBar", {70.0f, 130.0f}, {580.0f, 40.0f});
+  if (experienceBar) {
+    page->experienceBar =
+        dynamic_cast<engine::Component*>(experienceBar(root, "ExperienceBar", {70.0f, 130.0f}, {580.0f, 40.0f}));
+  }
   page->playFabIdText = PopupLayout::Label(root, "PlayFabIdText", {70.0f, 60.0f}, {580.0f, 50.0f}, 28.0f);
   page->playFabIdText->SetAlignment(engine::TextAlignment::Left);
   // The wallet in one row.
@@ -158,8 +162,9 @@ void ProfileTabContentView::Show(const std::any& value) {
         "PROFILE_LEVEL", {account->ExperienceModel != nullptr ? account->ExperienceModel->Level : 1}));
   }
   LoadAvatar();
-  if (ProgressBar* bar = experienceBar.Get(); bar != nullptr && account->ExperienceModel != nullptr) {
-    bar->ShowExperience(*account->ExperienceModel);
+  if (auto* bar = dynamic_cast<GUI::IExperienceBarView*>(experienceBar.Get());
+      bar != nullptr && account->ExperienceModel != nullptr) {
+    bar->ShowExperience(account->ExperienceModel);
   }
   if (engine::Button* button = changeAvatarButton.Get()) {
     EventCallbackExtensions::ReplaceListeners(button->OnClick(), [this] { ChangeAvatar(); });
@@ -223,6 +228,9 @@ void ProfileTabContentView::StopListening() {
 void ProfileTabContentView::Hide() {
   tutorial.Stop();
   StopListening();
+  if (auto* bar = dynamic_cast<GUI::IExperienceBarView*>(experienceBar.Get())) {
+    bar->DisposeExperience();
+  }
   for (engine::Button* button : {changeAvatarButton.Get(), changeNicknameButton.Get()}) {
     if (button != nullptr) {
       button->OnClick().RemoveAllListeners();

@@ -12,6 +12,7 @@
 #include "foundation/widgets/TabContentView.h"
 #include "menus/profile/ProfilePageTutorial.h"
 #include "menus/profile/ProgressBar.h"
+#include "menus/topbar/IExperienceBarView.h"
 
 #include <any>
 #include <functional>
@@ -42,7 +43,8 @@ public:
   static constexpr const char* TEMPLATE = "ProfileTabContent";
   static constexpr const char* CURRENCY_TEMPLATE = "ProfileCurrencyView";
   static constexpr int NAME_LIMIT = 12;
-  static void BuildTemplate(engine::GameObject& root, const BoosterCellBuilder& boosterCell);
+  static void BuildTemplate(engine::GameObject& root, const BoosterCellBuilder& boosterCell,
+                            const GUI::ExperienceBarBuilder& experienceBar = {});
   // The currency cell the wallet row is spawned from. Idempotent.
   static void RegisterCurrencyTemplate();
 
@@ -76,7 +78,7 @@ private:
 
   engine::Ref<engine::Text> nameText, levelText, playFabIdText;
   engine::Ref<engine::Image> avatar;
-  engine::Ref<ProgressBar> experienceBar;
+  engine::Ref<engine::Component> experienceBar;
   engine::Ref<Common::GUI::ViewSpawner> currencySpawner;
   engine::Ref<engine::Button> changeNicknameButton, changeAvatarButton;
   engine::Ref<BoosterCell> missBuff, perfectBuff, scoreBuff, comboBuff;

@@ -105,20 +105,6 @@ void ProgressBar::SetRawValue(float rawValue, float maximum, float additional) {
   }
 }
 
-void ProgressBar::ShowExperience(const BaseExperienceModel& model) {
-  const int from = model.GetCurrentLevelExperience();
-  const int to = model.GetNextLevelExperience();
-  if (from < 0 || to <= from) {
-    SetRawValue(1.0f, 1.0f, 0.0f);
-    return;
-  }
-  const int within = std::clamp(model.Experience - from, 0, to - from);
-  SetRawValue(static_cast<float>(within), static_cast<float>(to - from), 0.0f);
-  if (engine::Text* label = valueText.Get()) {
-    label->SetText(std::to_string(within) + "/" + std::to_string(to - from));
-  }
-}
-
 void ProgressBar::RedrawValue(float newValue) {
   value = newValue;
   PlaceTexts(value);

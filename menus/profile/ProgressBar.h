@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/common/Event.h"
-#include "progression/experience/BaseExperienceModel.h"
 
 #include <string>
 
@@ -38,8 +37,6 @@ public:
   // value / maximum and additional / maximum, with the texts; a maximum of 0 or less changes nothing.
   void SetRawValue(float rawValue, float maximum, float additional);
   void Init() { SetRawValue(0.0f, 1.0f, 0.0f); }
-  // Progress within the model's level, with "{0}/{1}" as its text; full at the last level.
-  void ShowExperience(const BaseExperienceModel& model);
 
   void SetInitOnWake(bool value) { initOnWake = value; }
   void SetUseValueText(bool value) { useValueText = value; }

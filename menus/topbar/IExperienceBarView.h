@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector2.h"
+
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Marivel {
 class BaseExperienceModel;
@@ -18,5 +23,10 @@ public:
   // Stops following the model.
   virtual void DisposeExperience() = 0;
 };
+
+// Places the game's experience bar under `parent`, centred at `position` (its object is a
+// component's, so it lives and dies with the layout it is placed in).
+using ExperienceBarBuilder = std::function<IExperienceBarView*(engine::GameObject& parent, const std::string& name,
+                                                               engine::Vector2 position, engine::Vector2 size)>;
 
 } // namespace Marivel::GUI

@@ -322,18 +322,20 @@ std::optional<std::vector<FriendInfoModel>> PlayerAccount::GetFriendsToHelp() co
 }
 
 void PlayerAccount::AddFriendsCharacter(const std::string& friendPlayFabId, CharacterPtr character) {
-  Characters.push_back(character);
   CurrentFriendsCharacter = std::move(character);
   AskedForHelpFriends.push_back(friendPlayFabId);
+}
+
+PlayerAccount::CharacterPtr PlayerAccount::GetCharacter(const std::string& instanceId) const {
+  if (CurrentFriendsCharacter != nullptr && CurrentFriendsCharacter->InstanceId == instanceId) {
+    return CurrentFriendsCharacter;
+  }
+  return BasePlayer::GetCharacter(instanceId);
 }
 
 void PlayerAccount::RemoveFriendsCharacter() {
   if (CurrentFriendsCharacter == nullptr) {
     return;
-  }
-  const auto lent = std::find(Characters.begin(), Characters.end(), CurrentFriendsCharacter);
-  if (lent != Characters.end()) {
-    Characters.erase(lent);
   }
   CurrentFriendsCharacter = nullptr;
   SetBackPreviousCurrentCharacters();

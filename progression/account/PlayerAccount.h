@@ -106,8 +106,12 @@ public:
 
   // Accepted friends not yet asked; nullopt when no friend is accepted at all.
   std::optional<std::vector<FriendInfoModel>> GetFriendsToHelp() const;
+  // A friend's dancer lent for one battle: found by its id and pickable, never one of `Characters`
+  // (so never saved, listed or sold as the player's).
   void AddFriendsCharacter(const std::string& friendPlayFabId, CharacterPtr character);
   void RemoveFriendsCharacter();
+  // The owned dancer with the id, or the lent one.
+  CharacterPtr GetCharacter(const std::string& instanceId) const override;
 
   std::map<std::string, std::string> GetCurrentCharactersForPlayFab() const;
   std::vector<std::pair<std::string, std::string>> GetSaveDataForPlayFab() const;

@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "platform/playfab/client/EconomyModels.h"
 
+#include <algorithm>
+#include <cctype>
 #include <type_traits>
 
 namespace Marivel {
@@ -42,8 +44,12 @@ CatalogItem CatalogItem::FromBackend(const platform::playfab::CatalogItem& entry
   CatalogItem item;
   item.ItemId = entry.ItemId;
   item.ItemClass = entry.ItemClass;
-  item.DisplayName = entry.DisplayName;
-  item.Description = entry.Description;
+  // The game shows the texts of its own localization: the backend's names are keyed by item id.
+  std::string key = entry.ItemId;
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  item.DisplayName = "CATALOG_ITEM_" + key + "_DISPLAYNAME";
+  item.Description = "CATALOG_ITEM_" + key + "_DESCRIPTION";
   item.CustomData = entry.CustomData;
   item.VirtualCurrencyPrices = Amounts(entry.VirtualCurrencyPrices, entry.ItemId);
   if (entry.Bundle) {

@@ -13,6 +13,9 @@ public:
   virtual void Init(int level, int rarity) = 0;
   virtual std::unique_ptr<ICharacterAbility> Clone() const = 0;
   virtual std::string ToString() const = 0;
+  // The ability's localized name and description (with the numbers of its level).
+  virtual std::string Name() const = 0;
+  virtual std::string Description() const = 0;
 };
 
 } // namespace Marivel

@@ -60,7 +60,7 @@ public:
   // One entry per picked id; nullptr where no owned dancer has the id.
   std::vector<CharacterPtr> GetCurrentCharacters() const;
   // Exact, case-sensitive id.
-  CharacterPtr GetCharacter(const std::string& instanceId) const;
+  virtual CharacterPtr GetCharacter(const std::string& instanceId) const;
   // The first picked dancer of the player's own sex; nullptr when none.
   CharacterPtr MainCharacter() const;
   std::vector<std::shared_ptr<CharacterInventoryItem>> GetCurrentCharactersRecords() const;

@@ -9,6 +9,7 @@
 #include "battle/services/IBattleUIManager.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +19,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/application/ApplicationConstants.h"
+#include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "game/startup/StartupComposition.h"
@@ -29,6 +31,7 @@
 #include "menus/rewards/ReceivedItemsPopup.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/rx/ApplicationEvents.h"
+#include "platform/vcam/CameraBrain.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
@@ -133,6 +136,14 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
   StartGame();
   ASSERT_TRUE(RunUntil([] { return Creation() != nullptr && Creation()->AvatarsReady(); }, 6000))
       << "start-up did not end in character creation with both dancers built";
+  // The opening move: the brain blends to the second camera and the choice waits for it.
+  const auto* brain = engine::GameObject::FindObjectOfType<platform::vcam::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  HeadlessDriver::Frames(1);
+  ASSERT_NE(brain->ActiveVirtualCamera(), nullptr);
+  EXPECT_EQ(brain->ActiveVirtualCamera()->gameObject()->GetName(), "SecondBlendCamera");
+  EXPECT_TRUE(brain->IsBlending());
+  EXPECT_TRUE(Creation()->IsBlockedByTutorial()) << "the choice opened before the camera arrived";
   // The opening move ends; the tutorial's first step is read and done with.
   ASSERT_TRUE(RunUntil([] { return !Creation()->IsBlockedByTutorial(); }, 600, DoneWithTutorialStep));
   EXPECT_EQ(Creation()->SelectedSex(), Marivel::Sexes::Female);
@@ -224,9 +235,15 @@ TEST_F(FirstRunTest, NewPlayerCreatesADancerDancesTheFirstLevelAndReachesTheMain
       },
       600, pressNext))
       << cover << " stays over the chapters menu's back button";
+  // The main menu sets the master volume from the settings: the volume while sounds are on.
+  const auto app = ContainerManager::Find<Marivel::Application::ApplicationManager>();
+  ASSERT_NE(app, nullptr);
+  app->GetApplicationSettings().Volume = 0.6f;
+  engine::AudioListener::SetVolume(0.1f);
   ASSERT_TRUE(HeadlessDriver::Click(chaptersBack));
   ASSERT_TRUE(RunUntil([] { return MainMenu() != nullptr; }, 600)) << "the chapters menu did not lead to the main menu";
   EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(firstLevel));
+  EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.6f);
 
   // The player quits (the progress is saved on the way out); the next start of the same data
   // folder opens the main menu at once.

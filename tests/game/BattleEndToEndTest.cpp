@@ -126,6 +126,29 @@ protected:
 
 TEST_F(BattleEndToEndTest, AStoryLevelIsDancedCompletedAndTornDown) { RunBattle(false); }
 
+TEST_F(BattleEndToEndTest, ALentDancerIsNeverThePlayersEvenWhenTheBattleIsLeftEarly) {
+  const auto lent = std::make_shared<Character>("100", "friends-dancer");
+  account->AddFriendsCharacter("friend-1", lent);
+  account->SetCurrentCharacters({"friends-dancer"});
+  const auto owned = account->Characters;
+  engine::SceneManager::LoadScene("GameInstaller");
+  ASSERT_TRUE(RunUntil([] { return ContainerManager::Contains<BattleManager>(); }, 30.0f));
+  const auto battle = ContainerManager::Get<BattleManager>();
+  // The battle dances the lent dancer, found through the account...
+  ASSERT_EQ(account->GetCurrentCharacters().size(), 1u);
+  EXPECT_EQ(account->GetCurrentCharacters().front(), lent);
+  ASSERT_TRUE(RunUntil([&] { return answers >= 3; }, 60.0f));
+  // ...which never counts it among its own dancers, mid-battle either.
+  EXPECT_EQ(account->Characters, owned);
+  // Left in the middle of the song: the lend ends with the battle and the pick is the player's again.
+  BattleDeinstaller::Run();
+  EXPECT_TRUE(battle->IsDisposed());
+  EXPECT_EQ(account->CurrentFriendsCharacter, nullptr);
+  EXPECT_EQ(account->Characters, owned);
+  EXPECT_EQ(account->CurrentCharacters, (std::vector<std::string>{"dancer-1"}));
+  EXPECT_EQ(account->GetCharacter("friends-dancer"), nullptr);
+}
+
 TEST_F(BattleEndToEndTest, PausingMidwayFreezesTheBattleUntilItGoesOn) { RunBattle(true); }
 
 } // namespace

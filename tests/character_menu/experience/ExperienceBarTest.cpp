@@ -1,3 +1,5 @@
+#include "character_menu/experience/CharacterExperienceSlider.h"
+#include "character_menu/experience/DemoExperienceBar.h"
 #include "character_menu/experience/ExperienceBar.h"
 #include "character_menu/experience/TrainExperienceBar.h"
 
@@ -106,6 +108,132 @@ TEST(TrainExperienceBar, LevelOutOfTheMaximumAndTheNextRequirement) {
   auto last = MakeBar<Marivel::GUI::TrainExperienceBar>();
   last.bar->Show(std::make_shared<ThreeLevels>(3, 300));
   EXPECT_EQ(last.value->GetText(), "0");
+}
+
+} // namespace
+
+namespace {
+
+using Marivel::GUI::CharacterExperienceSlider;
+using Marivel::GUI::DemoExperienceBar;
+using Marivel::GUI::DemoExperienceBarModel;
+
+struct DemoCase {
+  int level;
+  int experience;
+  int targetLevel;
+  int gained;
+  const char* gainedText;
+  float fill;
+  const char* targetText;
+};
+
+TEST(DemoExperienceBar, PlannedUpgradeAgainstTheTargetLevel) {
+  Marivel::Localization::LocalizationManager::SetLocalizationFileData("GENERAL_MAX\tMAX");
+  const DemoCase cases[] = {
+      // Nothing selected, experience exactly at its level: nothing to show but the top.
+      {2, 100, 2, 0, "0", 1.0f, "MAX"},
+      {1, 60, 2, 20, "20", 0.8f, "20"},
+      // The total lands exactly on the target's requirement.
+      {1, 60, 2, 40, "40", 1.0f, "0"},
+      {1, 60, 3, 100, "100", 0.4f, "90"},
+      // A target with no row; the gain is capped at the top's requirement.
+      {1, 60, 4, 500, "250", 1.0f, "MAX"},
+  };
+  for (const DemoCase& c : cases) {
+    engine::GameObject* root = engine::GameObject::Create("Demo");
+    root->AddComponent<engine::RectTransform>();
+    engine::Text* gained = Label(root, "Gained");
+    engine::Text* left = Label(root, "Target");
+    auto* slider = root->AddComponent<engine::Slider>();
+    auto* bar = root->AddComponent<DemoExperienceBar>();
+    bar->SetGainedText(gained);
+    bar->SetTargetText(left);
+    bar->SetSlider(slider);
+    auto plan =
+        std::make_shared<DemoExperienceBarModel>(c.targetLevel, std::make_shared<ThreeLevels>(c.level, c.experience));
+    plan->GainedExperience = c.gained;
+    bar->Show(plan);
+    EXPECT_EQ(gained->GetText(), c.gainedText) << plan->ToString();
+    EXPECT_FLOAT_EQ(slider->Value(), c.fill) << plan->ToString();
+    EXPECT_EQ(left->GetText(), c.targetText) << plan->ToString();
+  }
+}
+
+TEST(DemoExperienceBar, RedrawsOnEveryChangeUntilHidden) {
+  engine::GameObject* root = engine::GameObject::Create("Demo");
+  root->AddComponent<engine::RectTransform>();
+  engine::Text* gained = Label(root, "Gained");
+  auto* bar = root->AddComponent<DemoExperienceBar>();
+  bar->SetGainedText(gained);
+  auto plan = std::make_shared<DemoExperienceBarModel>(2, std::make_shared<ThreeLevels>(1, 0));
+  bar->Show(plan);
+  plan->SetGainedExperience(30);
+  EXPECT_EQ(gained->GetText(), "30");
+  bar->Hide();
+  plan->SetGainedExperience(70);
+  EXPECT_EQ(gained->GetText(), "30");
+}
+
+struct SliderParts {
+  CharacterExperienceSlider* picker = nullptr;
+  engine::Slider* slider = nullptr;
+  engine::Button* plus = nullptr;
+  engine::Button* minus = nullptr;
+  engine::Text* selected = nullptr;
+};
+
+SliderParts MakeSlider() {
+  SliderParts parts;
+  engine::GameObject* root = engine::GameObject::Create("Picker");
+  root->AddComponent<engine::RectTransform>();
+  parts.slider = root->AddComponent<engine::Slider>();
+  parts.plus = engine::GameObject::Create("Plus", root)->AddComponent<engine::Button>();
+  parts.minus = engine::GameObject::Create("Minus", root)->AddComponent<engine::Button>();
+  parts.selected = Label(root, "Selected");
+  parts.picker = root->AddComponent<CharacterExperienceSlider>();
+  parts.picker->SetSlider(parts.slider);
+  parts.picker->SetPlusButton(parts.plus);
+  parts.picker->SetMinusButton(parts.minus);
+  parts.picker->SetSelectedLevelText(parts.selected);
+  return parts;
+}
+
+TEST(CharacterExperienceSlider, PicksBetweenTheNextAndTheMaximumLevel) {
+  SliderParts parts = MakeSlider();
+  auto model = std::make_shared<ThreeLevels>(1, 10);
+  int raised = 0;
+  auto connection = parts.picker->OnSelectedLevelChangedEvent.Connect([&raised] { ++raised; });
+  parts.picker->Show(model);
+  EXPECT_EQ(parts.picker->SelectedLevel, 2);
+  EXPECT_FLOAT_EQ(parts.slider->MinValue(), 2.0f);
+  EXPECT_FLOAT_EQ(parts.slider->MaxValue(), 3.0f);
+  parts.plus->OnClick().Invoke();
+  parts.plus->OnClick().Invoke();
+  EXPECT_EQ(parts.picker->SelectedLevel, 3);
+  EXPECT_FLOAT_EQ(parts.slider->Value(), 3.0f);
+  parts.minus->OnClick().Invoke();
+  parts.minus->OnClick().Invoke();
+  EXPECT_EQ(parts.picker->SelectedLevel, 2) << "never below the slider's minimum";
+  EXPECT_EQ(parts.selected->GetText(), "2");
+  EXPECT_EQ(raised, 2);
+  // A level gained selects the level itself and narrows the range.
+  model->SetLevel(3);
+  EXPECT_EQ(parts.picker->SelectedLevel, 3);
+  EXPECT_FLOAT_EQ(parts.slider->MinValue(), 3.0f);
+  parts.picker->Hide();
+  parts.plus->OnClick().Invoke();
+  EXPECT_EQ(raised, 2);
+}
+
+TEST(CharacterExperienceSlider, AtTheLastLevelPlusDoesNothing) {
+  SliderParts parts = MakeSlider();
+  parts.picker->Show(std::make_shared<ThreeLevels>(3, 300));
+  EXPECT_EQ(parts.picker->SelectedLevel, 3);
+  EXPECT_FLOAT_EQ(parts.slider->MinValue(), 3.0f);
+  EXPECT_FLOAT_EQ(parts.slider->Value(), 3.0f);
+  parts.plus->OnClick().Invoke();
+  EXPECT_EQ(parts.picker->SelectedLevel, 3);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/dialogs/DialogManager.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "progression/catalog/ItemsCatalog.h"
@@ -108,6 +110,25 @@ TEST_F(CharacterSelectionWindowTest, BoostersAreChosenOnceAndAShowStartsAfresh) 
   EXPECT_TRUE(window->AskedForHelpFriend().empty());
   EXPECT_EQ(window->SelectedCharacters().size(), 2u);
   EXPECT_FALSE(window->Projection()->gameObject()->ActiveSelf());
+}
+
+TEST_F(CharacterSelectionWindowTest, InfoDescribesEveryBoosterAndClosesWithTheWindow) {
+  ItemsDescriptionPopup::RegisterTemplate();
+  engine::GameObject* canvas = engine::GameObject::Create("DialogCanvas");
+  canvas->AddComponent<engine::RectTransform>();
+  auto* dialogs = canvas->AddComponent<DialogManager>();
+  dialogs->SetCanvas(canvas->AddComponent<engine::Canvas>());
+  dialogs->SetDialogParent(canvas->transform());
+  dialogs->Initialize();
+  window->InfoButton()->OnClick().Invoke();
+  ItemsDescriptionPopup* popup = window->InfoPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->TitleLabel(), "Boosters");
+  ASSERT_EQ(popup->Views().size(), 1u);
+  EXPECT_EQ(popup->Views()[0]->Target(), "5001");
+  window->Hide();
+  engine::HeadlessDriver::Frames(1);
+  EXPECT_EQ(dialogs->CountOpenDialogs(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
@@ -83,6 +84,15 @@ TEST_F(MixerFixture, MixAppliesVolumeAndGroupDecibelsAndMinusEightyIsSilence) {
   mixer->SetFloat("MusicVolume", -6.0206f);
   AudioSystem::Mix(out.data(), 16, 2, 8000);
   EXPECT_NEAR(out[0], 0.125f, 1e-4f);
+
+  // The listener's master volume scales the whole mix.
+  AudioListener::SetVolume(0.5f);
+  AudioSystem::Mix(out.data(), 16, 2, 8000);
+  EXPECT_NEAR(out[0], 0.0625f, 1e-4f);
+  AudioListener::SetVolume(0.0f);
+  AudioSystem::Mix(out.data(), 16, 2, 8000);
+  EXPECT_FLOAT_EQ(out[0], 0.0f);
+  AudioListener::SetVolume(1.0f);
 
   // Headless, mixing reads ahead without moving the playheads.
   EXPECT_FLOAT_EQ(song->GetTime(), 0.0f);

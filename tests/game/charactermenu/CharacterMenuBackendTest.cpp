@@ -7,6 +7,7 @@
 #include "backend/economy/PlayFabEconomyManager.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "character_menu/cards/CharacterAttributesView.h"
+#include "character_menu/experience/ExperienceBar.h"
 #include "character_menu/cards/ShardsBar.h"
 #include "engine/ui/Text.h"
 #include "character_menu/equipment/EquipmentView.h"
@@ -194,6 +195,16 @@ TEST_F(CharacterMenuBackend, TrainingShowsWhatTheBackendCharged) {
   EXPECT_EQ(mira->ExperienceModel.Experience, stored.Experience);
   EXPECT_EQ(stored.Level, 6);
   EXPECT_NE(menu->AttributesView()->CharacterLevelText()->GetText().find("6"), std::string::npos);
+  // The card names the dancer's ability and tells what it does.
+  const auto* ability = menu->SelectedCharacter()->Ability();
+  ASSERT_NE(ability, nullptr);
+  EXPECT_FALSE(ability->Name().empty());
+  EXPECT_EQ(menu->AttributesView()->AbilityNameText()->GetText(), ability->Name());
+  EXPECT_EQ(menu->AttributesView()->AbilityDescriptionText()->GetText(), ability->Description());
+  // The small bars follow the dancer's own level and ability level.
+  EXPECT_EQ(menu->SmallExperienceBar()->Target().get(), &mira->ExperienceModel);
+  EXPECT_EQ(menu->SmallAbilityBar()->Target().get(), &mira->AbilityExperienceModel);
+  ASSERT_NE(menu->TopBar(), nullptr) << "the scene carries the menu's top bar";
   auto* popup = Dialogs()->GetDialog<CharacterLevelingResultPopup>();
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(RunUntil([popup] { return !popup->IsFilling(); }));
@@ -213,6 +224,15 @@ TEST_F(CharacterMenuBackend, TrainingShowsWhatTheBackendCharged) {
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(RunUntil([popup] { return !popup->IsFilling(); }));
   EXPECT_EQ(popup->PulseCount(), 4);
+}
+
+TEST_F(CharacterMenuBackend, HomeLeadsToTheMainMenu) {
+  auto* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(menu->Home(), nullptr);
+  started = false;
+  menu->Home()->OnClicked();
+  EXPECT_TRUE(RunUntil([this] { return started; })) << "home did not load the main menu";
 }
 
 TEST_F(CharacterMenuBackend, UncoveredPriceSendsNothingAndKeepsTheChoice) {

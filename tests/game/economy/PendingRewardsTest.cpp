@@ -1,6 +1,8 @@
 #include "tests/game/economy/EconomyWorld.h"
 
 #include "backend/requests/PlayFabApi.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/widgets/TabsView.h"
 #include "menus/dailyrewards/DailyRewardsPopup.h"
 #include "menus/pending/PendingRewardsTab.h"
@@ -61,6 +63,24 @@ TEST_F(PendingRewards, TheSecondOfThreeCollectedAloneGrantsThatOne) {
   Refresh();
   EXPECT_EQ(Balance("SC"), 540);
   EXPECT_EQ(Balance("HC"), 57);
+}
+
+TEST_F(PendingRewards, EveryRewardGetsARowAndTheListScrollsToTheLast) {
+  const std::string player = Account()->PlayFabId();
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(Server().AddPendingReward(player, "SC", 10 + i, 0));
+  }
+  PendingRewardsTab* tab = Open();
+  ASSERT_TRUE(RunUntil([tab] { return tab->Rows().size() == 8u; }));
+  engine::ScrollRect* list = tab->List();
+  ASSERT_NE(list, nullptr);
+  auto* viewport = list->gameObject()->GetComponent<engine::RectTransform>();
+  const auto bottomOf = [](engine::RectTransform* rect) { return rect->GetWorldCorners()[0].y; };
+  Marivel::PendingRewardView* last = tab->Rows().back();
+  auto* lastRect = last->gameObject()->GetComponent<engine::RectTransform>();
+  EXPECT_LT(bottomOf(lastRect), bottomOf(viewport)) << "the list opens at its top";
+  list->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_GE(bottomOf(lastRect), bottomOf(viewport) - 0.5f) << "scrolled down, the last row is in view";
 }
 
 TEST_F(PendingRewards, AFailedCallStopsTheSpinnerWithAMessage) {

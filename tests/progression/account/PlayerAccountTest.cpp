@@ -140,6 +140,9 @@ TEST_F(PlayerAccountTest, LentDancerIsNeverStoredAsPicked) {
   auto lent = std::make_shared<Character>("100", "friend-f");
   account->AddFriendsCharacter("friend-1", lent);
   account->SetCurrentCharacters({"friend-f", "mine-m"});
+  // Picked and found for the battle, yet none of the player's dancers.
+  EXPECT_EQ(account->GetCurrentCharacters().front(), lent);
+  EXPECT_EQ(account->Characters.size(), 2u);
   // The previous pick had no female dancer: the female place is stored empty.
   EXPECT_EQ(account->GetCurrentCharactersForPlayFab().at("PlayerCurrentCharacters"), "mine-m ");
   account->RemoveFriendsCharacter();

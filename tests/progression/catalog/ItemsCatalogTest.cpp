@@ -125,6 +125,9 @@ TEST_F(ItemsCatalogTest, TakesTheBackendRecord) {
   EXPECT_EQ(item->Item().Bundle->BundledResultTables, std::vector<std::string>{"T1"});
   EXPECT_TRUE(Marivel::Testing::HasLogLine(log, engine::LogLevel::Warning, "negative amount -3 of SC"));
   EXPECT_EQ(item->ToString(), "BundleInventoryItem SC: 100 ");
+  // The backend's own texts give way to the game's localization keys.
+  EXPECT_EQ(item->Item().DisplayName, "CATALOG_ITEM_30_DISPLAYNAME");
+  EXPECT_EQ(item->Item().Description, "CATALOG_ITEM_30_DESCRIPTION");
 }
 
 TEST_F(ItemsCatalogTest, TextsComeFromTheLocalizationLookup) {

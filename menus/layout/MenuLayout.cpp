@@ -1,12 +1,14 @@
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
 
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/localization/LocalizedText.h"
+#include "foundation/popups/PopupLayout.h"
 
 #include <algorithm>
 
-namespace Marivel::Game {
+namespace Marivel {
 
 engine::Canvas* MenuLayout::Canvas(engine::GameObject& root, int sortingOrder) {
   if (root.GetComponent<engine::RectTransform>() == nullptr) {
@@ -96,4 +98,32 @@ engine::Slider* MenuLayout::Bar(engine::RectTransform* rect, engine::Color fill)
   return slider;
 }
 
-} // namespace Marivel::Game
+engine::Button* MenuLayout::CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                          engine::Vector2 size, const std::string& key, engine::Text** label) {
+  engine::Text* caption = nullptr;
+  engine::Button* button = PopupLayout::ButtonWithCaption(parent, name, at, size, &caption);
+  if (!key.empty()) {
+    caption->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(key);
+  }
+  if (label != nullptr) {
+    *label = caption;
+  }
+  return button;
+}
+
+engine::Text* MenuLayout::Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                  engine::Vector2 size, float fontSize, const std::string& key) {
+  engine::Text* text = PopupLayout::Label(parent, name, at, size, fontSize);
+  text->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(key);
+  return text;
+}
+
+engine::Image* MenuLayout::Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                   engine::Vector2 size, const std::string& sprite) {
+  auto* image = PopupLayout::Rect(parent, name, at, size)->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(sprite);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+} // namespace Marivel

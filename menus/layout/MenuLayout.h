@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace Marivel::Game {
+namespace Marivel {
 
 // The house colours of the menus (the title's night-club neon on dark purple).
 struct MenuColors {
@@ -25,7 +25,9 @@ struct MenuColors {
   static constexpr engine::Color Track{0.20f, 0.13f, 0.32f, 1.0f};
 };
 
-// Small builders the menu scenes and dialogs are laid out with (reference size 1920x1080).
+// Small builders the menu scenes and dialogs are laid out with (reference size 1920x1080): the
+// anchored ones of the scenes built in the game's composition and, over the popups' own builders,
+// the centred ones of the level screens.
 class MenuLayout {
 public:
   MenuLayout() = delete;
@@ -48,6 +50,17 @@ public:
   // A horizontal bar with a fill that follows the slider's value; not draggable.
   static engine::Slider* Bar(engine::RectTransform* rect, engine::Color fill);
   static std::string Localized(const std::string& key);
+
+  // A button whose caption shows a localization key (none when the key is empty); `label` gets
+  // the caption. Placed `at` from the parent's centre.
+  static engine::Button* CaptionButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                       engine::Vector2 size, const std::string& key, engine::Text** label = nullptr);
+  // A centred label showing a localization key.
+  static engine::Text* Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                               engine::Vector2 size, float fontSize, const std::string& key);
+  // A picture that takes no pointers.
+  static engine::Image* Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                                engine::Vector2 size, const std::string& sprite);
 };
 
-} // namespace Marivel::Game
+} // namespace Marivel
