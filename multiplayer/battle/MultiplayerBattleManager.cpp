@@ -38,6 +38,19 @@ constexpr float MAX_REPORTED_SCORE = 1.0e9f;
 
 bool InRange(int value, int most) { return value >= 0 && value <= most; }
 
+RemoteBattleStats ToRemote(const std::string& playerId, const BattleStatsInfo& stats) {
+  RemoteBattleStats sent;
+  sent.PlayerId = playerId;
+  sent.Score = stats.TotalScore();
+  sent.MaxCombo = stats.MaxCombo;
+  sent.MissesCount = stats.MissesCount;
+  sent.BadsCount = stats.BadsCount;
+  sent.GoodCount = stats.GoodCount;
+  sent.GreatCount = stats.GreatCount;
+  sent.PerfectCount = stats.PerfectCount;
+  return sent;
+}
+
 } // namespace
 
 MultiplayerBattleManager::MultiplayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher_,
@@ -108,26 +121,13 @@ void MultiplayerBattleManager::OnAllPlayersLoadedGameScene() {
 
 void MultiplayerBattleManager::PostEventFinished(CharacterModel& model, const std::string& playerId, bool missed) {
   (void)model;
+  // Only the local player's own results travel: every client rates the bots itself, and the other
+  // humans' dancers play what their clients report.
   const auto stats = battleStats->GetStat(playerId);
-  if (stats == nullptr || lobby == nullptr) {
+  if (stats == nullptr || lobby == nullptr || !IsMasterAccount(playerId)) {
     return;
   }
-  for (const PlayerEntry& entry : GetPlayers()) {
-    if (entry.Player != nullptr && entry.Player->IsBot() &&
-        StringExtensions::EqualsIgnoreCase(entry.Player->PlayerId(), playerId)) {
-      return; // every client rates the bots itself
-    }
-  }
-  RemoteBattleStats sent;
-  sent.PlayerId = playerId;
-  sent.Score = stats->TotalScore();
-  sent.MaxCombo = stats->MaxCombo;
-  sent.MissesCount = stats->MissesCount;
-  sent.BadsCount = stats->BadsCount;
-  sent.GoodCount = stats->GoodCount;
-  sent.GreatCount = stats->GreatCount;
-  sent.PerfectCount = stats->PerfectCount;
-  lobby->SendBattleStats(sent);
+  lobby->SendBattleStats(ToRemote(playerId, *stats));
   lobby->SendHasMissedStats(playerId, missed);
 }
 
@@ -212,16 +212,7 @@ void MultiplayerBattleManager::OnEventDispatcherFinishWork() {
     return;
   }
   if (const auto stats = battleStats->GetStat(LocalPlayerId())) {
-    RemoteBattleStats sent;
-    sent.PlayerId = LocalPlayerId();
-    sent.Score = stats->TotalScore();
-    sent.MaxCombo = stats->MaxCombo;
-    sent.MissesCount = stats->MissesCount;
-    sent.BadsCount = stats->BadsCount;
-    sent.GoodCount = stats->GoodCount;
-    sent.GreatCount = stats->GreatCount;
-    sent.PerfectCount = stats->PerfectCount;
-    lobby->SendBattleStats(sent);
+    lobby->SendBattleStats(ToRemote(LocalPlayerId(), *stats));
   }
   lobby->SendFinishedDancing();
 }
