@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Marivel::Game {
+
+// The lobby client's side of the start-up: what the login hands over for online play.
+class OnlineComposition {
+public:
+  OnlineComposition() = delete;
+
+  // The title file "MultiplayerSettings" as the login downloaded it: read and stored in the lobby
+  // client for the rest of the run (a text that does not read stores the defaults).
+  static void ReceiveMultiplayerSettings(const std::string& json);
+};
+
+} // namespace Marivel::Game
