@@ -39,16 +39,21 @@ constexpr float MAX_REPORTED_SCORE = 1.0e9f;
 bool InRange(int value, int most) { return value >= 0 && value <= most; }
 
 RemoteBattleStats ToRemote(const std::string& playerId, const BattleStatsInfo& stats) {
-  RemoteBattleStats sent;
-  sent.PlayerId = playerId;
-  sent.Score = stats.TotalScore();
-  sent.MaxCombo = stats.MaxCombo;
-  sent.MissesCount = stats.MissesCount;
-  sent.BadsCount = stats.BadsCount;
-  sent.GoodCount = stats.GoodCount;
-  sent.GreatCount = stats.GreatCount;
-  sent.PerfectCount = stats.PerfectCount;
-  return sent;
+  return RemoteBattleStats(playerId, stats.TotalScore(), stats.MaxCombo, stats.MissesCount, stats.BadsCount,
+                           stats.GoodCount, stats.GreatCount, stats.PerfectCount);
+}
+
+BattleStatsValues ToValues(const RemoteBattleStats& stats) {
+  BattleStatsValues values;
+  values.PlayerId = stats.PlayerId();
+  values.Score = stats.Score();
+  values.MaxCombo = stats.MaxCombo();
+  values.MissesCount = stats.MissesCount();
+  values.BadsCount = stats.BadsCount();
+  values.GoodCount = stats.GoodCount();
+  values.GreatCount = stats.GreatCount();
+  values.PerfectCount = stats.PerfectCount();
+  return values;
 }
 
 } // namespace
@@ -109,7 +114,7 @@ void MultiplayerBattleManager::OnAllPlayersLoadedGameScene() {
   BattleManager::OnAllPlayersLoadedGameScene();
   if (lobby != nullptr) {
     remoteMissed = lobby->OnRemotePlayerHasMissedRefreshedEvent.Connect(
-        [this](const std::string& playerId, bool hasMissed) { OnRemotePlayerHasMissedRefreshed(playerId, hasMissed); });
+        [this](const RemoteMissedStats& stats) { OnRemotePlayerHasMissedRefreshed(stats.PlayerId, stats.HasMissed); });
     remoteLeft =
         lobby->OnRemotePlayerLeftRoomEvent.Connect([this](const std::string& playerId) { RemotePlayerLeftRoom(playerId); });
     lobby->SetReadyInLobby(false);
@@ -128,13 +133,13 @@ void MultiplayerBattleManager::PostEventFinished(CharacterModel& model, const st
     return;
   }
   lobby->SendBattleStats(ToRemote(playerId, *stats));
-  lobby->SendHasMissedStats(playerId, missed);
+  lobby->SendHasMissedStats(RemoteMissedStats(playerId, missed));
 }
 
 void MultiplayerBattleManager::OnRemotePlayerBattleDataRefreshed(const RemoteBattleStats& stats) {
   // Another client's word: it must name a human dancer of this battle who is still in the room,
   // never the local player or a bot (every client rates those itself), with numbers the level allows.
-  const std::string& id = stats.PlayerId;
+  const std::string& id = stats.PlayerId();
   const auto stat = battleStats->GetStat(id);
   if (stat == nullptr || IsMasterAccount(id)) {
     engine::Debug::LogWarning("MultiplayerBattleManager: results for " + id + " who is no remote dancer are ignored");
@@ -153,18 +158,20 @@ void MultiplayerBattleManager::OnRemotePlayerBattleDataRefreshed(const RemoteBat
       return;
     }
   }
+  const BattleStatsValues values = ToValues(stats);
   const int markers = static_cast<int>(GetEventsDispatcher()->Events().size());
-  const long long counted = static_cast<long long>(stats.MissesCount) + stats.BadsCount + stats.GoodCount +
-                            stats.GreatCount + stats.PerfectCount;
-  const bool valid = std::isfinite(stats.Score) && stats.Score >= 0.0f && stats.Score <= MAX_REPORTED_SCORE &&
-                     InRange(stats.MaxCombo, markers) && InRange(stats.MissesCount, markers) &&
-                     InRange(stats.BadsCount, markers) && InRange(stats.GoodCount, markers) &&
-                     InRange(stats.GreatCount, markers) && InRange(stats.PerfectCount, markers) && counted <= markers;
+  const long long counted = static_cast<long long>(values.MissesCount) + values.BadsCount + values.GoodCount +
+                            values.GreatCount + values.PerfectCount;
+  const bool valid = std::isfinite(values.Score) && values.Score >= 0.0f && values.Score <= MAX_REPORTED_SCORE &&
+                     InRange(values.MaxCombo, markers) && InRange(values.MissesCount, markers) &&
+                     InRange(values.BadsCount, markers) && InRange(values.GoodCount, markers) &&
+                     InRange(values.GreatCount, markers) && InRange(values.PerfectCount, markers) &&
+                     counted <= markers;
   if (!valid) {
     engine::Debug::LogWarning("MultiplayerBattleManager: results for " + id + " out of range are ignored");
     return;
   }
-  stat->SetValues(stats);
+  stat->SetValues(values);
   if (battleUIManager != nullptr) {
     battleUIManager->ShowScoreView(*stat);
   }

@@ -18,16 +18,16 @@ namespace Marivel::MatchTesting {
 
 class FakeMatchLobby : public Multiplayer::IMatchLobby {
 public:
-  bool SendGameSceneLoaded() override { return Count(sceneLoaded); }
-  bool SendBattleStats(const RemoteBattleStats& stats) override {
+  void SendGameSceneLoaded() override { Count(sceneLoaded); }
+  void SendBattleStats(const RemoteBattleStats& stats) override {
     sentStats.push_back(stats);
-    return Accept();
+    Accept();
   }
-  bool SendHasMissedStats(const std::string& playerId, bool hasMissed) override {
-    sentMisses.emplace_back(playerId, hasMissed);
-    return Accept();
+  void SendHasMissedStats(const RemoteMissedStats& stats) override {
+    sentMisses.emplace_back(stats.PlayerId, stats.HasMissed);
+    Accept();
   }
-  bool SendFinishedDancing() override { return Count(finishedDancing); }
+  void SendFinishedDancing() override { Count(finishedDancing); }
   void SetReadyInLobby(bool ready) override { readyMarks.push_back(ready); }
   int GetLevelOfRoomOwner() const override { return ownerLevel; }
   bool IsInRoom() const override { return inRoom; }
@@ -45,15 +45,14 @@ public:
   std::vector<std::string> members = {"Player1", "Player2"};
 
 private:
-  bool Count(int& counter) {
+  void Count(int& counter) {
     ++counter;
-    return Accept();
+    Accept();
   }
-  bool Accept() {
+  void Accept() {
     if (refuseSends) {
       EventFailedEvent.Invoke();
     }
-    return !refuseSends;
   }
 };
 
@@ -119,13 +118,8 @@ struct MatchWorld {
     return *manager;
   }
 
-  static RemoteBattleStats Result(const std::string& id, float score, int perfects = 1) {
-    RemoteBattleStats stats;
-    stats.PlayerId = id;
-    stats.Score = score;
-    stats.MaxCombo = perfects;
-    stats.PerfectCount = perfects;
-    return stats;
+  static RemoteBattleStats Result(const std::string& id, float score, int perfects = 1, int misses = 0) {
+    return RemoteBattleStats(id, score, perfects, misses, 0, 0, 0, perfects);
   }
 };
 

@@ -90,7 +90,7 @@ TEST_F(MatchBattle, WholeMatch) {
   ASSERT_GE(m.lobby->sentMisses.size(), 3u);
   EXPECT_EQ(m.lobby->sentMisses.front(), std::make_pair(std::string("Player1"), false));
   for (const RemoteBattleStats& sent : m.lobby->sentStats) {
-    EXPECT_EQ(sent.PlayerId, "Player1"); // never the bot's or the rival's
+    EXPECT_EQ(sent.PlayerId(), "Player1"); // never the bot's or the rival's
   }
   EXPECT_TRUE(m.manager->IsWaitingForOthers());
   EXPECT_TRUE(m.backend->finishes.empty());
@@ -158,8 +158,7 @@ TEST_F(MatchBattle, PeerResultsChecked) {
     const char* what;
     RemoteBattleStats stats;
   };
-  RemoteBattleStats tooManyMarkers = MatchWorld::Result("Player2", 50.0f, 2);
-  tooManyMarkers.MissesCount = 2;
+  const RemoteBattleStats tooManyMarkers = MatchWorld::Result("Player2", 50.0f, 2, 2);
   const Case refused[] = {
       {"the local player", MatchWorld::Result("Player1", 50.0f)},
       {"a bot", MatchWorld::Result("Bot1", 50.0f)},
@@ -206,9 +205,9 @@ TEST_F(MatchBattle, RemoteMissBreaks) {
   BuildMatch();
   ASSERT_TRUE(RunUntil([&] { return m.lobby->sceneLoaded == 1; }, 5.0f));
   m.lobby->OnAllPlayersLoadedGameSceneEvent.Invoke();
-  m.lobby->OnRemotePlayerHasMissedRefreshedEvent.Invoke("player2", true);
-  m.lobby->OnRemotePlayerHasMissedRefreshedEvent.Invoke("Player2", false);
-  m.lobby->OnRemotePlayerHasMissedRefreshedEvent.Invoke("Stranger", true);
+  m.lobby->OnRemotePlayerHasMissedRefreshedEvent.Invoke(RemoteMissedStats("player2", true));
+  m.lobby->OnRemotePlayerHasMissedRefreshedEvent.Invoke(RemoteMissedStats("Player2", false));
+  m.lobby->OnRemotePlayerHasMissedRefreshedEvent.Invoke(RemoteMissedStats("Stranger", true));
   m.lobby->OnRemotePlayerLeftRoomEvent.Invoke("Stranger");
   EXPECT_EQ(m.remoteController->broken, 1);
   EXPECT_EQ(m.remoteController->continued, 1);
