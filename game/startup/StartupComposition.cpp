@@ -6,6 +6,7 @@
 #include "game/profile/ProfileComposition.h"
 #include "game/economy/EconomyComposition.h"
 #include "game/menus/MenusComposition.h"
+#include "game/mpbattle/MultiplayerBattleComposition.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/cloudscript/CloudScriptAccountBackend.h"
@@ -316,6 +317,7 @@ void StartupComposition::Register() {
   EconomyComposition::Register();
   RoadComposition::Register();
   MenusComposition::Register();
+  MultiplayerBattleComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {

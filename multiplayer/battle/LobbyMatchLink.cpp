@@ -1,15 +1,14 @@
 #include "multiplayer/battle/LobbyMatchLink.h"
 
-#include "multiplayer/lobby/NetworkingLobby.h"
 #include "progression/account/PlayerAccount.h"
 
 namespace Marivel::Multiplayer {
 
-LobbyMatchLink::LobbyMatchLink() {
-  NetworkingLobby* lobby = NetworkingLobby::Instance();
-  if (lobby == nullptr) {
+LobbyMatchLink::LobbyMatchLink(NetworkingLobby* lobby_) : lobby(lobby_) {
+  if (lobby_ == nullptr) {
     return;
   }
+  NetworkingLobby* lobby = lobby_;
   connections.Add(lobby->OnRemotePlayerBattleDataRefreshedEvent.Connect(
       [this](const RemoteBattleStats& stats) { OnRemotePlayerBattleDataRefreshedEvent.Invoke(stats); }));
   connections.Add(lobby->OnRemotePlayerHasMissedRefreshedEvent.Connect(
@@ -24,44 +23,44 @@ LobbyMatchLink::LobbyMatchLink() {
 }
 
 void LobbyMatchLink::SendGameSceneLoaded() {
-  if (NetworkingLobby* lobby = NetworkingLobby::Instance()) lobby->SendGameSceneLoaded();
+  if (NetworkingLobby* live = lobby.Get()) live->SendGameSceneLoaded();
 }
 
 void LobbyMatchLink::SendBattleStats(const RemoteBattleStats& stats) {
-  if (NetworkingLobby* lobby = NetworkingLobby::Instance()) lobby->SendBattleStats(stats);
+  if (NetworkingLobby* live = lobby.Get()) live->SendBattleStats(stats);
 }
 
 void LobbyMatchLink::SendHasMissedStats(const RemoteMissedStats& stats) {
-  if (NetworkingLobby* lobby = NetworkingLobby::Instance()) lobby->SendHasMissedStats(stats);
+  if (NetworkingLobby* live = lobby.Get()) live->SendHasMissedStats(stats);
 }
 
 void LobbyMatchLink::SendFinishedDancing() {
-  if (NetworkingLobby* lobby = NetworkingLobby::Instance()) lobby->SendFinishedDancing();
+  if (NetworkingLobby* live = lobby.Get()) live->SendFinishedDancing();
 }
 
 void LobbyMatchLink::SetReadyInLobby(bool ready) {
-  if (NetworkingLobby* lobby = NetworkingLobby::Instance()) lobby->SetReadyInLobby(ready);
+  if (NetworkingLobby* live = lobby.Get()) live->SetReadyInLobby(ready);
 }
 
 int LobbyMatchLink::GetLevelOfRoomOwner() const {
-  NetworkingLobby* lobby = NetworkingLobby::Instance();
-  return lobby != nullptr ? lobby->GetLevelOfRoomOwner() : -1;
+  NetworkingLobby* live = lobby.Get();
+  return live != nullptr ? live->GetLevelOfRoomOwner() : -1;
 }
 
 bool LobbyMatchLink::IsInRoom() const {
-  NetworkingLobby* lobby = NetworkingLobby::Instance();
-  return lobby != nullptr && lobby->InRoom();
+  NetworkingLobby* live = lobby.Get();
+  return live != nullptr && live->InRoom();
 }
 
 std::string LobbyMatchLink::RoomName() const {
-  NetworkingLobby* lobby = NetworkingLobby::Instance();
-  return lobby != nullptr ? lobby->GetRoomName() : std::string();
+  NetworkingLobby* live = lobby.Get();
+  return live != nullptr ? live->GetRoomName() : std::string();
 }
 
 std::vector<std::string> LobbyMatchLink::RoomMemberIds() const {
   std::vector<std::string> ids;
-  if (NetworkingLobby* lobby = NetworkingLobby::Instance()) {
-    for (const auto& member : lobby->GetAllPlayersInCurrentRoom()) {
+  if (NetworkingLobby* live = lobby.Get()) {
+    for (const auto& member : live->GetAllPlayersInCurrentRoom()) {
       if (member != nullptr) ids.push_back(member->PlayerId());
     }
   }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "engine/core/ConnectionList.h"
+#include "engine/core/Object.h"
 #include "multiplayer/battle/IMatchLobby.h"
-
-namespace Marivel {
-class NetworkingLobby;
-}
+#include "multiplayer/lobby/NetworkingLobby.h"
 
 namespace Marivel::Multiplayer {
 
 // The match's side of the process-wide lobby client: forwards the sends and re-raises the
 // lobby's match events for the battle. It listens to the lobby only while it lives, so a match
-// made per battle leaves nothing behind on the lobby. The lobby is looked up at every use
-// (NetworkingLobby::Instance), as it may be replaced between scenes.
+// made per battle leaves nothing behind on the lobby. A lobby object destroyed meanwhile makes
+// every send a no-op and every question answer "no room".
 class LobbyMatchLink : public IMatchLobby {
 public:
-  LobbyMatchLink();
+  explicit LobbyMatchLink(NetworkingLobby* lobby);
 
   void SendGameSceneLoaded() override;
   void SendBattleStats(const RemoteBattleStats& stats) override;
@@ -28,6 +26,7 @@ public:
   std::vector<std::string> RoomMemberIds() const override;
 
 private:
+  engine::Ref<NetworkingLobby> lobby;
   engine::ConnectionList connections;
 };
 
