@@ -27,7 +27,7 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   root.SetName("PostMultiplayerLeaderboard");
   auto* view = root.AddComponent<PostMultiplayerLeaderboard>();
   engine::Image* back = PopupLayout::Overlay(root, engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-  back->SetSprite("Multiplayer/RankingBackground");
+  back->SetSprite("MultiplayerMatch/RankingBackground");
   if (topBar) {
     view->topBarView = topBar(root);
   }
@@ -47,11 +47,11 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   auto* box = PopupLayout::Rect(*toggleRect->gameObject(), "Box", {-140.0f, 0.0f}, {70.0f, 70.0f})
                   ->gameObject()
                   ->AddComponent<engine::Image>();
-  box->SetSprite("Multiplayer/DetailsToggle");
+  box->SetSprite("MultiplayerMatch/DetailsToggle");
   auto* toggle = toggleRect->gameObject()->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(box);
   auto* check = PopupLayout::Stretched(*box->gameObject(), "Checkmark")->gameObject()->AddComponent<engine::Image>();
-  check->SetSprite("Multiplayer/DetailsToggleOn");
+  check->SetSprite("MultiplayerMatch/DetailsToggleOn");
   check->SetRaycastTarget(false);
   engine::Text* toggleLabel = PopupLayout::Label(*toggleRect->gameObject(), "Label", {50.0f, 0.0f}, {280.0f, 60.0f}, 30.0f);
   toggleLabel->SetText(LocalizationManager::GetLocalizedString("POST_MULTIPLAYER_LEADERBOARD_DETAILS"));

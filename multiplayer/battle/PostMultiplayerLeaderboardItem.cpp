@@ -36,12 +36,12 @@ void PostMultiplayerLeaderboardItem::BuildTemplate(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({1060.0f, 112.0f});
   auto* background = root.AddComponent<engine::Image>();
-  background->SetSprite("Multiplayer/RankingRow");
+  background->SetSprite("MultiplayerMatch/RankingRow");
   auto* item = root.AddComponent<PostMultiplayerLeaderboardItem>();
   item->placeText = PopupLayout::Label(root, "Place", {-470.0f, 0.0f}, {90.0f, 90.0f}, 52.0f);
   engine::RectTransform* avatar = PopupLayout::Rect(root, "Avatar", {-370.0f, 0.0f}, {92.0f, 92.0f});
   auto* avatarImage = avatar->gameObject()->AddComponent<engine::Image>();
-  avatarImage->SetSprite("Multiplayer/RankingAvatar");
+  avatarImage->SetSprite("MultiplayerMatch/RankingAvatar");
   item->avatarImage = avatarImage;
   item->nameText = PopupLayout::Label(root, "Name", {-195.0f, 18.0f}, {240.0f, 48.0f}, 32.0f);
   item->levelText = PopupLayout::Label(root, "Level", {-195.0f, -26.0f}, {240.0f, 38.0f}, 26.0f);

@@ -37,13 +37,13 @@ std::string Grouped(long long value) {
 void MultiplayerLeaderboardItemView::BuildTemplate(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({1180.0f, 110.0f});
-  root.AddComponent<engine::Image>()->SetSprite("Multiplayer/LeaderboardRow");
+  root.AddComponent<engine::Image>()->SetSprite("MultiplayerMatch/LeaderboardRow");
   auto* view = root.AddComponent<MultiplayerLeaderboardItemView>();
   view->positionText = PopupLayout::Label(root, "Position", {-530.0f, 0.0f}, {100.0f, 80.0f}, 46.0f);
   engine::Text* name = nullptr;
   view->nameButton = PopupLayout::ButtonWithCaption(root, "NameButton", {-300.0f, 0.0f}, {320.0f, 80.0f}, &name);
   if (auto* image = view->nameButton->gameObject()->GetComponent<engine::Image>()) {
-    image->SetSprite("Multiplayer/LeaderboardName");
+    image->SetSprite("MultiplayerMatch/LeaderboardName");
   }
   view->nameText = name;
   engine::RectTransform* dancers = PopupLayout::Rect(root, "Dancers", {120.0f, 0.0f}, {420.0f, 96.0f});
@@ -135,7 +135,7 @@ void MultiplayerLeaderboardItemView::ShowDancers(const std::vector<Social::SaveD
     engine::RectTransform* tile =
         PopupLayout::Rect(*area, "Dancer_" + std::to_string(i), {0.0f, 0.0f}, {DANCER_TILE, DANCER_TILE});
     auto* image = tile->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(icon.empty() ? "Multiplayer/RankingAvatar" : icon);
+    image->SetSprite(icon.empty() ? "MultiplayerMatch/RankingAvatar" : icon);
     engine::Text* level = PopupLayout::Label(*tile->gameObject(), "Level", {0.0f, -30.0f}, {DANCER_TILE, 30.0f}, 22.0f);
     level->SetText(std::to_string(dancers[i].Level));
   }

@@ -13,11 +13,11 @@ using Localization::LocalizationManager;
 void MultiplayerRewardItemView::BuildTemplate(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({1180.0f, 130.0f});
-  root.AddComponent<engine::Image>()->SetSprite("Multiplayer/PrizeRow");
+  root.AddComponent<engine::Image>()->SetSprite("MultiplayerMatch/PrizeRow");
   auto* view = root.AddComponent<MultiplayerRewardItemView>();
   engine::RectTransform* marker = PopupLayout::Stretched(root, "ValidMarker");
   auto* glow = marker->gameObject()->AddComponent<engine::Image>();
-  glow->SetSprite("Multiplayer/PrizeRowMarked");
+  glow->SetSprite("MultiplayerMatch/PrizeRowMarked");
   glow->SetRaycastTarget(false);
   view->validMarker = marker->gameObject();
   view->placeText = PopupLayout::Label(root, "Place", {-440.0f, 12.0f}, {280.0f, 60.0f}, 40.0f);

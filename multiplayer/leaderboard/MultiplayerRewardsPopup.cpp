@@ -24,7 +24,7 @@ void MultiplayerRewardsPopup::BuildTemplate(engine::GameObject& root) {
   engine::Image* overlay = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
   popup->overlayButton = overlay->gameObject()->AddComponent<engine::Button>();
   engine::Image* panel = PopupLayout::Panel(root, {1300.0f, 960.0f});
-  panel->SetSprite("Multiplayer/LeaderboardPanel");
+  panel->SetSprite("MultiplayerMatch/LeaderboardPanel");
   engine::GameObject& body = *panel->gameObject();
   PopupLayout::Label(body, "Title", {0.0f, 420.0f}, {1000.0f, 80.0f}, 52.0f)
       ->SetText(LocalizationManager::GetLocalizedString("MULTIPLAYER_REWARDS_POPUP_TITLE"));
