@@ -66,12 +66,12 @@ def draw_leaderboard_name(key, m):
 
 
 def draw_prize_row(key, m):
-    return glass_row(1180, 130, VIOLET, 26)
+    return glass_row(1180, 150, VIOLET, 26)
 
 
 def draw_prize_row_marked(key, m):
-    p = Picture(1180, 130)
-    p.tube(rounded_rect(10, 10, 1160, 110, 26), GOLD, 7, glow=1.3)
+    p = Picture(1180, 150)
+    p.tube(rounded_rect(10, 10, 1160, 130, 26), GOLD, 7, glow=1.3)
     return p
 
 

@@ -53,7 +53,7 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   auto* check = PopupLayout::Stretched(*box->gameObject(), "Checkmark")->gameObject()->AddComponent<engine::Image>();
   check->SetSprite("MultiplayerMatch/DetailsToggleOn");
   check->SetRaycastTarget(false);
-  engine::Text* toggleLabel = PopupLayout::Label(*toggleRect->gameObject(), "Label", {50.0f, 0.0f}, {280.0f, 60.0f}, 30.0f);
+  engine::Text* toggleLabel = PopupLayout::Label(*toggleRect->gameObject(), "Label", {-5.0f, 0.0f}, {190.0f, 60.0f}, 30.0f);
   toggleLabel->SetText(LocalizationManager::GetLocalizedString("POST_MULTIPLAYER_LEADERBOARD_DETAILS"));
   view->showDetailsToggle = toggle;
 
@@ -142,7 +142,8 @@ void PostMultiplayerLeaderboard::Show(const std::shared_ptr<BattleStats>& battle
   listening = true;
 
   if (GUI::TopBarView* bar = topBarView.Get()) {
-    bar->SetSceneName(LocalizationManager::GetLocalizedString("POST_MULTIPLAYER_LEADERBOARD_TITLE"));
+    // The title stands under the bar, where the currencies leave it room.
+    bar->SetSceneName("");
     bar->ShowCurrencies({ResourceType::TC, ResourceType::BE, ResourceType::SC});
   }
   if (engine::Text* title = titleText.Get()) {

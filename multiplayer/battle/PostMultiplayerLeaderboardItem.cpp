@@ -24,7 +24,7 @@ std::shared_ptr<BasePlayer> PlayerOf(const BattleStatsInfo& stat) {
 
 engine::Text* Caption(engine::GameObject& parent, const std::string& name, engine::Vector2 position,
                       engine::Vector2 size, const char* key) {
-  engine::Text* text = PopupLayout::Label(parent, name, position, size, 22.0f);
+  engine::Text* text = PopupLayout::Label(parent, name, position, size, 17.0f);
   text->SetText(LocalizationManager::GetLocalizedString(key));
   text->SetColor(engine::Color{0.8f, 0.75f, 0.95f, 1.0f});
   return text;
@@ -43,23 +43,23 @@ void PostMultiplayerLeaderboardItem::BuildTemplate(engine::GameObject& root) {
   auto* avatarImage = avatar->gameObject()->AddComponent<engine::Image>();
   avatarImage->SetSprite("MultiplayerMatch/RankingAvatar");
   item->avatarImage = avatarImage;
-  item->nameText = PopupLayout::Label(root, "Name", {-195.0f, 18.0f}, {240.0f, 48.0f}, 32.0f);
-  item->levelText = PopupLayout::Label(root, "Level", {-195.0f, -26.0f}, {240.0f, 38.0f}, 26.0f);
+  item->nameText = PopupLayout::Label(root, "Name", {-210.0f, 18.0f}, {210.0f, 48.0f}, 30.0f);
+  item->levelText = PopupLayout::Label(root, "Level", {-210.0f, -26.0f}, {210.0f, 38.0f}, 24.0f);
 
   // The accuracy block: six small columns, caption over count.
-  engine::RectTransform* block = PopupLayout::Rect(root, "Accuracy", {140.0f, 0.0f}, {420.0f, 100.0f});
+  engine::RectTransform* block = PopupLayout::Rect(root, "Accuracy", {135.0f, 0.0f}, {516.0f, 104.0f});
   auto* accuracy = block->gameObject()->AddComponent<GUI::AccuracyResultsView>();
   const char* keys[] = {"SCORE_SCREEN_VIEW_PERFECT", "SCORE_SCREEN_VIEW_GREAT", "SCORE_SCREEN_VIEW_GOOD",
                         "SCORE_SCREEN_VIEW_BAD",     "SCORE_SCREEN_VIEW_MISS",  "SCORE_SCREEN_VIEW_MAX_COMBO"};
   engine::Text* counts[6] = {};
   for (int i = 0; i < 6; ++i) {
-    const float x = -175.0f + 70.0f * static_cast<float>(i);
-    Caption(*block->gameObject(), "Caption" + std::to_string(i), {x, 24.0f}, {68.0f, 30.0f}, keys[i]);
-    counts[i] = PopupLayout::Label(*block->gameObject(), "Count" + std::to_string(i), {x, -16.0f}, {68.0f, 40.0f}, 28.0f);
+    const float x = -215.0f + 86.0f * static_cast<float>(i);
+    Caption(*block->gameObject(), "Caption" + std::to_string(i), {x, 22.0f}, {84.0f, 46.0f}, keys[i]);
+    counts[i] = PopupLayout::Label(*block->gameObject(), "Count" + std::to_string(i), {x, -28.0f}, {84.0f, 40.0f}, 28.0f);
   }
   accuracy->SetTexts(counts[5], counts[4], counts[3], counts[2], counts[1], counts[0]);
   item->accuracyResultsView = accuracy;
-  item->scoreText = PopupLayout::Label(root, "Score", {430.0f, 0.0f}, {180.0f, 70.0f}, 44.0f);
+  item->scoreText = PopupLayout::Label(root, "Score", {445.0f, 0.0f}, {160.0f, 70.0f}, 40.0f);
 }
 
 void PostMultiplayerLeaderboardItem::Show(const std::shared_ptr<BattleStatsInfo>& value) {

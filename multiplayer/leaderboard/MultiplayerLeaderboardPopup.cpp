@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -30,7 +31,15 @@ void MultiplayerLeaderboardPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* caption = nullptr;
   popup->closeButton = PopupLayout::ButtonWithCaption(body, "CloseButton", {570.0f, 410.0f}, {90.0f, 90.0f}, &caption);
   caption->SetText("X");
-  engine::RectTransform* content = PopupLayout::Rect(body, "Content", {0.0f, -40.0f}, {1200.0f, 800.0f});
+  // A scrolled list: the rows may be more than the panel holds.
+  engine::RectTransform* list = PopupLayout::Rect(body, "List", {0.0f, -40.0f}, {1200.0f, 800.0f});
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  engine::RectTransform* content = PopupLayout::Rect(*list->gameObject(), "Content", {0.0f, 0.0f}, {1200.0f, 800.0f});
+  content->SetPivot({0.5f, 1.0f});
+  content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  scroll->SetContent(content);
   auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(6.0f);
   auto* rows = content->gameObject()->AddComponent<Common::GUI::ViewSpawner>();

@@ -12,7 +12,7 @@ using Localization::LocalizationManager;
 
 void MultiplayerRewardItemView::BuildTemplate(engine::GameObject& root) {
   auto* rect = root.AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta({1180.0f, 130.0f});
+  rect->SetSizeDelta({1180.0f, 150.0f});
   root.AddComponent<engine::Image>()->SetSprite("MultiplayerMatch/PrizeRow");
   auto* view = root.AddComponent<MultiplayerRewardItemView>();
   engine::RectTransform* marker = PopupLayout::Stretched(root, "ValidMarker");
@@ -22,9 +22,9 @@ void MultiplayerRewardItemView::BuildTemplate(engine::GameObject& root) {
   view->validMarker = marker->gameObject();
   view->placeText = PopupLayout::Label(root, "Place", {-440.0f, 12.0f}, {280.0f, 60.0f}, 40.0f);
   view->timeText = PopupLayout::Label(root, "TimeLeft", {-440.0f, -36.0f}, {280.0f, 40.0f}, 26.0f);
-  engine::RectTransform* rewards = PopupLayout::Rect(root, "Rewards", {160.0f, 0.0f}, {820.0f, 124.0f});
+  engine::RectTransform* rewards = PopupLayout::Rect(root, "Rewards", {160.0f, 0.0f}, {820.0f, 144.0f});
   auto* tiles = rewards->gameObject()->AddComponent<StageInfoRewardView>();
-  tiles->SetTileSize(96.0f);
+  tiles->SetTileSize(70.0f);
   view->rewardsView = tiles;
 }
 

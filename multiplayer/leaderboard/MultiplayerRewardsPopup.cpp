@@ -4,6 +4,7 @@
 #include "engine/core/TemplateRegistry.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -31,7 +32,15 @@ void MultiplayerRewardsPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* caption = nullptr;
   popup->closeButton = PopupLayout::ButtonWithCaption(body, "CloseButton", {570.0f, 420.0f}, {90.0f, 90.0f}, &caption);
   caption->SetText("X");
-  engine::RectTransform* content = PopupLayout::Rect(body, "Content", {0.0f, -40.0f}, {1200.0f, 820.0f});
+  // A scrolled list: the rows may be more than the panel holds.
+  engine::RectTransform* list = PopupLayout::Rect(body, "List", {0.0f, -40.0f}, {1200.0f, 820.0f});
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  engine::RectTransform* content = PopupLayout::Rect(*list->gameObject(), "Content", {0.0f, 0.0f}, {1200.0f, 820.0f});
+  content->SetPivot({0.5f, 1.0f});
+  content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  scroll->SetContent(content);
   auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(6.0f);
   auto* rows = content->gameObject()->AddComponent<Common::GUI::ViewSpawner>();
