@@ -75,7 +75,12 @@ def draw_prize_row_marked(key, m):
     return p
 
 
+def draw_score_row(key, m):
+    return glass_row(460, 64, VIOLET, 18, 3, NIGHT)
+
+
 RULES = [
+    (r"HUD/ScoreRow", draw_score_row),
     (r"MultiplayerMatch/RankingBackground", draw_ranking_background),
     (r"MultiplayerMatch/RankingRow", draw_ranking_row),
     (r"MultiplayerMatch/RankingAvatar", draw_ranking_avatar),
