@@ -3,14 +3,11 @@
 #include "backend/leaderboards/PlayFabLeaderboardManager.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/timer/GlobalTimer.h"
-#include "menus/market/EconomyLayout.h"
+#include "multiplayer/leaderboard/ListPopupLayout.h"
 #include "multiplayer/leaderboard/MultiplayerRewardItemView.h"
 #include "platform/playfab/client/PlayFabTime.h"
 
@@ -22,32 +19,11 @@ using Multiplayer::MultiplayerRewardItemView;
 void MultiplayerRewardsPopup::BuildTemplate(engine::GameObject& root) {
   PopupLayout::Root(root);
   auto* popup = root.AddComponent<MultiplayerRewardsPopup>();
-  engine::Image* overlay = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
-  popup->overlayButton = overlay->gameObject()->AddComponent<engine::Button>();
-  engine::Image* panel = PopupLayout::Panel(root, {1300.0f, 960.0f});
-  panel->SetSprite("MultiplayerMatch/LeaderboardPanel");
-  engine::GameObject& body = *panel->gameObject();
-  PopupLayout::Label(body, "Title", {0.0f, 420.0f}, {1000.0f, 80.0f}, 52.0f)
-      ->SetText(LocalizationManager::GetLocalizedString("MULTIPLAYER_REWARDS_POPUP_TITLE"));
-  engine::Text* caption = nullptr;
-  popup->closeButton = PopupLayout::ButtonWithCaption(body, "CloseButton", {570.0f, 420.0f}, {90.0f, 90.0f}, &caption);
-  caption->SetText("X");
-  // A scrolled list: the rows may be more than the panel holds.
-  engine::RectTransform* list = PopupLayout::Rect(body, "List", {0.0f, -40.0f}, {1200.0f, 820.0f});
-  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  engine::RectTransform* content = PopupLayout::Rect(*list->gameObject(), "Content", {0.0f, 0.0f}, {1200.0f, 820.0f});
-  content->SetPivot({0.5f, 1.0f});
-  content->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  scroll->SetContent(content);
-  auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetSpacing(6.0f);
-  auto* rows = content->gameObject()->AddComponent<Common::GUI::ViewSpawner>();
-  rows->SetTargetTransform(content);
-  rows->SetTemplate(ROW_TEMPLATE);
-  popup->spawner = rows;
-  popup->loadingIcon = EconomyLayout::Spinner(body, "LoadingIcon", {0.0f, 0.0f}, 140.0f);
+  const auto parts = Multiplayer::ListPopupLayout::Build(root, "MULTIPLAYER_REWARDS_POPUP_TITLE", ROW_TEMPLATE);
+  popup->overlayButton = parts.overlayButton;
+  popup->closeButton = parts.closeButton;
+  popup->spawner = parts.rows;
+  popup->loadingIcon = parts.loadingIcon;
 }
 
 void MultiplayerRewardsPopup::RegisterTemplates() {
