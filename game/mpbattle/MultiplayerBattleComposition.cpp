@@ -17,7 +17,8 @@ void MultiplayerBattleComposition::Register() {
          BattleManager::Players players, engine::GameObject* environment, engine::GameObject* charactersParent) {
         return std::make_shared<Multiplayer::MultiplayerBattleManager>(
             std::move(eventsDispatcher), std::move(stageInfo), std::move(players), environment, charactersParent,
-            std::make_shared<Multiplayer::LobbyMatchLink>(NetworkingLobby::Instance()), std::make_shared<Multiplayer::PlayFabMatchBackend>());
+            std::make_shared<Multiplayer::LobbyMatchLink>(NetworkingLobby::Instance()),
+            std::make_shared<Multiplayer::PlayFabMatchBackend>());
       });
   Multiplayer::PostMultiplayerLeaderboard::RegisterTemplates(
       [](engine::GameObject& parent) { return TopBarLayout::Build(parent); });

@@ -51,13 +51,13 @@ void ScoreView::Show(BattleStatsInfo* const& value) {
   engine::Ref<engine::Text> shown(score);
   auto sequence = tw::Tweens::CreateSequence();
   sequence->SetTarget(this);
-  sequence->Append(tw::Tweens::To<float>(
-      [this] { return shownScore; },
-      [this, shown](float v) {
-        shownScore = v;
-        if (engine::Text* text = shown.Get()) text->SetText(std::to_string(static_cast<long long>(v)));
-      },
-      std::trunc(stat->TotalScore()), animationTime));
+  sequence->Append(tw::Tweens::To<float>([this] { return shownScore; },
+                                         [this, shown](float v) {
+                                           shownScore = v;
+                                           if (engine::Text* text = shown.Get())
+                                             text->SetText(std::to_string(static_cast<long long>(v)));
+                                         },
+                                         std::trunc(stat->TotalScore()), animationTime));
   auto scale = [shown](float s) {
     if (engine::Text* text = shown.Get()) text->transform()->SetLocalScale({s, s, 1.0f});
   };

@@ -95,9 +95,9 @@ void MultiplayerBattleManager::StopTimeout() {
 void MultiplayerBattleManager::PostCharacterInitialized() {
   bool withHumans = false;
   if (applicationManager != nullptr) {
-    withHumans = std::any_of(applicationManager->MultiplayerPlayers.begin(),
-                             applicationManager->MultiplayerPlayers.end(),
-                             [](const std::shared_ptr<BasePlayer>& other) { return other != nullptr && !other->IsBot(); });
+    withHumans =
+        std::any_of(applicationManager->MultiplayerPlayers.begin(), applicationManager->MultiplayerPlayers.end(),
+                    [](const std::shared_ptr<BasePlayer>& other) { return other != nullptr && !other->IsBot(); });
   }
   if (withHumans && lobby != nullptr) {
     allLoaded = lobby->OnAllPlayersLoadedGameSceneEvent.Connect([this] { OnAllPlayersLoadedGameScene(); });
@@ -115,8 +115,8 @@ void MultiplayerBattleManager::OnAllPlayersLoadedGameScene() {
   if (lobby != nullptr) {
     remoteMissed = lobby->OnRemotePlayerHasMissedRefreshedEvent.Connect(
         [this](const RemoteMissedStats& stats) { OnRemotePlayerHasMissedRefreshed(stats.PlayerId, stats.HasMissed); });
-    remoteLeft =
-        lobby->OnRemotePlayerLeftRoomEvent.Connect([this](const std::string& playerId) { RemotePlayerLeftRoom(playerId); });
+    remoteLeft = lobby->OnRemotePlayerLeftRoomEvent.Connect(
+        [this](const std::string& playerId) { RemotePlayerLeftRoom(playerId); });
     lobby->SetReadyInLobby(false);
   }
   if (battleUIManager != nullptr) {
@@ -146,7 +146,8 @@ void MultiplayerBattleManager::OnRemotePlayerBattleDataRefreshed(const RemoteBat
     return;
   }
   for (const PlayerEntry& entry : GetPlayers()) {
-    if (entry.Player != nullptr && entry.Player->IsBot() && StringExtensions::EqualsIgnoreCase(entry.Player->PlayerId(), id)) {
+    if (entry.Player != nullptr && entry.Player->IsBot() &&
+        StringExtensions::EqualsIgnoreCase(entry.Player->PlayerId(), id)) {
       engine::Debug::LogWarning("MultiplayerBattleManager: results for the bot " + id + " are ignored");
       return;
     }
@@ -165,8 +166,7 @@ void MultiplayerBattleManager::OnRemotePlayerBattleDataRefreshed(const RemoteBat
   const bool valid = std::isfinite(values.Score) && values.Score >= 0.0f && values.Score <= MAX_REPORTED_SCORE &&
                      InRange(values.MaxCombo, markers) && InRange(values.MissesCount, markers) &&
                      InRange(values.BadsCount, markers) && InRange(values.GoodCount, markers) &&
-                     InRange(values.GreatCount, markers) && InRange(values.PerfectCount, markers) &&
-                     counted <= markers;
+                     InRange(values.GreatCount, markers) && InRange(values.PerfectCount, markers) && counted <= markers;
   if (!valid) {
     engine::Debug::LogWarning("MultiplayerBattleManager: results for " + id + " out of range are ignored");
     return;
@@ -340,10 +340,11 @@ void MultiplayerBattleManager::SendAnalyticEvent(Analytics::DanceEndType endType
       return;
     }
     Analytics::MultiplayerDanceEndedAnalyticsEvent(
-        qteType, letter, stats != nullptr ? stats->TotalScore() : 0.0f, presses, stats != nullptr ? stats->PerfectCount : 0,
-        stats != nullptr ? stats->GreatCount : 0, stats != nullptr ? stats->GoodCount : 0,
-        stats != nullptr ? stats->BadsCount : 0, stats != nullptr ? stats->MissesCount : 0, place0,
-        stats != nullptr ? stats->MaxCombo : 0, mode, lobby->RoomName(), played, power, opponents, endType)
+        qteType, letter, stats != nullptr ? stats->TotalScore() : 0.0f, presses,
+        stats != nullptr ? stats->PerfectCount : 0, stats != nullptr ? stats->GreatCount : 0,
+        stats != nullptr ? stats->GoodCount : 0, stats != nullptr ? stats->BadsCount : 0,
+        stats != nullptr ? stats->MissesCount : 0, place0, stats != nullptr ? stats->MaxCombo : 0, mode,
+        lobby->RoomName(), played, power, opponents, endType)
         .Send();
   });
 }
@@ -356,17 +357,17 @@ void MultiplayerBattleManager::OnNetworkEventFailed() {
     return;
   }
   const auto watch = lifetime.Watcher();
-  dialogs->OpenWarningPopupView(
-      LocalizationManager::GetLocalizedString("MULTIPLAYER_DISCONNECTEDPOPUP_TITLE"),
-      LocalizationManager::GetLocalizedString("MULTIPLAYER_DISCONNECTEDPOPUP_MESSAGE"), false, true, [this, watch] {
-        engine::Time::SetTimeScale(1.0f);
-        if (const auto open = ContainerManager::Find<DialogManager>()) {
-          open->CloseAllOpenedDialogs();
-        }
-        if (watch.Alive() && battleUIManager != nullptr) {
-          battleUIManager->OnQuitButtonClicked();
-        }
-      });
+  dialogs->OpenWarningPopupView(LocalizationManager::GetLocalizedString("MULTIPLAYER_DISCONNECTEDPOPUP_TITLE"),
+                                LocalizationManager::GetLocalizedString("MULTIPLAYER_DISCONNECTEDPOPUP_MESSAGE"), false,
+                                true, [this, watch] {
+                                  engine::Time::SetTimeScale(1.0f);
+                                  if (const auto open = ContainerManager::Find<DialogManager>()) {
+                                    open->CloseAllOpenedDialogs();
+                                  }
+                                  if (watch.Alive() && battleUIManager != nullptr) {
+                                    battleUIManager->OnQuitButtonClicked();
+                                  }
+                                });
 }
 
 void MultiplayerBattleManager::Dispose() {

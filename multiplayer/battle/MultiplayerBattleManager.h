@@ -23,9 +23,10 @@ public:
   static constexpr float END_MATCH_TIMEOUT = 5.0f;
   static constexpr const char* RANKING_TEMPLATE = "Multiplayer/PostMultiplayerLeaderboard";
 
-  MultiplayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher, std::shared_ptr<const GameLevel> stageInfo,
-                           Players players, engine::GameObject* environment, engine::GameObject* charactersParent,
-                           std::shared_ptr<IMatchLobby> lobby, std::shared_ptr<IMatchBackend> backend);
+  MultiplayerBattleManager(std::shared_ptr<EventsDispatcher> eventsDispatcher,
+                           std::shared_ptr<const GameLevel> stageInfo, Players players, engine::GameObject* environment,
+                           engine::GameObject* charactersParent, std::shared_ptr<IMatchLobby> lobby,
+                           std::shared_ptr<IMatchBackend> backend);
   ~MultiplayerBattleManager() override;
 
   void Dispose() override;

@@ -53,12 +53,14 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   auto* check = PopupLayout::Stretched(*box->gameObject(), "Checkmark")->gameObject()->AddComponent<engine::Image>();
   check->SetSprite("MultiplayerMatch/DetailsToggleOn");
   check->SetRaycastTarget(false);
-  engine::Text* toggleLabel = PopupLayout::Label(*toggleRect->gameObject(), "Label", {-5.0f, 0.0f}, {190.0f, 60.0f}, 30.0f);
+  engine::Text* toggleLabel =
+      PopupLayout::Label(*toggleRect->gameObject(), "Label", {-5.0f, 0.0f}, {190.0f, 60.0f}, 30.0f);
   toggleLabel->SetText(LocalizationManager::GetLocalizedString("POST_MULTIPLAYER_LEADERBOARD_DETAILS"));
   view->showDetailsToggle = toggle;
 
   engine::Text* caption = nullptr;
-  engine::Button* next = PopupLayout::ButtonWithCaption(root, "NextButton", {640.0f, -440.0f}, {360.0f, 100.0f}, &caption);
+  engine::Button* next =
+      PopupLayout::ButtonWithCaption(root, "NextButton", {640.0f, -440.0f}, {360.0f, 100.0f}, &caption);
   caption->SetText(LocalizationManager::GetLocalizedString("POST_MULTIPLAYER_LEADERBOARD_NEXT"));
   view->nextButton = next;
   view->nextButtonCanvasGroup = next->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -68,11 +70,10 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
 }
 
 void PostMultiplayerLeaderboard::RegisterTemplates(TopBarBuilder topBar) {
-  engine::TemplateRegistry::Register(ROW_TEMPLATE,
-                                     [](engine::GameObject& root) { PostMultiplayerLeaderboardItem::BuildTemplate(root); });
-  engine::TemplateRegistry::Register("Multiplayer/PostMultiplayerLeaderboard", [topBar](engine::GameObject& root) {
-    BuildTemplate(root, topBar);
-  });
+  engine::TemplateRegistry::Register(
+      ROW_TEMPLATE, [](engine::GameObject& root) { PostMultiplayerLeaderboardItem::BuildTemplate(root); });
+  engine::TemplateRegistry::Register("Multiplayer/PostMultiplayerLeaderboard",
+                                     [topBar](engine::GameObject& root) { BuildTemplate(root, topBar); });
 }
 
 void PostMultiplayerLeaderboard::Start() {

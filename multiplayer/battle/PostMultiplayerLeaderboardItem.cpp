@@ -55,7 +55,8 @@ void PostMultiplayerLeaderboardItem::BuildTemplate(engine::GameObject& root) {
   for (int i = 0; i < 6; ++i) {
     const float x = -215.0f + 86.0f * static_cast<float>(i);
     Caption(*block->gameObject(), "Caption" + std::to_string(i), {x, 22.0f}, {84.0f, 46.0f}, keys[i]);
-    counts[i] = PopupLayout::Label(*block->gameObject(), "Count" + std::to_string(i), {x, -28.0f}, {84.0f, 40.0f}, 28.0f);
+    counts[i] =
+        PopupLayout::Label(*block->gameObject(), "Count" + std::to_string(i), {x, -28.0f}, {84.0f, 40.0f}, 28.0f);
   }
   accuracy->SetTexts(counts[5], counts[4], counts[3], counts[2], counts[1], counts[0]);
   item->accuracyResultsView = accuracy;
@@ -116,15 +117,14 @@ void PostMultiplayerLeaderboardItem::PlayAppearAnimation(float startPositionX, f
   sequence->AppendInterval(tweenDelay);
   sequence->Append(GUI::WidgetTweens::AnchorPosX(rect, rest.x + targetPositionOffset / 2.0f, bodyMoveDuration));
   sequence->AppendInterval(bodyMoveDuration);
-  sequence->Append(tw::Tweens::To<float>(
-      [shown] { return *shown; },
-      [shown, score](float value) {
-        *shown = value;
-        if (engine::Text* text = score.Get()) {
-          text->SetText(std::to_string(static_cast<long long>(value)));
-        }
-      },
-      total, textAnimationTime));
+  sequence->Append(tw::Tweens::To<float>([shown] { return *shown; },
+                                         [shown, score](float value) {
+                                           *shown = value;
+                                           if (engine::Text* text = score.Get()) {
+                                             text->SetText(std::to_string(static_cast<long long>(value)));
+                                           }
+                                         },
+                                         total, textAnimationTime));
 }
 
 void PostMultiplayerLeaderboardItem::ShowAccuracyInfo(bool value) {

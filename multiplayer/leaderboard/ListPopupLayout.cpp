@@ -10,8 +10,7 @@
 
 namespace Marivel::Multiplayer {
 
-ListPopupLayout::Parts ListPopupLayout::Build(engine::GameObject& root, const char* titleKey,
-                                              const char* rowTemplate) {
+ListPopupLayout::Parts ListPopupLayout::Build(engine::GameObject& root, const char* titleKey, const char* rowTemplate) {
   Parts parts;
   engine::Image* overlay = PopupLayout::Overlay(root, engine::Color{0.0f, 0.0f, 0.0f, 0.6f});
   parts.overlayButton = overlay->gameObject()->AddComponent<engine::Button>();

@@ -108,7 +108,8 @@ MultiplayerLeaderboardItemView::PickedDancers(const std::map<std::string, std::s
   for (std::string id; words >> id;) ids.push_back(id);
   std::vector<Social::SaveData::CharacterSaveData> characters;
   try {
-    characters = Common::Serialization::JsonSerializer::Deserialize<std::vector<Social::SaveData::CharacterSaveData>>(all->second);
+    characters = Common::Serialization::JsonSerializer::Deserialize<std::vector<Social::SaveData::CharacterSaveData>>(
+        all->second);
   } catch (const Common::Serialization::JsonException& error) {
     // Another player's data: unreadable records show no dancers.
     engine::Debug::LogWarning(std::string("MultiplayerLeaderboardItemView: unreadable dancers: ") + error.what());

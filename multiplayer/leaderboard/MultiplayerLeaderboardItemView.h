@@ -26,7 +26,8 @@ public:
   // The picked dancers of the player's data: the "PlayerCharacters" records whose instance id is
   // one of the blank-separated "PlayerCurrentCharacters", in stored order. Empty when either key is
   // missing or unreadable.
-  static std::vector<Social::SaveData::CharacterSaveData> PickedDancers(const std::map<std::string, std::string>& userData);
+  static std::vector<Social::SaveData::CharacterSaveData>
+  PickedDancers(const std::map<std::string, std::string>& userData);
 
   engine::Text* PositionText() const { return positionText.Get(); }
   engine::Text* NameText() const { return nameText.Get(); }

@@ -29,8 +29,8 @@ void MultiplayerLeaderboardPopup::BuildTemplate(engine::GameObject& root) {
 }
 
 void MultiplayerLeaderboardPopup::RegisterTemplates() {
-  engine::TemplateRegistry::Register(ROW_TEMPLATE,
-                                     [](engine::GameObject& root) { MultiplayerLeaderboardItemView::BuildTemplate(root); });
+  engine::TemplateRegistry::Register(
+      ROW_TEMPLATE, [](engine::GameObject& root) { MultiplayerLeaderboardItemView::BuildTemplate(root); });
   engine::TemplateRegistry::Register(std::string(DialogManager::PATH) + "/" +
                                          DialogManager::DialogClassName<MultiplayerLeaderboardPopup>(),
                                      [](engine::GameObject& root) { BuildTemplate(root); });

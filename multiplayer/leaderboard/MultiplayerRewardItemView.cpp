@@ -36,10 +36,11 @@ void MultiplayerRewardItemView::Show(const std::shared_ptr<LeaderboardPrizeItem>
     return;
   }
   if (engine::Text* text = placeText.Get()) {
-    text->SetText(item->FromPlace == item->ToPlace
-                      ? LocalizationManager::GetFormatLocalizedString("MULTIPLAYER_REWARD_VIEW_POSITION", {item->FromPlace})
-                      : LocalizationManager::GetFormatLocalizedString("MULTIPLAYER_REWARD_VIEW_POSITIONS",
-                                                                      {item->FromPlace, item->ToPlace}));
+    text->SetText(
+        item->FromPlace == item->ToPlace
+            ? LocalizationManager::GetFormatLocalizedString("MULTIPLAYER_REWARD_VIEW_POSITION", {item->FromPlace})
+            : LocalizationManager::GetFormatLocalizedString("MULTIPLAYER_REWARD_VIEW_POSITIONS",
+                                                            {item->FromPlace, item->ToPlace}));
   }
   if (StageInfoRewardView* tiles = rewardsView.Get()) {
     tiles->Show(item->GetRewardAsRewardData());

@@ -69,27 +69,27 @@ void MultiplayerRewardsPopup::OnPrizeTable(const LeaderboardPrizesModel& table) 
     items.push_back(std::move(item));
   }
   engine::Ref<MultiplayerRewardsPopup> self(this);
-  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(
-      PlayFabLeaderboard::Multiplayer,
-      [self](bool present) {
-        MultiplayerRewardsPopup* popup = self.Get();
-        if (popup == nullptr) return;
-        if (!present) {
-          popup->ShowRows();
-          return;
-        }
-        PlayFabLeaderboardManager::GetPositionOnLeaderboard(PlayFabLeaderboard::Multiplayer, {},
-                                                            [self](std::optional<int> position) {
-                                                              MultiplayerRewardsPopup* popup = self.Get();
-                                                              if (popup == nullptr) return;
-                                                              if (position) {
-                                                                popup->OnPosition(*position);
-                                                              } else {
-                                                                popup->ShowRows();
-                                                              }
-                                                            });
-      },
-      {});
+  PlayFabLeaderboardManager::CheckIfPresentOnLeaderboard(PlayFabLeaderboard::Multiplayer,
+                                                         [self](bool present) {
+                                                           MultiplayerRewardsPopup* popup = self.Get();
+                                                           if (popup == nullptr) return;
+                                                           if (!present) {
+                                                             popup->ShowRows();
+                                                             return;
+                                                           }
+                                                           PlayFabLeaderboardManager::GetPositionOnLeaderboard(
+                                                               PlayFabLeaderboard::Multiplayer, {},
+                                                               [self](std::optional<int> position) {
+                                                                 MultiplayerRewardsPopup* popup = self.Get();
+                                                                 if (popup == nullptr) return;
+                                                                 if (position) {
+                                                                   popup->OnPosition(*position);
+                                                                 } else {
+                                                                   popup->ShowRows();
+                                                                 }
+                                                               });
+                                                         },
+                                                         {});
 }
 
 void MultiplayerRewardsPopup::OnPosition(int position0) {

@@ -58,7 +58,8 @@ void Rival(platform::playfab::LocalServer& server, const std::string& name, int 
   const auto login = server.Handle({"LoginWithCustomID", "", {{"CustomId", "tour-" + name}, {"CreateAccount", true}}});
   const std::string ticket = login.Result.value("SessionTicket", std::string());
   server.Handle({"UpdateUserTitleDisplayName", ticket, {{"DisplayName", name}}});
-  server.Handle({"UpdatePlayerStatistics", ticket, {{"Statistics", {{{"StatisticName", "Multiplayer"}, {"Value", value}}}}}});
+  server.Handle(
+      {"UpdatePlayerStatistics", ticket, {{"Statistics", {{{"StatisticName", "Multiplayer"}, {"Value", value}}}}}});
 }
 
 class MultiplayerMatchTour : public testing::Test {

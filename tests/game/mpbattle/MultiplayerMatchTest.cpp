@@ -60,10 +60,10 @@ protected:
     hub->Pump();
 
     w.local->ratios = {0.95f, 0.95f, 0.95f};
-    w.dispatcher = std::make_shared<EventsDispatcher>(
-        std::vector<EventModelPtr>{MakeEvent(1, EventTypes::Tap, 2.0f), MakeEvent(2, EventTypes::Tap, 2.5f),
-                                   MakeEvent(3, EventTypes::Tap, 3.0f)},
-        w.level);
+    w.dispatcher = std::make_shared<EventsDispatcher>(std::vector<EventModelPtr>{MakeEvent(1, EventTypes::Tap, 2.0f),
+                                                                                 MakeEvent(2, EventTypes::Tap, 2.5f),
+                                                                                 MakeEvent(3, EventTypes::Tap, 3.0f)},
+                                                      w.level);
     manager = std::make_shared<MultiplayerBattleManager>(
         w.dispatcher, w.level, BattleManager::Players{{w.account, w.local}, {remote, remoteController}}, nullptr,
         nullptr, std::make_shared<Multiplayer::LobbyMatchLink>(a.lobby),
@@ -96,7 +96,8 @@ protected:
 
   backendtest::PlayerBackendSession session;
   FlowTesting::BattleTestWorld w;
-  std::shared_ptr<platform::photon::realtime::RealtimeHub> hub = std::make_shared<platform::photon::realtime::RealtimeHub>();
+  std::shared_ptr<platform::photon::realtime::RealtimeHub> hub =
+      std::make_shared<platform::photon::realtime::RealtimeHub>();
   MultiplayerSettings settings = Testing::TwoCategories();
   Testing::LobbyPlayer a{hub, "a", settings};
   Testing::LobbyPlayer b{hub, "b", settings};

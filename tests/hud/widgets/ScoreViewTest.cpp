@@ -21,7 +21,7 @@ protected:
     account->SetPlayerId("me");
     Common::Container::ContainerManager::AddOrReplace<Marivel::Application::ApplicationManager>(
         std::make_shared<Marivel::Application::ApplicationManager>(account, Marivel::Application::ApplicationSettings{},
-                                                                  nullptr));
+                                                                   nullptr));
     engine::GameObject* root = engine::GameObject::Create("Row");
     ScoreView::BuildTemplate(*root);
     view = root->GetComponent<ScoreView>();
@@ -31,7 +31,9 @@ protected:
     player->SetPlayerId(id);
     return std::make_shared<BattleStatsInfo>(std::make_shared<Marivel::BattlePlayerAdapter>(player));
   }
-  engine::Text* Part(const char* name) const { return view->gameObject()->FindChild(name)->GetComponent<engine::Text>(); }
+  engine::Text* Part(const char* name) const {
+    return view->gameObject()->FindChild(name)->GetComponent<engine::Text>();
+  }
   void Run(float seconds) {
     for (float t = 0.0f; t < seconds; t += 0.02f) engine::Engine::Tick(0.02f);
   }

@@ -112,8 +112,8 @@ struct MatchWorld {
     }
     players.push_back({bot, w.bot});
     w.app->MultiplayerPlayers.push_back(bot);
-    manager = std::make_shared<Multiplayer::MultiplayerBattleManager>(w.dispatcher, w.level, std::move(players), nullptr,
-                                                                      nullptr, lobby, backend);
+    manager = std::make_shared<Multiplayer::MultiplayerBattleManager>(w.dispatcher, w.level, std::move(players),
+                                                                      nullptr, nullptr, lobby, backend);
     Common::Container::ContainerManager::AddOrReplace<BattleManager>(manager);
     return *manager;
   }

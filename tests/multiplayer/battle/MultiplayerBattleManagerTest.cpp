@@ -42,9 +42,9 @@ protected:
   MultiplayerBattleManager& BuildMatch(bool withHuman = true) {
     m.w.local->ratios = {0.95f, 0.95f, 0.95f};
     m.w.bot->ratios = {-1.0f, -1.0f, -1.0f};
-    return m.Build({MakeEvent(1, EventTypes::Tap, 2.0f), MakeEvent(2, EventTypes::Tap, 2.5f),
-                    MakeEvent(3, EventTypes::Tap, 3.0f)},
-                   withHuman);
+    return m.Build(
+        {MakeEvent(1, EventTypes::Tap, 2.0f), MakeEvent(2, EventTypes::Tap, 2.5f), MakeEvent(3, EventTypes::Tap, 3.0f)},
+        withHuman);
   }
   static bool RunUntil(const std::function<bool()>& done, float seconds = 40.0f) {
     return BattleTestWorld::RunUntil(done, seconds);

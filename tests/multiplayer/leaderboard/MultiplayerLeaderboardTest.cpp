@@ -28,7 +28,8 @@ struct Rival : backendtest::OtherPlayer {
         bool withDancers = false)
       : OtherPlayer(server, customId) {
     bool done = false;
-    client.UpdatePlayerStatistics({{{"Multiplayer", value}}}, [&](const pf::EmptyResult&) { done = true; }, nullptr);
+    client.UpdatePlayerStatistics(
+        {{{"Multiplayer", value}}}, [&](const pf::EmptyResult&) { done = true; }, nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
     if (!withDancers) {
       return;
@@ -37,10 +38,13 @@ struct Rival : backendtest::OtherPlayer {
     Run("grantDefaultCharacters", nlohmann::json::object());
     std::vector<pf::ItemInstance> held;
     done = false;
-    client.GetUserInventory({}, [&](const pf::GetUserInventoryResult& result) {
-      held = result.Inventory;
-      done = true;
-    }, nullptr);
+    client.GetUserInventory(
+        {},
+        [&](const pf::GetUserInventoryResult& result) {
+          held = result.Inventory;
+          done = true;
+        },
+        nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
     nlohmann::json records = nlohmann::json::array();
     std::string picked;
@@ -55,12 +59,14 @@ struct Rival : backendtest::OtherPlayer {
     request.Data = {{"PlayerCurrentCharacters", picked}};
     request.Permission = pf::UserDataPermission::Public;
     done = false;
-    client.UpdateUserData(request, [&](const pf::UpdateUserDataResult&) { done = true; }, nullptr);
+    client.UpdateUserData(
+        request, [&](const pf::UpdateUserDataResult&) { done = true; }, nullptr);
     EXPECT_TRUE(RunUntil([&] { return done; }));
   }
 };
 
-const char* DANCERS = R"([{"IId":"a1","Id":"1001","L":4},{"IId":"b2","Id":"1002","L":9},{"IId":"c3","Id":"1001","L":1}])";
+const char* DANCERS =
+    R"([{"IId":"a1","Id":"1001","L":4},{"IId":"b2","Id":"1002","L":9},{"IId":"c3","Id":"1001","L":1}])";
 
 class MultiplayerBoard : public ::testing::Test {
 protected:

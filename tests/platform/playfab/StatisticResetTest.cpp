@@ -15,7 +15,8 @@ GetLeaderboardResult Page(Session& player) {
   request.StatisticName = "Multiplayer";
   request.StartPosition = 0;
   request.MaxResultsCount = 20;
-  return player.Call<GetLeaderboardResult>(&PlayFabClient::GetLeaderboard, request).first.value_or(GetLeaderboardResult{});
+  return player.Call<GetLeaderboardResult>(&PlayFabClient::GetLeaderboard, request)
+      .first.value_or(GetLeaderboardResult{});
 }
 
 void Post(Session& player, int value) {
