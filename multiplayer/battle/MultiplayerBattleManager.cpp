@@ -140,6 +140,12 @@ void MultiplayerBattleManager::OnRemotePlayerBattleDataRefreshed(const RemoteBat
   // Another client's word: it must name a human dancer of this battle who is still in the room,
   // never the local player or a bot (every client rates those itself), with numbers the level allows.
   const std::string& id = stats.PlayerId();
+  if (finished) {
+    // The places are taken: a result arriving after the wait must not reorder the ranking shown
+    // against the place already rewarded.
+    engine::Debug::LogWarning("MultiplayerBattleManager: results for " + id + " after the match ended are ignored");
+    return;
+  }
   const auto stat = battleStats->GetStat(id);
   if (stat == nullptr || IsMasterAccount(id)) {
     engine::Debug::LogWarning("MultiplayerBattleManager: results for " + id + " who is no remote dancer are ignored");

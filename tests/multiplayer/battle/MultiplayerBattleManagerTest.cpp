@@ -137,6 +137,9 @@ TEST_F(MatchBattle, SilentPeerTimesOut) {
   // The leaver is still ranked with its last score; a late handshake changes nothing.
   EXPECT_EQ(m.backend->finishes[0].amount, 3);
   m.lobby->OnAllPlayersFinishedDancingEvent.Invoke();
+  // A result that comes after the places were taken changes none of them.
+  m.lobby->OnRemotePlayerBattleDataRefreshedEvent.Invoke(MatchWorld::Result("Player2", 1.0e8f));
+  EXPECT_EQ(m.manager->GetPlayerPlace0("Player1"), 0);
   RunUntil([] { return false; }, 3.0f);
   EXPECT_EQ(m.backend->finishes.size(), 1u);
   EXPECT_EQ(m.w.world.camera->finishes, 1);
