@@ -5,6 +5,7 @@
 #include "battle/services/BattlePorts.h"
 #include "battle/services/IBattleUIManager.h"
 #include "battle/services/IScoreScreenView.h"
+#include "dancers/views/BaseCharacterView.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -76,6 +77,27 @@ MultiplayerBattleManager::MultiplayerBattleManager(std::shared_ptr<EventsDispatc
   }
   if (danceHPManager != nullptr) {
     danceHPManager->SetEnabled(false);
+  }
+  LabelDancers();
+}
+
+void MultiplayerBattleManager::LabelDancers() {
+  // The local dancer carries the player's name alone, every other one "name [level]".
+  for (const PlayerEntry& entry : GetPlayers()) {
+    if (entry.Player == nullptr || entry.Controller == nullptr) {
+      continue;
+    }
+    const auto views = entry.Controller->Views();
+    auto* view = views.empty() ? nullptr : dynamic_cast<Dancers::BaseCharacterView*>(views.front());
+    if (view == nullptr) {
+      continue;
+    }
+    if (IsMasterAccount(entry.Player->PlayerId())) {
+      view->SetName(entry.Player->PlayerName());
+    } else {
+      const auto& experience = entry.Player->ExperienceModel;
+      view->SetName(entry.Player->PlayerName(), experience != nullptr ? experience->Level : 0);
+    }
   }
 }
 

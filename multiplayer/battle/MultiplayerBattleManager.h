@@ -54,6 +54,7 @@ public:
 
 private:
   std::string LocalPlayerId() const;
+  void LabelDancers();
   void StopTimeout();
   void ShowScoreScreen(const std::vector<GameLevelReward>& rewards);
 
