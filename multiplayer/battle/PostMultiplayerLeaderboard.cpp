@@ -53,6 +53,7 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   auto* check = PopupLayout::Stretched(*box->gameObject(), "Checkmark")->gameObject()->AddComponent<engine::Image>();
   check->SetSprite("MultiplayerMatch/DetailsToggleOn");
   check->SetRaycastTarget(false);
+  view->detailsCheckmark = check->gameObject();
   engine::Text* toggleLabel =
       PopupLayout::Label(*toggleRect->gameObject(), "Label", {-5.0f, 0.0f}, {190.0f, 60.0f}, 30.0f);
   toggleLabel->SetText(LocalizationManager::GetLocalizedString("POST_MULTIPLAYER_LEADERBOARD_DETAILS"));
@@ -178,6 +179,9 @@ void PostMultiplayerLeaderboard::ShowDebugInfo(const BattleStats& battleStats) {
 }
 
 void PostMultiplayerLeaderboard::OnShowDetailsValueChanged(bool value) {
+  if (engine::GameObject* check = detailsCheckmark.Get()) {
+    check->SetActive(value);
+  }
   for (const auto& item : leaderboardItems) {
     if (PostMultiplayerLeaderboardItem* row = item.Get()) {
       row->ShowAccuracyInfo(value);

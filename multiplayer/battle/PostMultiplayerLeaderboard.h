@@ -67,6 +67,7 @@ private:
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> debugText;
   engine::Ref<engine::Toggle> showDetailsToggle;
+  engine::Ref<engine::GameObject> detailsCheckmark;
   engine::Ref<engine::Button> nextButton;
   engine::Ref<engine::CanvasGroup> nextButtonCanvasGroup;
   engine::Ref<engine::RectTransform> leaderboardContent;
