@@ -568,7 +568,8 @@ std::string NetworkingLobby::OwnPlayerId() const {
   if (!client) {
     return "";
   }
-  const auto* id = client->LocalPlayer().CustomProperties.Get<std::string>(Key(NetworkParameters::PlayerId));
+  const platform::photon::realtime::Player local = client->LocalPlayer();
+  const auto* id = local.CustomProperties.Get<std::string>(Key(NetworkParameters::PlayerId));
   return id ? *id : "";
 }
 
@@ -617,8 +618,8 @@ std::optional<std::string> NetworkingLobby::SenderPlayerId(int actorNumber) cons
   if (!member) {
     return std::nullopt;
   }
-  const auto* id = (member->IsLocal ? client->LocalPlayer().CustomProperties : member->CustomProperties)
-                       .Get<std::string>(Key(NetworkParameters::PlayerId));
+  const Hashtable properties = member->IsLocal ? client->LocalPlayer().CustomProperties : member->CustomProperties;
+  const auto* id = properties.Get<std::string>(Key(NetworkParameters::PlayerId));
   return id ? std::optional<std::string>(*id) : std::nullopt;
 }
 

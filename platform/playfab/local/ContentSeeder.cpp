@@ -104,6 +104,7 @@ constexpr SharedContent SharedFiles[] = {
     {Store::TitleData, "HPSettings", "QV_Title_Data/HPSettings.json"},
     {Store::TitleData, "LocalNotificationSettings", "QV_Title_Data/LocalNotificationSettings.json"},
     {Store::TitleData, "AdditionalLevelRewards", "QV_Title_Data/AdditionalLevelRewards.json"},
+    {Store::TitleData, "MultiplayerSettings", "QV_Title_Data/MultiplayerSettings.json"},
     {Store::ServerData, "CharacterLevelingTable", "leveling/CharacterLevelingData.json"},
     {Store::ServerData, "PersonnelLevelingTable", "leveling/PersonnelLevelingData.json"},
     {Store::ServerData, "DropTables", "drops/RandomResultTables.json"},

@@ -5,6 +5,7 @@
 #include "platform/photon/realtime/RealtimeHub.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ struct Peer : IRealtimeCallbacks, IOnEventCallback {
   void OnConnectedToMaster() override { log.push_back("master"); }
   void OnDisconnected(DisconnectCause cause) override { log.push_back(std::string("disconnected ") + DisconnectCauseName(cause)); }
   void OnJoinedLobby() override { log.push_back("lobby"); }
+  void OnLeftLobby() override { log.push_back("left lobby"); }
   void OnCreatedRoom() override { log.push_back("created"); }
   void OnJoinedRoom() override { log.push_back("joined"); }
   void OnCreateRoomFailed(std::int16_t code, const std::string&) override { log.push_back("create failed " + std::to_string(code)); }
@@ -114,6 +116,11 @@ TEST_F(Hub, CallbacksWaitForService) {
   a.client.JoinLobby(Sql);
   a.client.Service();
   EXPECT_EQ(a.Take(), std::vector<std::string>{"lobby"});
+  // In the game the frame loop services every client.
+  a.client.LeaveLobby();
+  EXPECT_TRUE(a.log.empty());
+  engine::Engine::Tick(1.0f / 60.0f);
+  EXPECT_EQ(a.Take(), std::vector<std::string>{"left lobby"});
 }
 
 TEST_F(Hub, CreatorIsMasterAndMembersSeeEachOther) {
