@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/common/Event.h"
 #include "foundation/serialization/JsonField.h"
+#include "progression/rewards/RewardData.h"
 
+#include <chrono>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,13 +22,28 @@ struct LeaderboardReward {
   }
 };
 
-// The prizes of the places FromPlace..ToPlace (1-based, inclusive).
+// The prizes of the places FromPlace..ToPlace (1-based, inclusive). IsValid (the local player's
+// place lies in the range) and TimeLeft (until the leaderboard resets) are the client's own.
 struct LeaderboardPrizeItem {
   int FromPlace = 0;
   int ToPlace = 0;
   std::vector<LeaderboardReward> Rewards;
+  bool IsValid = false;
+  std::chrono::seconds TimeLeft{0};
+  Common::Event<bool> OnIsValidChangedEvent;
+  Common::Event<std::chrono::seconds> OnTimeLeftChangedEvent;
 
   bool Contains(int place) const { return FromPlace <= place && place <= ToPlace; }
+  void SetIsValid(bool value) {
+    IsValid = value;
+    OnIsValidChangedEvent.Invoke(value);
+  }
+  void SetTimeSpan(std::chrono::seconds value) {
+    TimeLeft = value;
+    OnTimeLeftChangedEvent.Invoke(value);
+  }
+  // The rewards as reward tiles show them, in table order.
+  std::vector<RewardData> GetRewardAsRewardData() const;
 
   static constexpr auto Fields() {
     using Common::Serialization::Field;

@@ -65,7 +65,7 @@ void BattleStatsInfo::Reset() {
   PerfectCount = 0;
 }
 
-void BattleStatsInfo::SetValues(const RemoteBattleStats& remote) {
+void BattleStatsInfo::SetValues(const BattleStatsValues& remote) {
   MaxCombo = remote.MaxCombo;
   SetTotalScore(remote.Score);
   MissesCount = remote.MissesCount;

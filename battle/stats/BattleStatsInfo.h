@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/model/IBattlePlayer.h"
-#include "battle/stats/RemoteBattleStats.h"
+#include "battle/stats/BattleStatsValues.h"
 #include "foundation/common/Event.h"
 #include "foundation/tables/EventRating.h"
 #include "foundation/tables/RatingLetters.h"
@@ -43,7 +43,7 @@ public:
   void UpdateRatingCount(EventRating rating);
   // Score through the setter, then accuracy, combo and counts to 0; the dance HP stays.
   void Reset();
-  void SetValues(const RemoteBattleStats& remote);
+  void SetValues(const BattleStatsValues& remote);
   void LogStats() const;
 
   std::shared_ptr<const IBattlePlayer> PlayerAccount;

@@ -10,6 +10,7 @@
 #include "game/menus/MenusComposition.h"
 #include "game/chat/ChatComposition.h"
 #include "game/multiplayer/MultiplayerComposition.h"
+#include "game/mpbattle/MultiplayerBattleComposition.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/cloudscript/CloudScriptAccountBackend.h"
@@ -302,6 +303,7 @@ void StartupComposition::Register() {
   MenusComposition::Register();
   ChatComposition::Register();
   MultiplayerComposition::Register();
+  MultiplayerBattleComposition::Register();
 }
 
 void StartupComposition::RegisterTipPictureTemplates() {

@@ -31,6 +31,7 @@
 #include "hud/debug/MeshDisablingButtons.h"
 #include "hud/widgets/AbilityPopup.h"
 #include "hud/widgets/ScoreProgressView.h"
+#include "hud/widgets/ScoreView.h"
 #include "hud/widgets/SinglePlayerScoreView.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "hud/widgets/BreakAnnouncementView.h"
@@ -391,9 +392,9 @@ void BuildBattleUI(GameObject& root) {
   RectTransform* scoreRows = Anchored(*regular, "ScoreViews", {0.0f, 1.0f}, {40.0f, -120.0f}, {460.0f, 300.0f});
   auto* layout = scoreRows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(8.0f);
-  // The rows' template comes with the score widgets; until then the spawner makes no row.
   auto* spawner = scoreRows->gameObject()->AddComponent<Common::GUI::ViewSpawner>();
   spawner->SetTargetTransform(scoreRows);
+  spawner->SetTemplate(ScoreView::TEMPLATE);
   parts.scoreViewsSpawner = spawner;
 
   BuildCombo(*regular, parts);
@@ -448,6 +449,7 @@ void BuildBattleUI(GameObject& root) {
 
 void HudTemplates::RegisterBattleHudTemplates() {
   engine::TemplateRegistry::Register(BATTLE_UI, [](GameObject& root) { BuildBattleUI(root); });
+  engine::TemplateRegistry::Register(ScoreView::TEMPLATE, [](GameObject& root) { ScoreView::BuildTemplate(root); });
 }
 
 } // namespace Marivel::GUI

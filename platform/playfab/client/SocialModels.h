@@ -78,8 +78,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GetLeaderboardAroundPlayerReques
 struct GetLeaderboardResult {
   std::vector<PlayerLeaderboardEntry> Leaderboard;
   unsigned Version = 0;
+  // When the statistic resets next (UTC text); empty for a statistic that never resets.
+  std::string NextReset;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GetLeaderboardResult, Leaderboard, Version)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GetLeaderboardResult, Leaderboard, Version, NextReset)
 
 struct FriendInfo {
   std::string FriendPlayFabId;

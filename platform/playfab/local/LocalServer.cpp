@@ -587,12 +587,45 @@ BackendAnswer LocalServer::GetFriendsList(const std::string& playerId, const nlo
   return Ok({{"Friends", friends}});
 }
 
+namespace {
+
+constexpr std::int64_t WEEK_MS = 7LL * 24 * 3600 * 1000;
+// Weekly periods start on Mondays at 00:00 UTC (1970-01-05 was one).
+constexpr std::int64_t FIRST_MONDAY_MS = 4LL * 24 * 3600 * 1000;
+
+// The start of the statistic's current period when the server data gives it a weekly reset
+// ("StatisticResets": {"<name>": "Week"}); nothing for a statistic that never resets.
+std::optional<std::int64_t> PeriodStart(SqliteDatabase& db, const std::string& statistic, std::int64_t now) {
+  auto query = db.Prepare("SELECT value FROM server_data WHERE key = 'StatisticResets'");
+  if (!query.Step()) return std::nullopt;
+  const auto resets = nlohmann::json::parse(query.Text(0), nullptr, false);
+  if (!resets.is_object() || resets.value(statistic, std::string()) != "Week") return std::nullopt;
+  const std::int64_t since = now - FIRST_MONDAY_MS;
+  const std::int64_t periods = since >= 0 ? since / WEEK_MS : (since - WEEK_MS + 1) / WEEK_MS;
+  return FIRST_MONDAY_MS + periods * WEEK_MS;
+}
+
+// Values of an earlier period are gone: the board starts empty after each reset.
+void ExpireStatistic(SqliteDatabase& db, const std::string& statistic, std::int64_t now) {
+  if (const auto start = PeriodStart(db, statistic, now)) {
+    db.Prepare("DELETE FROM statistics WHERE name = ?1 AND updated < ?2").Bind(1, statistic).Bind(2, *start).Run();
+  }
+}
+
+std::string NextReset(SqliteDatabase& db, const std::string& statistic, std::int64_t now) {
+  const auto start = PeriodStart(db, statistic, now);
+  return start ? FormatUtc(*start + WEEK_MS) : std::string();
+}
+
+} // namespace
+
 BackendAnswer LocalServer::UpdatePlayerStatistics(const std::string& playerId, const nlohmann::json& body) {
   const auto request = body.get<UpdatePlayerStatisticsRequest>();
   if (request.Statistics.empty() || request.Statistics.size() > 10) {
     return Fail(PlayFabErrorCode::InvalidParams, "One to ten statistics per update");
   }
   for (const auto& update : request.Statistics) {
+    ExpireStatistic(db, update.StatisticName, Now());
     auto def = db.Prepare("SELECT aggregation FROM statistic_defs WHERE name = ?1");
     def.Bind(1, update.StatisticName);
     if (!def.Step()) return Fail(PlayFabErrorCode::StatisticNotFound, "Unknown statistic " + update.StatisticName);
@@ -616,6 +649,9 @@ BackendAnswer LocalServer::UpdatePlayerStatistics(const std::string& playerId, c
 
 BackendAnswer LocalServer::GetPlayerStatistics(const std::string& playerId, const nlohmann::json& body) {
   const auto request = body.get<GetPlayerStatisticsRequest>();
+  for (const std::string& name : request.StatisticNames) {
+    ExpireStatistic(db, name, Now());
+  }
   nlohmann::json statistics = nlohmann::json::array();
   auto query = db.Prepare("SELECT name, value FROM statistics WHERE player_id = ?1 ORDER BY name");
   query.Bind(1, playerId);
@@ -657,8 +693,10 @@ BackendAnswer LocalServer::GetLeaderboard(const std::string&, const nlohmann::js
   if (request.StartPosition < 0 || request.MaxResultsCount < 1 || request.MaxResultsCount > 100) {
     return Fail(PlayFabErrorCode::InvalidParams, "The page must start at 0 or later and hold 1 to 100 entries");
   }
+  ExpireStatistic(db, request.StatisticName, Now());
   return Ok({{"Leaderboard", RankedEntries(db, request.StatisticName, request.StartPosition, request.MaxResultsCount)},
-             {"Version", 0}});
+             {"Version", 0},
+             {"NextReset", NextReset(db, request.StatisticName, Now())}});
 }
 
 BackendAnswer LocalServer::GetLeaderboardAroundPlayer(const std::string& playerId, const nlohmann::json& body) {
@@ -667,6 +705,7 @@ BackendAnswer LocalServer::GetLeaderboardAroundPlayer(const std::string& playerI
     return Fail(PlayFabErrorCode::InvalidParams, "1 to 100 entries");
   }
   const std::string target = request.PlayFabId.empty() ? playerId : request.PlayFabId;
+  ExpireStatistic(db, request.StatisticName, Now());
   auto rank = db.Prepare(
       "SELECT COUNT(*) FROM statistics s, statistics me WHERE me.player_id = ?1 AND me.name = ?2 AND s.name = ?2 AND "
       "(s.value > me.value OR (s.value = me.value AND (s.updated < me.updated OR "
@@ -678,8 +717,9 @@ BackendAnswer LocalServer::GetLeaderboardAroundPlayer(const std::string& playerI
   if (has.Step() && rank.Step()) {
     start = std::max(0, static_cast<int>(rank.Int(0)) - (request.MaxResultsCount - 1) / 2);
   }
-  return Ok(
-      {{"Leaderboard", RankedEntries(db, request.StatisticName, start, request.MaxResultsCount)}, {"Version", 0}});
+  return Ok({{"Leaderboard", RankedEntries(db, request.StatisticName, start, request.MaxResultsCount)},
+             {"Version", 0},
+             {"NextReset", NextReset(db, request.StatisticName, Now())}});
 }
 
 BackendAnswer LocalServer::RegisterPushToken(const std::string& playerId, const nlohmann::json& body) {

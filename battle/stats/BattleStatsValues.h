@@ -4,8 +4,8 @@
 
 namespace Marivel {
 
-// A remote player's totals as the match protocol delivers them.
-struct RemoteBattleStats {
+// A dancer's totals as another client reports them (the match protocol's battle stats, read).
+struct BattleStatsValues {
   std::string PlayerId;
   float Score = 0.0f;
   int MaxCombo = 0;
