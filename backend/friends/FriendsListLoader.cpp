@@ -76,7 +76,8 @@ void FriendsListLoader::Load(const std::vector<platform::playfab::FriendInfo>& f
     const bool accepted = IsAccepted(record);
     PlayFabCloudScriptManager::GetAllPlayerCharacters(
         friendId,
-        [refresh, friendId, accepted, name = record.TitleDisplayName, tags = record.Tags](const std::vector<Social::SaveData::CharacterSaveData>& saved) {
+        [refresh, friendId, accepted, name = record.TitleDisplayName,
+         tags = record.Tags](const std::vector<Social::SaveData::CharacterSaveData>& saved) {
           if (refresh->failed) {
             return;
           }

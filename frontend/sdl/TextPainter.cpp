@@ -310,8 +310,8 @@ void TextPainter::Build(Layout& layout, const engine::Text& label, float scale, 
       newLine(style);
     }
     Line& target = lines.back();
-    target.pieces.push_back(
-        {engine::InlineSprites::KeyOf(label.SpriteSheet(), index), style, pixels, true, target.width, static_cast<float>(pixels)});
+    target.pieces.push_back({engine::InlineSprites::KeyOf(label.SpriteSheet(), index), style, pixels, true,
+                             target.width, static_cast<float>(pixels)});
     target.width += static_cast<float>(pixels);
     lineMetrics(target, style);
   };

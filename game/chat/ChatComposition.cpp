@@ -26,12 +26,13 @@ ChatView* ChatComposition::BuildChatView() {
 
 void ChatComposition::Register() {
   FriendsListPopup::RegisterTemplate();
-  FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor([](const std::string& senderId, const std::string& room) {
-    PlayFabUserManager::RefreshFriendsList([senderId, room] { RoomInvites::Accept(senderId, room); },
-                                           [senderId](const platform::playfab::PlayFabError&) {
-                                             engine::Debug::LogWarning("The invite of " + senderId +
-                                                                       " cannot be checked: the friend list is not read");
-                                           });
+  FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor([](const std::string& senderId,
+                                                                  const std::string& room) {
+    PlayFabUserManager::RefreshFriendsList(
+        [senderId, room] { RoomInvites::Accept(senderId, room); },
+        [senderId](const platform::playfab::PlayFabError&) {
+          engine::Debug::LogWarning("The invite of " + senderId + " cannot be checked: the friend list is not read");
+        });
   });
 }
 

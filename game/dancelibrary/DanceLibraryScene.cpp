@@ -21,7 +21,7 @@
 #include "foundation/ui/ViewSpawner.h"
 #include "game/dancelibrary/PreviewDancers.h"
 #include "game/dancelibrary/TopBarCurrencies.h"
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
 #include "game/menus/TopBarLayout.h"
 #include "menus/topbar/TopBarView.h"
 #include "platform/avatar/DynamicAvatar.h"

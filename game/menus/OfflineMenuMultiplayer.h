@@ -1,7 +1,11 @@
 #pragma once
 
 #include "game/chat/ChatPanelSide.h"
+#include "engine/core/Debug.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/dialogs/DialogManager.h"
 #include "menus/mainmenu/IMenuMultiplayer.h"
+#include "multiplayer/friends/FriendsListPopup.h"
 
 namespace Marivel::Game {
 
@@ -14,6 +18,12 @@ public:
   void RefreshChatTextTarget() override { ChatPanelSide::RefreshTextTarget(); }
   void ShowChat() override { ChatPanelSide::Show(); }
   void HideChat() override { ChatPanelSide::Hide(); }
+  void OpenFriendsList() override {
+    const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+    if (dialogs == nullptr || dialogs->OpenFriendsListPopup<FriendsListPopup>() == nullptr) {
+      engine::Debug::LogWarning("MainMenu: the friends list could not be opened");
+    }
+  }
 };
 
 } // namespace Marivel::Game

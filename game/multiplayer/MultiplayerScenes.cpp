@@ -9,9 +9,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/ui/ViewSpawner.h"
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
 #include "game/menus/TopBarLayout.h"
-#include "menus/chapters/MenuLayout.h"
 #include "multiplayer/room/MultiplayerLobby.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewItem.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
@@ -41,8 +40,8 @@ void MultiplayerScenes::BuildRoomSelection(engine::Scene&) {
   parts.canvas = MenuLayout::Canvas(*root, 10);
   Backdrop(*root, "Multiplayer/RoomsBackground");
   parts.topBarView = TopBarLayout::Build(*root);
-  parts.backButton = MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 330.0f}, {260.0f, 96.0f},
-                                                         "MULTIPLAYER_BACK_BUTTON");
+  parts.backButton =
+      MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 330.0f}, {260.0f, 96.0f}, "MULTIPLAYER_BACK_BUTTON");
   MultiplayerLayout::Caption(*root, "Hint", {0.0f, 330.0f}, {1100.0f, 70.0f}, 34.0f, "MULTIPLAYER_ROOM_SELECTION_HINT");
 
   engine::RectTransform* list = PopupLayout::Rect(*root, "Rooms", {0.0f, 20.0f}, {1800.0f, 540.0f});
@@ -61,12 +60,12 @@ void MultiplayerScenes::BuildRoomSelection(engine::Scene&) {
                              "MULTIPLAYER_TEAM_TITLE");
   parts.characterPairView = CharacterPairView::Build(*teamPanel->gameObject(), "TeamPair", {100.0f, 0.0f});
   parts.characterPairView->gameObject()->GetComponent<engine::RectTransform>()->SetLocalScale({0.8f, 0.8f, 1.0f});
-  parts.selectCharactersButton = MainMenu::MenuLayout::CaptionButton(
-      *root, "SelectCharactersButton", {120.0f, -380.0f}, {440.0f, 120.0f}, "MULTIPLAYER_SELECT_TEAM_BUTTON");
-  parts.rewardsButton = MainMenu::MenuLayout::CaptionButton(*root, "RewardsButton", {540.0f, -380.0f}, {340.0f, 120.0f},
-                                                            "MULTIPLAYER_REWARDS_BUTTON");
+  parts.selectCharactersButton = MenuLayout::CaptionButton(*root, "SelectCharactersButton", {120.0f, -380.0f},
+                                                           {440.0f, 120.0f}, "MULTIPLAYER_SELECT_TEAM_BUTTON");
+  parts.rewardsButton = MenuLayout::CaptionButton(*root, "RewardsButton", {540.0f, -380.0f}, {340.0f, 120.0f},
+                                                  "MULTIPLAYER_REWARDS_BUTTON");
   parts.leaderboardButton =
-      MainMenu::MenuLayout::CaptionButton(*root, "LeaderboardButton", {800.0f, -380.0f}, {140.0f, 120.0f}, "");
+      MenuLayout::CaptionButton(*root, "LeaderboardButton", {800.0f, -380.0f}, {140.0f, 120.0f}, "");
   MultiplayerLayout::Picture(*parts.leaderboardButton->gameObject(), "Icon", {0.0f, 0.0f}, {80.0f, 80.0f},
                              "Multiplayer/Cup");
 
@@ -83,20 +82,18 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   Backdrop(*root, "Multiplayer/LobbyBackground");
 
   // The header: back, the room's name and kind, the local nickname.
-  parts.backButton = MainMenu::MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 460.0f}, {260.0f, 96.0f},
-                                                         "MULTIPLAYER_BACK_BUTTON");
+  parts.backButton =
+      MenuLayout::CaptionButton(*root, "BackButton", {-780.0f, 460.0f}, {260.0f, 96.0f}, "MULTIPLAYER_BACK_BUTTON");
   parts.roomNameText = PopupLayout::Label(*root, "RoomName", {-180.0f, 480.0f}, {760.0f, 70.0f}, 52.0f);
   parts.roomNameText->SetRichText(false);
   parts.roomTypeText = PopupLayout::Label(*root, "RoomType", {-180.0f, 395.0f}, {760.0f, 90.0f}, 28.0f);
   parts.nicknameText = PopupLayout::Label(*root, "Nickname", {520.0f, 470.0f}, {420.0f, 60.0f}, 36.0f);
-  parts.rewardsButton = MainMenu::MenuLayout::CaptionButton(*root, "RewardsButton", {600.0f, 385.0f}, {260.0f, 90.0f},
-                                                            "MULTIPLAYER_REWARDS_BUTTON");
-  parts.leaderboardButton =
-      MainMenu::MenuLayout::CaptionButton(*root, "LeaderboardButton", {770.0f, 385.0f}, {90.0f, 90.0f}, "");
+  parts.rewardsButton = MenuLayout::CaptionButton(*root, "RewardsButton", {600.0f, 385.0f}, {260.0f, 90.0f},
+                                                  "MULTIPLAYER_REWARDS_BUTTON");
+  parts.leaderboardButton = MenuLayout::CaptionButton(*root, "LeaderboardButton", {770.0f, 385.0f}, {90.0f, 90.0f}, "");
   MultiplayerLayout::Picture(*parts.leaderboardButton->gameObject(), "Icon", {0.0f, 0.0f}, {64.0f, 64.0f},
                              "Multiplayer/Cup");
-  parts.friendsListButton =
-      MainMenu::MenuLayout::CaptionButton(*root, "FriendsListButton", {870.0f, 385.0f}, {90.0f, 90.0f}, "");
+  parts.friendsListButton = MenuLayout::CaptionButton(*root, "FriendsListButton", {870.0f, 385.0f}, {90.0f, 90.0f}, "");
   MultiplayerLayout::Picture(*parts.friendsListButton->gameObject(), "Icon", {0.0f, 0.0f}, {64.0f, 64.0f},
                              "Multiplayer/Friends");
 
@@ -125,8 +122,8 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   parts.previews = previews;
 
   // Start on the master, the ready toggle on everybody else.
-  parts.startButton = MainMenu::MenuLayout::CaptionButton(*root, "StartButton", {-180.0f, -430.0f}, {420.0f, 120.0f},
-                                                          "MULTIPLAYER_START_BUTTON");
+  parts.startButton =
+      MenuLayout::CaptionButton(*root, "StartButton", {-180.0f, -430.0f}, {420.0f, 120.0f}, "MULTIPLAYER_START_BUTTON");
   parts.readyToggle = MultiplayerLayout::CaptionToggle(*root, "ReadyToggle", {-180.0f, -430.0f}, {420.0f, 120.0f},
                                                        "MULTIPLAYER_READY_TOGGLE", nullptr);
 

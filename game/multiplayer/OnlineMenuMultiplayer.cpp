@@ -39,4 +39,10 @@ void OnlineMenuMultiplayer::HideChat() {
   }
 }
 
+void OnlineMenuMultiplayer::OpenFriendsList() {
+  if (chat != nullptr) {
+    chat->OpenFriendsList();
+  }
+}
+
 } // namespace Marivel::Game

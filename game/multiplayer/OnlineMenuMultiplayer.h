@@ -17,6 +17,7 @@ public:
   void RefreshChatTextTarget() override;
   void ShowChat() override;
   void HideChat() override;
+  void OpenFriendsList() override;
 
 private:
   std::shared_ptr<MainMenu::IMenuMultiplayer> chat;

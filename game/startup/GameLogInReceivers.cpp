@@ -7,7 +7,9 @@
 
 namespace Marivel::Game {
 
-void GameLogInReceivers::MultiplayerSettings(const std::string& json) { OnlineComposition::ReceiveMultiplayerSettings(json); }
+void GameLogInReceivers::MultiplayerSettings(const std::string& json) {
+  OnlineComposition::ReceiveMultiplayerSettings(json);
+}
 
 void GameLogInReceivers::TutorialLevels(const std::string& json) {
   engine::Debug::LogWarning("TutorialLevels (no receiver): " + json);

@@ -14,6 +14,8 @@ public:
   virtual void RefreshChatTextTarget() = 0;
   virtual void ShowChat() = 0;
   virtual void HideChat() = 0;
+  // The friends list dialog, which belongs to the online game.
+  virtual void OpenFriendsList() = 0;
 };
 
 } // namespace Marivel::MainMenu

@@ -226,7 +226,13 @@ void MainMenuManager::WireButtons() {
     buttons.dailyRewards->OnClick().AddListener([] { OpenDailyRewards(); });
   }
   if (buttons.friendsList != nullptr) {
-    buttons.friendsList->OnClick().AddListener([] { LoadSceneIfBuilt(FRIENDS_LIST_SCENE); });
+    buttons.friendsList->OnClick().AddListener([] {
+      if (IMenuMultiplayer* online = Multiplayer()) {
+        online->OpenFriendsList();
+      } else {
+        engine::Debug::LogWarning("MainMenu: no online game to open the friends list");
+      }
+    });
   }
   if (buttons.changeName != nullptr) {
     buttons.changeName->OnClick().AddListener([this] { OnChangeNameClicked(); });

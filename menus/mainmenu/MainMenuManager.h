@@ -42,7 +42,6 @@ public:
   static constexpr const char* MENU_MUSIC = "Driven_To_Success_for_Main_Menu";
   // Scenes reached from the menu that have no build index of their own.
   static constexpr const char* PROFILE_SCENE = "PlayerProfile";
-  static constexpr const char* FRIENDS_LIST_SCENE = "FriendsList";
 
   // Whether the mode is open: listed in the settings' unlocked modes, or the player has its level.
   static bool IsModeUnlocked(GameMode mode);

@@ -36,8 +36,7 @@ MultiplayerBot::MultiplayerBot(std::string playerId, std::string playerName, Sex
                                std::vector<PersonnelPtr> personnel, BotDifficultyLevel difficulty)
     : BasePlayer(std::move(playerId), std::move(playerName), sex, level, experience, std::move(currentCharacters),
                  std::move(characters), std::move(personnel)),
-      difficultyLevel(difficulty),
-      randomSeed(static_cast<std::int32_t>(std::ceil(engine::Random::Value() * 100.0f))) {}
+      difficultyLevel(difficulty), randomSeed(static_cast<std::int32_t>(std::ceil(engine::Random::Value() * 100.0f))) {}
 
 MultiplayerBot::MultiplayerBot(const MultiplayerBotSaveData& saveData)
     : BasePlayer(saveData.PlayerId, saveData.PlayerName, saveData.Sex, saveData.Level, saveData.Experience,

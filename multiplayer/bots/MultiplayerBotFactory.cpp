@@ -70,8 +70,8 @@ BasePlayer::CharacterPtr ReferenceDancer(const PlayerAccount& reference, Sexes s
 std::vector<BasePlayer::PersonnelPtr> CreatePersonnelForCharacter(int botLevel) {
   std::vector<BasePlayer::PersonnelPtr> set;
   const LevelingTable& table = ExperienceTable::PersonnelLevelingTable();
-  for (const PersonnelType type : {PersonnelType::Agent, PersonnelType::Manager, PersonnelType::Assistant,
-                                   PersonnelType::Coach}) {
+  for (const PersonnelType type :
+       {PersonnelType::Agent, PersonnelType::Manager, PersonnelType::Assistant, PersonnelType::Coach}) {
     if (botLevel < table.Settings.GetLevelToUnlockSlot(type)) {
       continue;
     }
@@ -107,8 +107,9 @@ BasePlayer::CharacterPtr CreateCharacterForBot(Sexes sex, const std::vector<Base
   const auto dancers = CatalogDancers(sex);
   const auto item = dancers[static_cast<std::size_t>(Draw(0, static_cast<int>(dancers.size())))];
 
-  const int level = Draw(ClampedLower(referenceLevel - settings.BotBottomLevelDifference),
-                         std::min(referenceLevel + settings.BotTopLevelDifference, leveling.GetMaxPossibleLevel(rarity)));
+  const int level =
+      Draw(ClampedLower(referenceLevel - settings.BotBottomLevelDifference),
+           std::min(referenceLevel + settings.BotTopLevelDifference, leveling.GetMaxPossibleLevel(rarity)));
   const LevelingUpData* levelRow = leveling.GetLevelingUpDataForLevel(level, rarity);
 
   int highestAbility = 1;
@@ -146,8 +147,8 @@ const std::vector<std::string>& MultiplayerBotFactory::MaleBotsNames() {
 }
 
 const std::vector<std::string>& MultiplayerBotFactory::FemaleBotsNames() {
-  static const std::vector<std::string> names{"Glitter", "Miss Tempo", "Starlight", "Velvet", "Roxy Beat",
-                                              "Pirouette", "Disco Dee", "Luna Step", "Shimmer"};
+  static const std::vector<std::string> names{"Glitter",   "Miss Tempo", "Starlight", "Velvet", "Roxy Beat",
+                                              "Pirouette", "Disco Dee",  "Luna Step", "Shimmer"};
   return names;
 }
 
@@ -180,8 +181,7 @@ std::shared_ptr<PersonnelInventoryItem> MultiplayerBotFactory::GetRandomPersonne
   return matching.empty() ? nullptr : matching[static_cast<std::size_t>(Draw(0, static_cast<int>(matching.size())))];
 }
 
-std::shared_ptr<CharacterInventoryItem> MultiplayerBotFactory::GetRandomCharacterItemWithRarity(Sexes sex,
-                                                                                                 int rarity) {
+std::shared_ptr<CharacterInventoryItem> MultiplayerBotFactory::GetRandomCharacterItemWithRarity(Sexes sex, int rarity) {
   std::vector<std::shared_ptr<CharacterInventoryItem>> matching;
   for (const auto& item : CatalogDancers(sex)) {
     if (item->CustomData()->Rarity == rarity) {

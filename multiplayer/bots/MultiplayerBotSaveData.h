@@ -30,8 +30,8 @@ struct MultiplayerBotSaveData {
   static constexpr auto Fields() {
     using Common::Serialization::Field;
     using B = MultiplayerBotSaveData;
-    return std::make_tuple(Field("PlayerId", &B::PlayerId), Field("PlayerName", &B::PlayerName),
-                           Field("Sex", &B::Sex), Field("Level", &B::Level), Field("Experience", &B::Experience),
+    return std::make_tuple(Field("PlayerId", &B::PlayerId), Field("PlayerName", &B::PlayerName), Field("Sex", &B::Sex),
+                           Field("Level", &B::Level), Field("Experience", &B::Experience),
                            Field("RandomSeed", &B::RandomSeed),
                            Field("IsReadyForMultiplayerMatch", &B::IsReadyForMultiplayerMatch),
                            Field("CurrentCharacters", &B::CurrentCharacters), Field("Characters", &B::Characters),

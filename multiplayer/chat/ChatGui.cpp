@@ -52,9 +52,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
-std::string Localized(const std::string& key) {
-  return Localization::LocalizationManager::GetLocalizedString(key);
-}
+std::string Localized(const std::string& key) { return Localization::LocalizationManager::GetLocalizedString(key); }
 
 std::shared_ptr<PlayerAccount> Account() {
   const auto manager = ContainerManager::Find<Application::ApplicationManager>();
@@ -83,8 +81,8 @@ void ChatGui::Start() {
     localUserId = "user" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 99);
   }
   if (ChatAppSettings::Current().AppIdChat.empty()) {
-    engine::Debug::LogError("You need to set the chat app ID in the realtime service settings file in order to continue.",
-                            this);
+    engine::Debug::LogError(
+        "You need to set the chat app ID in the realtime service settings file in order to continue.", this);
   }
 }
 
@@ -186,8 +184,7 @@ void ChatGui::SendChatMessage(const std::string& text) {
   const auto account = Account();
   const PhotonMessageData message(account ? account->PlayerName() : std::string(),
                                   account ? account->PlayFabId() : localUserId, PrivateMessageTargetName,
-                                  PrivateMessageTargetId, text,
-                                  clock ? clock() : std::chrono::system_clock::now());
+                                  PrivateMessageTargetId, text, clock ? clock() : std::chrono::system_clock::now());
   const std::string json = message.ToJson();
   if (PrivateMessageTargetId.empty()) {
     client->PublishMessage(SelectedChannelName, json);
@@ -253,7 +250,8 @@ std::string ChatGui::FormatMessageString(const ChatChannel& channel, const Photo
   if (!PrivateMessageTargetId.empty() && IgnoreCaseEqual{}(shownId, PrivateMessageTargetId)) {
     name = Localization::CompositeFormat::TryFormat(chatSettings.SelectedPlayerNameTemplate, {name}).value_or(name);
   }
-  const std::string nickname = own && !channel.IsPrivate ? name : "<link=\"" + LinkId(shownId) + "\">" + name + "</link>";
+  const std::string nickname =
+      own && !channel.IsPrivate ? name : "<link=\"" + LinkId(shownId) + "\">" + name + "</link>";
 
   std::string typed = message.Message;
   std::erase_if(typed, [](char c) { return c == EmojiOpen || c == EmojiClose; });

@@ -106,7 +106,8 @@ protected:
 
 private:
   // A chat record read from the service; nothing (logged) when the payload is not one.
-  std::optional<PhotonMessageData> Read(const std::string& channelName, const platform::photon::chat::ChatPayload& payload) const;
+  std::optional<PhotonMessageData> Read(const std::string& channelName,
+                                        const platform::photon::chat::ChatPayload& payload) const;
   ChatChannel& PrivateChannel(const std::string& name);
 
   std::vector<std::string> channelsToJoinOnConnect;

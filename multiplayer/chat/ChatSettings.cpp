@@ -26,7 +26,9 @@ ChatSettings ChatSettings::Parse(const std::string* json) {
   }
 }
 
-std::string ChatSettings::GetColorHexString(const std::string& hex) { return "<color=#" + hex + ">" + hex + "</color>"; }
+std::string ChatSettings::GetColorHexString(const std::string& hex) {
+  return "<color=#" + hex + ">" + hex + "</color>";
+}
 
 std::string ChatSettings::ToString() const {
   std::string emoji;

@@ -52,7 +52,8 @@ void ChatView::Initialize() {
   engine::GameObject::DontDestroyOnLoad(gameObject());
   // Shared references that do not own the panel: the scene does.
   ContainerManager::AddOrReplace<ChatView>(std::shared_ptr<ChatView>(this, [](ChatView*) {}));
-  ContainerManager::AddOrReplace<MainMenu::IChatPanel>(std::shared_ptr<MainMenu::IChatPanel>(this, [](MainMenu::IChatPanel*) {}));
+  ContainerManager::AddOrReplace<MainMenu::IChatPanel>(
+      std::shared_ptr<MainMenu::IChatPanel>(this, [](MainMenu::IChatPanel*) {}));
   BaseViewer::Hide();
   if (engine::RectTransform* rect = body.Get()) {
     rect->gameObject()->SetActive(false);
@@ -142,7 +143,8 @@ void ChatView::RefreshTextTarget() {
   const bool privateTarget = gui != nullptr && !gui->PrivateMessageTargetId.empty();
   if (engine::Text* label = targetText.Get(); label != nullptr && gui != nullptr) {
     if (privateTarget) {
-      label->SetText(LocalizationManager::GetFormatLocalizedString("CHAT_USER_TARGET", {gui->PrivateMessageTargetName}));
+      label->SetText(
+          LocalizationManager::GetFormatLocalizedString("CHAT_USER_TARGET", {gui->PrivateMessageTargetName}));
     } else {
       const std::string channel = LocalizationManager::GetLocalizedString(gui->SelectedChannelDisplayName());
       label->SetText(LocalizationManager::GetFormatLocalizedString("CHAT_CHANNEL_TARGET", {channel}));
@@ -204,14 +206,13 @@ void ChatView::SetExpanded(bool expanded) {
   }
   engine::Ref<engine::RectTransform> bodyRef(rect);
   engine::Ref<engine::LayoutGroup> layoutRef(bodyLayout.Get());
-  auto sizing = tween::Tweens::To<float>(
-      [bodyRef] { return bodyRef ? bodyRef->SizeDelta().y : 0.0f; },
-      [bodyRef](float height) {
-        if (engine::RectTransform* held = bodyRef.Get()) {
-          held->SetSizeDelta({held->SizeDelta().x, height});
-        }
-      },
-      target, bodySizingDuration);
+  auto sizing = tween::Tweens::To<float>([bodyRef] { return bodyRef ? bodyRef->SizeDelta().y : 0.0f; },
+                                         [bodyRef](float height) {
+                                           if (engine::RectTransform* held = bodyRef.Get()) {
+                                             held->SetSizeDelta({held->SizeDelta().x, height});
+                                           }
+                                         },
+                                         target, bodySizingDuration);
   sizing->SetTarget(rect);
   sizing->OnUpdate([layoutRef] {
     // Lay the body out anew at every step.
@@ -249,7 +250,8 @@ engine::Routine ChatView::ScrollToBottom() {
   engine::ScrollRect* scroll = scrollView.Get();
   ChatGui* gui = chatGui.Get();
   if (scroll != nullptr && gui != nullptr && gui->CurrentChannelText() != nullptr) {
-    ChatViewTemplate::FitMessages(*gui->CurrentChannelText(), scroll->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().y);
+    ChatViewTemplate::FitMessages(*gui->CurrentChannelText(),
+                                  scroll->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().y);
   }
   if (scroll != nullptr) {
     scroll->SetVerticalNormalizedPosition(0.0f);

@@ -29,9 +29,7 @@ namespace Marivel {
 // It connects the chat on its first show, keeps the newest line in view, shows the current target
 // and turns a nickname click into a private conversation (a friend in any state) or a friend
 // request (anybody else).
-class ChatView : public Common::GUI::BaseViewer,
-                 public MainMenu::IChatPanel,
-                 public Application::Install::IChatView {
+class ChatView : public Common::GUI::BaseViewer, public MainMenu::IChatPanel, public Application::Install::IChatView {
 public:
   static constexpr int ChatTutorialStep = 10;
   static constexpr int ChatTutorialNextStep = 11;

@@ -81,8 +81,8 @@ ChatView* ChatViewTemplate::Build(GameObject& root) {
   arrow->SetRaycastTarget(false);
   engine::Text* target =
       Left(PopupLayout::Label(*bar->gameObject(), "Target", {10.0f, 0.0f}, {PanelWidth - 250.0f, 56.0f}, 30.0f));
-  RectTransform* holder = PopupLayout::Rect(*bar->gameObject(), "BackToChannel", {PanelWidth / 2.0f - 56.0f, 0.0f},
-                                            {72.0f, 64.0f});
+  RectTransform* holder =
+      PopupLayout::Rect(*bar->gameObject(), "BackToChannel", {PanelWidth / 2.0f - 56.0f, 0.0f}, {72.0f, 64.0f});
   engine::Image* backImage = Picture(*holder, "UI/Chat/Back");
   auto* back = holder->gameObject()->AddComponent<engine::Button>();
   back->SetTargetGraphic(backImage);
@@ -113,17 +113,17 @@ ChatView* ChatViewTemplate::Build(GameObject& root) {
   links->SetText(text);
 
   RectTransform* row = PopupLayout::Rect(*body->gameObject(), "InputRow", {0.0f, 0.0f}, {innerWidth, 76.0f});
-  RectTransform* fieldRect =
-      Corner(*row->gameObject(), "Input", {0.0f, 0.0f}, {innerWidth - 96.0f, 76.0f});
+  RectTransform* fieldRect = Corner(*row->gameObject(), "Input", {0.0f, 0.0f}, {innerWidth - 96.0f, 76.0f});
   engine::Image* fieldImage = Picture(*fieldRect, "UI/Chat/Input");
   auto* field = fieldRect->gameObject()->AddComponent<engine::InputField>();
   field->SetTargetGraphic(fieldImage);
   field->SetCharacterLimit(200);
-  engine::Text* typed = Left(PopupLayout::Label(*fieldRect->gameObject(), "Text", {0.0f, 0.0f}, {innerWidth - 136.0f, 56.0f}, 28.0f));
+  engine::Text* typed =
+      Left(PopupLayout::Label(*fieldRect->gameObject(), "Text", {0.0f, 0.0f}, {innerWidth - 136.0f, 56.0f}, 28.0f));
   typed->SetRichText(false);
   field->SetTextComponent(typed);
-  engine::Text* placeholder =
-      Left(PopupLayout::Label(*fieldRect->gameObject(), "Placeholder", {0.0f, 0.0f}, {innerWidth - 136.0f, 56.0f}, 28.0f));
+  engine::Text* placeholder = Left(
+      PopupLayout::Label(*fieldRect->gameObject(), "Placeholder", {0.0f, 0.0f}, {innerWidth - 136.0f, 56.0f}, 28.0f));
   Localize(*placeholder, "CHAT_INPUT_PLACEHOLDER");
   placeholder->SetColor({1.0f, 1.0f, 1.0f, 0.5f});
   field->SetPlaceholder(placeholder);

@@ -43,15 +43,9 @@ FriendsByState FriendsByState::Of(const std::vector<FriendInfoModel>& friends) {
       continue;
     }
     switch (entry->State()) {
-    case FriendState::Friend:
-      lists.Accepted.push_back(*entry);
-      break;
-    case FriendState::RequestSent:
-      lists.Sent.push_back(*entry);
-      break;
-    case FriendState::RequestReceived:
-      lists.Received.push_back(*entry);
-      break;
+    case FriendState::Friend: lists.Accepted.push_back(*entry); break;
+    case FriendState::RequestSent: lists.Sent.push_back(*entry); break;
+    case FriendState::RequestReceived: lists.Received.push_back(*entry); break;
     }
     lists.All.push_back(std::move(*entry));
   }
@@ -60,19 +54,16 @@ FriendsByState FriendsByState::Of(const std::vector<FriendInfoModel>& friends) {
 
 const std::vector<FriendEntry>& FriendsByState::In(FriendState state) const {
   switch (state) {
-  case FriendState::Friend:
-    return Accepted;
-  case FriendState::RequestSent:
-    return Sent;
-  case FriendState::RequestReceived:
-    break;
+  case FriendState::Friend: return Accepted;
+  case FriendState::RequestSent: return Sent;
+  case FriendState::RequestReceived: break;
   }
   return Received;
 }
 
 const FriendEntry* FriendsByState::Find(const std::string& id) const {
-  const auto found = std::find_if(All.begin(), All.end(),
-                                  [&](const FriendEntry& entry) { return IgnoreCaseEqual{}(entry.Id(), id); });
+  const auto found =
+      std::find_if(All.begin(), All.end(), [&](const FriendEntry& entry) { return IgnoreCaseEqual{}(entry.Id(), id); });
   return found != All.end() ? &*found : nullptr;
 }
 

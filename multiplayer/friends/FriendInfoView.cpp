@@ -42,8 +42,8 @@ void FriendInfoView::Show(const FriendEntry& entry) {
     const auto record = entry.BestCharacter != nullptr ? entry.BestCharacter->GetCharacterRecord() : nullptr;
     if (record != nullptr) {
       const int power = entry.BestCharacter->GetAllDanceAttributes().TotalAttributes().TotalAttributes();
-      label->SetText(
-          LocalizationManager::GetFormatLocalizedString("FRIENDS_BEST_DANCER", {record->LocalizedDisplayName(), power}));
+      label->SetText(LocalizationManager::GetFormatLocalizedString("FRIENDS_BEST_DANCER",
+                                                                   {record->LocalizedDisplayName(), power}));
     } else {
       label->SetText(LocalizationManager::GetLocalizedString("FRIENDS_NO_DANCER"));
     }

@@ -28,8 +28,9 @@ engine::Button* FriendRowLayout::IconButton(engine::GameObject& row, const std::
 }
 
 engine::Text* FriendRowLayout::Line(engine::GameObject& row, const std::string& name, RowLine line) {
-  engine::Text* label = line == RowLine::Upper ? PopupLayout::Label(row, name, {-130.0f, 22.0f}, {500.0f, 48.0f}, 32.0f)
-                              : PopupLayout::Label(row, name, {-130.0f, -26.0f}, {500.0f, 40.0f}, 25.0f);
+  engine::Text* label = line == RowLine::Upper
+                            ? PopupLayout::Label(row, name, {-130.0f, 22.0f}, {500.0f, 48.0f}, 32.0f)
+                            : PopupLayout::Label(row, name, {-130.0f, -26.0f}, {500.0f, 40.0f}, 25.0f);
   label->SetAlignment(engine::TextAlignment::Left);
   return label;
 }

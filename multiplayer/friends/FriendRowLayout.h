@@ -18,7 +18,8 @@ public:
 
   // The row's rectangle and background, with a round picture at its left end.
   static void Row(engine::GameObject& root, const std::string& picture);
-  static engine::Button* IconButton(engine::GameObject& row, const std::string& name, float x, const std::string& sprite);
+  static engine::Button* IconButton(engine::GameObject& row, const std::string& name, float x,
+                                    const std::string& sprite);
   // A left-aligned line of the row: the upper one (name) or the lower one (details).
   enum class RowLine { Upper, Lower };
   static engine::Text* Line(engine::GameObject& row, const std::string& name, RowLine line);

@@ -46,7 +46,8 @@ void Localize(engine::Text& label, const std::string& key) {
 
 engine::Toggle* TabButton(engine::GameObject& panel, const std::string& name, float x, const std::string& key,
                           engine::ToggleGroup* group) {
-  auto* image = PopupLayout::Rect(panel, name, {x, 290.0f}, {270.0f, 84.0f})->gameObject()->AddComponent<engine::Image>();
+  auto* image =
+      PopupLayout::Rect(panel, name, {x, 290.0f}, {270.0f, 84.0f})->gameObject()->AddComponent<engine::Image>();
   image->SetSprite("UI/Friends/Tab");
   image->SetType(engine::ImageType::Sliced);
   auto* on = PopupLayout::Stretched(*image->gameObject(), "On")->gameObject()->AddComponent<engine::Image>();
@@ -106,7 +107,8 @@ void FriendsListPopup::BuildTemplate(engine::GameObject& root) {
   engine::Text* empty = PopupLayout::Label(panel, "NoPlayers", {0.0f, -40.0f}, {900.0f, 80.0f}, 34.0f);
   Localize(*empty, "FRIENDS_EMPTY");
   popup->noPlayerMarker = empty->gameObject();
-  engine::Text* noInvites = PopupLayout::Label(*invitesRect->gameObject(), "NoInvites", {0.0f, 20.0f}, {900.0f, 80.0f}, 34.0f);
+  engine::Text* noInvites =
+      PopupLayout::Label(*invitesRect->gameObject(), "NoInvites", {0.0f, 20.0f}, {900.0f, 80.0f}, 34.0f);
   Localize(*noInvites, "INVITES_EMPTY");
   // The tab never shows its delete-all button.
   auto* deleteAll = PopupLayout::ButtonWithCaption(panel, "DeleteAll", {0.0f, -380.0f}, {300.0f, 80.0f}, nullptr);
@@ -149,14 +151,10 @@ void FriendsListPopup::SetPrivateRoomLookup(RoomLookup lookup) { Lookup() = std:
 
 engine::Toggle* FriendsListPopup::TabToggle(Tab tab) const {
   switch (tab) {
-  case Tab::Friends:
-    return friendsToggle.Get();
-  case Tab::Sent:
-    return sentToggle.Get();
-  case Tab::Received:
-    return receivedToggle.Get();
-  case Tab::Invites:
-    break;
+  case Tab::Friends: return friendsToggle.Get();
+  case Tab::Sent: return sentToggle.Get();
+  case Tab::Received: return receivedToggle.Get();
+  case Tab::Invites: break;
   }
   return invitesToggle.Get();
 }

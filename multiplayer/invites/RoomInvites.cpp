@@ -73,10 +73,11 @@ void RoomInvites::Delete(const std::string& senderId, std::function<void()> done
       engine::SafeInvoke("invite deletion", done);
     }
   };
-  PlayFabCloudScriptManager::DeleteRoomInvite(senderId, answer, [answer, senderId](const PlayFabCloudScriptManager::Error&) {
-    engine::Debug::LogWarning("The invite of " + senderId + " could not be deleted");
-    answer();
-  });
+  PlayFabCloudScriptManager::DeleteRoomInvite(
+      senderId, answer, [answer, senderId](const PlayFabCloudScriptManager::Error&) {
+        engine::Debug::LogWarning("The invite of " + senderId + " could not be deleted");
+        answer();
+      });
 }
 
 std::string RoomInvites::ReceivedText(std::int64_t timeMs) {

@@ -209,7 +209,8 @@ void NetworkingLobby::RefreshPlayerData() {
   properties.Set(Key(NetworkParameters::Sex), static_cast<std::int32_t>(player->Sex()));
   properties.Set(Key(NetworkParameters::PlayerCurrentCharacters),
                  JsonSerializer::Serialize(player->CurrentCharacters, JsonFormat::Compressed));
-  properties.Set(Key(NetworkParameters::PlayerCharacters), JsonSerializer::Serialize(characters, JsonFormat::Compressed));
+  properties.Set(Key(NetworkParameters::PlayerCharacters),
+                 JsonSerializer::Serialize(characters, JsonFormat::Compressed));
   properties.Set(Key(NetworkParameters::Personnel), JsonSerializer::Serialize(personnel, JsonFormat::Compressed));
   properties.Set(Key(NetworkParameters::IsReadyForMultiplayerMatch), player->IsReadyForMultiplayerMatch);
   properties.Set(Key(NetworkParameters::PlayFabId), player->PlayFabId());
@@ -494,8 +495,8 @@ void NetworkingLobby::FriendLookup(const std::string& inviteSenderId, const std:
   if (friendListSubscription != 0) {
     OnFriendListUpdateEvent.Remove(friendListSubscription);
   }
-  friendListSubscription = OnFriendListUpdateEvent.Add(
-      [this, inviteSenderId, roomId](const std::vector<FriendInfo>& friendList) {
+  friendListSubscription =
+      OnFriendListUpdateEvent.Add([this, inviteSenderId, roomId](const std::vector<FriendInfo>& friendList) {
         JoinInvitedRoom(friendList, inviteSenderId, roomId);
       });
   if (!RealtimeClient().FindFriends({inviteSenderId})) {
@@ -514,8 +515,8 @@ void NetworkingLobby::JoinInvitedRoom(const std::vector<FriendInfo>& friendList,
     return;
   }
   const FriendInfo& info = friendList.front();
-  engine::Debug::LogWarning("Friend is " + info.UserId + " and he is in room (" + Flag(info.IsInRoom) +
-                            ") with name " + info.Room + " and online " + Flag(info.IsOnline) + "!");
+  engine::Debug::LogWarning("Friend is " + info.UserId + " and he is in room (" + Flag(info.IsInRoom) + ") with name " +
+                            info.Room + " and online " + Flag(info.IsOnline) + "!");
   if (!info.IsOnline) {
     ShowErrorAndDisconnect("Friend is not online");
     return;
@@ -576,8 +577,8 @@ std::string NetworkingLobby::OwnPlayerId() const {
 void NetworkingLobby::StartDance(int stageId, std::vector<std::string> playersIds,
                                  Application::ApplicationScenes danceScene, GameMode gameMode) {
   selectedPlayersIds = playersIds;
-  SendEvent(ON_DANCE_STARTED_EVENT, RemoteMatchData(stageId, std::move(playersIds), danceScene, gameMode).ToNetworkHashtable(),
-            true);
+  SendEvent(ON_DANCE_STARTED_EVENT,
+            RemoteMatchData(stageId, std::move(playersIds), danceScene, gameMode).ToNetworkHashtable(), true);
 }
 
 void NetworkingLobby::SendBattleStats(const RemoteBattleStats& stats) {

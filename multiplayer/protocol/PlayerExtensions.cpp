@@ -8,8 +8,8 @@
 namespace Marivel {
 namespace {
 
-using platform::photon::realtime::Hashtable;
 using Common::Serialization::JsonSerializer;
+using platform::photon::realtime::Hashtable;
 
 template <typename T>
 const T* Read(const Hashtable& table, NetworkParameters parameter) {
@@ -51,7 +51,7 @@ std::shared_ptr<PlayerAccount> PlayerExtensions::ToBasePlayer(const Hashtable& p
     }
     const Sexes sexValue = *sex == static_cast<int>(Sexes::Male)     ? Sexes::Male
                            : *sex == static_cast<int>(Sexes::Female) ? Sexes::Female
-                                                                      : Sexes::None;
+                                                                     : Sexes::None;
     auto player = std::make_shared<PlayerAccount>(*playerId, *playerName, sexValue, *level, *experience,
                                                   std::move(picked), std::move(owned), std::move(staffMembers));
     player->IsReadyForMultiplayerMatch = *ready;

@@ -12,8 +12,8 @@ class RemoteBattleStats {
 public:
   RemoteBattleStats(std::string playerId, float score, std::int32_t maxCombo, std::int32_t missesCount,
                     std::int32_t badsCount, std::int32_t goodCount, std::int32_t greatCount, std::int32_t perfectCount)
-      : playerId(std::move(playerId)), score(score), maxCombo(maxCombo), missesCount(missesCount),
-        badsCount(badsCount), goodCount(goodCount), greatCount(greatCount), perfectCount(perfectCount) {}
+      : playerId(std::move(playerId)), score(score), maxCombo(maxCombo), missesCount(missesCount), badsCount(badsCount),
+        goodCount(goodCount), greatCount(greatCount), perfectCount(perfectCount) {}
 
   const std::string& PlayerId() const { return playerId; }
   float Score() const { return score; }

@@ -14,8 +14,8 @@ namespace Marivel {
 // listed), the dance scene to load and the mode.
 class RemoteMatchData {
 public:
-  RemoteMatchData(std::int32_t stageId, std::vector<std::string> dancersIds,
-                  Application::ApplicationScenes danceScene, Marivel::GameMode gameMode)
+  RemoteMatchData(std::int32_t stageId, std::vector<std::string> dancersIds, Application::ApplicationScenes danceScene,
+                  Marivel::GameMode gameMode)
       : stageId(stageId), dancersIds(std::move(dancersIds)), danceScene(danceScene), gameMode(gameMode) {}
 
   std::int32_t StageId() const { return stageId; }

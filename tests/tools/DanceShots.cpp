@@ -17,7 +17,7 @@
 #include "foundation/tables/TDB.h"
 #include "frontend/sdl/SdlFrontend.h"
 #include "game/dancelibrary/DanceLibraryScene.h"
-#include "game/menus/MenuLayout.h"
+#include "menus/layout/MenuLayout.h"
 #include "platform/avatar/DynamicAvatar.h"
 #include "progression/catalog/ItemsCatalog.h"
 #include "progression/dancers/Character.h"
@@ -56,7 +56,6 @@ CatalogItem Dancer(const std::string& id) {
 Dancers::CharactersPairView* pairView = nullptr;
 
 void BuildShotScene(engine::Scene&) {
-  using Game::MenuLayout;
   engine::GameObject* root = engine::GameObject::Create("Shot");
   MenuLayout::Canvas(*root, 0)->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
   MenuLayout::Image(MenuLayout::Stretched(*root, "Backdrop"), "DanceLibrary/ShotBackdrop");

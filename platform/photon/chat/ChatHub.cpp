@@ -75,10 +75,10 @@ void ChatHub::Subscribe(ChatClient& client, const std::vector<std::string>& name
       channel.subscribers.push_back(&client);
     }
     const std::size_t kept = channel.history.size();
-    const std::size_t wanted =
-        historyLength < 0 ? kept : std::min(kept, static_cast<std::size_t>(historyLength));
+    const std::size_t wanted = historyLength < 0 ? kept : std::min(kept, static_cast<std::size_t>(historyLength));
     if (wanted > 0) {
-      client.DeliverMessages(name, {channel.history.end() - static_cast<std::ptrdiff_t>(wanted), channel.history.end()});
+      client.DeliverMessages(name,
+                             {channel.history.end() - static_cast<std::ptrdiff_t>(wanted), channel.history.end()});
     }
   }
 }

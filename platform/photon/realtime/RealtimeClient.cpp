@@ -59,10 +59,11 @@ void RealtimeClient::DropConnection(DisconnectCause cause, bool notify) {
   roomView.reset();
   ++roomVisit;
   if (notify) {
-    Post([cause](RealtimeClient& self) {
-      self.ForEachCallbackTarget([cause](IRealtimeCallbacks& t) { t.OnDisconnected(cause); });
-    },
-         false);
+    Post(
+        [cause](RealtimeClient& self) {
+          self.ForEachCallbackTarget([cause](IRealtimeCallbacks& t) { t.OnDisconnected(cause); });
+        },
+        false);
   }
 }
 
@@ -83,8 +84,7 @@ bool RealtimeClient::LeaveLobby() {
   }
   state = ClientState::ConnectedToMasterServer;
   lobby = TypedLobby{};
-  Post([](RealtimeClient& self) { self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnLeftLobby(); }); },
-       false);
+  Post([](RealtimeClient& self) { self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnLeftLobby(); }); }, false);
   return true;
 }
 

@@ -124,8 +124,9 @@ bool RealtimeHub::Connect(RealtimeClient* client) {
   client->state = ClientState::ConnectedToMasterServer;
   client->disconnectCause = DisconnectCause::None;
   client->region = client->Settings().FixedRegion.empty() ? region : client->Settings().FixedRegion;
-  client->Post([](RealtimeClient& self) { self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnConnectedToMaster(); }); },
-               false);
+  client->Post(
+      [](RealtimeClient& self) { self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnConnectedToMaster(); }); },
+      false);
   return true;
 }
 
@@ -172,10 +173,11 @@ void RealtimeHub::CreateRoom(RealtimeClient* client, std::optional<std::string> 
     Enter(client, *rooms.back(), true);
     return;
   }
-  client->Post([code, message](RealtimeClient& self) {
-    self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnCreateRoomFailed(code, message); });
-  },
-               false);
+  client->Post(
+      [code, message](RealtimeClient& self) {
+        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnCreateRoomFailed(code, message); });
+      },
+      false);
 }
 
 void RealtimeHub::JoinRoom(RealtimeClient* client, const std::string& name) {
@@ -191,8 +193,7 @@ void RealtimeHub::JoinRoom(RealtimeClient* client, const std::string& name) {
   } else if (!(*it)->options.IsOpen) {
     code = ErrorCode::GameClosed;
     message = "Game closed";
-  } else if ((*it)->options.MaxPlayers > 0 &&
-             static_cast<int>((*it)->members.size()) >= (*it)->options.MaxPlayers) {
+  } else if ((*it)->options.MaxPlayers > 0 && static_cast<int>((*it)->members.size()) >= (*it)->options.MaxPlayers) {
     code = ErrorCode::GameFull;
     message = "Game full";
   } else if (std::any_of((*it)->members.begin(), (*it)->members.end(), [&](const Member& member) {
@@ -204,10 +205,11 @@ void RealtimeHub::JoinRoom(RealtimeClient* client, const std::string& name) {
     Enter(client, **it, false);
     return;
   }
-  client->Post([code, message](RealtimeClient& self) {
-    self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnJoinRoomFailed(code, message); });
-  },
-               false);
+  client->Post(
+      [code, message](RealtimeClient& self) {
+        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnJoinRoomFailed(code, message); });
+      },
+      false);
 }
 
 void RealtimeHub::JoinRandomRoom(RealtimeClient* client, const OpJoinRandomRoomParams& params) {
@@ -262,10 +264,11 @@ void RealtimeHub::JoinRandomRoom(RealtimeClient* client, const OpJoinRandomRoomP
     code = ErrorCode::NoRandomMatchFound;
     message = "No match found";
   }
-  client->Post([code, message](RealtimeClient& self) {
-    self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnJoinRandomFailed(code, message); });
-  },
-               false);
+  client->Post(
+      [code, message](RealtimeClient& self) {
+        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnJoinRandomFailed(code, message); });
+      },
+      false);
 }
 
 void RealtimeHub::Enter(RealtimeClient* client, RoomState& room, bool created) {
@@ -277,26 +280,28 @@ void RealtimeHub::Enter(RealtimeClient* client, RoomState& room, bool created) {
     room.masterActor = actor;
   }
   Room view = Snapshot(room, client);
-  client->Post([view, created](RealtimeClient& self) {
-    self.state = ClientState::Joined;
-    self.lobby = TypedLobby{};
-    self.roomView = view;
-    if (created) {
-      self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnCreatedRoom(); });
-    }
-    self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnJoinedRoom(); });
-  },
-               true);
+  client->Post(
+      [view, created](RealtimeClient& self) {
+        self.state = ClientState::Joined;
+        self.lobby = TypedLobby{};
+        self.roomView = view;
+        if (created) {
+          self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnCreatedRoom(); });
+        }
+        self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnJoinedRoom(); });
+      },
+      true);
   for (const Member& member : room.members) {
     if (member.client != client) {
       Player joiner = PlayerSnapshot(room, room.members.back(), member.client);
-      member.client->Post([joiner](RealtimeClient& self) {
-        if (self.roomView && !self.ViewedPlayer(joiner.ActorNumber)) {
-          self.roomView->Players.push_back(joiner);
-        }
-        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnPlayerEnteredRoom(joiner); });
-      },
-                          true);
+      member.client->Post(
+          [joiner](RealtimeClient& self) {
+            if (self.roomView && !self.ViewedPlayer(joiner.ActorNumber)) {
+              self.roomView->Players.push_back(joiner);
+            }
+            self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnPlayerEnteredRoom(joiner); });
+          },
+          true);
     }
   }
 }
@@ -320,11 +325,12 @@ void RealtimeHub::LeaveRoom(RealtimeClient* client, bool notifySelf) {
     client->state = ClientState::ConnectedToMasterServer;
   }
   if (notifySelf) {
-    client->Post([](RealtimeClient& self) {
-      self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnLeftRoom(); });
-      self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnConnectedToMaster(); });
-    },
-                 false);
+    client->Post(
+        [](RealtimeClient& self) {
+          self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnLeftRoom(); });
+          self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnConnectedToMaster(); });
+        },
+        false);
   }
   if (room.members.empty()) {
     rooms.erase(it);
@@ -342,25 +348,26 @@ void RealtimeHub::LeaveRoom(RealtimeClient* client, bool notifySelf) {
     if (masterLeft) {
       master = PlayerSnapshot(room, room.members.front(), member.client);
     }
-    member.client->Post([left, master](RealtimeClient& self) {
-      if (self.roomView) {
-        auto& players = self.roomView->Players;
-        players.erase(std::remove_if(players.begin(), players.end(),
-                                     [&](const Player& player) { return player.ActorNumber == left.ActorNumber; }),
-                      players.end());
-        if (master) {
-          self.roomView->MasterClientId = master->ActorNumber;
-          for (Player& player : players) {
-            player.IsMasterClient = player.ActorNumber == master->ActorNumber;
+    member.client->Post(
+        [left, master](RealtimeClient& self) {
+          if (self.roomView) {
+            auto& players = self.roomView->Players;
+            players.erase(std::remove_if(players.begin(), players.end(),
+                                         [&](const Player& player) { return player.ActorNumber == left.ActorNumber; }),
+                          players.end());
+            if (master) {
+              self.roomView->MasterClientId = master->ActorNumber;
+              for (Player& player : players) {
+                player.IsMasterClient = player.ActorNumber == master->ActorNumber;
+              }
+            }
           }
-        }
-      }
-      self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnPlayerLeftRoom(left); });
-      if (master) {
-        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnMasterClientSwitched(*master); });
-      }
-    },
-                        true);
+          self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnPlayerLeftRoom(left); });
+          if (master) {
+            self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnMasterClientSwitched(*master); });
+          }
+        },
+        true);
   }
 }
 
@@ -371,13 +378,14 @@ void RealtimeHub::SetRoomProperties(RealtimeClient* client, const Hashtable& cha
   }
   room->options.CustomRoomProperties.Merge(changes);
   for (const Member& member : room->members) {
-    member.client->Post([changes](RealtimeClient& self) {
-      if (self.roomView) {
-        self.roomView->CustomProperties.Merge(changes);
-      }
-      self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnRoomPropertiesUpdate(changes); });
-    },
-                        true);
+    member.client->Post(
+        [changes](RealtimeClient& self) {
+          if (self.roomView) {
+            self.roomView->CustomProperties.Merge(changes);
+          }
+          self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnRoomPropertiesUpdate(changes); });
+        },
+        true);
   }
 }
 
@@ -389,13 +397,14 @@ void RealtimeHub::SetRoomFlags(RealtimeClient* client, std::optional<bool> open,
   room->options.IsOpen = open.value_or(room->options.IsOpen);
   room->options.IsVisible = visible.value_or(room->options.IsVisible);
   for (const Member& member : room->members) {
-    member.client->Post([isOpen = room->options.IsOpen, isVisible = room->options.IsVisible](RealtimeClient& self) {
-      if (self.roomView) {
-        self.roomView->IsOpen = isOpen;
-        self.roomView->IsVisible = isVisible;
-      }
-    },
-                        true);
+    member.client->Post(
+        [isOpen = room->options.IsOpen, isVisible = room->options.IsVisible](RealtimeClient& self) {
+          if (self.roomView) {
+            self.roomView->IsOpen = isOpen;
+            self.roomView->IsVisible = isVisible;
+          }
+        },
+        true);
   }
 }
 
@@ -408,13 +417,14 @@ void RealtimeHub::PlayerPropertiesChanged(RealtimeClient* client, const Hashtabl
                                    [&](const Member& member) { return member.client == client; });
   for (const Member& member : room->members) {
     Player player = PlayerSnapshot(*room, *target, member.client);
-    member.client->Post([player, changes](RealtimeClient& self) {
-      if (Player* viewed = self.ViewedPlayer(player.ActorNumber); viewed) {
-        viewed->CustomProperties.Merge(changes);
-      }
-      self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnPlayerPropertiesUpdate(player, changes); });
-    },
-                        true);
+    member.client->Post(
+        [player, changes](RealtimeClient& self) {
+          if (Player* viewed = self.ViewedPlayer(player.ActorNumber); viewed) {
+            viewed->CustomProperties.Merge(changes);
+          }
+          self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnPlayerPropertiesUpdate(player, changes); });
+        },
+        true);
   }
 }
 
@@ -461,10 +471,11 @@ void RealtimeHub::FindFriends(RealtimeClient* client, const std::vector<std::str
     }
     answer.push_back(std::move(info));
   }
-  client->Post([answer](RealtimeClient& self) {
-    self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnFriendListUpdate(answer); });
-  },
-               false);
+  client->Post(
+      [answer](RealtimeClient& self) {
+        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnFriendListUpdate(answer); });
+      },
+      false);
 }
 
 RealtimeHub::RoomState* RealtimeHub::RoomStateOf(const RealtimeClient* client) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/dispatch/EventController.h"
 #include "battle/dispatch/EventsDispatcher.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/core/GameObject.h"
@@ -12,10 +13,12 @@
 #include "tests/app/support/WindowHand.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Marivel::Testing {
 
@@ -43,15 +46,23 @@ public:
     if (Busy()) {
       return;
     }
-    engine::GameObject* pool = engine::HeadlessDriver::Find("EventViewsPool");
-    if (pool == nullptr) {
-      return;
-    }
-    for (int i = 0; i < pool->ChildCount(); ++i) {
-      auto* view = pool->GetChild(i)->GetComponent<GUI::QTEMarkers::BaseEventView>();
+    // The markers the local player is shown, as the battle knows them.
+    const std::vector<std::shared_ptr<EventController>> live = battle.EventControllers();
+    for (const auto& controller : live) {
+      if (controller == nullptr || !battle.IsLocalPlayer(controller->PlayerId())) {
+        continue;
+      }
+      auto* view = dynamic_cast<GUI::QTEMarkers::BaseEventView*>(controller->View());
       if (view == nullptr || !view->gameObject()->ActiveInHierarchy() || view->Target() == nullptr ||
           view->IsHiding() || answered.contains(Key(*view))) {
         continue;
+      }
+      if (std::getenv("JOURNEY_DEBUG") != nullptr) {
+        engine::Debug::Log("DEBUG marker " + view->Target()->EventId() + " closeness " +
+                           std::to_string(Closeness(battle, *hud, *view, family)) + " icon y " +
+                           std::to_string(view->IconPosition().y) + " target y " +
+                           std::to_string(hud->GetTargetSlotPosition(view->Target()->FirstTargetSlotIndex()).y) +
+                           " band " + std::to_string(Band(*hud)));
       }
       if (Closeness(battle, *hud, *view, family) >= PressAt) {
         Press(*hud, *view, family);

@@ -11,6 +11,8 @@
 #include "foundation/ui/IDisplayer.h"
 #include "foundation/ui/ViewersController.h"
 
+#include "engine/core/Signal.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -27,10 +29,12 @@ using Marivel::GUI::AudioPlayerView;
 // A music player that plays nothing and says what it is told to.
 class StubPlayer : public IAudioPlayer {
 public:
-  int AddTimingChanged(std::function<void()> handler) override { return Add(timing, std::move(handler)); }
-  void RemoveTimingChanged(int token) override { timing.erase(token); }
-  int AddClipChanged(std::function<void()> handler) override { return Add(clip, std::move(handler)); }
-  void RemoveClipChanged(int token) override { clip.erase(token); }
+  engine::Connection ConnectTimingChanged(std::function<void()> handler) override {
+    return timing.Connect(std::move(handler));
+  }
+  engine::Connection ConnectClipChanged(std::function<void()> handler) override {
+    return clip.Connect(std::move(handler));
+  }
   bool IsPlaying() const override { return true; }
   float CurrentTime() const override { return now; }
   float ClipDuration() const override { return duration; }
@@ -47,24 +51,15 @@ public:
 
   void Tick(float time) {
     now = time;
-    for (auto& [token, handler] : timing) {
-      handler();
-    }
+    timing.Invoke();
   }
 
-  std::map<int, std::function<void()>> timing;
-  std::map<int, std::function<void()>> clip;
+  engine::Signal<> timing;
+  engine::Signal<> clip;
   std::shared_ptr<engine::AudioClip> audio = engine::AudioClip::CreateSilent("NightDrive", 1.0f);
   std::string name = "Night Drive";
   float now = 0.0f;
   float duration = 100.0f;
-
-private:
-  int Add(std::map<int, std::function<void()>>& to, std::function<void()> handler) {
-    to[++next] = std::move(handler);
-    return next;
-  }
-  int next = 0;
 };
 
 class AudioPlayerViewTest : public testing::Test {
@@ -106,7 +101,7 @@ TEST_F(AudioPlayerViewTest, TheBattlesPlayerIsShownFollowedAndHiddenThroughTheDi
 
   displayer->Hide(std::type_index(typeid(IAudioPlayer)));
   EXPECT_FALSE(view->gameObject()->ActiveSelf());
-  EXPECT_TRUE(player->timing.empty() && player->clip.empty()) << "no longer subscribed";
+  EXPECT_TRUE(!player->timing.HasHandlers() && !player->clip.HasHandlers()) << "no longer subscribed";
 }
 
 TEST_F(AudioPlayerViewTest, APlayerDisposedBeforeTheViewIsLetGo) {

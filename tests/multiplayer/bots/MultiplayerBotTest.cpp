@@ -29,7 +29,8 @@ std::vector<LevelingUpData> Rows(int count, int step) {
 struct Bots : testing::Test {
   void SetUp() override {
     engine::Random::InitState(7);
-    const std::string dancer = R"({"Type":"Character","Rarity":%R,"Sex":"%S","AbilityType":"Heal","DanceType":"HipHop"})";
+    const std::string dancer =
+        R"({"Type":"Character","Rarity":%R,"Sex":"%S","AbilityType":"Heal","DanceType":"HipHop"})";
     auto character = [&](std::string id, int rarity, std::string sex) {
       std::string data = dancer;
       data.replace(data.find("%R"), 2, std::to_string(rarity));
@@ -44,8 +45,8 @@ struct Bots : testing::Test {
                                                     staff("S0", "Agent"), staff("S1", "Manager"),
                                                     staff("S2", "Assistant"), staff("S3", "Coach")});
     ExperienceTable::SetPlayerExperienceLevels(Rows(20, 100));
-    ExperienceTable::SetAbilityLevels({BaseLevelingUpData(1, 0, {}), BaseLevelingUpData(2, 50, {}),
-                                       BaseLevelingUpData(3, 150, {})});
+    ExperienceTable::SetAbilityLevels(
+        {BaseLevelingUpData(1, 0, {}), BaseLevelingUpData(2, 50, {}), BaseLevelingUpData(3, 150, {})});
     ExperienceTable::SetCharacterLevelingTable(
         LevelingTable({LevelingTableItem{1, Rows(10, 10)}, LevelingTableItem{2, Rows(10, 20)}}, {}));
     PersonnelLevelingSettings slots;
@@ -53,7 +54,8 @@ struct Bots : testing::Test {
     ExperienceTable::SetPersonnelLevelingTable(LevelingTable({LevelingTableItem{1, Rows(5, 30)}}, slots));
 
     local = std::make_shared<PlayerAccount>("me", "Me", Sexes::Female, 1, 0, std::vector<std::string>{},
-                                            std::vector<BasePlayer::CharacterPtr>{}, std::vector<BasePlayer::PersonnelPtr>{});
+                                            std::vector<BasePlayer::CharacterPtr>{},
+                                            std::vector<BasePlayer::PersonnelPtr>{});
     local->Characters = {std::make_shared<Character>(Social::SaveData::CharacterSaveData("f", "F1", 4, 30, 2, 50, {})),
                          std::make_shared<Character>(Social::SaveData::CharacterSaveData("m", "M1", 4, 30, 2, 50, {}))};
   }
@@ -145,7 +147,8 @@ TEST_F(Bots, NicknamesCycleWithoutRepeats) {
 
 TEST_F(Bots, NoBotWithoutDancersOfBothSexes) {
   engine::StaticResets::RunAll();
-  ItemsCatalog::SetItems(std::vector<CatalogItem>{Entry("F1", "Character", R"({"Type":"Character","Rarity":1,"Sex":"Female"})")});
+  ItemsCatalog::SetItems(
+      std::vector<CatalogItem>{Entry("F1", "Character", R"({"Type":"Character","Rarity":1,"Sex":"Female"})")});
   EXPECT_FALSE(MultiplayerBotFactory::CreateMultiplayerBot(BotDifficultyLevel::Easy1, settings, *local));
 }
 

@@ -46,9 +46,11 @@ TEST_F(Chat, FormatsPrefixColourLinksAndEmoji) {
       {&general, from("a1", "Ann", "me"), "[World] Ann: me"},
       {&whisper, from("B2", "Bo", "psst"), R"(<color=#FF59BF><link="B2">Bo</link>: psst</color>)"},
       // Own private line: the target's name and link.
-      {&whisper, PhotonMessageData("Ann", "A1", "Bo", "B2", "ok", At(0)), R"(<color=#FF59BF><link="B2">Bo</link>: ok</color>)"},
+      {&whisper, PhotonMessageData("Ann", "A1", "Bo", "B2", "ok", At(0)),
+       R"(<color=#FF59BF><link="B2">Bo</link>: ok</color>)"},
       // Every occurrence and every form of an emoji; a form with '<' still becomes its sprite.
-      {&plain, from("B2", "Bo", ":) :-) :)<3"), R"([World] <link="B2">Bo</link>: <sprite=0> <sprite=0> <sprite=0><sprite=1>)"},
+      {&plain, from("B2", "Bo", ":) :-) :)<3"),
+       R"([World] <link="B2">Bo</link>: <sprite=0> <sprite=0> <sprite=0><sprite=1>)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

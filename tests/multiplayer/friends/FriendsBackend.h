@@ -41,8 +41,8 @@ struct FriendsBackend {
     platform::playfab::ExecuteCloudScriptRequest request;
     request.FunctionName = function;
     request.FunctionParameter = nlohmann::json{{"FriendPlayFabId", friendId}};
-    PlayFabApi::Client()->ExecuteCloudScript(request, [&](const platform::playfab::ExecuteCloudScriptResult&) { done = true; },
-                                             nullptr);
+    PlayFabApi::Client()->ExecuteCloudScript(
+        request, [&](const platform::playfab::ExecuteCloudScriptResult&) { done = true; }, nullptr);
     return backendtest::RunUntil([&] { return done; });
   }
 };

@@ -28,7 +28,8 @@ TEST(Friends, RequestTagsGiveTheState) {
     std::optional<FriendState> state;
   };
   const Case cases[] = {
-      {R"({"FriendPlayFabId":"B","Time":5,"IsRequestee":true,"IsAccepted":false,"Room":null})", FriendState::RequestSent},
+      {R"({"FriendPlayFabId":"B","Time":5,"IsRequestee":true,"IsAccepted":false,"Room":null})",
+       FriendState::RequestSent},
       {R"({"FriendPlayFabId":"B","Time":5,"IsRequestee":false,"IsAccepted":false})", FriendState::RequestReceived},
       {R"({"FriendPlayFabId":"B","IsRequestee":true,"IsAccepted":true,"Count":2})", FriendState::Friend},
       {"not json", std::nullopt},
@@ -66,14 +67,16 @@ TEST(Friends, RequestsMoveBetweenStatesOnTheBackend) {
   EXPECT_FALSE(FriendActions::Invite(bo.playFabId, "room", never, never));
 
   bool done = false;
-  ASSERT_TRUE(FriendActions::Accept(bo.playFabId, [&] { done = true; }, nullptr));
+  ASSERT_TRUE(FriendActions::Accept(
+      bo.playFabId, [&] { done = true; }, nullptr));
   ASSERT_TRUE(RunUntil([&] { return done; }));
   lists = FriendsByState::OfAccount();
   EXPECT_EQ(Ids(lists.Accepted), std::vector<std::string>{bo.playFabId});
   EXPECT_TRUE(lists.Received.empty());
 
   done = false;
-  ASSERT_TRUE(FriendActions::Remove(bo.playFabId, [&] { done = true; }, nullptr));
+  ASSERT_TRUE(FriendActions::Remove(
+      bo.playFabId, [&] { done = true; }, nullptr));
   ASSERT_TRUE(RunUntil([&] { return done; }));
   lists = FriendsByState::OfAccount();
   EXPECT_EQ(lists.Find(bo.playFabId), nullptr);

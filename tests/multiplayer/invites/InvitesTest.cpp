@@ -15,8 +15,8 @@ namespace Marivel::Testing {
 namespace {
 
 std::string Tag(bool accepted, const char* room, bool expired) {
-  nlohmann::json tag{{"FriendPlayFabId", "me"}, {"Time", 86400000}, {"IsRequestee", false}, {"IsAccepted", accepted},
-                     {"IsExpired", expired}, {"Count", 1}};
+  nlohmann::json tag{{"FriendPlayFabId", "me"}, {"Time", 86400000},     {"IsRequestee", false},
+                     {"IsAccepted", accepted},  {"IsExpired", expired}, {"Count", 1}};
   tag["Room"] = room != nullptr ? nlohmann::json(room) : nlohmann::json();
   return tag.dump();
 }
@@ -32,8 +32,7 @@ std::vector<FriendInfoModel> SomeFriends() {
   return {FriendInfoModel{"A", true, "Ann", {Tag(true, "Night", false)}},
           FriendInfoModel{"B", true, "Bo", {Tag(true, nullptr, false)}},
           FriendInfoModel{"C", true, "Cy", {Tag(true, "Old", true)}},
-          FriendInfoModel{"D", false, "Di", {Tag(false, "Sneaky", false)}},
-          FriendInfoModel{"E", true, "Ed", {}}};
+          FriendInfoModel{"D", false, "Di", {Tag(false, "Sneaky", false)}}, FriendInfoModel{"E", true, "Ed", {}}};
 }
 
 TEST(RoomInvites, ListsTheInvitesOfAcceptedFriendsExpiredToo) {
@@ -47,7 +46,8 @@ TEST(RoomInvites, ListsTheInvitesOfAcceptedFriendsExpiredToo) {
 TEST(RoomInvites, OnlyACurrentInviteOfAFriendJoins) {
   HoldFriends(std::make_shared<PlayerAccount>("Me"), SomeFriends());
   std::vector<std::string> joined;
-  RoomInvites::SetJoiner([&](const std::string& sender, const std::string& room) { joined.push_back(sender + ":" + room); });
+  RoomInvites::SetJoiner(
+      [&](const std::string& sender, const std::string& room) { joined.push_back(sender + ":" + room); });
   engine::LogCapture log;
   struct Case {
     const char* sender;
@@ -79,7 +79,8 @@ TEST_F(Lobbies, AcceptedInviteJoinsTheFriendsPrivateRoom) {
   ASSERT_TRUE(a.lobby->InRoom());
   const std::string room = a.client->CurrentRoom()->Name;
   HoldFriends(b.account, {FriendInfoModel{a.account->PlayFabId(), true, "a", {Tag(true, room.c_str(), false)}}});
-  RoomInvites::SetJoiner([&](const std::string& sender, const std::string& name) { b.lobby->AcceptRoomInvite(sender, name); });
+  RoomInvites::SetJoiner(
+      [&](const std::string& sender, const std::string& name) { b.lobby->AcceptRoomInvite(sender, name); });
   ASSERT_TRUE(RoomInvites::Accept(a.account->PlayFabId(), room));
   for (int i = 0; i < 10 && !b.lobby->InRoom(); ++i) {
     Pump();

@@ -17,8 +17,8 @@ namespace Marivel::Testing {
 struct LobbyPlayer {
   LobbyPlayer(const std::shared_ptr<platform::photon::realtime::RealtimeHub>& hub, const std::string& name,
               const MultiplayerSettings& settings) {
-    account = std::make_shared<PlayerAccount>("player-" + name, name, Sexes::Female, 5, 120,
-                                              std::vector<std::string>{}, std::vector<BasePlayer::CharacterPtr>{},
+    account = std::make_shared<PlayerAccount>("player-" + name, name, Sexes::Female, 5, 120, std::vector<std::string>{},
+                                              std::vector<BasePlayer::CharacterPtr>{},
                                               std::vector<BasePlayer::PersonnelPtr>{});
     account->SetPlayFabId("PF-" + name);
     client = std::make_shared<platform::photon::realtime::RealtimeClient>(hub);
@@ -50,7 +50,8 @@ inline MultiplayerSettings TwoCategories() {
 }
 
 struct Lobbies : testing::Test {
-  std::shared_ptr<platform::photon::realtime::RealtimeHub> hub = std::make_shared<platform::photon::realtime::RealtimeHub>();
+  std::shared_ptr<platform::photon::realtime::RealtimeHub> hub =
+      std::make_shared<platform::photon::realtime::RealtimeHub>();
   MultiplayerSettings settings = TwoCategories();
   LobbyPlayer a{hub, "a", settings};
   LobbyPlayer b{hub, "b", settings};

@@ -97,8 +97,9 @@ TEST_F(Match, BattleEventsAndStickersReachTheOthers) {
   engine::ConnectionList connections;
   connections.Add(b.lobby->OnRemotePlayerBattleDataRefreshedEvent.Connect(
       [&](const RemoteBattleStats& stats) { seen.push_back(stats.PlayerId() + " " + std::to_string(stats.Score())); }));
-  connections.Add(b.lobby->OnRemotePlayerHasMissedRefreshedEvent.Connect(
-      [&](const RemoteMissedStats& stats) { seen.push_back(stats.PlayerId + (stats.HasMissed ? " missed" : " hit")); }));
+  connections.Add(b.lobby->OnRemotePlayerHasMissedRefreshedEvent.Connect([&](const RemoteMissedStats& stats) {
+    seen.push_back(stats.PlayerId + (stats.HasMissed ? " missed" : " hit"));
+  }));
   connections.Add(b.lobby->OnRemotePlayerSendStickerEvent.Connect(
       [&](const std::string& sender, const std::string& key) { seen.push_back(sender + " " + key); }));
   a.lobby->SendBattleStats(RemoteBattleStats("player-a", 1234.5f, 3, 0, 0, 1, 1, 1));
@@ -115,7 +116,8 @@ TEST_F(Match, EventsClaimingAnotherSenderAreDropped) {
       [&](const RemoteBattleStats& stats) { seen.push_back("stats " + stats.PlayerId()); }));
   connections.Add(a.lobby->OnRemotePlayerSendStickerEvent.Connect(
       [&](const std::string& sender, const std::string&) { seen.push_back("sticker " + sender); }));
-  connections.Add(b.lobby->OnMasterClientStartedDanceEvent.Connect([&](const RemoteMatchData&) { seen.push_back("start"); }));
+  connections.Add(
+      b.lobby->OnMasterClientStartedDanceEvent.Connect([&](const RemoteMatchData&) { seen.push_back("start"); }));
   engine::LogCapture log;
   // c speaks in b's name, and starts a match without being the master.
   c.lobby->SendBattleStats(RemoteBattleStats("player-b", 99999, 0, 0, 0, 0, 0, 0));
@@ -129,8 +131,10 @@ TEST_F(Match, EventsClaimingAnotherSenderAreDropped) {
   Pump();
   EXPECT_TRUE(seen.empty());
   EXPECT_TRUE(a.lobby->SceneLoadedPlayers().empty());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Photon] Dropped event 2 from #3: its PlayerId is not the sender's"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[Photon] Dropped a match start from #3, who is not the master client"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "[Photon] Dropped event 2 from #3: its PlayerId is not the sender's"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "[Photon] Dropped a match start from #3, who is not the master client"));
 }
 
 TEST_F(Match, UndecodablePayloadsAreDropped) {

@@ -22,8 +22,9 @@ TEST_F(Lobbies, ConnectJoinsTheSqlLobbyAndPublishesThePlayer) {
   for (const auto& [key, value] : properties) {
     keys.push_back(key);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"PlayerId", "PlayerName", "L", "E", "Sex", "PlayerCurrentCharacters",
-                                            "PlayerCharacters", "Personnel", "IsReadyForMultiplayerMatch", "PlayFabId"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"PlayerId", "PlayerName", "L", "E", "Sex", "PlayerCurrentCharacters",
+                                      "PlayerCharacters", "Personnel", "IsReadyForMultiplayerMatch", "PlayFabId"}));
   EXPECT_EQ(*properties.Get<std::int32_t>("Sex"), static_cast<int>(Sexes::Female));
   EXPECT_EQ(*properties.Get<std::string>("PlayerCharacters"), "[]");
 }

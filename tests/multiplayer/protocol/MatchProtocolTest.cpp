@@ -63,12 +63,12 @@ TEST(MatchProtocol, WrongTypesAndMissingKeysDoNotDecode) {
   Hashtable noCombo = RemoteBattleStats("p1", 10, 0, 0, 0, 0, 0, 0).ToNetworkHashtable();
   noCombo.Remove("MaxCombo");
   EXPECT_FALSE(HashtableConverter::ToRemoteBattleStats(noCombo));
-  Hashtable textDancers = RemoteMatchData(1, {"p1"}, Application::ApplicationScenes::HipHop, GameMode::Multiplayer)
-                              .ToNetworkHashtable();
+  Hashtable textDancers =
+      RemoteMatchData(1, {"p1"}, Application::ApplicationScenes::HipHop, GameMode::Multiplayer).ToNetworkHashtable();
   textDancers.Set("DancersIds", std::string("p1"));
   EXPECT_FALSE(HashtableConverter::ToRemoteMatchData(textDancers));
-  Hashtable badScene = RemoteMatchData(1, {"p1"}, Application::ApplicationScenes::HipHop, GameMode::Multiplayer)
-                           .ToNetworkHashtable();
+  Hashtable badScene =
+      RemoteMatchData(1, {"p1"}, Application::ApplicationScenes::HipHop, GameMode::Multiplayer).ToNetworkHashtable();
   badScene.Set("DanceScene", 999);
   EXPECT_FALSE(HashtableConverter::ToRemoteMatchData(badScene));
   EXPECT_FALSE(HashtableConverter::ToRemoteMissedData({{"PlayerId", std::string("p1")}, {"HasMissed", 1}}));
@@ -86,7 +86,8 @@ Hashtable MemberProperties() {
           {"E", 900},
           {"Sex", static_cast<std::int32_t>(Sexes::Male)},
           {"PlayerCurrentCharacters", std::string(R"(["i1"])")},
-          {"PlayerCharacters", std::string(R"([{"IId":"i1","Id":"Char_1","L":4,"E":40,"AL":2,"AE":5,"Q":0,"QE":0,"CE":["","","",""]}])")},
+          {"PlayerCharacters",
+           std::string(R"([{"IId":"i1","Id":"Char_1","L":4,"E":40,"AL":2,"AE":5,"Q":0,"QE":0,"CE":["","","",""]}])")},
           {"Personnel", std::string(R"([{"IId":"s1","Id":"Staff_1","EM":{"L":2,"E":20,"R":1}}])")},
           {"IsReadyForMultiplayerMatch", true},
           {"PlayFabId", std::string("PF7")}};

@@ -57,11 +57,12 @@ TEST(MultiplayerSettings, BrokenDocumentsGiveSaneValuesAndALogLine) {
     const char* json;
     const char* logStart;
   };
-  for (const Case& c : {Case{"{\"MaxPlayersInRoom\": ", "MultiplayerSettings could not be read"},
-                        Case{"[1, 2]", "MultiplayerSettings could not be read"},
-                        Case{R"({"MaxPlayersInRoom": "three"})", "MultiplayerSettings could not be read"},
-                        Case{R"({"MaxPlayersInRoom": 0, "Rooms": [{"RoomName": "CLUB"}]})", "MultiplayerSettings: MaxPlayersInRoom"},
-                        Case{R"({"MinBotJoinTime": 12, "MaxBotJoinTime": 3})", "MultiplayerSettings: bot join times"}}) {
+  for (const Case& c :
+       {Case{"{\"MaxPlayersInRoom\": ", "MultiplayerSettings could not be read"},
+        Case{"[1, 2]", "MultiplayerSettings could not be read"},
+        Case{R"({"MaxPlayersInRoom": "three"})", "MultiplayerSettings could not be read"},
+        Case{R"({"MaxPlayersInRoom": 0, "Rooms": [{"RoomName": "CLUB"}]})", "MultiplayerSettings: MaxPlayersInRoom"},
+        Case{R"({"MinBotJoinTime": 12, "MaxBotJoinTime": 3})", "MultiplayerSettings: bot join times"}}) {
     engine::LogCapture capture;
     const auto settings = MultiplayerSettings::FromJson(c.json);
     EXPECT_EQ(settings.MaxPlayersInRoom, 3) << c.json;
@@ -80,7 +81,8 @@ TEST(MultiplayerSettings, SummaryLine) {
   settings.Rooms = {room};
   settings.JoinPrices = {PlayFabPrice("PE", 1)};
   const std::string line = settings.ToString();
-  EXPECT_TRUE(line.starts_with("MaxPlayersInRoom: 3, MinBotJoinTime: 8, MaxBotJoinTime: 12, BotBottomLevelDifference: 0"))
+  EXPECT_TRUE(
+      line.starts_with("MaxPlayersInRoom: 3, MinBotJoinTime: 8, MaxBotJoinTime: 12, BotBottomLevelDifference: 0"))
       << line;
   EXPECT_NE(line.find("BotDifficultyLevel: Player, JoinPrices: Name: PE, Amount: 1, Rooms: RoomName: CLUB, "
                       "MinPowerToEnter: 0, MaxPowerToEnter: 2147483647, LevelIds: 1 2, Available QTE types: Bubble "
@@ -93,8 +95,8 @@ TEST(MultiplayerSettings, SummaryLine) {
 // category sound.
 TEST(MultiplayerSettings, ShippedTitleFiles) {
   for (const char* folder : {"QV_Title_Data", "QV_Title_Data_dev"}) {
-    const std::string json = ReadFile(std::string(std::getenv("MARIVEL_SOURCE_DIR")) + "/content/" + folder +
-                                      "/MultiplayerSettings.json");
+    const std::string json =
+        ReadFile(std::string(std::getenv("MARIVEL_SOURCE_DIR")) + "/content/" + folder + "/MultiplayerSettings.json");
     ASSERT_FALSE(json.empty()) << folder;
     engine::LogCapture capture;
     const auto settings = MultiplayerSettings::FromJson(json);

@@ -38,14 +38,22 @@ struct Peer : IRealtimeCallbacks, IOnEventCallback {
   }
 
   void OnConnectedToMaster() override { log.push_back("master"); }
-  void OnDisconnected(DisconnectCause cause) override { log.push_back(std::string("disconnected ") + DisconnectCauseName(cause)); }
+  void OnDisconnected(DisconnectCause cause) override {
+    log.push_back(std::string("disconnected ") + DisconnectCauseName(cause));
+  }
   void OnJoinedLobby() override { log.push_back("lobby"); }
   void OnLeftLobby() override { log.push_back("left lobby"); }
   void OnCreatedRoom() override { log.push_back("created"); }
   void OnJoinedRoom() override { log.push_back("joined"); }
-  void OnCreateRoomFailed(std::int16_t code, const std::string&) override { log.push_back("create failed " + std::to_string(code)); }
-  void OnJoinRoomFailed(std::int16_t code, const std::string&) override { log.push_back("join failed " + std::to_string(code)); }
-  void OnJoinRandomFailed(std::int16_t code, const std::string&) override { log.push_back("random failed " + std::to_string(code)); }
+  void OnCreateRoomFailed(std::int16_t code, const std::string&) override {
+    log.push_back("create failed " + std::to_string(code));
+  }
+  void OnJoinRoomFailed(std::int16_t code, const std::string&) override {
+    log.push_back("join failed " + std::to_string(code));
+  }
+  void OnJoinRandomFailed(std::int16_t code, const std::string&) override {
+    log.push_back("random failed " + std::to_string(code));
+  }
   void OnLeftRoom() override { log.push_back("left"); }
   void OnPlayerEnteredRoom(const Player& player) override { log.push_back("entered " + player.UserId); }
   void OnPlayerLeftRoom(const Player& player) override { log.push_back("gone " + player.UserId); }
@@ -56,7 +64,8 @@ struct Peer : IRealtimeCallbacks, IOnEventCallback {
   }
   void OnFriendListUpdate(const std::vector<FriendInfo>& friends) override {
     for (const auto& info : friends) {
-      log.push_back("friend " + info.UserId + (info.IsOnline ? " online" : " offline") + (info.IsInRoom ? " in " + info.Room : ""));
+      log.push_back("friend " + info.UserId + (info.IsOnline ? " online" : " offline") +
+                    (info.IsInRoom ? " in " + info.Room : ""));
     }
   }
   void OnEvent(const EventData& data) override {
@@ -164,7 +173,8 @@ TEST_F(Hub, RefusedJoins) {
   // The same user id cannot be in a room twice.
   again.client.JoinRoom(name);
   hub->Pump();
-  EXPECT_EQ(again.Take(), std::vector<std::string>{"join failed " + std::to_string(ErrorCode::JoinFailedFoundActiveJoiner)});
+  EXPECT_EQ(again.Take(),
+            std::vector<std::string>{"join failed " + std::to_string(ErrorCode::JoinFailedFoundActiveJoiner)});
   a.client.SetRoomIsOpen(false);
   d.client.JoinRoom(name);
   hub->Pump();
@@ -258,7 +268,9 @@ TEST_F(Hub, LeaverStillListedUntilItsLeaveIsDispatched) {
   struct Check : IOnEventCallback {
     RealtimeClient* client = nullptr;
     bool senderListed = false;
-    void OnEvent(const EventData& data) override { senderListed = client->CurrentRoom()->GetPlayer(data.Sender).has_value(); }
+    void OnEvent(const EventData& data) override {
+      senderListed = client->CurrentRoom()->GetPlayer(data.Sender).has_value();
+    }
   } check;
   check.client = &a.client;
   a.client.AddEventTarget(&check);
@@ -287,7 +299,8 @@ TEST_P(RandomJoins, FilterOverLobbyProperties) {
   params.SqlLobbyFilter = GetParam().filter;
   b.client.JoinRandomRoom(params);
   hub->Pump();
-  EXPECT_EQ(b.Take().front(), GetParam().joins ? "joined" : "random failed " + std::to_string(ErrorCode::NoRandomMatchFound))
+  EXPECT_EQ(b.Take().front(),
+            GetParam().joins ? "joined" : "random failed " + std::to_string(ErrorCode::NoRandomMatchFound))
       << GetParam().filter;
 }
 
@@ -299,21 +312,21 @@ INSTANTIATE_TEST_SUITE_P(Sql, RandomJoins,
                                          RandomJoin{"C2 = 1 or (C0 > 1 and not C1 < 0)", 0, true},
                                          RandomJoin{"C0 = 0 AND C1 <> 500", 0, false},
                                          // Only lobby-visible properties can be tested.
-                                         RandomJoin{"Secret = 'x'", 0, false},
-                                         RandomJoin{"C9 >= 0", 0, false},
+                                         RandomJoin{"Secret = 'x'", 0, false}, RandomJoin{"C9 >= 0", 0, false},
                                          RandomJoin{"C0 = '0'", 0, false}));
 
 TEST_F(Hub, MalformedFilterRefusedWithLogLine) {
   Online(a);
   OpJoinRandomRoomParams params;
   params.Lobby = Sql;
-  for (const char* filter : {"C0 <= ", "C0 <= 1; DROP TABLE rooms", "C0 = 'open", "(C0 = 1", "C0 C1", "AND = 1",
-                             "C0 = 1 OR", "C0 ! 1"}) {
+  for (const char* filter :
+       {"C0 <= ", "C0 <= 1; DROP TABLE rooms", "C0 = 'open", "(C0 = 1", "C0 C1", "AND = 1", "C0 = 1 OR", "C0 ! 1"}) {
     engine::LogCapture capture;
     params.SqlLobbyFilter = filter;
     a.client.JoinRandomRoom(params);
     hub->Pump();
-    EXPECT_EQ(a.Take(), std::vector<std::string>{"random failed " + std::to_string(ErrorCode::InvalidOperation)}) << filter;
+    EXPECT_EQ(a.Take(), std::vector<std::string>{"random failed " + std::to_string(ErrorCode::InvalidOperation)})
+        << filter;
     EXPECT_TRUE(LoggedError(capture, "[Photon] Rejected SQL lobby filter")) << filter;
   }
   params.SqlLobbyFilter = std::string(40, '(') + "C0 = 1" + std::string(40, ')');
