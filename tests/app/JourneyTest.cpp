@@ -10,6 +10,7 @@
 #include "character_menu/creation/CharacterCreationMenu.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticResets.h"
@@ -380,11 +381,21 @@ protected:
     }
   }
 
-  // Back to the main menu from a result screen, the chapters menu or a popup over them.
+  // The button of that name a press would reach now (the topmost of several), or null.
+  static engine::GameObject* PressableNamed(const std::string& name) {
+    for (engine::Button* button : FindAll<engine::Button>()) {
+      if (button->gameObject()->GetName() == name && WindowHand::CoveredBy(*button->gameObject()).empty()) {
+        return button->gameObject();
+      }
+    }
+    return nullptr;
+  }
+
+  // Back to the main menu from a result screen, the chapters menu or a window over them.
   void ReachMainMenu() {
-    for (int step = 0; step < 20 && Shown<Marivel::MainMenu::MainMenuManager>() == nullptr; ++step) {
-      if (OnResultScreen() || Shown<Marivel::MainMenu::ChaptersMenu>() != nullptr) {
-        Press("BackButton", 60.0f);
+    for (int step = 0; step < 40 && Shown<Marivel::MainMenu::MainMenuManager>() == nullptr; ++step) {
+      if (engine::GameObject* back = PressableNamed("BackButton")) {
+        hand->Click(back);
       }
       hand->RunUntil([] { return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 3.0f,
                      [this] { TapAway(); });
@@ -430,11 +441,6 @@ protected:
 };
 
 TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
-  // Not yet part of the test command: with the tutorials' own road the journey does not reach its
-  // end (see the README).
-  if (std::getenv("MARIVEL_JOURNEY") == nullptr) {
-    GTEST_SKIP() << "the journey runs with MARIVEL_JOURNEY=1";
-  }
   Open(Marivel::Testing::DataFolder::Fresh);
   ASSERT_NE(window, nullptr);
 
@@ -674,7 +680,19 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   EXPECT_TRUE(dancerKept) << "the trained dancer's level was not kept";
   EXPECT_TRUE(questClaimed()) << claimedQuest << " is claimable again";
   EXPECT_FALSE(App()->GetApplicationSettings().IsMusicOn) << "the music setting was not kept";
-  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().dailyRewards));
+  // The main menu's tutorial may open the quests window; the player closes it on the way.
+  const engine::Ref<engine::GameObject> dailyButton(
+      Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().dailyRewards->gameObject());
+  ASSERT_TRUE(hand->ClickWhenReady([&] { return dailyButton.Get(); }, 30.0f,
+                                   [this] {
+                                     TapAway();
+                                     if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
+                                         quests != nullptr && quests->BackButton() != nullptr &&
+                                         Pressable(quests->BackButton())) {
+                                       hand->Click(quests->BackButton());
+                                     }
+                                   }))
+      << "the daily rewards button: " << hand->LastFailure();
   ASSERT_TRUE(hand->RunUntil([&] { return (daily = OpenDialog<Marivel::DailyRewardsPopup>()) != nullptr; }, 10.0f));
   calendar = dynamic_cast<Marivel::DailyRewardsTab*>(daily->Tabs()->TabContents().back());
   ASSERT_NE(calendar, nullptr);

@@ -13,7 +13,6 @@
 #include "tests/app/support/WindowHand.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,13 +55,6 @@ public:
       if (view == nullptr || !view->gameObject()->ActiveInHierarchy() || view->Target() == nullptr ||
           view->IsHiding() || answered.contains(Key(*view))) {
         continue;
-      }
-      if (std::getenv("JOURNEY_DEBUG") != nullptr) {
-        engine::Debug::Log("DEBUG marker " + view->Target()->EventId() + " closeness " +
-                           std::to_string(Closeness(battle, *hud, *view, family)) + " icon y " +
-                           std::to_string(view->IconPosition().y) + " target y " +
-                           std::to_string(hud->GetTargetSlotPosition(view->Target()->FirstTargetSlotIndex()).y) +
-                           " band " + std::to_string(Band(*hud)));
       }
       if (Closeness(battle, *hud, *view, family) >= PressAt) {
         Press(*hud, *view, family);
