@@ -21,7 +21,7 @@ using OtherPlayer = backendtest::OtherPlayer;
 
 TEST(FriendsListLoader, NoFriendsGiveAnEmptyListAndOneCallback) {
   PlayerBackendSession session;
-  session.account->SetFriends({Marivel::FriendInfoModel{"stale", true}});
+  session.account->SetFriends({Marivel::FriendInfoModel{"stale", true, "", {}}});
   int callbacks = 0;
   PlayFabUserManager::RefreshFriendsList([&] { ++callbacks; });
   ASSERT_TRUE(RunUntil([&] { return callbacks > 0; }));

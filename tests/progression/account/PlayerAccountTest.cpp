@@ -203,9 +203,9 @@ TEST_F(PlayerAccountTest, ProgressSettersLogAndTutorialFlagsIgnoreExtras) {
 }
 
 TEST_F(PlayerAccountTest, FriendsToHelpIsNoneWithoutAcceptedFriends) {
-  account->SetFriends({{"f1", false}});
+  account->SetFriends({{"f1", false, "", {}}});
   EXPECT_FALSE(account->GetFriendsToHelp().has_value());
-  account->SetFriends({{"f1", true}, {"f2", true}});
+  account->SetFriends({{"f1", true, "", {}}, {"f2", true, "", {}}});
   account->SetAskedForHelpFriends({"f1"});
   ASSERT_TRUE(account->GetFriendsToHelp().has_value());
   EXPECT_EQ(account->GetFriendsToHelp()->size(), 1u);
