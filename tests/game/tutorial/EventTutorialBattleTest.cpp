@@ -145,8 +145,10 @@ protected:
     if (window->IsDemonstrating()) {
       demonstrated.insert(window->Data().EventType);
     }
+    // The click closes the window, which is gone afterwards.
+    const auto type = window->Data().EventType;
     if (window->IsOkButtonShown() && HeadlessDriver::Click(window->OkButton()->gameObject())) {
-      confirmed.push_back(window->Data().EventType);
+      confirmed.push_back(type);
     }
   }
 
