@@ -82,14 +82,7 @@ void DialogManager::Stack(engine::GameObject& copy, IDialog* dialog) {
   dialogCanvas->SetOverrideSorting(engine::OverrideSorting::Yes);
   std::erase_if(openedDialogs, [](const engine::Ref<engine::Canvas>& entry) { return !entry; });
   if (!dialog->ForceCurrentCanvasOrder()) {
-    int order = defaultDialogSortingOrder;
-    for (auto it = openedDialogs.rbegin(); it != openedDialogs.rend(); ++it) {
-      if ((*it)->SortingLayer() == dialogCanvas->SortingLayer()) {
-        order = (*it)->SortingOrder() + 1;
-        break;
-      }
-    }
-    dialogCanvas->SetSortingOrder(order);
+    dialogCanvas->SetSortingOrder(NextSortingOrder(dialogCanvas->SortingLayer()));
   }
   if (auto* rect = dialogCanvas->gameObject()->GetComponent<engine::RectTransform>()) {
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -98,6 +91,15 @@ void DialogManager::Stack(engine::GameObject& copy, IDialog* dialog) {
     rect->SetAnchoredPosition({0.0f, 0.0f});
   }
   openedDialogs.emplace_back(dialogCanvas);
+}
+
+int DialogManager::NextSortingOrder(int sortingLayer) const {
+  for (auto it = openedDialogs.rbegin(); it != openedDialogs.rend(); ++it) {
+    if (*it && (*it)->SortingLayer() == sortingLayer) {
+      return (*it)->SortingOrder() + 1;
+    }
+  }
+  return defaultDialogSortingOrder;
 }
 
 void DialogManager::Close(engine::GameObject* dialog) {
@@ -226,14 +228,7 @@ ClickPreventerPopup* DialogManager::OpenClickPreventerPopupUnderOpenDialogs() {
       continue;
     }
     openedDialogs.erase(listed);
-    int order = defaultDialogSortingOrder;
-    for (auto it = openedDialogs.rbegin(); it != openedDialogs.rend(); ++it) {
-      if (*it && (*it)->SortingLayer() == canvas->SortingLayer()) {
-        order = (*it)->SortingOrder() + 1;
-        break;
-      }
-    }
-    canvas->SetSortingOrder(order);
+    canvas->SetSortingOrder(NextSortingOrder(canvas->SortingLayer()));
     openedDialogs.push_back(entry);
   }
   return blocker;

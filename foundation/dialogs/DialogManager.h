@@ -297,6 +297,8 @@ private:
   }
   engine::GameObject* SpawnDialogObject(const std::string& className);
   void Stack(engine::GameObject& copy, IDialog* dialog);
+  // One above the newest open dialog of the layer, or the default order.
+  int NextSortingOrder(int sortingLayer) const;
   WarningPopupView* OpenNotEnoughEnergyWarning(const std::string& energyTypeName, const std::string& localizedName,
                                                int requiredAmount);
   void ShowFriendWarning(const std::string& titleKey, const std::string& messageKey, const std::string& userName);

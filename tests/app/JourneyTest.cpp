@@ -375,7 +375,6 @@ protected:
       if (tile != nullptr && tile->BuffToggle() != nullptr && Pressable(tile->BuffToggle()) &&
           tile->BuffToggle()->Interactable() && !tile->BuffToggle()->IsOn()) {
         Press(tile->BuffToggle());
-        boosterTaken = boosterTaken || tile->BuffToggle()->IsOn();
         return;
       }
     }
@@ -437,7 +436,6 @@ protected:
   std::vector<int> followedPointers;
   std::vector<int> road;
   bool photographedTeam = false;
-  bool boosterTaken = false;
 };
 
 TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
