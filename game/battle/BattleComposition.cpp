@@ -33,7 +33,7 @@
 #include "menus/rewards/ReceivedItemsPopup.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "engine/core/Debug.h"
-#include "engine/core/LifeToken.h"
+#include "engine/core/ConnectionList.h"
 
 #include <utility>
 
@@ -50,20 +50,12 @@ class RewardsPopupHandle : public IPostMatchRewardsPopup {
 public:
   explicit RewardsPopupHandle(PostMatchRewardsPopup& popup) {
     // The battle holds the handle; the dialog's events reach it only while it lives.
-    popup.OnAnimationsFinishedEvent.Add([this, watch = life.Watcher()] {
-      if (watch.Alive()) {
-        OnAnimationsFinishedEvent.Invoke();
-      }
-    });
-    popup.OnDialogClosedEvent().Add([this, watch = life.Watcher()] {
-      if (watch.Alive()) {
-        OnClosedEvent.Invoke();
-      }
-    });
+    connections.Add(popup.OnAnimationsFinishedEvent.Connect([this] { OnAnimationsFinishedEvent.Invoke(); }));
+    connections.Add(popup.OnDialogClosedEvent().Connect([this] { OnClosedEvent.Invoke(); }));
   }
 
 private:
-  engine::LifeToken life;
+  engine::ConnectionList connections;
 };
 
 // The dancers' side of the battle's ports: the dance controllers and the camera director.
@@ -108,13 +100,9 @@ public:
     if (dialog == nullptr) {
       return false;
     }
-    // A one-shot handler that removes itself when it runs.
-    auto token = std::make_shared<int>(0);
-    std::weak_ptr<MainMenu::LevelUpDialog> weak = dialog;
-    *token = dialog->OnHideEvent.Add([weak, token, action = std::move(action)] {
-      if (const auto shown = weak.lock()) {
-        shown->OnHideEvent.Remove(*token);
-      }
+    // A one-shot handler: its connection is dropped as it runs, and with the port.
+    levelUpHidden = dialog->OnHideEvent.Connect([this, action = std::move(action)] {
+      const auto ending = std::move(levelUpHidden);
       if (action) {
         action();
       }
@@ -135,6 +123,9 @@ public:
     });
     return true;
   }
+
+private:
+  engine::Connection levelUpHidden;
 };
 
 // The HUD's way back into the running battle: the registered battle manager and the tear-down.
