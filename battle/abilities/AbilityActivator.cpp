@@ -24,8 +24,8 @@ void AbilityActivator::CreateEffectPools() const {
   }
 }
 
-const Ability* AbilityActivator::Activate(const EventModelPtr& eventModel, IEventView* eventView,
-                                          const std::string& playerId, ISeededRandom* botRandom) {
+const Ability* AbilityActivator::CheckForAbilities(const EventModelPtr& eventModel, IEventView* eventView,
+                                                   const std::string& playerId, ISeededRandom* botRandom) {
   if (!eventModel || !eventModel->Ability() || abilities.empty()) {
     return nullptr;
   }

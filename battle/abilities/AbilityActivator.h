@@ -13,7 +13,7 @@
 namespace Marivel {
 
 // The activation step of an ability marker: the battle manager holds one, made with the
-// abilities of the local player's current dancers in order, and calls Activate for every pass
+// abilities of the local player's current dancers in order, and calls CheckForAbilities for every pass
 // rated Good or better outside tutorial mode.
 class AbilityActivator {
 public:
@@ -31,8 +31,8 @@ public:
   // with its seeded generator `botRandom`, everyone else with the engine's random), uses it on
   // the host for `playerId`, shows the HUD's ability popup and the marker's ability effect and
   // counts the press. Answers the ability used, or null.
-  const Ability* Activate(const EventModelPtr& eventModel, IEventView* eventView, const std::string& playerId,
-                          ISeededRandom* botRandom);
+  const Ability* CheckForAbilities(const EventModelPtr& eventModel, IEventView* eventView, const std::string& playerId,
+                                   ISeededRandom* botRandom);
 
   const std::vector<const Ability*>& Abilities() const { return abilities; }
   // Ability activations in this battle (the dance-ended analytics event sends it).

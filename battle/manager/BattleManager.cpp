@@ -181,7 +181,7 @@ void BattleManager::PrepareDancers() {
   if (player != nullptr) {
     const auto characters = player->GetCurrentCharacters();
     if (battleUIManager != nullptr) {
-      if (ICharactersPairView* pair = battleUIManager->EndSongPair()) {
+      if (ICharactersPairView* pair = battleUIManager->EndSongCharactersPair()) {
         pair->Show(player, characters);
       }
     }
@@ -291,7 +291,7 @@ void BattleManager::OnAllPlayersLoadedGameScene() {
       stats.push_back(stat.get());
     }
     battleUIManager->ShowScoreViews(stats);
-    SetObjectActive(battleUIManager->EndOfSongObject(), false);
+    SetObjectActive(battleUIManager->EndSongObject(), false);
     battleUIManager->Show(0.0f);
   }
   StartBattle();
@@ -604,12 +604,12 @@ void BattleManager::OnPostMatchPopupClosed(const std::vector<GameLevelReward>& /
   if (battleUIManager != nullptr) {
     SetObjectActive(battleUIManager->SuccessEffect(), false);
     SetObjectActive(battleUIManager->FailEffect(), false);
-    SetObjectActive(battleUIManager->EndOfSongObject(), true);
+    SetObjectActive(battleUIManager->EndSongObject(), true);
   }
   SetObjectActive(environment.Get(), false);
   SetObjectActive(charactersParent.Get(), false);
   if (battleUIManager != nullptr) {
-    SetObjectActive(battleUIManager->QTECanvas(), false);
+    SetObjectActive(battleUIManager->QteCanvas(), false);
     SetObjectActive(battleUIManager->RegularCanvas(), false);
     SetObjectActive(battleUIManager->GameEndCanvas(), true);
     battleUIManager->HideScoreProgress();

@@ -183,7 +183,7 @@ void BattleEventRules::OnEventFinished(EventController* controller, EventResult 
     controller->Dispose();
   }
   if (!failed && tutorialMode == TutorialMode::Off && local && parts.Abilities != nullptr) {
-    parts.Abilities->Activate(controller->Model(), view, player.PlayerId(), entry->Controller->SeedRandom());
+    parts.Abilities->CheckForAbilities(controller->Model(), view, player.PlayerId(), entry->Controller->SeedRandom());
   }
 
   const float shown = GetShownMultiplier(d, player);

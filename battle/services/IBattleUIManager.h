@@ -84,12 +84,12 @@ public:
   virtual ITutorialMixMessageView* TutorialMixMessageView() = 0;
   virtual IQTETutorialPointer* QTETutorialPointer() = 0;
   virtual engine::Transform* EventTutorialEventViewsContainer() = 0;
-  virtual engine::GameObject* EventTutorialCamera() = 0;
-  virtual ICharactersPairView* EndSongPair() = 0;
-  virtual engine::GameObject* EndOfSongObject() = 0;
+  virtual engine::GameObject* EventTutorialUICamera() = 0;
+  virtual ICharactersPairView* EndSongCharactersPair() = 0;
+  virtual engine::GameObject* EndSongObject() = 0;
   virtual engine::GameObject* SuccessEffect() = 0;
   virtual engine::GameObject* FailEffect() = 0;
-  virtual engine::GameObject* QTECanvas() = 0;
+  virtual engine::GameObject* QteCanvas() = 0;
   virtual engine::GameObject* RegularCanvas() = 0;
   virtual engine::GameObject* GameEndCanvas() = 0;
 

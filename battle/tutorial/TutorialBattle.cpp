@@ -93,7 +93,7 @@ void TutorialBattle::InitEventTutorialData() {
     }
     EventTutorialDialogData data;
     data.Text = entry->TutorialMessage;
-    data.Camera = ui->EventTutorialCamera();
+    data.Camera = ui->EventTutorialUICamera();
     data.EventType = type;
     data.EventView = view;
     // Asking for the tutorial slot row shows it for the dialog; the row has no object of its own here.

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "foundation/serialization/JsonField.h"
+#include "foundation/tables/IMarkerSprites.h"
 #include "foundation/tables/TableJsonConverters.h"
 
 #include <string>
@@ -10,7 +11,24 @@
 namespace Marivel::Data::TableDatabase::Records {
 
 // A selectable sprite set of Bubble markers.
-struct BubbleMarkerSprites {
+struct BubbleMarkerSprites : IMarkerSprites {
+  QTEType GetQTEType() const override { return QTEType::Bubble; }
+
+  bool IsSettable() const { return isSettable; }
+  const engine::Color& IndexColor() const { return indexColor; }
+  const std::string& Icon() const { return icon; }
+  const std::string& Tap() const { return tap; }
+  const std::string& TapFrame() const { return tapFrame; }
+  const std::string& Ability() const { return ability; }
+  const std::string& DoubleTap() const { return doubleTap; }
+  const std::string& DoubleTapFrame() const { return doubleTapFrame; }
+  const std::string& SwipeStart() const { return swipeStart; }
+  const std::string& SwipeEnd() const { return swipeEnd; }
+  const std::string& SwipeFrame() const { return swipeFrame; }
+  const std::string& Hold() const { return hold; }
+  const std::string& HoldFrame() const { return holdFrame; }
+  const std::string& HoldAbility() const { return holdAbility; }
+
   bool isSettable = true;
   engine::Color indexColor{};
   std::string icon{};

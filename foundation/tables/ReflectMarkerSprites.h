@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/serialization/JsonField.h"
+#include "foundation/tables/IMarkerSprites.h"
 #include "foundation/tables/TableReference.h"
 
 #include <memory>
@@ -14,7 +15,14 @@ class EventMarkersTable;
 namespace Marivel::Data::TableDatabase::Records {
 
 // A selectable sprite set of Reflect markers, with its own marker table per combo level.
-struct ReflectMarkerSprites {
+struct ReflectMarkerSprites : IMarkerSprites {
+  QTEType GetQTEType() const override { return QTEType::Reflect; }
+
+  bool IsSettable() const { return isSettable; }
+  const std::string& Icon() const { return icon; }
+  const std::string& Ability() const { return ability; }
+  const std::string& X2() const { return x2; }
+
   bool isSettable = true;
   std::string icon{};
   std::string ability{};

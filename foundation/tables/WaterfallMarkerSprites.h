@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/serialization/JsonField.h"
+#include "foundation/tables/IMarkerSprites.h"
 #include "foundation/tables/TableReference.h"
 
 #include <memory>
@@ -14,7 +15,14 @@ class EventMarkersTable;
 namespace Marivel::Data::TableDatabase::Records {
 
 // A selectable sprite set of Waterfall markers, with its own marker table per combo level.
-struct WaterfallMarkerSprites {
+struct WaterfallMarkerSprites : IMarkerSprites {
+  QTEType GetQTEType() const override { return QTEType::Waterfall; }
+
+  bool IsSettable() const { return isSettable; }
+  const std::string& Icon() const { return icon; }
+  const std::string& Ability() const { return ability; }
+  const std::string& AbilitySwipe() const { return abilitySwipe; }
+
   bool isSettable = true;
   std::string icon{};
   std::string ability{};

@@ -126,7 +126,7 @@ void BattleUIManager::SetSceneParts(const SceneParts& parts) {
   abilityPopup = parts.abilityPopup;
   singlePlayerScoreView.Set(parts.singlePlayerScoreView);
   scoreProgressView.Set(parts.scoreProgressView);
-  postMatchAnimationHandler.Set(parts.postMatchAnimationHandler);
+  postMatchAnimationHandler = parts.postMatchAnimationHandler;
   lineQTESlotsView.Set(parts.lineQTESlotsView);
   tutorialLineQTESlotsView.Set(parts.tutorialLineQTESlotsView);
   reflectQTESlotsView.Set(parts.reflectQTESlotsView);
@@ -520,7 +520,7 @@ void BattleUIManager::ShowBreakAnnouncement(int count) {
 }
 
 void BattleUIManager::PlayPostMatchAnimations(RatingLetters letter) {
-  if (IPostMatchAnimations* handler = postMatchAnimationHandler.Get()) {
+  if (PostMatchAnimationHandler* handler = postMatchAnimationHandler.Get()) {
     handler->Play(letter);
   }
 }
@@ -537,12 +537,13 @@ void BattleUIManager::PlayPostMatchAnimations(int place0) {
     engine::Debug::LogWarning("BattleUIManager: no score row for place " + std::to_string(place0), this);
     return;
   }
-  if (IPostMatchAnimations* handler = postMatchAnimationHandler.Get()) {
-    handler->PlayMultiplayer(*rows[static_cast<std::size_t>(place0)]);
+  if (PostMatchAnimationHandler* handler = postMatchAnimationHandler.Get()) {
+    auto* row = dynamic_cast<engine::Component*>(rows[static_cast<std::size_t>(place0)]);
+    handler->Play(row != nullptr ? row->gameObject()->GetComponent<engine::RectTransform>() : nullptr);
   }
 }
 
-engine::GameObject* BattleUIManager::EventTutorialCamera() {
+engine::GameObject* BattleUIManager::EventTutorialUICamera() {
   engine::Camera* camera = eventTutorialUICamera.Get();
   return camera != nullptr ? camera->gameObject() : nullptr;
 }

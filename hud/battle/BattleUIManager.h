@@ -19,13 +19,13 @@
 #include "foundation/tables/GameMode.h"
 #include "foundation/ui/ViewSpawner.h"
 #include "foundation/ui/ViewersController.h"
-#include "hud/battle/IPostMatchAnimations.h"
 #include "hud/battle/IScoreProgressView.h"
 #include "hud/battle/IScoreRowView.h"
 #include "hud/battle/ISinglePlayerScoreView.h"
 #include "hud/battle/ISlotRowView.h"
 #include "hud/battle/SceneRef.h"
 #include "hud/markers/BaseEventView.h"
+#include "hud/result/PostMatchAnimationHandler.h"
 #include "hud/widgets/AbilityPopup.h"
 #include "hud/widgets/BreakAnnouncementView.h"
 #include "hud/widgets/DanceHPView.h"
@@ -123,12 +123,12 @@ public:
   ITutorialMixMessageView* TutorialMixMessageView() override { return tutorialMixMessageView.Get(); }
   IQTETutorialPointer* QTETutorialPointer() override { return qteTutorialPointer.Get(); }
   engine::Transform* EventTutorialEventViewsContainer() override { return eventTutorialEventViewsContainer.Get(); }
-  engine::GameObject* EventTutorialCamera() override;
-  ICharactersPairView* EndSongPair() override { return endSongCharactersPair.Get(); }
-  engine::GameObject* EndOfSongObject() override { return endSongObject.Get(); }
+  engine::GameObject* EventTutorialUICamera() override;
+  ICharactersPairView* EndSongCharactersPair() override { return endSongCharactersPair.Get(); }
+  engine::GameObject* EndSongObject() override { return endSongObject.Get(); }
   engine::GameObject* SuccessEffect() override { return successReactionEffect.Get(); }
   engine::GameObject* FailEffect() override { return failReactionEffect.Get(); }
-  engine::GameObject* QTECanvas() override { return qteCanvas ? qteCanvas->gameObject() : nullptr; }
+  engine::GameObject* QteCanvas() override { return qteCanvas ? qteCanvas->gameObject() : nullptr; }
   engine::GameObject* RegularCanvas() override { return regularCanvas.Get(); }
   engine::GameObject* GameEndCanvas() override { return gameEndCanvas.Get(); }
   engine::RectTransform* ReactionTextTransform() const { return reactionTextTransform.Get(); }
@@ -189,7 +189,7 @@ public:
     Marivel::GUI::AbilityPopup* abilityPopup = nullptr;
     ISinglePlayerScoreView* singlePlayerScoreView = nullptr;
     IScoreProgressView* scoreProgressView = nullptr;
-    IPostMatchAnimations* postMatchAnimationHandler = nullptr;
+    PostMatchAnimationHandler* postMatchAnimationHandler = nullptr;
     ISlotRowView* lineQTESlotsView = nullptr;
     ISlotRowView* tutorialLineQTESlotsView = nullptr;
     ISlotRowView* reflectQTESlotsView = nullptr;
@@ -271,7 +271,7 @@ private:
   engine::Ref<Marivel::GUI::AbilityPopup> abilityPopup;
   SceneRef<ISinglePlayerScoreView> singlePlayerScoreView;
   SceneRef<IScoreProgressView> scoreProgressView;
-  SceneRef<IPostMatchAnimations> postMatchAnimationHandler;
+  engine::Ref<PostMatchAnimationHandler> postMatchAnimationHandler;
   SceneRef<ISlotRowView> lineQTESlotsView;
   SceneRef<ISlotRowView> tutorialLineQTESlotsView;
   SceneRef<ISlotRowView> reflectQTESlotsView;

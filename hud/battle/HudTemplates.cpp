@@ -31,6 +31,7 @@
 #include "hud/debug/MeshDisablingButtons.h"
 #include "hud/widgets/AbilityPopup.h"
 #include "hud/widgets/ScoreProgressView.h"
+#include "hud/result/PostMatchAnimationHandler.h"
 #include "hud/widgets/ScoreView.h"
 #include "hud/widgets/SinglePlayerScoreView.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -306,6 +307,28 @@ void BuildScoreScreen(GameObject& gameEnd, BattleUIManager::SceneParts& parts) {
   rect->gameObject()->SetActive(false);
 }
 
+// At the end of the match the score bar comes down the screen and grows while the letter reached
+// pulses; in multiplayer the local player's row leaves the list for the top of the screen.
+void BuildPostMatchAnimations(GameObject& regular, RectTransform& bar, ScoreProgressView& scoreProgress,
+                              BattleUIManager::SceneParts& parts) {
+  auto* handler = regular.AddComponent<PostMatchAnimationHandler>();
+  handler->SetScoreProgressView(&scoreProgress);
+  UIAnimationData bringBarDown;
+  bringBarDown.duration = 1.0f;
+  bringBarDown.targetScale = {1.25f, 1.25f};
+  bringBarDown.targetPivot = {0.5f, 1.0f};
+  bringBarDown.objectToMove = &bar;
+  bringBarDown.targetObject = Anchored(regular, "ScoreProgressTarget", {0.5f, 1.0f}, {0.0f, -140.0f}, bar.SizeDelta());
+  handler->singlePlayerAnimations.push_back(bringBarDown);
+  UIAnimationData raiseRow;
+  raiseRow.duration = 1.0f;
+  raiseRow.targetScale = {1.3f, 1.3f};
+  raiseRow.targetPivot = {0.5f, 1.0f};
+  raiseRow.targetObject = Anchored(regular, "PlaceRowTarget", {0.5f, 1.0f}, {0.0f, -60.0f}, {460.0f, 64.0f});
+  handler->multiPlayerAnimations.push_back(raiseRow);
+  parts.postMatchAnimationHandler = handler;
+}
+
 // The score bar along the top with its letter dividers, and the score under the pause button.
 void BuildScoreWidgets(GameObject& regular, BattleUIManager::SceneParts& parts) {
   RectTransform* bar = Anchored(regular, "ScoreProgressView", {0.5f, 1.0f}, {0.0f, -50.0f}, {700.0f, 36.0f});
@@ -324,8 +347,8 @@ void BuildScoreWidgets(GameObject& regular, BattleUIManager::SceneParts& parts) 
   dividers->SetAnchoredPosition({0.0f, 0.0f});
   view->SetParts(slider, dividers);
   parts.scoreProgressView = view;
-  parts.postMatchAnimationHandler = view;
   bar->gameObject()->SetActive(false);
+  BuildPostMatchAnimations(regular, *bar, *view, parts);
 
   RectTransform* score = Anchored(regular, "SinglePlayerScoreView", {1.0f, 1.0f}, {-30.0f, -150.0f}, {420.0f, 70.0f});
   auto* scoreView = score->gameObject()->AddComponent<SinglePlayerScoreView>();

@@ -71,12 +71,12 @@ void EventFeedbackView::Init(EffectType effectType, QTEType qteType) {
     engine::Debug::LogWarning("EventFeedbackView: no tap-effect set for " + Common::EnumName(qteType));
   } else {
     for (const auto& entry : set->effects) {
-      if (entry.type != effectType) {
+      if (entry.Type() != effectType) {
         continue;
       }
-      if (engine::GameObject* copy = EffectSpawner::Spawn(entry.particles, gameObject())) {
+      if (engine::GameObject* copy = EffectSpawner::Spawn(entry.Effect(), gameObject())) {
         copy->SetActive(false);
-        effects.emplace_back(copy, entry.rating);
+        effects.emplace_back(copy, entry.Rating());
       }
     }
   }

@@ -16,7 +16,7 @@ using Common::Container::ContainerManager;
 
 engine::GameObject* BattleQTECanvas() {
   const auto manager = ContainerManager::Find<IBattleUIManager>();
-  return manager != nullptr ? manager->QTECanvas() : nullptr;
+  return manager != nullptr ? manager->QteCanvas() : nullptr;
 }
 
 } // namespace

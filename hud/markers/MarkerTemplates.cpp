@@ -257,8 +257,8 @@ void RegisterEffectTemplates() {
     }
     for (const auto& set : row->MarkerEffects()) {
       for (const auto& entry : set.effects) {
-        if (!entry.particles.empty()) {
-          effects.emplace(entry.particles, std::make_pair(entry.type, entry.rating));
+        if (!entry.Effect().empty()) {
+          effects.emplace(entry.Effect(), std::make_pair(entry.Type(), entry.Rating()));
         }
       }
     }

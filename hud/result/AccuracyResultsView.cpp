@@ -1,5 +1,6 @@
 #include "hud/result/AccuracyResultsView.h"
 #include "engine/core/GameObject.h"
+#include "hud/widgets/WidgetTweens.h"
 
 #include <string>
 
@@ -17,6 +18,7 @@ void AccuracyResultsView::SetTexts(engine::Text* maxCombo, engine::Text* miss, e
 
 void AccuracyResultsView::Show(const BattleStatsInfo& stats) {
   gameObject()->SetActive(true);
+  shown = {stats.MaxCombo, stats.MissesCount, stats.BadsCount, stats.GoodCount, stats.GreatCount, stats.PerfectCount};
   const std::pair<engine::Ref<engine::Text>*, int> rows[] = {
       {&maxComboText, stats.MaxCombo},      {&missAmountText, stats.MissesCount},
       {&badAmountText, stats.BadsCount},    {&goodAmountText, stats.GoodCount},
@@ -26,6 +28,22 @@ void AccuracyResultsView::Show(const BattleStatsInfo& stats) {
       label->SetText(std::to_string(value));
     }
   }
+}
+
+std::vector<platform::tween::TweenerPtr<float>> AccuracyResultsView::AnimateValues(float duration) {
+  const std::pair<engine::Ref<engine::Text>*, int> rows[] = {
+      {&missAmountText, shown.misses},  {&badAmountText, shown.bads},         {&goodAmountText, shown.goods},
+      {&greatAmountText, shown.greats}, {&perfectAmountText, shown.perfects}, {&maxComboText, shown.maxCombo}};
+  std::vector<platform::tween::TweenerPtr<float>> tweens;
+  for (const auto& [text, value] : rows) {
+    if (engine::Text* label = text->Get()) {
+      label->SetText("");
+    }
+    auto tween = WidgetTweens::CountUp(text->Get(), static_cast<float>(value), duration);
+    tween->Pause();
+    tweens.push_back(tween);
+  }
+  return tweens;
 }
 
 } // namespace Marivel::GUI

@@ -45,22 +45,6 @@ RatingLetters ShownLetter(RatingLetters letter) {
   return table->Records().front() != nullptr ? table->Records().front()->RatingLetter() : letter;
 }
 
-// Counts a label up from 0 to `goal` (whole numbers).
-tw::TweenerPtr<float> CountUp(engine::Text* text, float goal, float seconds) {
-  auto value = std::make_shared<float>(0.0f);
-  engine::Ref<engine::Text> ref(text);
-  auto tween = tw::Tweens::To<float>([value] { return *value; },
-                                     [value, ref](float v) {
-                                       *value = v;
-                                       if (engine::Text* label = ref.Get()) {
-                                         label->SetText(std::to_string(static_cast<int>(v)));
-                                       }
-                                     },
-                                     goal, seconds);
-  tween->SetTarget(text);
-  return tween;
-}
-
 tw::TweenerPtr<engine::Color> ColorTo(engine::Text* text, engine::Color to, float seconds) {
   engine::Ref<engine::Text> ref(text);
   auto tween =
@@ -258,7 +242,7 @@ void ScoreScreenView::BuildSequence(float totalScore, engine::GameObject* letter
     sequence->Append(ColorTo(label, color, textAnimationTime));
     sequence->Join(ColorTo(score, color, textAnimationTime));
     sequence->Append(ColorTo(score, color, textAnimationTime));
-    sequence->Join(CountUp(score, static_cast<float>(goal), textEnumerateTime));
+    sequence->Join(WidgetTweens::CountUp(score, static_cast<float>(goal), textEnumerateTime));
     if (i + 1 == rows) {
       score->SetText("0");
     }
@@ -288,7 +272,7 @@ void ScoreScreenView::BuildSequence(float totalScore, engine::GameObject* letter
   }
   if (engine::Text* score = scoreText.Get()) {
     sequence->Insert(slideAnimationTime + animationStepDelay,
-                     CountUp(score, totalScore, textAnimationTime * 5.0f + 0.5f));
+                     WidgetTweens::CountUp(score, totalScore, textAnimationTime * 5.0f + 0.5f));
   }
   if (engine::CanvasGroup* menu = mainMenu.Get()) {
     sequence->Append(WidgetTweens::Fade(menu, 1.0f, textAnimationTime));

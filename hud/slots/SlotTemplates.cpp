@@ -126,9 +126,9 @@ void SlotTemplates::Register() {
       RegisterPiece(design.EdgeTemplate, [](GameObject& root, const std::string& key) { BuildPiece(root, key, EDGE); });
     }
     for (const auto& design : row->ReflectDesign()) {
-      RegisterPiece(design.targetSlot, BuildReflectTarget);
-      RegisterPiece(design.highlightable, BuildReflectHighlight);
-      RegisterPiece(design.gfx, BuildReflectGfx);
+      RegisterPiece(design.TargetSlot(), BuildReflectTarget);
+      RegisterPiece(design.Highlightable(), BuildReflectHighlight);
+      RegisterPiece(design.GFX(), BuildReflectGfx);
     }
   }
 }

@@ -56,8 +56,8 @@ void ScoreProgressView::Show(const std::shared_ptr<BattleStatsInfo>& stat, std::
   Unsubscribe();
   gameObject()->SetActive(true);
   for (auto& view : views) {
-    if (engine::Image* image = view.Get()) {
-      engine::Object::Destroy(image->gameObject());
+    if (RatingViewDivider* divider = view.Get()) {
+      engine::Object::Destroy(divider->gameObject());
     }
   }
   views.clear();
@@ -79,13 +79,18 @@ void ScoreProgressView::Show(const std::shared_ptr<BattleStatsInfo>& stat, std::
       letterRect->SetAnchoredPosition({0.0f, 44.0f});
       letterRect->SetSizeDelta({56.0f, 56.0f});
       auto* letter = letterObject->AddComponent<engine::Image>();
-      letter->SetSprite(SpriteOf(ratingDispersions[i].letter));
       letter->SetRaycastTarget(false);
-      views.emplace_back(letter);
+      auto* divider = object->AddComponent<RatingViewDivider>();
+      divider->SetLetterImage(letter);
+      divider->Init(SpriteOf(ratingDispersions[i].letter));
+      views.emplace_back(divider);
     }
   }
   if (engine::Slider* bar = slider.Get()) {
     bar->SetValueWithoutNotify(0.0f);
+  }
+  if (engine::ParticleSystem* effect = barEffect.Get()) {
+    effect->Stop();
   }
   target = stat;
   if (target != nullptr) {
@@ -104,6 +109,9 @@ void ScoreProgressView::OnRatingChanged() {
   }
   if (engine::Slider* bar = slider.Get()) {
     bar->SetValueWithoutNotify(GetSliderValue(target->Rating()));
+  }
+  if (engine::ParticleSystem* effect = barEffect.Get(); effect != nullptr && !effect->IsPlaying()) {
+    effect->Play();
   }
 }
 
@@ -141,9 +149,13 @@ void ScoreProgressView::PlayLetterPulsationSequence(RatingLetters letter, float 
   if (letterPulsationSequence != nullptr) {
     letterPulsationSequence->Kill();
   }
-  engine::Image* image = views[static_cast<std::size_t>(index)].Get();
+  RatingViewDivider* divider = views[static_cast<std::size_t>(index)].Get();
+  engine::Image* image = divider != nullptr ? divider->Letter() : nullptr;
   if (image == nullptr) {
     return;
+  }
+  if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>()) {
+    rect->SetPivotKeepingRect({0.5f, 0.5f});
   }
   engine::Transform* transform = image->transform();
   letterPulsationSequence = tw::Tweens::CreateSequence();

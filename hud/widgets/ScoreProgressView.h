@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/stats/BattleStatsInfo.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Connection.h"
 #include "engine/core/GameObject.h"
@@ -9,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "foundation/tables/RatingLetters.h"
-#include "hud/battle/IPostMatchAnimations.h"
 #include "hud/battle/IScoreProgressView.h"
+#include "hud/widgets/RatingViewDivider.h"
 #include "platform/tween/Sequence.h"
 #include "progression/levels/RatingDispersion.h"
 
@@ -20,11 +21,12 @@
 namespace Marivel::GUI {
 
 // The score bar: the local player's rating on a slider with one letter divider per threshold of
-// the level; at the end it pulses the letter reached. It also plays the single-player post-match
-// animation (the pulse).
-class ScoreProgressView : public engine::Component, public IScoreProgressView, public IPostMatchAnimations {
+// the level; at the end it pulses the letter reached.
+class ScoreProgressView : public engine::Component, public IScoreProgressView {
 public:
   void SetParts(engine::Slider* slider, engine::RectTransform* dividersParent);
+  // The effect along the bar, played while the score grows; optional.
+  void SetBarEffect(engine::ParticleSystem* effect) { barEffect = effect; }
 
   void Show(const std::shared_ptr<BattleStats>& stats) override;
   // Shows the bar for one player's statistics against the given thresholds.
@@ -37,18 +39,11 @@ public:
   static float GetSliderValue(const std::vector<RatingDispersion>& dispersions, float segmentsCount, float rating);
   void PlayLetterPulsationSequence(RatingLetters letter, float topScale, float scaleLoopDuration);
 
-  void Play(RatingLetters letter) override {
-    PlayLetterPulsationSequence(letter, topLetterScale, letterScaleLoopDuration);
-  }
-  void PlayMultiplayer(IScoreRowView&) override {}
-
-  const std::vector<engine::Ref<engine::Image>>& Dividers() const { return views; }
+  const std::vector<engine::Ref<RatingViewDivider>>& Dividers() const { return views; }
   float SegmentsCount() const { return segmentsCount; }
   engine::Slider* BarSlider() const { return slider.Get(); }
 
   float relativeRightSideOffset = 0.5f;
-  float topLetterScale = 1.4f;
-  float letterScaleLoopDuration = 1.2f;
 
 protected:
   void OnDestroy() override;
@@ -58,8 +53,9 @@ private:
 
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::RectTransform> dividersParent;
+  engine::Ref<engine::ParticleSystem> barEffect;
   std::vector<RatingDispersion> ratingDispersions;
-  std::vector<engine::Ref<engine::Image>> views;
+  std::vector<engine::Ref<RatingViewDivider>> views;
   float segmentsCount = 0.0f;
   std::shared_ptr<BattleStatsInfo> target;
   engine::Connection ratingChanged;

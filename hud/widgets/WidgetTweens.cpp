@@ -5,9 +5,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/tween/Tweens.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace Marivel::GUI {
@@ -76,6 +79,22 @@ tw::TweenerPtr<float> WidgetTweens::AnchorPosX(engine::RectTransform* rect, floa
         r.SetAnchoredPosition({x, r.AnchoredPosition().y});
       },
       to, seconds);
+}
+
+tw::TweenerPtr<float> WidgetTweens::CountUp(engine::Text* text, float goal, float seconds, float from,
+                                            const std::string& appendix) {
+  auto value = std::make_shared<float>(from);
+  engine::Ref<engine::Text> ref(text);
+  auto tween = tw::Tweens::To<float>([value] { return *value; },
+                                     [value, ref, appendix](float v) {
+                                       *value = v;
+                                       if (engine::Text* label = ref.Get()) {
+                                         label->SetText(std::to_string(static_cast<int>(v)) + appendix);
+                                       }
+                                     },
+                                     goal, seconds);
+  tween->SetTarget(text);
+  return tween;
 }
 
 } // namespace Marivel::GUI

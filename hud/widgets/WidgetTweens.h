@@ -3,10 +3,13 @@
 #include "engine/math/Vector2.h"
 #include "platform/tween/Tweener.h"
 
+#include <string>
+
 namespace engine {
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Text;
 } // namespace engine
 
 namespace Marivel::GUI {
@@ -24,6 +27,9 @@ public:
   static platform::tween::TweenerPtr<float> Fill(engine::Image* image, float to, float seconds);
   static platform::tween::TweenerPtr<float> AnchorPosY(engine::RectTransform* rect, float to, float seconds);
   static platform::tween::TweenerPtr<float> AnchorPosX(engine::RectTransform* rect, float to, float seconds);
+  // Counts the label from `from` to `goal` in whole numbers, each followed by `appendix`.
+  static platform::tween::TweenerPtr<float> CountUp(engine::Text* text, float goal, float seconds, float from = 0.0f,
+                                                    const std::string& appendix = "");
 };
 
 } // namespace Marivel::GUI

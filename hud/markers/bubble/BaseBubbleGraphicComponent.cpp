@@ -237,7 +237,7 @@ void BaseBubbleGraphicComponent::ShowMainEffect(bool continuous) {
 
 void BaseBubbleGraphicComponent::ChangeIndexColor() {
   if (index && markerSprites.has_value()) {
-    index->SetColor(markerSprites->indexColor);
+    index->SetColor(markerSprites->IndexColor());
   }
 }
 

@@ -62,12 +62,12 @@ void DoubleBubbleGraphicComponent::CreateAppearance() {
   if (!markerSprites.has_value()) {
     return;
   }
-  ApplySprite(icon.Get(), markerSprites->doubleTap);
-  ApplySprite(frame.Get(), markerSprites->doubleTapFrame);
-  ApplySprite(abilityIcon.Get(), markerSprites->ability);
-  ApplySprite(otherIcon.Get(), markerSprites->doubleTap);
-  ApplySprite(otherFrame.Get(), markerSprites->doubleTapFrame);
-  ApplySprite(otherAbilityIcon.Get(), markerSprites->ability);
+  ApplySprite(icon.Get(), markerSprites->DoubleTap());
+  ApplySprite(frame.Get(), markerSprites->DoubleTapFrame());
+  ApplySprite(abilityIcon.Get(), markerSprites->Ability());
+  ApplySprite(otherIcon.Get(), markerSprites->DoubleTap());
+  ApplySprite(otherFrame.Get(), markerSprites->DoubleTapFrame());
+  ApplySprite(otherAbilityIcon.Get(), markerSprites->Ability());
 }
 
 void DoubleBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEventView& ownerView) {

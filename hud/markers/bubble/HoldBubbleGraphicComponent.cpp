@@ -34,9 +34,9 @@ void HoldBubbleGraphicComponent::CreateAppearance() {
   if (!markerSprites.has_value()) {
     return;
   }
-  ApplySprite(icon.Get(), markerSprites->hold);
-  ApplySprite(frame.Get(), markerSprites->holdFrame);
-  ApplySprite(abilityIcon.Get(), markerSprites->holdAbility);
+  ApplySprite(icon.Get(), markerSprites->Hold());
+  ApplySprite(frame.Get(), markerSprites->HoldFrame());
+  ApplySprite(abilityIcon.Get(), markerSprites->HoldAbility());
 }
 
 void HoldBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEventView& ownerView) {

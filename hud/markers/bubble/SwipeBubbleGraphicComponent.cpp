@@ -47,10 +47,10 @@ void SwipeBubbleGraphicComponent::CreateAppearance() {
   if (!markerSprites.has_value()) {
     return;
   }
-  ApplySprite(icon.Get(), markerSprites->swipeStart);
-  ApplySprite(frame.Get(), markerSprites->swipeFrame);
-  ApplySprite(abilityIcon.Get(), markerSprites->ability);
-  ApplySprite(sliderBackgroundIcon.Get(), markerSprites->swipeEnd);
+  ApplySprite(icon.Get(), markerSprites->SwipeStart());
+  ApplySprite(frame.Get(), markerSprites->SwipeFrame());
+  ApplySprite(abilityIcon.Get(), markerSprites->Ability());
+  ApplySprite(sliderBackgroundIcon.Get(), markerSprites->SwipeEnd());
 }
 
 void SwipeBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEventView& ownerView) {

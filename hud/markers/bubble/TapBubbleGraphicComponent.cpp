@@ -14,9 +14,9 @@ void TapBubbleGraphicComponent::CreateAppearance() {
   if (!markerSprites.has_value()) {
     return;
   }
-  ApplySprite(icon.Get(), markerSprites->tap);
-  ApplySprite(frame.Get(), markerSprites->tapFrame);
-  ApplySprite(abilityIcon.Get(), markerSprites->ability);
+  ApplySprite(icon.Get(), markerSprites->Tap());
+  ApplySprite(frame.Get(), markerSprites->TapFrame());
+  ApplySprite(abilityIcon.Get(), markerSprites->Ability());
 }
 
 } // namespace Marivel::GUI::QTEMarkers::Bubble

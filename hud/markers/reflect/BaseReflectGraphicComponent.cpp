@@ -33,7 +33,7 @@ BaseReflectGraphicComponent::SpritesTable() const {
 }
 
 std::string BaseReflectGraphicComponent::AbilitySprite() const {
-  return markerSprites.has_value() ? markerSprites->ability : std::string();
+  return markerSprites.has_value() ? markerSprites->Ability() : std::string();
 }
 
 engine::Vector3 BaseReflectGraphicComponent::MovedSinceFrame() const {
@@ -44,8 +44,8 @@ engine::Vector3 BaseReflectGraphicComponent::MovedSinceFrame() const {
 
 void BaseReflectGraphicComponent::CreateAppearance() {
   SlotMarkerGraphicComponent::CreateAppearance();
-  if (markerSprites.has_value() && specialIcon && !markerSprites->x2.empty()) {
-    specialIcon->SetSprite(markerSprites->x2);
+  if (markerSprites.has_value() && specialIcon && !markerSprites->X2().empty()) {
+    specialIcon->SetSprite(markerSprites->X2());
   }
 }
 

@@ -29,7 +29,7 @@ BaseLineGraphicComponent::SpritesTable() const {
 }
 
 std::string BaseLineGraphicComponent::AbilitySprite() const {
-  return markerSprites.has_value() ? markerSprites->ability : std::string();
+  return markerSprites.has_value() ? markerSprites->Ability() : std::string();
 }
 
 std::optional<int> BaseLineGraphicComponent::ScoredSlot() const {

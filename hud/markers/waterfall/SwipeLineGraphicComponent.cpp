@@ -35,8 +35,8 @@ engine::Vector3 SwipeLineGraphicComponent::SecondPosition() const {
 }
 
 void SwipeLineGraphicComponent::CreateAppearance() {
-  if (markerSprites.has_value() && abilityIcon && !markerSprites->abilitySwipe.empty()) {
-    abilityIcon->SetSprite(markerSprites->abilitySwipe);
+  if (markerSprites.has_value() && abilityIcon && !markerSprites->AbilitySwipe().empty()) {
+    abilityIcon->SetSprite(markerSprites->AbilitySwipe());
   }
 }
 

@@ -79,7 +79,7 @@ TEST_F(AbilityActivatorTest, BotDrawsTheIndexWithItsSeededRandomAndTheAbilityAct
   AbilityActivator activator(battle, {notMiss.get(), shield.get()}, &hud);
   FixedRandom random(1);
 
-  const Ability* used = activator.Activate(MakeEvent(true), &view, LOCAL, &random);
+  const Ability* used = activator.CheckForAbilities(MakeEvent(true), &view, LOCAL, &random);
 
   EXPECT_EQ(used, shield.get());
   EXPECT_EQ(random.ranges, (std::vector<std::pair<int, int>>{{0, 2}}));
@@ -95,7 +95,7 @@ TEST_F(AbilityActivatorTest, OtherPlayersDrawWithTheEngineRandom) {
   engine::Random::InitState(7);
   int used[2] = {0, 0};
   for (int i = 0; i < 40; ++i) {
-    const Ability* ability = activator.Activate(MakeEvent(true), &view, LOCAL, nullptr);
+    const Ability* ability = activator.CheckForAbilities(MakeEvent(true), &view, LOCAL, nullptr);
     ASSERT_NE(ability, nullptr);
     ++used[ability == shield.get() ? 1 : 0];
   }
@@ -125,7 +125,7 @@ TEST_F(AbilityActivatorTest, NothingHappensWithoutTheMarkOrAnAbilityAtTheIndex) 
     }
     AbilityActivator activator(battle, abilities, &hud);
     FixedRandom random(c.index);
-    EXPECT_EQ(activator.Activate(MakeEvent(c.mark), &view, LOCAL, &random), nullptr);
+    EXPECT_EQ(activator.CheckForAbilities(MakeEvent(c.mark), &view, LOCAL, &random), nullptr);
     EXPECT_EQ(activator.AbilityMarkerPresses(), 0);
   }
   EXPECT_FALSE(battle.Model(LOCAL).NotMissIsActive);
@@ -136,7 +136,7 @@ TEST_F(AbilityActivatorTest, NothingHappensWithoutTheMarkOrAnAbilityAtTheIndex) 
 TEST_F(AbilityActivatorTest, WorksWithoutAHudOrAMarkerView) {
   AbilityActivator activator(battle, {notMiss.get()}, nullptr);
   FixedRandom random(0);
-  EXPECT_EQ(activator.Activate(MakeEvent(true), nullptr, LOCAL, &random), notMiss.get());
+  EXPECT_EQ(activator.CheckForAbilities(MakeEvent(true), nullptr, LOCAL, &random), notMiss.get());
   EXPECT_TRUE(battle.Model(LOCAL).NotMissIsActive);
 }
 

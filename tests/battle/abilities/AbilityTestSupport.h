@@ -86,12 +86,12 @@ public:
   ITutorialMixMessageView* TutorialMixMessageView() override { return nullptr; }
   IQTETutorialPointer* QTETutorialPointer() override { return nullptr; }
   engine::Transform* EventTutorialEventViewsContainer() override { return nullptr; }
-  engine::GameObject* EventTutorialCamera() override { return nullptr; }
-  ICharactersPairView* EndSongPair() override { return nullptr; }
-  engine::GameObject* EndOfSongObject() override { return nullptr; }
+  engine::GameObject* EventTutorialUICamera() override { return nullptr; }
+  ICharactersPairView* EndSongCharactersPair() override { return nullptr; }
+  engine::GameObject* EndSongObject() override { return nullptr; }
   engine::GameObject* SuccessEffect() override { return nullptr; }
   engine::GameObject* FailEffect() override { return nullptr; }
-  engine::GameObject* QTECanvas() override { return nullptr; }
+  engine::GameObject* QteCanvas() override { return nullptr; }
   engine::GameObject* RegularCanvas() override { return nullptr; }
   engine::GameObject* GameEndCanvas() override { return nullptr; }
   bool IsGameFinished() const override { return false; }

@@ -158,12 +158,12 @@ public:
   ITutorialMixMessageView* TutorialMixMessageView() override { return &mix; }
   IQTETutorialPointer* QTETutorialPointer() override { return nullptr; }
   engine::Transform* EventTutorialEventViewsContainer() override { return nullptr; }
-  engine::GameObject* EventTutorialCamera() override { return nullptr; }
-  ICharactersPairView* EndSongPair() override { return nullptr; }
-  engine::GameObject* EndOfSongObject() override { return endOfSong.Get(); }
+  engine::GameObject* EventTutorialUICamera() override { return nullptr; }
+  ICharactersPairView* EndSongCharactersPair() override { return nullptr; }
+  engine::GameObject* EndSongObject() override { return endOfSong.Get(); }
   engine::GameObject* SuccessEffect() override { return success.Get(); }
   engine::GameObject* FailEffect() override { return fail.Get(); }
-  engine::GameObject* QTECanvas() override { return nullptr; }
+  engine::GameObject* QteCanvas() override { return nullptr; }
   engine::GameObject* RegularCanvas() override { return nullptr; }
   engine::GameObject* GameEndCanvas() override { return gameEnd.Get(); }
   bool IsGameFinished() const override { return gameFinished; }

@@ -1,5 +1,7 @@
 #include "battle/rating/BattleEventRules.h"
 
+#include "battle/abilities/AbilityActivator.h"
+#include "battle/abilities/AbilityLoader.h"
 #include "battle/dispatch/EventsDispatcher.h"
 #include "battle/helpers/StarRatingHelper.h"
 #include "battle/qte/QTELoader.h"
@@ -9,6 +11,7 @@
 #include "foundation/sound/SoundsPlayerEvents.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "tests/battle/BattleTestSupport.h"
+#include "tests/battle/abilities/AbilityTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,33 @@ protected:
   std::unique_ptr<BattleStats> stats;
   std::unique_ptr<BattleEventRules> rules;
 };
+
+// An ability-marked pass of the local player draws an ability only when it is rated Good or
+// better, and never in a tutorial battle.
+TEST_F(RulesFixture, OnlyAGoodPassOfAnAbilityEventUsesAnAbility) {
+  const std::unique_ptr<Ability> ability = AbilityLoader::CreateKind("NotMissAbility");
+  ability->Init(1, 1);
+  Testing::FakeAbilityHost host{{"Player1"}};
+  for (const auto mode : {BattleEventRules::TutorialMode::Off, BattleEventRules::TutorialMode::On}) {
+    AbilityActivator activator(host, {ability.get()}, nullptr);
+    Build("Player1");
+    BattleEventRules::Parts parts;
+    parts.Abilities = &activator;
+    rules = std::make_unique<BattleEventRules>(level, std::vector<BattleEventRules::BattlePlayer>{{player, controller}},
+                                               combo, *stats, hooks, parts, mode);
+    std::vector<int> presses;
+    for (const float ratio : {0.2f, -1.0f, 0.5f, 0.95f}) { // Bad, Miss, Good, Perfect
+      auto e = Tap();
+      e->SetAbility(true);
+      rules->OnEventCreated(e);
+      rules->EventControllers().back()->FinishEvent(ratio);
+      presses.push_back(activator.AbilityMarkerPresses());
+    }
+    const std::vector<int> expected =
+        mode == BattleEventRules::TutorialMode::Off ? std::vector<int>{0, 0, 1, 2} : std::vector<int>{0, 0, 0, 0};
+    EXPECT_EQ(presses, expected) << (mode == BattleEventRules::TutorialMode::On ? "tutorial" : "battle");
+  }
+}
 
 TEST_F(RulesFixture, BoostersAndAbilitiesUpgradeInOrder) {
   Build("Player1");

@@ -410,11 +410,11 @@ TEST_F(BattleUIManagerTest, BattleUITemplateBuildsAWiredHUD) {
   ASSERT_NE(built, nullptr);
 
   EXPECT_NE(built->GameInfoView(), nullptr);
-  EXPECT_NE(built->QTECanvas(), nullptr);
+  EXPECT_NE(built->QteCanvas(), nullptr);
   EXPECT_NE(built->RegularCanvas(), nullptr);
   EXPECT_NE(built->GameEndCanvas(), nullptr);
   EXPECT_NE(built->EventTutorialEventViewsContainer(), nullptr);
-  EXPECT_FALSE(built->EventTutorialCamera()->ActiveSelf());
+  EXPECT_FALSE(built->EventTutorialUICamera()->ActiveSelf());
   EXPECT_FLOAT_EQ(built->ScreenSize().x, 1920.0f);
   EXPECT_NE(built->ScoreScreenView(), nullptr);
   EXPECT_NE(built->QTETaskView(), nullptr);

@@ -1,5 +1,7 @@
 #include "hud/widgets/ScoreProgressView.h"
 
+#include "battle/model/BattlePlayerAdapter.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -51,13 +53,38 @@ TEST(ScoreProgressView, ShowPlacesADividerPerThresholdAndPulsesTheReachedLetter)
   view->Show(nullptr, FourLetters());
   ASSERT_EQ(view->Dividers().size(), 4u);
   EXPECT_FLOAT_EQ(view->SegmentsCount(), 4.5f);
-  EXPECT_FLOAT_EQ(
-      view->Dividers()[1].Get()->gameObject()->Parent()->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
-      2.0f / 4.5f * 900.0f);
+  EXPECT_FLOAT_EQ(view->Dividers()[1].Get()->gameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition().x,
+                  2.0f / 4.5f * 900.0f);
   // Shown again, the dividers are made anew, not added to.
   view->Show(nullptr, FourLetters());
   EXPECT_EQ(view->Dividers().size(), 4u);
   view->PlayLetterPulsationSequence(RatingLetters::S, 1.4f, 1.2f);
+  engine::GameObject::Destroy(object);
+}
+
+// The bar's effect runs once the score moves and is stopped whenever the bar is shown anew.
+TEST(ScoreProgressView, TheBarEffectStartsWithTheFirstScore) {
+  engine::GameObject* object = engine::GameObject::Create("Bar");
+  object->AddComponent<engine::RectTransform>();
+  auto* slider = object->AddComponent<engine::Slider>();
+  auto* dividers = engine::GameObject::Create("Dividers", object)->AddComponent<engine::RectTransform>();
+  auto* effect = engine::GameObject::Create("BarEffect", object)->AddComponent<engine::ParticleSystem>();
+  auto* view = object->AddComponent<ScoreProgressView>();
+  view->SetParts(slider, dividers);
+  view->SetBarEffect(effect);
+  effect->Play();
+  auto player = std::make_shared<Marivel::BasePlayer>("Me");
+  const auto stat = std::make_shared<Marivel::BattleStatsInfo>(std::make_shared<Marivel::BattlePlayerAdapter>(player));
+
+  view->Show(stat, FourLetters());
+  EXPECT_FALSE(effect->IsPlaying());
+  stat->SetTotalScore(120.0f);
+  EXPECT_TRUE(effect->IsPlaying());
+  // Hidden, the bar no longer follows the score.
+  view->Hide();
+  effect->Stop();
+  stat->SetTotalScore(240.0f);
+  EXPECT_FALSE(effect->IsPlaying());
   engine::GameObject::Destroy(object);
 }
 
