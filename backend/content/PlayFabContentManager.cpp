@@ -5,11 +5,13 @@
 #include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
+#include "engine/core/Routine.h"
 #include "engine/platform/SystemLanguage.h"
 #include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/localization/LocalizationManager.h"
+#include "foundation/helpers/CoroutineHelper.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/UrlEncoding.h"
 #include "progression/chapters/ChaptersObject.h"
@@ -196,12 +198,24 @@ std::string PlayFabContentManager::LocalizationFileUrl(const std::string& langua
   return ContentFileUrl(LocalizationFolder(), languageName, ".tsv");
 }
 
+namespace {
+
+// Waits across frames for one GET, then hands its answer on.
+engine::Routine WaitForDownload(std::shared_ptr<platform::http::HttpRequest> request,
+                                PlayFabContentManager::DownloadCallback callback) {
+  // The frame keeps the request alive; the wait holds only its address (a capture that needs
+  // destroying does not survive a co_await operand with this compiler).
+  const platform::http::HttpRequest* pending = request.get();
+  co_await engine::WaitUntil{[pending] { return pending->IsDone(); }};
+  if (callback) {
+    engine::SafeInvoke("DownloadDataByUrl callback", callback, request->Response());
+  }
+}
+
+} // namespace
+
 void PlayFabContentManager::DownloadDataByUrl(const std::string& url, DownloadCallback callback) {
-  platform::http::HttpClient::Get(url, [callback = std::move(callback)](const HttpResponse& response) {
-    if (callback) {
-      engine::SafeInvoke("DownloadDataByUrl callback", callback, response);
-    }
-  });
+  CoroutineHelper::Instance()->StartRoutine(WaitForDownload(platform::http::HttpClient::Get(url), std::move(callback)));
 }
 
 void PlayFabContentManager::DownloadTitleFile(const std::string& key, std::function<void(const std::string&)> callback,

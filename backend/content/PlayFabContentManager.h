@@ -78,7 +78,8 @@ public:
   static std::string CatalogCustomDataUrl(const std::string& itemId);
   static std::string LocalizationFileUrl(const std::string& languageName);
 
-  // One GET; the callback receives the finished answer (status, body, transport error).
+  // One GET, waited for across frames by a routine on CoroutineHelper; the callback receives the
+  // finished answer (status, body, transport error).
   static void DownloadDataByUrl(const std::string& url, DownloadCallback callback);
 
   // A title file's text, only from a successful answer. A failure is logged with the key and

@@ -230,7 +230,7 @@ void LogInToPlayFabState::LoadGameData() {
   StartCountedWork();
 }
 
-void LogInToPlayFabState::LoadTitleFile(const std::string& key, std::function<void(const std::string&)> receiver) {
+void LogInToPlayFabState::LoadTitleData(const std::string& key, std::function<void(const std::string&)> receiver) {
   PlayFabContentManager::DownloadTitleFile(
       key,
       [key, receiver](const std::string& text) {
@@ -243,35 +243,35 @@ void LogInToPlayFabState::LoadTitleFile(const std::string& key, std::function<vo
       Guarded([key, receiver](LogInToPlayFabState& self, const std::string& reason) {
         self.OnStepFailed(
             "the title file " + key + " from " + reason,
-            self.Guarded([key, receiver](LogInToPlayFabState& again) { again.LoadTitleFile(key, receiver); }));
+            self.Guarded([key, receiver](LogInToPlayFabState& again) { again.LoadTitleData(key, receiver); }));
       }));
 }
 
 void LogInToPlayFabState::LoadTitleFiles() {
   using Content = PlayFabContentManager;
-  LoadTitleFile(Content::CHAPTERS, [](const std::string& text) {
+  LoadTitleData(Content::CHAPTERS, [](const std::string& text) {
     LevelsDatabase::SetChapters(JsonSerializer::Deserialize<ChaptersObject>(text));
   });
-  LoadTitleFile(Content::QUESTS, [](const std::string& text) {
+  LoadTitleData(Content::QUESTS, [](const std::string& text) {
     std::vector<std::shared_ptr<QuestModel>> quests;
     for (auto& quest : JsonSerializer::Deserialize<std::vector<QuestModel>>(text)) {
       quests.push_back(std::make_shared<QuestModel>(std::move(quest)));
     }
     QuestsDatabase::SetQuests(std::move(quests));
   });
-  LoadTitleFile(Content::TIMED_REWARDS, [](const std::string& text) {
+  LoadTitleData(Content::TIMED_REWARDS, [](const std::string& text) {
     Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManager::SetTimedRewardsManagerData(
         JsonSerializer::Deserialize<Assets::InternalAssets::Scripts::TimedRewards::TimedRewardsManagerData>(text));
   });
-  LoadTitleFile(Content::RANDOM_RESULT_DROP_TABLES, Guarded([](LogInToPlayFabState& self, const std::string& text) {
+  LoadTitleData(Content::RANDOM_RESULT_DROP_TABLES, Guarded([](LogInToPlayFabState& self, const std::string& text) {
                   self.randomResultTablesIds = JsonSerializer::Deserialize<std::vector<std::string>>(text);
                   self.randomResultTablesIdsReady = true;
                   self.TryRequestRandomResultTables();
                 }));
-  LoadTitleFile(Content::CHARACTER_QUALIFICATIONS, [](const std::string& text) {
+  LoadTitleData(Content::CHARACTER_QUALIFICATIONS, [](const std::string& text) {
     ExperienceTable::SetQualificationsManager(JsonSerializer::Deserialize<Qualifications::QualificationsManager>(text));
   });
-  LoadTitleFile(Content::MULTIPLAYER_SETTINGS, [](const std::string& text) {
+  LoadTitleData(Content::MULTIPLAYER_SETTINGS, [](const std::string& text) {
     JsonText(text);
     if (ILogInReceivers* receivers = CurrentReceivers()) {
       receivers->MultiplayerSettings(text);
@@ -279,34 +279,34 @@ void LogInToPlayFabState::LoadTitleFiles() {
       engine::Debug::LogWarning("MultiplayerSettings (no receiver): " + text);
     }
   });
-  LoadTitleFile(Content::CHAT_SETTINGS, [](const std::string& text) {
+  LoadTitleData(Content::CHAT_SETTINGS, [](const std::string& text) {
     if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetChatSettings(JsonText(text));
     }
   });
-  LoadTitleFile(Content::HP_SETTINGS, [](const std::string& text) {
+  LoadTitleData(Content::HP_SETTINGS, [](const std::string& text) {
     if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetHPSettings(JsonText(text));
     }
   });
-  LoadTitleFile(Content::LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
+  LoadTitleData(Content::LOCAL_NOTIFICATION_SETTINGS, [](const std::string& text) {
     if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetLocalNotificationSettings(JsonText(text));
     }
   });
-  LoadTitleFile(Content::CURRENCY_RECHARGE_RATES, [](const std::string& text) {
+  LoadTitleData(Content::CURRENCY_RECHARGE_RATES, [](const std::string& text) {
     auto rates = std::make_shared<const std::vector<CurrencyRechargeRate>>(
         JsonSerializer::Deserialize<std::vector<CurrencyRechargeRate>>(text));
     if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetCurrencyRechargeRate(std::move(rates));
     }
   });
-  LoadTitleFile(Content::IN_APP_PRODUCT_MANAGER, [](const std::string& text) {
+  LoadTitleData(Content::IN_APP_PRODUCT_MANAGER, [](const std::string& text) {
     if (auto manager = ContainerManager::Find<Application::ApplicationManager>()) {
       manager->SetInAppProductManager(JsonText(text));
     }
   });
-  LoadTitleFile(Content::TUTORIAL_LEVELS, [](const std::string& text) {
+  LoadTitleData(Content::TUTORIAL_LEVELS, [](const std::string& text) {
     JsonText(text);
     if (ILogInReceivers* receivers = CurrentReceivers()) {
       receivers->TutorialLevels(text);
@@ -381,11 +381,13 @@ void LogInToPlayFabState::StartCountedWork() {
 
 void LogInToPlayFabState::LoadDownloadSettings() {
   PlayFabCloudScriptManager::RefreshDownloadSettings(
-      Guarded([](LogInToPlayFabState& self) {
-        self.ReportLoaded();
-        self.LoadLevels();
-      }),
+      Guarded([](LogInToPlayFabState& self) { self.OnDownloadSettingsRefreshed(); }),
       FailureOf("download settings", Guarded([](LogInToPlayFabState& self) { self.LoadDownloadSettings(); })));
+}
+
+void LogInToPlayFabState::OnDownloadSettingsRefreshed() {
+  ReportLoaded();
+  LoadLevels();
 }
 
 void LogInToPlayFabState::LoadLevels() {
@@ -449,12 +451,16 @@ void LogInToPlayFabState::TryRequestRandomResultTables() {
 void LogInToPlayFabState::GetRandomResultTables(std::vector<std::string> ids) {
   PlayFabCloudScriptManager::GetRandomResultTables(
       ids, Guarded([](LogInToPlayFabState& self, const std::vector<RandomResultTableListing>& tables) {
-        ItemsCatalog::AddRandomResultTable(tables);
-        if (--self.randomTablesLoadIterations == 0) {
-          self.ReportLoaded();
-        }
+        self.OnRandomTablesLoaded(tables);
       }),
       FailureOf("drop tables", Guarded([ids](LogInToPlayFabState& self) { self.GetRandomResultTables(ids); })));
+}
+
+void LogInToPlayFabState::OnRandomTablesLoaded(const std::vector<RandomResultTableListing>& tables) {
+  ItemsCatalog::AddRandomResultTable(tables);
+  if (--randomTablesLoadIterations == 0) {
+    ReportLoaded();
+  }
 }
 
 void LogInToPlayFabState::PreparePlayerCharacters() {

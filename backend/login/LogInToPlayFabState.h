@@ -14,6 +14,7 @@
 namespace Marivel {
 
 class CharacterInventoryItem;
+class RandomResultTableListing;
 class IQuestsBackend;
 class PlayerAccount;
 class QuestsManager;
@@ -30,7 +31,8 @@ class QuestsManager;
 class LogInToPlayFabState : public Common::FSM::IState, public std::enable_shared_from_this<LogInToPlayFabState> {
 public:
   static constexpr int DATA_TO_LOAD = 12;
-  static constexpr const char* TITLE_DATA_FOLDER = "QV_Title_Data";
+  // The content-server folder of the title files.
+  static constexpr const char* VINTARO_TITLE_DATA_ROOT = "QV_Title_Data";
   static constexpr int MAX_RANDOM_RESULT_TABLES_PER_CALL = 25;
 
   // The receivers the game composition hands in; null until then.
@@ -67,16 +69,18 @@ private:
   void ReadGameSettings();
   void LoadGameData();
   void LoadTitleFiles();
-  void LoadTitleFile(const std::string& key, std::function<void(const std::string&)> receiver);
+  void LoadTitleData(const std::string& key, std::function<void(const std::string&)> receiver);
   void ReadPlayerData();
   void StartCountedWork();
   void LoadDownloadSettings();
+  void OnDownloadSettingsRefreshed();
   void LoadLevels();
   void LoadCatalog();
   void LoadCustomData(std::vector<platform::playfab::CatalogItem> items);
   void OnItemsCatalogReceived(std::vector<platform::playfab::CatalogItem> items);
   void TryRequestRandomResultTables();
   void GetRandomResultTables(std::vector<std::string> ids);
+  void OnRandomTablesLoaded(const std::vector<RandomResultTableListing>& tables);
   void PreparePlayerCharacters();
   void RefreshPlayerCharacters();
   void CountCharacterTemplates();

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"
+#include "engine/platform/Application.h"
 #include "foundation/analytics/RealMoneyPurchaseAnalyticsEvent.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "platform/attribution/AttributionClient.h"
@@ -97,7 +98,11 @@ void InAppProductManager::GetProducts(std::function<void(const Products&)> callb
     if (callback) engine::SafeInvoke("GetProducts callback", callback, productList);
     return;
   }
-  waiting.push_back(std::move(callback));
+  auto token = std::make_shared<int>(0);
+  *token = OnInitializedEvent.Add([this, token, callback = std::move(callback)](const Products& products) {
+    OnInitializedEvent.Remove(*token);
+    if (callback) engine::SafeInvoke("GetProducts callback", callback, products);
+  });
   InitializePurchasing();
 }
 
@@ -137,7 +142,9 @@ void InAppProductManager::RestorePurchases() {
     engine::Debug::Log("RestorePurchases FAIL. Not initialized.");
     return;
   }
-  engine::Debug::Log("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+  // The store here has no transaction restore (that is the other mobile platform's).
+  const std::string& platformName = engine::Application::PlatformName();
+  engine::Debug::Log("RestorePurchases FAIL. Not supported on this platform. Current = " + platformName);
 }
 
 void InAppProductManager::SendAnalyticsEvent(const std::string& id, double price, const std::string& currency,
@@ -155,11 +162,7 @@ void InAppProductManager::OnInitialized() {
       product.SetStoreProductData(*known);
     }
   }
-  auto callbacks = std::move(waiting);
-  waiting.clear();
-  for (const auto& callback : callbacks) {
-    if (callback) engine::SafeInvoke("GetProducts callback", callback, productList);
-  }
+  OnInitializedEvent.Invoke(productList);
 }
 
 void InAppProductManager::OnInitializeFailed(store::InitializationFailureReason reason) {
@@ -191,9 +194,10 @@ store::PurchaseProcessingResult InAppProductManager::ProcessPurchase(const store
     SendAnalyticsEvent(product.definition.id, price, currency, Analytics::PurchaseStep::Failure);
     return store::PurchaseProcessingResult::Pending;
   }
+  const ReceiptData::PayloadData payload = receipt->payload();
   auto self = shared_from_this();
   PlayFabEconomyManager::ValidateGooglePlayPurchase(
-      currency, MinorUnits(price), receipt->json, receipt->signature,
+      currency, MinorUnits(price), payload.json, payload.signature,
       [self, product](const pf::ValidateGooglePlayPurchaseResult& result) { self->OnValidated(product, result); },
       [product](const pf::PlayFabError& error) {
         if (error.Error == pf::PlayFabErrorCode::ReceiptAlreadyUsed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/purchases/InAppProduct.h"
+#include "engine/core/Signal.h"
 #include "foundation/analytics/PurchaseStep.h"
 #include "platform/playfab/client/EconomyModels.h"
 #include "platform/store/IStoreListener.h"
@@ -28,7 +29,11 @@ public:
 
   const Products& products() const { return productList; }
 
-  // At once when the store is ready; otherwise once it is (every waiting caller together).
+  // Raised with the product list once the store is initialised.
+  engine::Signal<const Products&> OnInitializedEvent;
+
+  // At once when the store is ready; otherwise a one-shot handler of OnInitializedEvent answers
+  // once it is (every waiting caller together).
   void GetProducts(std::function<void(const Products&)> callback);
   static bool IsInitialized();
   void InitializePurchasing();
@@ -58,7 +63,6 @@ private:
   static void ShowReceivedItems(const platform::playfab::ValidateGooglePlayPurchaseResult& result);
 
   Products productList;
-  std::vector<std::function<void(const Products&)>> waiting;
 };
 
 } // namespace Marivel

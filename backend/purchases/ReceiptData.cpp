@@ -4,6 +4,15 @@
 
 namespace Marivel {
 
+std::optional<ReceiptData::PayloadData> ReceiptData::PayloadData::Read(const std::string& payloadText) {
+  const auto payload = nlohmann::json::parse(payloadText, nullptr, false);
+  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() ||
+      !payload.contains("signature") || !payload["signature"].is_string()) {
+    return std::nullopt;
+  }
+  return PayloadData{payload["json"].get<std::string>(), payload["signature"].get<std::string>()};
+}
+
 std::optional<ReceiptData> ReceiptData::Read(const std::string& receiptText) {
   const auto receipt = nlohmann::json::parse(receiptText, nullptr, false);
   if (!receipt.is_object() || !receipt.contains("Payload") || !receipt["Payload"].is_string()) {
@@ -11,13 +20,9 @@ std::optional<ReceiptData> ReceiptData::Read(const std::string& receiptText) {
   }
   ReceiptData data;
   data.Payload = receipt["Payload"].get<std::string>();
-  const auto payload = nlohmann::json::parse(data.Payload, nullptr, false);
-  if (!payload.is_object() || !payload.contains("json") || !payload["json"].is_string() ||
-      !payload.contains("signature") || !payload["signature"].is_string()) {
+  if (!PayloadData::Read(data.Payload)) {
     return std::nullopt;
   }
-  data.json = payload["json"].get<std::string>();
-  data.signature = payload["signature"].get<std::string>();
   return data;
 }
 

@@ -29,17 +29,17 @@ bool FirebaseInviteRequestNotificationData::ReadCustomData(const std::string& cu
   if (!record.is_object() || !record.contains("CDR") || !record["CDR"].is_string()) {
     return false;
   }
-  room = record["CDR"].get<std::string>();
+  customDataRoom.Room = record["CDR"].get<std::string>();
   return true;
 }
 
 void FirebaseInviteRequestNotificationData::YesAction() {
-  engine::Debug::Log("CustomData: Room: " + room);
+  engine::Debug::LogWarning("CustomData: " + customDataRoom.ToString());
   if (!Acceptor()) {
     engine::Debug::LogWarning("No lobby client to accept the room invite of " + NotificationSenderId());
     return;
   }
-  engine::SafeInvoke("room invite acceptance", Acceptor(), NotificationSenderId(), room);
+  engine::SafeInvoke("room invite acceptance", Acceptor(), NotificationSenderId(), customDataRoom.Room);
 }
 
 void FirebaseInviteRequestNotificationData::NoAction() { engine::Debug::Log("No button pressed!"); }

@@ -11,19 +11,25 @@ namespace Marivel {
 // accepts the invite through the lobby client, which the multiplayer layer sets; refusing only logs.
 class FirebaseInviteRequestNotificationData final : public FirebaseNotificationBase {
 public:
+  // The invite's custom data: the realtime room, under the key "CDR".
+  struct CustomDataRoom {
+    std::string Room;
+    std::string ToString() const { return "Room: " + Room; }
+  };
+
   using RoomInviteAcceptor = std::function<void(const std::string& senderId, const std::string& room)>;
   // NetworkingLobby.AcceptRoomInvite; without it confirming only logs.
   static void SetRoomInviteAcceptor(RoomInviteAcceptor acceptor);
 
   void YesAction() override;
   void NoAction() override;
-  const std::string& Room() const { return room; }
+  const std::string& Room() const { return customDataRoom.Room; }
 
 protected:
   bool ReadCustomData(const std::string& customData) override;
 
 private:
-  std::string room;
+  CustomDataRoom customDataRoom;
 };
 
 } // namespace Marivel

@@ -63,10 +63,9 @@ void CharacterLevelingResultPopup::OnInitialize() {
   if (engine::Image* avatar = avatarImage.Get()) {
     avatar->SetSprite("");
     avatar->SetColor(Application::ApplicationConstants::TRANSPARENT_WHITE);
-    if (record != nullptr && record->CustomData() != nullptr && !record->CustomData()->PortraitAddressable.empty()) {
-      avatar->SetSprite(record->CustomData()->PortraitAddressable);
-      avatar->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-    }
+  }
+  if (record != nullptr && record->CustomData() != nullptr && !record->CustomData()->PortraitAddressable.empty()) {
+    OnCharacterPortraitLoaded(record->CustomData()->PortraitAddressable);
   }
   if (engine::Text* name = nameText.Get()) {
     name->SetText(record != nullptr ? record->LocalizedDisplayName() : character->Id);
@@ -94,20 +93,34 @@ void CharacterLevelingResultPopup::OnInitialize() {
   fillTime = 0.0f;
   filling = true;
   FillStep(startExperience);
+  StopRoutine(fillRoutine);
+  fillRoutine = StartRoutine(PlayExperienceSliderFillAnimation());
+}
+
+void CharacterLevelingResultPopup::OnCharacterPortraitLoaded(const std::string& sprite) {
+  if (engine::Image* avatar = avatarImage.Get()) {
+    avatar->SetSprite(sprite);
+    avatar->SetColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+  }
+}
+
+engine::Routine CharacterLevelingResultPopup::PlayExperienceSliderFillAnimation() {
+  // Linear from the old experience to the new one at sliderFillSpeed; a gain of 0 ends on the
+  // next frame. The arrows start bobbing once the slider has settled.
+  float share = 0.0f;
+  do {
+    co_await engine::NextFrame{};
+    fillTime += engine::Time::DeltaTime();
+    share = fillDuration > 0.0f ? std::min(1.0f, fillTime / fillDuration) : 1.0f;
+    FillStep(startExperience +
+             static_cast<int>(std::lround(share * static_cast<float>(endExperience - startExperience))));
+  } while (share < 1.0f);
+  filling = false;
+  EnableArrowsAnimations(true);
 }
 
 void CharacterLevelingResultPopup::Update() {
   const float dt = engine::Time::DeltaTime();
-  if (filling) {
-    fillTime += dt;
-    const float share = fillDuration > 0.0f ? std::min(1.0f, fillTime / fillDuration) : 1.0f;
-    FillStep(startExperience +
-             static_cast<int>(std::lround(share * static_cast<float>(endExperience - startExperience))));
-    if (share >= 1.0f) {
-      filling = false;
-      EnableArrowsAnimations(true);
-    }
-  }
   if (pulseTime >= 0.0f) {
     pulseTime += dt;
     const float half = levelRaisedScaleAnimationDuration / 2.0f;
@@ -198,6 +211,7 @@ void CharacterLevelingResultPopup::EnableArrowsAnimations(bool on) {
 }
 
 void CharacterLevelingResultPopup::OnDestroy() {
+  StopRoutine(fillRoutine);
   filling = false;
   arrowsOn = false;
   for (const auto& button : {closeButton, overlayButton}) {

@@ -4,6 +4,7 @@
 #include "character_menu/leveling/CharacterLevelingResultDialogData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/dialogs/BaseDialogData.h"
 
+#include <string>
 #include <vector>
 
 namespace Marivel {
@@ -48,7 +50,9 @@ protected:
   void OnDestroy() override;
 
 private:
+  engine::Routine PlayExperienceSliderFillAnimation();
   void FillStep(int experience);
+  void OnCharacterPortraitLoaded(const std::string& sprite);
   void PlayLevelRaisedAnimations();
   void EnableArrowsAnimations(bool on);
   void OnCloseButtonClicked() { Close(); }
@@ -68,6 +72,7 @@ private:
   std::vector<engine::Vector2> arrowHomes;
   std::vector<engine::Ref<engine::RectTransform>> levelRaisedScaleObjects;
 
+  engine::RoutineHandle fillRoutine;
   int currentTargetLevel = 0;
   int pulseCount = 0;
   int startExperience = 0;

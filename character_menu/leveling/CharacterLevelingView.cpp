@@ -36,7 +36,7 @@ std::optional<std::vector<PlayFabPrice>> CharacterLevelingView::GetPricesForTarg
         auto same =
             std::find_if(prices.begin(), prices.end(), [&](const PlayFabPrice& p) { return p.Name == price.Name; });
         if (same != prices.end()) {
-          same->Amount += price.Amount;
+          same->AddAmount(price.Amount);
         } else {
           prices.emplace_back(price.Name, price.Amount);
         }

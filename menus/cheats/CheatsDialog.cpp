@@ -149,18 +149,18 @@ void CheatsDialog::OnInitialize() {
   Wire("ToggleTutorialButton", [this] {
     if (const auto app = AppManager())
       app->GetApplicationSettings().TutorialEnabled = !app->GetApplicationSettings().TutorialEnabled;
-    UpdateToggleLabels();
+    UpdateToggleTutorialButton();
   });
   Wire("ToggleEventTutorialButton", [this] {
     if (const auto app = AppManager()) {
       app->GetApplicationSettings().EventTutorialEnabled = !app->GetApplicationSettings().EventTutorialEnabled;
     }
-    UpdateToggleLabels();
+    UpdateToggleEventTutorialButton();
   });
   Wire("ToggleMpDebugInfoButton", [this] {
     if (const auto app = AppManager())
       app->GetApplicationSettings().ShowDebugInfo = !app->GetApplicationSettings().ShowDebugInfo;
-    UpdateToggleLabels();
+    UpdateToggleMpDebugInfoButton();
   });
   Wire("UnlockAllCharactersButton", [this] { UnlockAll(true); });
   Wire("UnlockAllTrainersButton", [this] { UnlockAll(false); });
@@ -169,27 +169,38 @@ void CheatsDialog::OnInitialize() {
       levels->Show(LevelsDatabase::GetAllStoryLevels());
   });
   Wire("ClearButton", [this] { Clear(); });
-  UpdateToggleLabels();
+  UpdateToggleTutorialButton();
+  UpdateToggleEventTutorialButton();
+  UpdateToggleMpDebugInfoButton();
   const auto account = PlayFabUserManager::Account();
   if (engine::Text* text = playerIdText.Get())
     text->SetText("Player Id: " + (account != nullptr ? account->PlayFabId() : std::string()));
   if (engine::Text* text = versionText.Get()) text->SetText("Game version: " + engine::Application::Version());
 }
 
-void CheatsDialog::UpdateToggleLabels() {
+Application::ApplicationSettings CheatsDialog::Settings() const {
   const auto app = AppManager();
-  const Application::ApplicationSettings settings =
-      app != nullptr ? app->GetApplicationSettings() : Application::ApplicationSettings{};
-  auto set = [this](const std::string& name, const std::string& text) {
-    if (engine::Button* button = FindButton(name)) {
-      engine::Transform* caption = TransformExtension::FindChildByRecursive(*button->transform(), "Text");
-      if (auto* label = caption != nullptr ? caption->gameObject()->GetComponent<engine::Text>() : nullptr)
-        label->SetText(text);
-    }
-  };
-  set("ToggleTutorialButton", Switch(settings.TutorialEnabled) + " tutorial");
-  set("ToggleEventTutorialButton", Switch(settings.EventTutorialEnabled) + " event tutorial");
-  set("ToggleMpDebugInfoButton", Switch(settings.ShowDebugInfo) + " MP debug info");
+  return app != nullptr ? app->GetApplicationSettings() : Application::ApplicationSettings{};
+}
+
+void CheatsDialog::SetButtonCaption(const std::string& name, const std::string& text) {
+  if (engine::Button* button = FindButton(name)) {
+    engine::Transform* caption = TransformExtension::FindChildByRecursive(*button->transform(), "Text");
+    if (auto* label = caption != nullptr ? caption->gameObject()->GetComponent<engine::Text>() : nullptr)
+      label->SetText(text);
+  }
+}
+
+void CheatsDialog::UpdateToggleTutorialButton() {
+  SetButtonCaption("ToggleTutorialButton", Switch(Settings().TutorialEnabled) + " tutorial");
+}
+
+void CheatsDialog::UpdateToggleEventTutorialButton() {
+  SetButtonCaption("ToggleEventTutorialButton", Switch(Settings().EventTutorialEnabled) + " event tutorial");
+}
+
+void CheatsDialog::UpdateToggleMpDebugInfoButton() {
+  SetButtonCaption("ToggleMpDebugInfoButton", Switch(Settings().ShowDebugInfo) + " MP debug info");
 }
 
 void CheatsDialog::UnlockGameMode(GameMode mode) {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/application/ApplicationSettings.h"
 #include "foundation/dialogs/BaseDialog.h"
 #include "foundation/tables/GameMode.h"
 #include "menus/cheats/CheatsResourcesDialog.h"
@@ -27,6 +28,10 @@ public:
   void UnlockGameMode(GameMode mode);
   void ShowLevelButtons();
   void CloseLevelsButtons();
+  // "Disable …" while the setting is on, "Enable …" while it is off.
+  void UpdateToggleTutorialButton();
+  void UpdateToggleEventTutorialButton();
+  void UpdateToggleMpDebugInfoButton();
   void UnlockAll(bool characters);
 
   engine::Button* FindButton(const std::string& name) const;
@@ -43,7 +48,8 @@ protected:
 private:
   static void BuildTemplate(engine::GameObject& root);
   void Wire(const std::string& name, std::function<void()> action);
-  void UpdateToggleLabels();
+  Application::ApplicationSettings Settings() const;
+  void SetButtonCaption(const std::string& name, const std::string& text);
   void Clear();
 
   engine::Ref<engine::GameObject> mainButtons;

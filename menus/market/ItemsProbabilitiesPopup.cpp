@@ -1,13 +1,10 @@
 #include "menus/market/ItemsProbabilitiesPopup.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
-#include "progression/catalog/IInventoryItem.h"
-#include "progression/catalog/ItemsCatalog.h"
-
-#include <cstdio>
 
 namespace Marivel {
 
@@ -25,16 +22,15 @@ void ItemsProbabilitiesPopup::BuildTemplate(engine::GameObject& root) {
     engine::GameObject& line =
         *PopupLayout::Rect(panel, "ItemDropProbabilityView_" + std::to_string(i), {0.0f, y}, {1180.0f, 84.0f})
              ->gameObject();
-    Row row;
-    row.object = &line;
+    auto* row = line.AddComponent<ItemDropProbabilityView>();
     auto* icon =
         PopupLayout::Rect(line, "Icon", {-530.0f, 0.0f}, {76.0f, 76.0f})->gameObject()->AddComponent<engine::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
-    row.icon = icon;
-    row.name = PopupLayout::Label(line, "Name", {-300.0f, 0.0f}, {340.0f, 60.0f}, 34.0f);
-    row.description = PopupLayout::Label(line, "Description", {150.0f, 0.0f}, {520.0f, 80.0f}, 24.0f);
-    row.probability = PopupLayout::Label(line, "Probability", {500.0f, 0.0f}, {170.0f, 60.0f}, 36.0f);
+    row->SetIcon(icon);
+    row->SetNameLabel(PopupLayout::Label(line, "Name", {-300.0f, 0.0f}, {340.0f, 60.0f}, 34.0f));
+    row->SetDescriptionLabel(PopupLayout::Label(line, "Description", {150.0f, 0.0f}, {520.0f, 80.0f}, 24.0f));
+    row->SetProbabilityLabel(PopupLayout::Label(line, "Probability", {500.0f, 0.0f}, {170.0f, 60.0f}, 36.0f));
     view->rows.push_back(row);
   }
   engine::Text* caption = nullptr;
@@ -50,12 +46,6 @@ void ItemsProbabilitiesPopup::RegisterTemplate() {
                                      [](engine::GameObject& root) { BuildTemplate(root); });
 }
 
-std::string ItemsProbabilitiesPopup::ProbabilityText(float percent) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f%%", static_cast<double>(percent));
-  return text;
-}
-
 void ItemsProbabilitiesPopup::Awake() {
   BaseDialogData::Awake();
   if (engine::CanvasGroup* group = canvasGroup.Get()) {
@@ -65,22 +55,19 @@ void ItemsProbabilitiesPopup::Awake() {
 
 void ItemsProbabilitiesPopup::OnInitialize() {
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    Row& row = rows[i];
-    const bool used = i < data.size();
-    if (engine::GameObject* object = row.object.Get()) {
-      object->SetActive(used);
-    }
-    if (!used) {
+    ItemDropProbabilityView* row = rows[i].Get();
+    if (row == nullptr) {
       continue;
     }
-    const ItemDropProbability& entry = data[i];
-    const auto item = ItemsCatalog::GetItemById(entry.ItemId);
-    if (row.name) row.name->SetText(item != nullptr ? item->LocalizedDisplayName() : entry.ItemId);
-    if (row.description) row.description->SetText(item != nullptr ? item->LocalizedDescription() : std::string());
-    if (row.probability) row.probability->SetText(ProbabilityText(entry.Probability));
-    if (row.icon && item != nullptr && item->CustomData() != nullptr) {
-      row.icon->SetSprite(item->CustomData()->IconAddressable);
+    if (i < data.size()) {
+      row->Show(data[i]);
+    } else {
+      row->Hide();
     }
+  }
+  if (data.size() > rows.size()) {
+    engine::Debug::LogWarning("ItemsProbabilitiesPopup: " + std::to_string(data.size() - rows.size()) +
+                              " more items than rows are not listed");
   }
   engine::Ref<ItemsProbabilitiesPopup> self(this);
   for (engine::Button* button : {closeButton.Get(), overlayButton.Get()}) {
@@ -97,15 +84,18 @@ void ItemsProbabilitiesPopup::OnInitialize() {
 
 int ItemsProbabilitiesPopup::ShownRows() const {
   int shown = 0;
-  for (const Row& row : rows) {
-    if (row.object && row.object->ActiveSelf()) ++shown;
+  for (const auto& row : rows) {
+    if (row && row->gameObject()->ActiveSelf()) ++shown;
   }
   return shown;
 }
 
 const engine::Text* ItemsProbabilitiesPopup::ProbabilityLabel(int row) const {
-  return row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)].probability.Get()
-                                                         : nullptr;
+  if (row < 0 || row >= static_cast<int>(rows.size())) {
+    return nullptr;
+  }
+  const ItemDropProbabilityView* view = rows[static_cast<std::size_t>(row)].Get();
+  return view != nullptr ? view->ProbabilityLabel() : nullptr;
 }
 
 engine::Routine ItemsProbabilitiesPopup::ShowNextFrame() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/dialogs/BaseDialogData.h"
+#include "menus/market/ItemDropProbabilityView.h"
 #include "progression/drops/ItemDropProbability.h"
 
 #include <string>
@@ -15,15 +16,14 @@
 
 namespace Marivel {
 
-// The chance of every item a loot box can give: icon, name, description and "12.50%". Shown one
+// The chance of every item a loot box can give, one ItemDropProbabilityView a row. Shown one
 // frame after it is initialised; its close button and overlay close it.
 class ItemsProbabilitiesPopup : public BaseDialogData<std::vector<ItemDropProbability>> {
 public:
   static constexpr int ROWS = 9;
 
   static void RegisterTemplate();
-  // "F2" then "%": 33.333 gives "33.33%".
-  static std::string ProbabilityText(float percent);
+  static std::string ProbabilityText(float percent) { return ItemDropProbabilityView::ProbabilityText(percent); }
 
   engine::Button* CloseButton() const { return closeButton.Get(); }
   int ShownRows() const;
@@ -35,20 +35,13 @@ protected:
   void OnDestroy() override;
 
 private:
-  struct Row {
-    engine::Ref<engine::GameObject> object;
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> name;
-    engine::Ref<engine::Text> description;
-    engine::Ref<engine::Text> probability;
-  };
   static void BuildTemplate(engine::GameObject& root);
   engine::Routine ShowNextFrame();
 
   engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Button> overlayButton;
-  std::vector<Row> rows;
+  std::vector<engine::Ref<ItemDropProbabilityView>> rows;
   engine::RoutineHandle appear;
 };
 

@@ -223,18 +223,10 @@ std::vector<QuestsWindowPopup::QuestPtr> QuestsWindowPopup::DoneNotRewarded() co
 
 void QuestsWindowPopup::RefreshNewMarkers() {
   const auto manager = ContainerManager::Find<QuestsManager>();
-  std::array<int, 2> counts{0, 0};
-  if (manager != nullptr) {
-    for (const auto& quest : manager->RequestActiveQuests()) {
-      const auto record = quest != nullptr ? manager->RequestQuestProgressData(quest->QuestId) : nullptr;
-      if (record != nullptr && record->IsDoneAndNotRewarded()) {
-        ++counts[quest->QuestType == QuestType::Regular ? 0 : 1];
-      }
-    }
-  }
-  for (std::size_t i = 0; i < 2; ++i) {
+  const std::array<QuestType, 2> types{QuestType::Regular, QuestType::Daily};
+  for (std::size_t i = 0; i < types.size(); ++i) {
     if (NewMarker* marker = newMarkers[i].Get()) {
-      marker->Initialize(counts[i]);
+      marker->Initialize(manager != nullptr ? manager->GetAmountOfCompletedQuestsOfType(types[i]) : 0);
     }
   }
 }

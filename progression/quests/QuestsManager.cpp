@@ -57,6 +57,20 @@ std::vector<QuestsManager::QuestPtr> QuestsManager::RequestActiveQuests() const 
   return active;
 }
 
+int QuestsManager::GetAmountOfCompletedQuestsOfType(Data::TableDatabase::Records::QuestType type) const {
+  int count = 0;
+  for (const auto& quest : RequestActiveQuests()) {
+    if (quest->QuestType != type) {
+      continue;
+    }
+    const auto record = RequestQuestProgressData(quest->QuestId);
+    if (record != nullptr && record->Done) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 QuestsManager::QuestPtr QuestsManager::FirstActive(const std::function<bool(const QuestModel&)>& match) const {
   if (!activeQuestsInstalled) {
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/container/IContainerItem.h"
+#include "foundation/tables/QuestType.h"
 #include "progression/quests/IQuestsBackend.h"
 #include "progression/quests/QuestsProgressData.h"
 
@@ -35,6 +36,8 @@ public:
   void UpdateActiveQuests();
   std::vector<QuestPtr> RequestActiveQuests() const;
   RecordPtr RequestQuestProgressData(const std::string& questId) const;
+  // Active quests of the type whose progress is done (an active quest is not rewarded yet).
+  int GetAmountOfCompletedQuestsOfType(Data::TableDatabase::Records::QuestType type) const;
 
   void ReportProgress(QuestsNames questName, int progress);
   void ReportProgress(const std::string& questId, int progress);

@@ -18,6 +18,9 @@ struct PlayFabPrice {
   PlayFabPrice() = default;
   PlayFabPrice(std::string name, std::uint32_t amount) : Name(std::move(name)), Amount(amount) {}
 
+  void AddAmount(std::uint32_t value) { Amount += value; }
+  void SetAmount(std::uint32_t value) { Amount = value; }
+
   // "{0} <sprite={1}> " with the amount and the numeric ResourceType of the name (0 when the name
   // is no member name).
   std::string GetAmountAndIconString() const;

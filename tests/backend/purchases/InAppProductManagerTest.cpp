@@ -81,9 +81,16 @@ TEST(InAppProductManager, ListsProducts) {
   Purchases purchases;
   ASSERT_NE(purchases.manager, nullptr);
   std::optional<InAppProductManager::Products> listed;
+  int answers = 0;
   purchases.manager->GetProducts([&](const InAppProductManager::Products& products) { listed = products; });
+  purchases.manager->GetProducts([&](const InAppProductManager::Products&) { ++answers; });
   RunFrames();
   ASSERT_TRUE(listed.has_value());
+  // Both waiting callers are answered once; their one-shot handlers are gone.
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(purchases.manager->OnInitializedEvent.HasHandlers());
+  purchases.manager->GetProducts([&](const InAppProductManager::Products&) { ++answers; });
+  EXPECT_EQ(answers, 2) << "answered at once when the store is ready";
   ASSERT_EQ(listed->size(), 4u);
   for (const auto& product : *listed) {
     EXPECT_TRUE(product.IsRealMoneyItem) << product.Id;

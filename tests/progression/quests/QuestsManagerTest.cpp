@@ -148,6 +148,19 @@ TEST_F(QuestsManagerTest, ClaimingMarksRewardedAndAFailedCallLeavesItClaimable) 
   EXPECT_EQ(Reports("d_all"), 1);
 }
 
+TEST_F(QuestsManagerTest, CompletedCountPerTypeLeavesRewardedAndInactiveQuestsOut) {
+  using Data::TableDatabase::Records::QuestType;
+  manager->GetQuestsProgressData()->FindQuestsForMainDailyQuest(true);
+  Bus().Broadcast(GameEvents::LevelComplete, 0, QTEType::Bubble); // q_first and d_story done
+  Bus().Broadcast(GameEvents::BoughtSomething, std::string("5"), 1000, ResourceType::SC); // q_buy 1 of 3
+  EXPECT_EQ(manager->GetAmountOfCompletedQuestsOfType(QuestType::Regular), 1);
+  EXPECT_EQ(manager->GetAmountOfCompletedQuestsOfType(QuestType::Daily), 1);
+  manager->CompleteQuests({1}, nullptr);
+  EXPECT_EQ(manager->GetAmountOfCompletedQuestsOfType(QuestType::Regular), 0) << "rewarded is no longer active";
+  level = 100; // above every MaxLevel: nothing is active
+  EXPECT_EQ(manager->GetAmountOfCompletedQuestsOfType(QuestType::Daily), 0);
+}
+
 TEST_F(QuestsManagerTest, DailyResetKeepsRecordsAndTheSavedFormUsesShortKeys) {
   manager->GetQuestsProgressData()->FindQuestsForMainDailyQuest(true);
   Bus().Broadcast(GameEvents::LevelComplete, 0, QTEType::Bubble);
