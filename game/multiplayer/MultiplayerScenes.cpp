@@ -3,7 +3,9 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 #include "character_menu/tiles/CharacterPairView.h"
 #include "dancers/views/CharactersPairView.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -97,13 +99,23 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   MultiplayerLayout::Picture(*parts.friendsListButton->gameObject(), "Icon", {0.0f, 0.0f}, {64.0f, 64.0f},
                              "Multiplayer/Friends");
 
-  // The member slots, side by side on the stage.
-  engine::RectTransform* stage = PopupLayout::Rect(*root, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
+  // The member slots, side by side on the stage: their floors on the lobby's canvas, the dancers
+  // in frames on a screen overlay of their own that draws nothing else (dancers are drawn in
+  // front of the interface from a frame in screen space).
+  engine::RectTransform* floors = PopupLayout::Rect(*root, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
+  engine::GameObject* stageRoot = engine::GameObject::Create("MultiplayerLobbyStage");
+  stageRoot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
+  stageRoot->AddComponent<engine::Canvas>();
+  auto* stageScaler = stageRoot->AddComponent<engine::CanvasScaler>();
+  stageScaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  stageScaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
+  stageScaler->SetMatchWidthOrHeight(1.0f);
+  engine::RectTransform* stage = PopupLayout::Rect(*stageRoot, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
+  parts.stage = stageRoot;
   for (int i = 0; i < LOBBY_SLOTS; ++i) {
     const float x = (static_cast<float>(i) - (LOBBY_SLOTS - 1) / 2.0f) * 370.0f;
-    engine::Image* floor = MultiplayerLayout::Picture(*stage->gameObject(), "SlotFloor" + std::to_string(i),
-                                                      {x, -250.0f}, {340.0f, 90.0f}, "Multiplayer/SlotFloor");
-    (void)floor;
+    MultiplayerLayout::Picture(*floors->gameObject(), "SlotFloor" + std::to_string(i), {x, -250.0f},
+                               {340.0f, 90.0f}, "Multiplayer/SlotFloor");
     engine::RectTransform* frame =
         PopupLayout::Rect(*stage->gameObject(), "Slot" + std::to_string(i), {x, 0.0f}, {340.0f, 600.0f});
     parts.slots.push_back(Dancers::CharactersPairView::Build(*frame));
