@@ -125,6 +125,12 @@ void PostMultiplayerLeaderboardItem::PlayAppearAnimation(float startPositionX, f
                                            }
                                          },
                                          total, textAnimationTime));
+  // The accuracy block counts up together with the score.
+  if (GUI::AccuracyResultsView* accuracy = accuracyResultsView.Get()) {
+    for (const auto& count : accuracy->AnimateValues(textAnimationTime)) {
+      sequence->Join(count);
+    }
+  }
 }
 
 void PostMultiplayerLeaderboardItem::ShowAccuracyInfo(bool value) {
