@@ -3,9 +3,7 @@
 #include "character_menu/team/CharacterSelectionWindow.h"
 #include "character_menu/tiles/CharacterPairView.h"
 #include "dancers/views/CharactersPairView.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -103,13 +101,7 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   // in frames on a screen overlay of their own that draws nothing else (dancers are drawn in
   // front of the interface from a frame in screen space).
   engine::RectTransform* floors = PopupLayout::Rect(*root, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
-  engine::GameObject* stageRoot = engine::GameObject::Create("MultiplayerLobbyStage");
-  stageRoot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
-  stageRoot->AddComponent<engine::Canvas>();
-  auto* stageScaler = stageRoot->AddComponent<engine::CanvasScaler>();
-  stageScaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  stageScaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
-  stageScaler->SetMatchWidthOrHeight(1.0f);
+  engine::GameObject* stageRoot = MenuLayout::ScreenOverlay("MultiplayerLobbyStage");
   engine::RectTransform* stage = PopupLayout::Rect(*stageRoot, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
   parts.stage = stageRoot;
   for (int i = 0; i < LOBBY_SLOTS; ++i) {
