@@ -10,7 +10,7 @@ namespace Marivel::GUI {
 
 PostMultiplayerDebugInfoView* PostMultiplayerDebugInfoView::Build(engine::GameObject& parent,
                                                                   engine::Vector2 position) {
-  engine::RectTransform* rect = PopupLayout::Rect(parent, "PostMultiplayerDebugInfo", position, {1000.0f, 96.0f});
+  engine::RectTransform* rect = PopupLayout::Rect(parent, "PostMultiplayerDebugInfo", position, {880.0f, 96.0f});
   engine::GameObject& root = *rect->gameObject();
   auto* back = root.AddComponent<engine::Image>();
   back->SetSprite("UI/Overlay");
@@ -18,14 +18,14 @@ PostMultiplayerDebugInfoView* PostMultiplayerDebugInfoView::Build(engine::GameOb
   back->SetRaycastTarget(false);
   auto* view = root.AddComponent<PostMultiplayerDebugInfoView>();
   view->SetObjectToHide(&root);
-  view->levelText = PopupLayout::Label(root, "Level", {-330.0f, 22.0f}, {300.0f, 40.0f}, 24.0f);
-  view->songText = PopupLayout::Label(root, "Song", {160.0f, 22.0f}, {640.0f, 40.0f}, 24.0f);
+  view->levelText = PopupLayout::Label(root, "Level", {-300.0f, 22.0f}, {260.0f, 40.0f}, 24.0f);
+  view->songText = PopupLayout::Label(root, "Song", {130.0f, 22.0f}, {580.0f, 40.0f}, 24.0f);
   view->songText->SetRichText(false);
   engine::Ref<engine::Text>* ratios[] = {&view->missText, &view->goodText, &view->greatText, &view->perfectText};
   const char* names[] = {"Miss", "Good", "Great", "Perfect"};
   for (int i = 0; i < 4; ++i) {
-    *ratios[i] = PopupLayout::Label(root, names[i], {-375.0f + 250.0f * static_cast<float>(i), -24.0f},
-                                    {240.0f, 40.0f}, 22.0f);
+    *ratios[i] = PopupLayout::Label(root, names[i], {-327.0f + 218.0f * static_cast<float>(i), -24.0f},
+                                    {212.0f, 40.0f}, 22.0f);
   }
   root.SetActive(false);
   return view;

@@ -67,7 +67,7 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   view->nextButton = next;
   view->nextButtonCanvasGroup = next->gameObject()->AddComponent<engine::CanvasGroup>();
 
-  view->postMultiplayerDebugInfoView = GUI::PostMultiplayerDebugInfoView::Build(root, {0.0f, -440.0f});
+  view->postMultiplayerDebugInfoView = GUI::PostMultiplayerDebugInfoView::Build(root, {5.0f, -440.0f});
 }
 
 void PostMultiplayerLeaderboard::RegisterTemplates(TopBarBuilder topBar) {

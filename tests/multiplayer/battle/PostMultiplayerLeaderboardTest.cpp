@@ -94,6 +94,21 @@ TEST_F(RankingView, DebugPanelOnlyWhenTheSettingsAskForIt) {
   EXPECT_EQ(view->DebugInfoView()->PerfectText()->GetText(), "Perfect: 75%");
 }
 
+// The spawner hands the same rows to a second Show: each is widened from its own width once.
+TEST_F(RankingView, RowsShownAgainKeepTheirWidths) {
+  const auto widths = [this] {
+    std::vector<float> result;
+    for (const auto& row : view->Items()) {
+      result.push_back(row->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x);
+    }
+    return result;
+  };
+  view->Show(Stats({{"Local", 1.0f}, {"Rival", 2.0f}, {"Bot7", 3.0f}}));
+  const std::vector<float> first = widths();
+  view->Show(Stats({{"Local", 1.0f}, {"Rival", 2.0f}, {"Bot7", 3.0f}}));
+  EXPECT_EQ(widths(), first);
+}
+
 TEST_F(RankingView, NextButtonFadeDelay) {
   struct Case {
     int rows;
