@@ -125,10 +125,10 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   previews->SetSpawner(cards);
   parts.previews = previews;
 
-  // Start on the master, the ready toggle on everybody else.
+  // Start on the master, the ready toggle on everybody else; right of the chat panel's bar.
   parts.startButton =
-      MenuLayout::CaptionButton(*root, "StartButton", {-180.0f, -430.0f}, {420.0f, 120.0f}, "MULTIPLAYER_START_BUTTON");
-  parts.readyToggle = MultiplayerLayout::CaptionToggle(*root, "ReadyToggle", {-180.0f, -430.0f}, {420.0f, 120.0f},
+      MenuLayout::CaptionButton(*root, "StartButton", {-90.0f, -430.0f}, {380.0f, 120.0f}, "MULTIPLAYER_START_BUTTON");
+  parts.readyToggle = MultiplayerLayout::CaptionToggle(*root, "ReadyToggle", {-90.0f, -430.0f}, {380.0f, 120.0f},
                                                        "MULTIPLAYER_READY_TOGGLE", nullptr);
 
   // Voice: the controls show once the voice room is joined.
