@@ -18,6 +18,7 @@
 #include "foundation/tables/MarkerEffectTable.h"
 #include "foundation/tables/MarkerSpritesTable.h"
 #include "foundation/tables/ModeUnlockTable.h"
+#include "foundation/tables/MultiplayerLevelsTable.h"
 #include "foundation/tables/MusicTable.h"
 #include "foundation/tables/QTETypeTable.h"
 #include "foundation/tables/RatingTable.h"
@@ -99,6 +100,7 @@ const std::map<std::string, Factory, std::less<>>& Factories() {
       {"TipMessagesTable", Make<TipMessagesTable>()},
       {"TutorialTable", Make<TutorialTable>()},
       {"WardrobeTable", Make<WardrobeTable>()},
+      {"MultiplayerLevelsTable", Make<MultiplayerLevelsTable>()},
   };
   return factories;
 }

@@ -11,6 +11,8 @@ public:
   static void Register();
   static void RegisterTemplates();
   static void RegisterScenes();
+  // The room screens' rewards, leaderboard and friends buttons.
+  static void RegisterDialogOpeners();
 };
 
 } // namespace Marivel::Game

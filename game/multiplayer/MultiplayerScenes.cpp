@@ -97,13 +97,17 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   MultiplayerLayout::Picture(*parts.friendsListButton->gameObject(), "Icon", {0.0f, 0.0f}, {64.0f, 64.0f},
                              "Multiplayer/Friends");
 
-  // The member slots, side by side on the stage.
-  engine::RectTransform* stage = PopupLayout::Rect(*root, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
+  // The member slots, side by side on the stage: their floors on the lobby's canvas, the dancers
+  // in frames on a screen overlay of their own that draws nothing else (dancers are drawn in
+  // front of the interface from a frame in screen space).
+  engine::RectTransform* floors = PopupLayout::Rect(*root, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
+  engine::GameObject* stageRoot = MenuLayout::ScreenOverlay("MultiplayerLobbyStage");
+  engine::RectTransform* stage = PopupLayout::Rect(*stageRoot, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
+  parts.stage = stageRoot;
   for (int i = 0; i < LOBBY_SLOTS; ++i) {
     const float x = (static_cast<float>(i) - (LOBBY_SLOTS - 1) / 2.0f) * 370.0f;
-    engine::Image* floor = MultiplayerLayout::Picture(*stage->gameObject(), "SlotFloor" + std::to_string(i),
-                                                      {x, -250.0f}, {340.0f, 90.0f}, "Multiplayer/SlotFloor");
-    (void)floor;
+    MultiplayerLayout::Picture(*floors->gameObject(), "SlotFloor" + std::to_string(i), {x, -250.0f},
+                               {340.0f, 90.0f}, "Multiplayer/SlotFloor");
     engine::RectTransform* frame =
         PopupLayout::Rect(*stage->gameObject(), "Slot" + std::to_string(i), {x, 0.0f}, {340.0f, 600.0f});
     parts.slots.push_back(Dancers::CharactersPairView::Build(*frame));
@@ -121,10 +125,10 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   previews->SetSpawner(cards);
   parts.previews = previews;
 
-  // Start on the master, the ready toggle on everybody else.
+  // Start on the master, the ready toggle on everybody else; right of the chat panel's bar.
   parts.startButton =
-      MenuLayout::CaptionButton(*root, "StartButton", {-180.0f, -430.0f}, {420.0f, 120.0f}, "MULTIPLAYER_START_BUTTON");
-  parts.readyToggle = MultiplayerLayout::CaptionToggle(*root, "ReadyToggle", {-180.0f, -430.0f}, {420.0f, 120.0f},
+      MenuLayout::CaptionButton(*root, "StartButton", {-90.0f, -430.0f}, {380.0f, 120.0f}, "MULTIPLAYER_START_BUTTON");
+  parts.readyToggle = MultiplayerLayout::CaptionToggle(*root, "ReadyToggle", {-90.0f, -430.0f}, {380.0f, 120.0f},
                                                        "MULTIPLAYER_READY_TOGGLE", nullptr);
 
   // Voice: the controls show once the voice room is joined.

@@ -25,6 +25,17 @@ engine::Canvas* MenuLayout::Canvas(engine::GameObject& root, int sortingOrder) {
   return canvas;
 }
 
+engine::GameObject* MenuLayout::ScreenOverlay(const std::string& name) {
+  engine::GameObject* root = engine::GameObject::Create(name);
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
+  root->AddComponent<engine::Canvas>();
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(engine::Screen::ReferenceResolution);
+  scaler->SetMatchWidthOrHeight(1.0f);
+  return root;
+}
+
 engine::RectTransform* MenuLayout::Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                                         engine::Vector2 position, engine::Vector2 size) {
   auto* rect = engine::GameObject::Create(name, &parent)->AddComponent<engine::RectTransform>();

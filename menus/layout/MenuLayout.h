@@ -34,6 +34,9 @@ public:
 
   // A root canvas scaled from the reference resolution.
   static engine::Canvas* Canvas(engine::GameObject& root, int sortingOrder);
+  // A root of its own with a screen-space overlay canvas at the reference resolution, for frames
+  // that dancers are drawn in: they are drawn in front of the interface, from screen space.
+  static engine::GameObject* ScreenOverlay(const std::string& name);
   // A rectangle anchored at `anchor` (0..1 of the parent), placed `position` from there.
   static engine::RectTransform* Rect(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                                      engine::Vector2 position, engine::Vector2 size);

@@ -45,9 +45,9 @@ void ModeStatsView::Show(const std::shared_ptr<PlayerAccount>& value) {
   set(bText, std::to_string(ProfileStatistics::LevelsRated(*account, RatingLetters::B)));
   set(cText, std::to_string(ProfileStatistics::LevelsRated(*account, RatingLetters::C)));
   const MultiplayerStats& stats = account->MultiplayerStats;
-  set(mpDancesText, std::to_string(stats.MatchesPlayed));
-  set(mpWinsText, std::to_string(stats.MatchesWon));
-  set(mpWinRate, ProfileStatistics::WinRate(stats.MatchesPlayed, stats.MatchesWon));
+  set(mpDancesText, std::to_string(stats.MultiplayerPlayed));
+  set(mpWinsText, std::to_string(stats.MultiplayerWon));
+  set(mpWinRate, ProfileStatistics::WinRate(stats.MultiplayerPlayed, stats.MultiplayerWon));
 }
 
 } // namespace Marivel::MainMenu

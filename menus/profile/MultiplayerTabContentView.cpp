@@ -27,13 +27,13 @@ void MultiplayerTabContentView::Show(const std::any& value) {
   }
   const MultiplayerStats& stats = account->MultiplayerStats;
   if (engine::Text* label = dancesText.Get()) {
-    label->SetText(std::to_string(stats.MatchesPlayed));
+    label->SetText(std::to_string(stats.MultiplayerPlayed));
   }
   if (engine::Text* label = winsText.Get()) {
-    label->SetText(std::to_string(stats.MatchesWon));
+    label->SetText(std::to_string(stats.MultiplayerWon));
   }
   if (engine::Text* label = winRate.Get()) {
-    label->SetText(ProfileStatistics::WinRate(stats.MatchesPlayed, stats.MatchesWon));
+    label->SetText(ProfileStatistics::WinRate(stats.MultiplayerPlayed, stats.MultiplayerWon));
   }
 }
 

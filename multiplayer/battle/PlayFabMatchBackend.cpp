@@ -36,9 +36,8 @@ void PlayFabMatchBackend::FinishMatch(int ownerLevel, int place, int amountOfPla
 void PlayFabMatchBackend::RefreshMultiplayerStats(std::function<void(std::uint64_t)> onDone) {
   PlayFabUserManager::RefreshMultiplayerStats([onDone] {
     const auto account = PlayFabUserManager::Account();
-    const int played = account != nullptr ? account->MultiplayerStats.MatchesPlayed : 0;
     if (onDone) {
-      onDone(played > 0 ? static_cast<std::uint64_t>(played) : 0u);
+      onDone(account != nullptr ? account->MultiplayerStats.MultiplayerPlayed : 0u);
     }
   });
 }

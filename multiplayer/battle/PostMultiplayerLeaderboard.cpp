@@ -1,5 +1,6 @@
 #include "multiplayer/battle/PostMultiplayerLeaderboard.h"
 
+#include "battle/model/BattlePlayerAdapter.h"
 #include "battle/model/MasterAccount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
@@ -66,8 +67,7 @@ void PostMultiplayerLeaderboard::BuildTemplate(engine::GameObject& root, const T
   view->nextButton = next;
   view->nextButtonCanvasGroup = next->gameObject()->AddComponent<engine::CanvasGroup>();
 
-  view->debugText = PopupLayout::Label(root, "DebugInfo", {0.0f, -440.0f}, {700.0f, 90.0f}, 22.0f);
-  view->debugText->gameObject()->SetActive(false);
+  view->postMultiplayerDebugInfoView = GUI::PostMultiplayerDebugInfoView::Build(root, {5.0f, -440.0f});
 }
 
 void PostMultiplayerLeaderboard::RegisterTemplates(TopBarBuilder topBar) {
@@ -157,9 +157,9 @@ void PostMultiplayerLeaderboard::Show(const std::shared_ptr<BattleStats>& battle
 }
 
 void PostMultiplayerLeaderboard::ShowDebugInfo(const BattleStats& battleStats) {
-  engine::Text* text = debugText.Get();
+  GUI::PostMultiplayerDebugInfoView* panel = postMultiplayerDebugInfoView.Get();
   const auto app = Common::Container::ContainerManager::Find<Application::ApplicationManager>();
-  if (text == nullptr || app == nullptr || !app->GetApplicationSettings().ShowDebugInfo) {
+  if (panel == nullptr || app == nullptr || !app->GetApplicationSettings().ShowDebugInfo) {
     return;
   }
   std::shared_ptr<BattleStatsInfo> local;
@@ -171,11 +171,12 @@ void PostMultiplayerLeaderboard::ShowDebugInfo(const BattleStats& battleStats) {
   if (local == nullptr) {
     return;
   }
-  const auto percent = [](float ratio) { return std::to_string(static_cast<int>(ratio * 100.0f)) + "%"; };
-  text->SetText("Song: " + battleStats.StageStageMusicInfo.Name + "  Miss: " + percent(local->MissesRatio()) +
-                "  Good: " + percent(local->GoodRatio()) + "  Great: " + percent(local->GreatRatio()) +
-                "  Perfect: " + percent(local->PerfectRatio()));
-  text->gameObject()->SetActive(true);
+  const auto adapter = std::dynamic_pointer_cast<const BattlePlayerAdapter>(local->PlayerAccount);
+  const auto player = adapter != nullptr ? adapter->Player() : nullptr;
+  const int level = player != nullptr && player->ExperienceModel != nullptr ? player->ExperienceModel->Level : 0;
+  panel->Show(GUI::PostMultiplayerDebugInfoData(level,
+                                                battleStats.StageStageMusicInfo.Name, local->MissesRatio(),
+                                                local->GoodRatio(), local->GreatRatio(), local->PerfectRatio()));
 }
 
 void PostMultiplayerLeaderboard::OnShowDetailsValueChanged(bool value) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/common/Event.h"
 #include "foundation/ui/ViewSpawner.h"
+#include "hud/result/PostMultiplayerDebugInfoView.h"
 #include "multiplayer/battle/PostMultiplayerLeaderboardItem.h"
 
 #include <functional>
@@ -55,6 +56,7 @@ public:
   engine::Toggle* ShowDetailsToggle() const { return showDetailsToggle.Get(); }
   engine::CanvasGroup* NextButtonGroup() const { return nextButtonCanvasGroup.Get(); }
   engine::Text* TitleText() const { return titleText.Get(); }
+  GUI::PostMultiplayerDebugInfoView* DebugInfoView() const { return postMultiplayerDebugInfoView.Get(); }
 
 protected:
   void Start() override;
@@ -65,7 +67,7 @@ private:
 
   engine::Ref<GUI::TopBarView> topBarView;
   engine::Ref<engine::Text> titleText;
-  engine::Ref<engine::Text> debugText;
+  engine::Ref<GUI::PostMultiplayerDebugInfoView> postMultiplayerDebugInfoView;
   engine::Ref<engine::Toggle> showDetailsToggle;
   engine::Ref<engine::GameObject> detailsCheckmark;
   engine::Ref<engine::Button> nextButton;

@@ -105,8 +105,12 @@ void PostMultiplayerLeaderboardItem::PlayAppearAnimation(float startPositionX, f
   }
   tw::Tweens::Kill(rect);
   tw::Tweens::Kill(this);
+  // Widened from the row's own width, so a row shown again is not widened twice.
   const engine::Vector2 size = rect->SizeDelta();
-  rect->SetSizeDelta({size.x + std::abs(targetPositionOffset), size.y});
+  if (!baseWidth.has_value()) {
+    baseWidth = size.x;
+  }
+  rect->SetSizeDelta({*baseWidth + std::abs(targetPositionOffset), size.y});
   const engine::Vector2 rest = rect->AnchoredPosition();
   rect->SetAnchoredPosition({startPositionX, 0.0f});
   const float total = stat != nullptr ? std::trunc(stat->TotalScore()) : 0.0f;
@@ -125,6 +129,12 @@ void PostMultiplayerLeaderboardItem::PlayAppearAnimation(float startPositionX, f
                                            }
                                          },
                                          total, textAnimationTime));
+  // The accuracy block counts up together with the score.
+  if (GUI::AccuracyResultsView* accuracy = accuracyResultsView.Get()) {
+    for (const auto& count : accuracy->AnimateValues(textAnimationTime)) {
+      sequence->Join(count);
+    }
+  }
 }
 
 void PostMultiplayerLeaderboardItem::ShowAccuracyInfo(bool value) {

@@ -9,6 +9,7 @@
 #include "hud/result/AccuracyResultsView.h"
 
 #include <memory>
+#include <optional>
 
 namespace Marivel::Multiplayer {
 
@@ -39,6 +40,7 @@ protected:
 
 private:
   std::shared_ptr<BattleStatsInfo> stat;
+  std::optional<float> baseWidth;
   engine::Ref<engine::Image> avatarImage;
   engine::Ref<engine::Text> nameText;
   engine::Ref<engine::Text> levelText;

@@ -68,6 +68,7 @@ void MultiplayerLobby::SetParts(const Parts& value) {
   readyToggle = value.readyToggle;
   previews = value.previews;
   voice = value.voice;
+  stage = value.stage;
 }
 
 NetworkingLobby& MultiplayerLobby::Lobby() const { return lobby != nullptr ? *lobby : *NetworkingLobby::Instance(); }
@@ -203,7 +204,7 @@ void MultiplayerLobby::Awake() {
   if (realtimeRoom.has_value()) {
     if (const std::string* bots =
             realtimeRoom->CustomProperties.Get<std::string>(Key(NetworkParameters::MultiplayerBots))) {
-      OnRoomBots(*bots);
+      RoomPropertiesBots(*bots);
     }
   }
   for (const auto& member : allPlayers) {
@@ -309,8 +310,10 @@ void MultiplayerLobby::ShowNewPlayer(const std::shared_ptr<BasePlayer>& member, 
       platform::rx::MainThreadScheduler::Schedule(LOADING_FALLBACK_SECONDS, [hideLoadingView] { hideLoadingView(); });
 }
 
+bool MultiplayerLobby::IsRoomFilled() const { return static_cast<int>(allPlayers.size()) >= MaxPlayersInRoom(); }
+
 void MultiplayerLobby::CheckIfHasEnoughPlayers() {
-  if (!isBotsAllowed || !IsMaster() || static_cast<int>(allPlayers.size()) >= MaxPlayersInRoom()) {
+  if (!isBotsAllowed || !IsMaster() || IsRoomFilled()) {
     return;
   }
   const float wait = Lobby().GetRandomBotWaitTime();
@@ -326,7 +329,7 @@ void MultiplayerLobby::CheckIfHasEnoughPlayers() {
 }
 
 void MultiplayerLobby::OnBotWaitTimeExpired() {
-  if (static_cast<int>(allPlayers.size()) < MaxPlayersInRoom()) {
+  if (!IsRoomFilled()) {
     const MultiplayerSettings* settings = Lobby().MultiplayerSettings();
     const auto difficulty = settings != nullptr ? settings->BotDifficultyLevel : BotDifficultyLevel::Player;
     if (auto bot = MultiplayerBotFactory::CreateMultiplayerBot(difficulty)) {
@@ -368,7 +371,7 @@ void MultiplayerLobby::RefreshPreviews() {
   }
 }
 
-void MultiplayerLobby::OnRoomBots(const std::string& json) {
+void MultiplayerLobby::RoomPropertiesBots(const std::string& json) {
   if (IsMaster() || json.empty()) {
     return;
   }
@@ -385,35 +388,51 @@ void MultiplayerLobby::OnRoomBots(const std::string& json) {
   RefreshPreviews();
 }
 
+void MultiplayerLobby::RoomPropertiesOpenModeSelection() { OpenModeSelection(); }
+
+void MultiplayerLobby::RoomPropertiesQTEType(QTEType mode) {
+  engine::Debug::Log("Selected mode: " + Common::EnumName(mode));
+  if (ModeSelectionPopup* picker = modeSelectionPopup.Get()) {
+    picker->SelectMode(mode);
+  }
+}
+
+void MultiplayerLobby::RoomPropertiesOpenSongSelection(QTEType mode) { OpenSongSelection(mode); }
+
+void MultiplayerLobby::RoomPropertiesStageId(int stageId) {
+  engine::Debug::Log("Selected song: " + std::to_string(stageId));
+  if (SongSelectionPopup* picker = songSelectionPopup.Get()) {
+    picker->SelectSong(stageId);
+  }
+}
+
+void MultiplayerLobby::RoomPropertiesCloseDialogs() {
+  engine::Debug::Log("Close all dialogs and open the door!");
+  if (IsMaster()) {
+    Lobby().RealtimeClient().SetRoomIsOpen(true);
+  }
+  CloseDialogs();
+}
+
+// The changed keys are handled in a fixed order, each only when present.
 void MultiplayerLobby::OnRoomPropertiesChanged(const Hashtable& changed) {
   if (const std::string* bots = changed.Get<std::string>(Key(NetworkParameters::MultiplayerBots))) {
-    OnRoomBots(*bots);
+    RoomPropertiesBots(*bots);
   }
   if (changed.Contains(Key(NetworkParameters::OpenModeSelection))) {
-    OpenModeSelection();
+    RoomPropertiesOpenModeSelection();
   }
   if (const std::int32_t* type = changed.Get<std::int32_t>(Key(NetworkParameters::DanceType))) {
-    const auto mode = static_cast<QTEType>(*type);
-    engine::Debug::Log("Selected mode: " + Common::EnumName(mode));
-    if (ModeSelectionPopup* picker = modeSelectionPopup.Get()) {
-      picker->SelectMode(mode);
-    }
+    RoomPropertiesQTEType(static_cast<QTEType>(*type));
   }
   if (const std::int32_t* type = changed.Get<std::int32_t>(Key(NetworkParameters::OpenSongSelection))) {
-    OpenSongSelection(static_cast<QTEType>(*type));
+    RoomPropertiesOpenSongSelection(static_cast<QTEType>(*type));
   }
   if (const std::int32_t* stage = changed.Get<std::int32_t>(Key(NetworkParameters::StageId))) {
-    engine::Debug::Log("Selected song: " + std::to_string(*stage));
-    if (SongSelectionPopup* picker = songSelectionPopup.Get()) {
-      picker->SelectSong(*stage);
-    }
+    RoomPropertiesStageId(*stage);
   }
   if (changed.Contains(Key(NetworkParameters::CloseDialogs))) {
-    engine::Debug::Log("Close all dialogs and open the door!");
-    if (IsMaster()) {
-      Lobby().RealtimeClient().SetRoomIsOpen(true);
-    }
-    CloseDialogs();
+    RoomPropertiesCloseDialogs();
   }
 }
 
@@ -534,7 +553,7 @@ void MultiplayerLobby::OnMasterClientStartedDance(const RemoteMatchData& match) 
         }
         engine::Debug::Log("MultiplayerLobby: the match of level " + std::to_string(match.StageId()) +
                            " starts; loading " + Common::EnumName(ApplicationScenes::GameInstaller));
-        Application::Services::ScenesLoader::LoadScene(ApplicationScenes::GameInstaller, 0, true, false);
+        Leave(ApplicationScenes::GameInstaller);
       },
       [](const platform::playfab::PlayFabError& error) {
         // The backend layer may replay the call; the lobby stays in its phase meanwhile.
@@ -544,7 +563,30 @@ void MultiplayerLobby::OnMasterClientStartedDance(const RemoteMatchData& match) 
 
 void MultiplayerLobby::OnBackButtonClicked() {
   Lobby().LeaveRoom();
-  Application::Services::ScenesLoader::LoadScene(ApplicationScenes::MultiplayerRoomSelection, 0, true, false);
+  Leave(ApplicationScenes::MultiplayerRoomSelection);
+}
+
+void MultiplayerLobby::Leave(ApplicationScenes scene) {
+  // The dancers would stand in front of the loading curtain.
+  leaving = true;
+  LateUpdate();
+  Application::Services::ScenesLoader::LoadScene(scene, 0, true, false);
+}
+
+bool MultiplayerLobby::IsStageShown() const {
+  const engine::GameObject* own = stage.Get();
+  return own != nullptr && own->ActiveSelf();
+}
+
+void MultiplayerLobby::LateUpdate() {
+  engine::GameObject* own = stage.Get();
+  if (own == nullptr) {
+    return;
+  }
+  const bool shown = !leaving && (dialogManager.Get() == nullptr || dialogManager->CountOpenDialogs() == 0);
+  if (own->ActiveSelf() != shown) {
+    own->SetActive(shown);
+  }
 }
 
 void MultiplayerLobby::OnRemotePlayerJoined(const std::shared_ptr<BasePlayer>& player) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/application/ApplicationScenes.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/tables/QTEType.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
@@ -52,6 +53,9 @@ public:
     engine::Button* friendsListButton = nullptr;
     engine::Toggle* readyToggle = nullptr;
     std::vector<Dancers::CharactersPairView*> slots;
+    // The screen overlay the slots' dancers stand on, drawn in front of the interface: put away
+    // while a dialog is open and once the lobby is left.
+    engine::GameObject* stage = nullptr;
     Multiplayer::MultiplayerPlayerPreviewManager* previews = nullptr;
     Multiplayer::VoiceChatConnector* voice = nullptr;
   };
@@ -65,6 +69,8 @@ public:
   std::vector<std::shared_ptr<MultiplayerBot>> AllBots() const;
   std::vector<std::shared_ptr<BasePlayer>> PlayersOnly() const;
   bool IsBotsAllowed() const { return isBotsAllowed; }
+  // The roster has reached the room size of the settings (bots count).
+  bool IsRoomFilled() const;
   ModeSelectionPopup* ModePicker() const { return modeSelectionPopup.Get(); }
   SongSelectionPopup* SongPicker() const { return songSelectionPopup.Get(); }
   const std::vector<Dancers::CharactersPairView*>& Slots() const { return charactersPairViews; }
@@ -74,8 +80,11 @@ public:
   void OnBackButtonClicked();
   void OnBotWaitTimeExpired();
 
+  bool IsStageShown() const;
+
 protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
 private:
@@ -90,7 +99,13 @@ private:
   void RefreshPreviews();
   void WritePlayersAmount();
   void OnRoomPropertiesChanged(const platform::photon::realtime::Hashtable& changed);
-  void OnRoomBots(const std::string& json);
+  // One handler per room property the master writes, in the order they are handled.
+  void RoomPropertiesBots(const std::string& json);
+  void RoomPropertiesOpenModeSelection();
+  void RoomPropertiesQTEType(QTEType mode);
+  void RoomPropertiesOpenSongSelection(QTEType mode);
+  void RoomPropertiesStageId(int stageId);
+  void RoomPropertiesCloseDialogs();
   void OpenModeSelection();
   void OpenSongSelection(QTEType mode);
   void CloseDialogs();
@@ -103,8 +118,12 @@ private:
   void OnCharacterClicked(Dancers::CharactersPairView& slot, Sexes sex);
   std::vector<std::shared_ptr<BasePlayer>> OthersThanLocal() const;
 
+  void Leave(Application::ApplicationScenes scene);
+
   Parts parts;
   NetworkingLobby* lobby = nullptr;
+  engine::Ref<engine::GameObject> stage;
+  bool leaving = false;
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Button> backButton;
   engine::Ref<engine::Button> rewardsButton;

@@ -64,12 +64,8 @@ void MultiplayerRoomSelectionScreen::Awake() {
   };
   wire(backButton.Get(), &MultiplayerRoomSelectionScreen::OnBackButtonClick);
   wire(selectCharactersButton.Get(), &MultiplayerRoomSelectionScreen::OnSelectCharactersButtonClick);
-  if (engine::Button* button = rewardsButton.Get()) {
-    button->OnClick().AddListener([] { Multiplayer::MultiplayerDialogs::OpenRewards(); });
-  }
-  if (engine::Button* button = leaderboardButton.Get()) {
-    button->OnClick().AddListener([] { Multiplayer::MultiplayerDialogs::OpenLeaderboard(); });
-  }
+  wire(rewardsButton.Get(), &MultiplayerRoomSelectionScreen::OnRewardsButtonClicked);
+  wire(leaderboardButton.Get(), &MultiplayerRoomSelectionScreen::OnLeaderboardButtonClicked);
   if (windowRef.Get() != nullptr) {
     parts.characterSelectionWindow->Hide();
   }
@@ -362,7 +358,7 @@ void MultiplayerRoomSelectionScreen::OnSelectCharactersButtonClick() {
   }
   MainMenu::ICharacterSelectionWindow* window = parts.characterSelectionWindow;
   windowConnections.DisconnectAll();
-  windowConnections.Add(window->OnBackButtonClickedEvent().Connect([this] { RemoveWindowSubscriptions(); }));
+  windowConnections.Add(window->OnBackButtonClickedEvent().Connect([this] { OnCharacterSelectionWindowHidden(); }));
   windowConnections.Add(window->OnStartButtonClickedEvent().Connect(
       [this](const std::vector<std::string>& ids, const MainMenu::ICharacterSelectionWindow::Buffs& buffs,
              const std::string&, const std::shared_ptr<Character>&) { OnCharactersSelected(ids, buffs); }));
@@ -374,7 +370,7 @@ void MultiplayerRoomSelectionScreen::OnSelectCharactersButtonClick() {
 
 void MultiplayerRoomSelectionScreen::OnCharactersSelected(const std::vector<std::string>& ids,
                                                           const MainMenu::ICharacterSelectionWindow::Buffs& buffs) {
-  RemoveWindowSubscriptions();
+  windowConnections.DisconnectAll();
   if (windowRef.Get() != nullptr) {
     parts.characterSelectionWindow->Hide();
   }
@@ -385,7 +381,13 @@ void MultiplayerRoomSelectionScreen::OnCharactersSelected(const std::vector<std:
   }
 }
 
-void MultiplayerRoomSelectionScreen::RemoveWindowSubscriptions() { windowConnections.DisconnectAll(); }
+void MultiplayerRoomSelectionScreen::OnCharacterSelectionWindowHidden() { windowConnections.DisconnectAll(); }
+
+void MultiplayerRoomSelectionScreen::OnRewardsButtonClicked() { Multiplayer::MultiplayerDialogs::OpenRewards(); }
+
+void MultiplayerRoomSelectionScreen::OnLeaderboardButtonClicked() {
+  Multiplayer::MultiplayerDialogs::OpenLeaderboard();
+}
 
 void MultiplayerRoomSelectionScreen::OnBackButtonClick() {
   NetworkingLobby::Instance()->LeaveLobby();

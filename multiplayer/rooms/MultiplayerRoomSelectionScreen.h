@@ -59,6 +59,10 @@ public:
   void ChosenJoin();
   void CheckEnergyAndCreateRoom(bool isPublic, const std::string& roomName);
   void OnSelectCharactersButtonClick();
+  void OnRewardsButtonClicked();
+  void OnLeaderboardButtonClicked();
+  // The team window went back without a choice: its two subscriptions end.
+  void OnCharacterSelectionWindowHidden();
 
 protected:
   void Awake() override;
@@ -80,7 +84,6 @@ private:
   void RefreshCharacterPairView();
   void OnCharactersSelected(const std::vector<std::string>& ids,
                             const MainMenu::ICharacterSelectionWindow::Buffs& buffs);
-  void RemoveWindowSubscriptions();
   void OnBackButtonClick();
   int TeamPower() const;
 

@@ -7,6 +7,7 @@
 #include "backend/leaderboards/PlayFabLeaderboardManager.h"
 #include "backend/user/PlayFabUserManager.h"
 #include "battle/model/BattlePlayerAdapter.h"
+#include "foundation/application/ApplicationManager.h"
 #include "battle/stats/BattleStats.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticResets.h"
@@ -128,6 +129,29 @@ protected:
     ranking->ShowDetailsToggle()->SetIsOn(false);
     Wait(4);
     Capture("ranking-compact");
+    // With the settings' debug info on, the local player's numbers stand under the rows.
+    const auto app = ContainerManager::Find<Marivel::Application::ApplicationManager>();
+    ASSERT_NE(app, nullptr);
+    app->GetApplicationSettings().ShowDebugInfo = true;
+    auto debugStats = std::make_shared<Marivel::BattleStats>(
+        Marivel::Data::StageMusicInfo{},
+        std::vector<std::shared_ptr<const Marivel::IBattlePlayer>>{
+            std::make_shared<Marivel::BattlePlayerAdapter>(app->PlayerAccountAs<Marivel::PlayerAccount>()),
+            Dancer("Kasimir", 18)});
+    debugStats->StageStageMusicInfo.Name = "Block Party";
+    for (std::size_t i = 0; i < debugStats->Stats.size(); ++i) {
+      auto& stat = *debugStats->Stats[i];
+      stat.SetTotalScore(scores[i]);
+      stat.PerfectCount = perfects[i];
+      stat.GreatCount = 12;
+      stat.GoodCount = 6;
+      stat.MissesCount = 2;
+    }
+    ranking->Show(debugStats);
+    Wait(90);
+    EXPECT_TRUE(ranking->DebugInfoView()->gameObject()->ActiveInHierarchy());
+    Capture("ranking-debug");
+    app->GetApplicationSettings().ShowDebugInfo = false;
     ranking->NextButton()->OnClick().Invoke();
     Wait(4);
 

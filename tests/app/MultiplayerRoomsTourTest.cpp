@@ -19,6 +19,7 @@
 #include "foundation/popups/WarningPopupView.h"
 #include "multiplayer/lobby/NetworkingLobby.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "dancers/views/PlayerAvatarCharacter.h"
 #include "multiplayer/room/ModeSelectionPopup.h"
 #include "multiplayer/room/MultiplayerLobby.h"
 #include "multiplayer/room/SongSelectionPopup.h"
@@ -26,6 +27,7 @@
 #include "multiplayer/rooms/MultiplayerRoomSelectionScreen.h"
 #include "multiplayer/rooms/RoomCreationPopup.h"
 #include "progression/account/PlayerAccount.h"
+#include "tests/app/support/FirstTeam.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
 
@@ -142,6 +144,7 @@ protected:
     // One family, so the song list has several songs to spin through.
     quick.Rooms.front().AvailableQTETypes = std::vector<Marivel::QTEType>{Marivel::QTEType::Bubble};
     lobby->SetMultiplayerSettings(quick);
+    Marivel::Testing::PickFirstTeam(*App()->PlayerAccountAs<Marivel::PlayerAccount>());
 
     Marivel::MultiplayerRoomSelectionScreen* screen = OpenRoomSelection();
     ASSERT_NE(screen, nullptr) << "the room list is built once the lobby is joined";
@@ -171,6 +174,21 @@ protected:
     Wait(60);
     EXPECT_EQ(static_cast<int>(room->AllPlayers().size()), roomSize) << "no bot beyond the room's size";
     EXPECT_EQ(room->AllBots().size(), static_cast<std::size_t>(roomSize - 1));
+    // Every member's pair of dancers stands built in its slot.
+    const auto allDancersBuilt = [room] {
+      for (const auto* slot : room->Slots()) {
+        for (Marivel::Sexes sex : {Marivel::Sexes::Female, Marivel::Sexes::Male}) {
+          const auto* avatar = slot->Avatar(sex);
+          if (slot->Player() == nullptr || avatar == nullptr || !avatar->IsInitialized()) {
+            return false;
+          }
+        }
+      }
+      return true;
+    };
+    EXPECT_TRUE(RunUntil(allDancersBuilt, 300)) << "the lobby's dancers are built";
+    EXPECT_TRUE(room->IsStageShown());
+    Wait(20);
     Capture("lobby");
 
     Click(engine::HeadlessDriver::Find("MultiplayerLobbyCanvas/StartButton")->GetComponent<engine::Button>());
@@ -181,6 +199,7 @@ protected:
         },
         300))
         << "the drawn mode shows on the picker";
+    EXPECT_FALSE(room->IsStageShown()) << "the dancers do not stand in front of the picker";
     Capture("mode");
     ASSERT_TRUE(RunUntil([room] { return room->SongPicker() != nullptr; }, 300));
     Wait(20);

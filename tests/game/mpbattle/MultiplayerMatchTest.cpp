@@ -87,11 +87,11 @@ protected:
     engine::GameObject* view = w.world.ui->gameEnd->FindChild("PostMultiplayerLeaderboard");
     return view != nullptr ? view->GetComponent<PostMultiplayerLeaderboard>() : nullptr;
   }
-  int MatchesPlayed() {
+  std::uint64_t MultiplayerPlayed() {
     bool done = false;
     PlayFabUserManager::RefreshMultiplayerStats([&] { done = true; });
     EXPECT_TRUE(Run([&] { return done; }, 2.0f));
-    return w.account->MultiplayerStats.MatchesPlayed;
+    return w.account->MultiplayerStats.MultiplayerPlayed;
   }
 
   backendtest::PlayerBackendSession session;
@@ -140,7 +140,7 @@ TEST_F(OnlineMatch, TwoClients) {
 
   // The match was counted once, and the timeout armed at the song's end changed nothing.
   Run([] { return false; }, MultiplayerBattleManager::END_MATCH_TIMEOUT + 1.0f);
-  EXPECT_EQ(MatchesPlayed(), 1);
+  EXPECT_EQ(MultiplayerPlayed(), 1u);
   EXPECT_EQ(w.world.ui->scoreScreen.shows, 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(OnlineMatch, LeaverHoldsNobody) {
   ASSERT_TRUE(Run([&] { return Ranking() != nullptr; }, 2.0f));
   // B is still ranked with its last score.
   EXPECT_EQ(Ranking()->Items().size(), 2u);
-  EXPECT_EQ(MatchesPlayed(), 1);
+  EXPECT_EQ(MultiplayerPlayed(), 1u);
 }
 
 TEST_F(OnlineMatch, FactoryMakesMatch) {

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ TEST_F(ProfileTabsTest, TheWinRateIsAWholePercentOfThePlayedMatches) {
   auto* page =
       Page<MultiplayerTabContentView>(MultiplayerTabContentView::TEMPLATE, &MultiplayerTabContentView::BuildTemplate);
   struct Case {
-    int played, won;
+    std::uint64_t played, won;
     const char* rate;
   };
   for (const Case& c : {Case{3, 1, "33%"}, Case{0, 0, "0%"}, Case{3, 2, "66%"}, Case{4, 4, "100%"}}) {

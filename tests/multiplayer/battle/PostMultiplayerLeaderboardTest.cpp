@@ -3,8 +3,11 @@
 #include "battle/model/BattlePlayerAdapter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TemplateRegistry.h"
+#include "foundation/application/ApplicationManager.h"
+#include "foundation/container/ContainerManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "tests/multiplayer/battle/MatchFakes.h"
+#include "tests/progression/AccountTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,9 @@ protected:
 };
 
 TEST_F(RankingView, RowsBestFirst) {
-  view->Show(Stats({{"Local", 200.0f}, {"Rival", 900.0f}, {"Bot7", 200.0f}}));
+  auto stats = Stats({{"Local", 200.0f}, {"Rival", 900.0f}, {"Bot7", 200.0f}});
+  stats->Stats[1]->PerfectCount = 12;
+  view->Show(stats);
   const auto& rows = view->Items();
   ASSERT_EQ(rows.size(), 3u);
   const char* names[] = {"Rival", "Local", "Bot7"};
@@ -56,10 +61,52 @@ TEST_F(RankingView, RowsBestFirst) {
   // The first place is the widest row; the score counts up to the whole total.
   EXPECT_GT(rows[0]->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x,
             rows[2]->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x);
+  // The accuracy block waits for the score's count-up and counts with it.
+  const engine::Text* perfect = rows[0]->AccuracyBlock()->gameObject()->FindChild("Count0")->GetComponent<engine::Text>();
+  EXPECT_EQ(perfect->GetText(), "");
   for (int i = 0; i < 40; ++i) {
     engine::Engine::Tick(0.05f);
   }
   EXPECT_EQ(rows[0]->ScoreText()->GetText(), "900");
+  EXPECT_EQ(perfect->GetText(), "12");
+}
+
+TEST_F(RankingView, DebugPanelOnlyWhenTheSettingsAskForIt) {
+  auto local = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
+  local->SetPlayerId("Local");
+  for (const bool asked : {false, true}) {
+    Application::ApplicationSettings settings;
+    settings.ShowDebugInfo = asked;
+    Common::Container::ContainerManager::AddOrReplace<Application::ApplicationManager>(
+        std::make_shared<Application::ApplicationManager>(local, settings, nullptr));
+    auto stats = Stats({{"Rival", 50.0f}, {"Local", 100.0f}});
+    stats->StageStageMusicInfo.Name = "Block Party";
+    stats->Stats[1]->MissesCount = 1;
+    stats->Stats[1]->GoodCount = 1;
+    stats->Stats[1]->PerfectCount = 6;
+    view->Show(stats);
+    EXPECT_EQ(view->DebugInfoView()->gameObject()->ActiveSelf(), asked);
+  }
+  EXPECT_EQ(view->DebugInfoView()->LevelText()->GetText(), "Level: 7");
+  EXPECT_EQ(view->DebugInfoView()->SongText()->GetText(), "Song: Block Party");
+  EXPECT_EQ(view->DebugInfoView()->MissText()->GetText(), "Miss: 12.5%");
+  EXPECT_EQ(view->DebugInfoView()->GreatText()->GetText(), "Great: 0%");
+  EXPECT_EQ(view->DebugInfoView()->PerfectText()->GetText(), "Perfect: 75%");
+}
+
+// The spawner hands the same rows to a second Show: each is widened from its own width once.
+TEST_F(RankingView, RowsShownAgainKeepTheirWidths) {
+  const auto widths = [this] {
+    std::vector<float> result;
+    for (const auto& row : view->Items()) {
+      result.push_back(row->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x);
+    }
+    return result;
+  };
+  view->Show(Stats({{"Local", 1.0f}, {"Rival", 2.0f}, {"Bot7", 3.0f}}));
+  const std::vector<float> first = widths();
+  view->Show(Stats({{"Local", 1.0f}, {"Rival", 2.0f}, {"Bot7", 3.0f}}));
+  EXPECT_EQ(widths(), first);
 }
 
 TEST_F(RankingView, NextButtonFadeDelay) {

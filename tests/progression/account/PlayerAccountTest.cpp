@@ -120,6 +120,15 @@ TEST_F(PlayerAccountTest, SaveRecordsUseTheirShortKeysAndRoundTrip) {
             R"({"IId":"staff-a","Id":"200","EM":{"L":3,"E":40,"R":2}})");
 }
 
+// The backend counts matches in 64 bits; a count past the 32-bit range reads whole.
+TEST_F(PlayerAccountTest, MultiplayerCountersReadTheirShortKeysInSixtyFourBits) {
+  engine::LogCapture log;
+  account->SetMultiplayerStats(JsonSerializer::Deserialize<MultiplayerStats>(R"({"MP":5000000000,"MW":7})"));
+  EXPECT_EQ(account->MultiplayerStats.MultiplayerPlayed, 5000000000u);
+  EXPECT_EQ(account->MultiplayerStats.MultiplayerWon, 7u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MultiplayerStats: MultiplayerPlayed: 5000000000, MultiplayerWon: 7"));
+}
+
 TEST_F(PlayerAccountTest, SavedStaffUpdatesExperienceBeforeLevel) {
   account->SetPersonnelFromSave({std::make_shared<PersonnelSaveData>("200", "staff-a", 1, 0)});
   std::vector<std::string> order;
