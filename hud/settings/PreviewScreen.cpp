@@ -2,6 +2,7 @@
 
 #include "engine/random/Random.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/battle/ISlotRowView.h"
 #include "hud/feedback/EventFeedbackView.h"
@@ -41,6 +42,17 @@ EventFeedbackView* FeedbackOf(BaseEventView* view) {
   return nullptr;
 }
 
+// A sample is never shown through its marker's own fade-in: the preview draws its pictures opaque
+// (all but its touch areas and the ability badge, which the samples do not carry).
+void Reveal(BaseEventView& sample) {
+  for (engine::Graphic* graphic : sample.gameObject()->GetComponentsInChildren<engine::Graphic>()) {
+    const std::string& name = graphic->gameObject()->GetName();
+    if (name.find("Interactable") == std::string::npos && name.find("AbilityIcon") == std::string::npos) {
+      graphic->SetColor(graphic->GetColor().WithAlpha(1.0f));
+    }
+  }
+}
+
 // Whether the loop's clock passed `at` between two frames, also across the loop's end.
 bool Passed(float from, float to, float at) {
   if (from < 0.0f) {
@@ -61,6 +73,9 @@ void PreviewScreen::SetParts(const Parts& parts) {
 }
 
 void PreviewScreen::Awake() {
+  waterfallAnimator = PreviewAnimations::Waterfall().controller;
+  reflectAnimator = PreviewAnimations::Reflect().controller;
+  bubbleAnimator = PreviewAnimations::Bubble().controller;
   animator = gameObject()->GetComponent<engine::Animator>();
   if (!animator) {
     animator = gameObject()->AddComponent<engine::Animator>();
@@ -71,7 +86,7 @@ void PreviewScreen::Awake() {
 }
 
 void PreviewScreen::Start() {
-  Use(PreviewAnimations::Waterfall());
+  Use(waterfallAnimator);
   for (BaseEventView* sample : {tapLineGraphicComponent.Get(), swipeLineGraphicComponent.Get(),
                                 holdLineGraphicComponent.Get(), tapReflectGraphicComponent.Get(),
                                 tapBubbleGraphicComponent.Get()}) {
@@ -102,10 +117,12 @@ BaseEventView* PreviewScreen::SampleOf(Sample sample) const {
   return nullptr;
 }
 
-void PreviewScreen::Use(const PreviewAnimations::Animation& animation) {
-  shown = animation.family;
+void PreviewScreen::Use(const std::shared_ptr<engine::AnimatorController>& controller) {
+  if (const PreviewAnimations::Animation* animation = PreviewAnimations::Of(controller)) {
+    shown = animation->family;
+  }
   if (engine::Animator* player = animator.Get()) {
-    player->SetRuntimeAnimatorController(animation.controller);
+    player->SetRuntimeAnimatorController(controller);
   }
   lastTime = -1.0f;
 }
@@ -157,17 +174,17 @@ void PreviewScreen::OnModeChanged(QTEType type) {
   case QTEType::Bubble:
     InitSample(tapBubbleGraphicComponent.Get());
     ReplaceSlotRow(type);
-    Use(PreviewAnimations::Bubble());
+    Use(bubbleAnimator);
     break;
   case QTEType::Reflect:
     InitSample(tapReflectGraphicComponent.Get());
     ReplaceSlotRow(type);
-    Use(PreviewAnimations::Reflect());
+    Use(reflectAnimator);
     break;
   case QTEType::Waterfall:
     InitSample(tapLineGraphicComponent.Get());
     ReplaceSlotRow(type);
-    Use(PreviewAnimations::Waterfall());
+    Use(waterfallAnimator);
     break;
   default: break;
   }
@@ -218,12 +235,13 @@ engine::Vector3 PreviewScreen::StartOf(const PreviewAnimations::Track& track) co
 
 engine::Vector3 PreviewScreen::TargetOf(const PreviewAnimations::Track& track) const {
   if (qteSlotsRow != nullptr) {
-    engine::Vector3 target = qteSlotsRow->GetTargetSlotPosition(track.slot);
     if (shown == QTEType::Reflect) {
-      // The Reflect slot spans the field: the sample lands below where it started.
+      // The one Reflect slot spans the field: the sample lands on it below where it started.
+      engine::Vector3 target = qteSlotsRow->GetTargetSlotPosition(0);
       target.x = qteSlotsRow->GetStartingSlotPosition(track.slot).x;
+      return target;
     }
-    return target;
+    return qteSlotsRow->GetTargetSlotPosition(track.slot);
   }
   const engine::GameObject* holder = slotHolder.Get();
   return holder != nullptr ? holder->transform()->Position() : gameObject()->transform()->Position();
@@ -238,6 +256,9 @@ void PreviewScreen::Animate(const PreviewAnimations::Animation& animation, float
     const bool visible = time >= track.appear && time < track.gone;
     if (sample->gameObject()->ActiveSelf() != visible) {
       sample->gameObject()->SetActive(visible);
+      if (visible) {
+        Reveal(*sample);
+      }
     }
     if (visible) {
       const float travel = track.hit > track.appear ? (time - track.appear) / (track.hit - track.appear) : 1.0f;

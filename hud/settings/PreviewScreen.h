@@ -52,7 +52,7 @@ protected:
   void OnDestroy() override;
 
 private:
-  void Use(const PreviewAnimations::Animation& animation);
+  void Use(const std::shared_ptr<engine::AnimatorController>& controller);
   void InitSample(QTEMarkers::BaseEventView* sample);
   void ReplaceSlotRow(QTEType type);
   void ShowEffectOf(PreviewAnimations::Sample sample);
@@ -66,6 +66,10 @@ private:
   engine::Ref<QTEMarkers::BaseEventView> holdLineGraphicComponent;
   engine::Ref<QTEMarkers::BaseEventView> tapReflectGraphicComponent;
   engine::Ref<QTEMarkers::BaseEventView> tapBubbleGraphicComponent;
+  // The three looping animations, and the animator that plays the one in use.
+  std::shared_ptr<engine::AnimatorController> waterfallAnimator;
+  std::shared_ptr<engine::AnimatorController> reflectAnimator;
+  std::shared_ptr<engine::AnimatorController> bubbleAnimator;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::GameObject> qteSlotsView;
   ISlotRowView* qteSlotsRow = nullptr;

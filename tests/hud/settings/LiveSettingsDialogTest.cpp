@@ -13,6 +13,7 @@
 #include "hud/markers/MarkerTemplates.h"
 #include "hud/markers/SlotMarkerGraphicComponent.h"
 #include "hud/settings/MarkerSpritesChanger.h"
+#include "hud/slots/ReflectQTESlotsView.h"
 #include "hud/settings/PreviewScreen.h"
 #include "hud/settings/SoundEffectChanger.h"
 
@@ -149,6 +150,19 @@ TEST_F(LiveSettingsDialogTest, ThePreviewLandsEachSampleWithItsEffectAndReInitia
     EXPECT_TRUE(played[sample]) << static_cast<int>(sample);
   }
   EXPECT_FALSE(reflectShown);
+
+  // A sample lands on its slot row: the Reflect one on the row's one target slot.
+  preview.OnModeChanged(QTEType::Reflect);
+  auto* row = preview.SlotRowCopy()->GetComponentInChildren<Marivel::GUI::QTEMarkers::QTESlots::ReflectQTESlotsView>();
+  ASSERT_NE(row, nullptr);
+  Marivel::GUI::EventFeedbackView* landing = FeedbackOf(preview, Sample::TapReflect);
+  ASSERT_NE(landing, nullptr);
+  for (int frame = 0; frame < 200 && !EffectPlaying(landing); ++frame) {
+    engine::HeadlessDriver::Frames(1);
+  }
+  ASSERT_TRUE(EffectPlaying(landing));
+  EXPECT_NEAR(preview.SampleOf(Sample::TapReflect)->transform()->Position().y, row->GetTargetSlotPosition(0).y, 1.0f);
+  preview.OnModeChanged(QTEType::Waterfall);
 
   // Every report re-initialises the family's sample: its effect copies are replaced, not added to.
   engine::GameObject* effects = FeedbackOf(preview, Sample::TapLine)->gameObject();
