@@ -29,17 +29,19 @@ def draw_finger():
     return p
 
 
+# The window and the frame are drawn over large areas as sliced pictures: both are taller and
+# wider than two slice corners, so their middles are filled too.
 def draw_window():
-    p = Picture(300, 240)
-    d = rounded_rect(8, 8, 284, 224, 38)
+    p = Picture(600, 480)
+    d = rounded_rect(8, 8, 584, 464, 38)
     p.shape(d, p.linear([(0, GRAPE), (1, NIGHT)]), 0.96)
     p.tube(d, PINK, 6, glow=1.0)
     return p
 
 
 def draw_demo_frame():
-    p = Picture(240, 180)
-    d = rounded_rect(6, 6, 228, 168, 24)
+    p = Picture(480, 360)
+    d = rounded_rect(6, 6, 468, 348, 24)
     p.shape(d, NIGHT, 0.9)
     p.tube(d, CYAN, 4, glow=0.8)
     return p

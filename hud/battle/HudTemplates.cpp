@@ -1,5 +1,8 @@
 #include "hud/battle/HudTemplates.h"
 #include "hud/slots/SlotTemplates.h"
+#include "hud/slots/TutorialLineQTESlotsView.h"
+#include "hud/slots/TutorialReflectQTESlotsView.h"
+#include "hud/slots/TutorialSlotsViewTemplate.h"
 #include "hud/tutorial/QTETaskView.h"
 #include "hud/tutorial/QTETutorialPointer.h"
 #include "hud/tutorial/TutorialHudTemplate.h"
@@ -446,7 +449,7 @@ void BuildBattleUI(GameObject& root) {
 
   // The event tutorial's layer: its demonstration markers and the camera that draws them.
   GameObject* tutorial = CanvasLayer(root, "EventTutorialLayer", 40);
-  const auto tutorialRows = QTEMarkers::QTESlots::SlotTemplates::BuildRows(*tutorial);
+  const auto tutorialRows = QTEMarkers::QTESlots::TutorialSlotsViewTemplate::BuildRows(*tutorial);
   parts.tutorialLineQTESlotsView = tutorialRows.line;
   parts.tutorialReflectQTESlotsView = tutorialRows.reflect;
   parts.eventTutorialEventViewsContainer = PopupLayout::Stretched(*tutorial, "EventViews");

@@ -7,6 +7,10 @@
 #include "foundation/localization/LocalizedText.h"
 #include "foundation/popups/PopupLayout.h"
 #include "foundation/widgets/Switcher.h"
+#include "hud/markers/BaseEventView.h"
+#include "hud/markers/MarkerTemplates.h"
+#include "hud/markers/reflect/ReflectTemplates.h"
+#include "hud/markers/waterfall/WaterfallTemplates.h"
 #include "hud/settings/MarkerSpritesChanger.h"
 #include "hud/settings/PreviewScreen.h"
 #include "hud/settings/SlotsDesignChanger.h"
@@ -142,17 +146,17 @@ void LiveSettingsDialog::BuildTemplate(GameObject& root) {
   stage->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
   PreviewScreen::Parts previewParts;
   previewParts.slotHolder = PopupLayout::Stretched(*stage->gameObject(), "SlotHolder")->gameObject();
-  const auto sample = [&](const char* name, float x) {
-    auto* image = PopupLayout::Rect(*stage->gameObject(), name, {x, 120.0f}, {260.0f, 260.0f})
-                      ->gameObject()
-                      ->AddComponent<engine::Image>();
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
+  // The sample markers, over the slot row; the preview animations move and show them.
+  GameObject* samples = PopupLayout::Stretched(*stage->gameObject(), "Samples")->gameObject();
+  // They wake with the dialog; the preview's start switches them off until their animation shows them.
+  const auto sample = [&](const char* markerTemplate) {
+    return engine::TemplateRegistry::Instantiate<QTEMarkers::BaseEventView>(markerTemplate, samples);
   };
-  previewParts.tapSample = sample("TapSample", -420.0f);
-  previewParts.holdSample = sample("HoldSample", 0.0f);
-  previewParts.otherSample = sample("OtherSample", 420.0f);
+  previewParts.tapLineGraphicComponent = sample(QTEMarkers::Line::WaterfallTemplates::TAP);
+  previewParts.swipeLineGraphicComponent = sample(QTEMarkers::Line::WaterfallTemplates::SWIPE);
+  previewParts.holdLineGraphicComponent = sample(QTEMarkers::Line::WaterfallTemplates::HOLD);
+  previewParts.tapReflectGraphicComponent = sample(QTEMarkers::Reflect::ReflectTemplates::TAP);
+  previewParts.tapBubbleGraphicComponent = sample(MarkerTemplates::BUBBLE_TAP);
   auto* preview = panel.AddComponent<PreviewScreen>();
   preview->SetParts(previewParts);
   dialog->preview = preview;

@@ -1,10 +1,8 @@
 #include "hud/slots/QTESlotsView.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "hud/markers/MarkerCanvas.h"
-#include "hud/markers/MarkerTweens.h"
+#include "hud/slots/SlotRowParts.h"
 
 namespace Marivel::GUI::QTEMarkers::QTESlots {
 
@@ -19,14 +17,7 @@ void QTESlotsView::Awake() {
   highlights.clear();
   pulsatingHighlights.clear();
   InitTargetSlots();
-  pulsatingHighlightsCanvasGroups.clear();
-  for (const auto& image : pulsatingHighlights) {
-    if (image) {
-      if (auto* group = image->gameObject()->GetComponent<engine::CanvasGroup>()) {
-        pulsatingHighlightsCanvasGroups.emplace_back(group);
-      }
-    }
-  }
+  pulsatingHighlightsCanvasGroups = SlotRowParts::CanvasGroupsOf(pulsatingHighlights);
 }
 
 void QTESlotsView::OnDestroy() {
@@ -35,68 +26,25 @@ void QTESlotsView::OnDestroy() {
 }
 
 engine::Transform* QTESlotsView::At(const std::vector<engine::Ref<engine::Transform>>& slots, int index) {
-  if (index < 0 || index >= static_cast<int>(slots.size())) {
-    return nullptr;
-  }
-  return slots[static_cast<std::size_t>(index)].Get();
+  return SlotRowParts::At(slots, index);
 }
 
-engine::Vector3 QTESlotsView::GetStartingSlotPosition(int index) {
-  engine::Transform* slot = At(startingSlots, index);
-  return slot != nullptr ? slot->Position() : engine::Vector3::Zero();
-}
+engine::Vector3 QTESlotsView::GetStartingSlotPosition(int index) { return SlotRowParts::PositionAt(startingSlots, index); }
 
-engine::Vector3 QTESlotsView::GetTargetSlotPosition(int index) {
-  engine::Transform* slot = At(targetSlots, index);
-  return slot != nullptr ? slot->Position() : engine::Vector3::Zero();
-}
+engine::Vector3 QTESlotsView::GetTargetSlotPosition(int index) { return SlotRowParts::PositionAt(targetSlots, index); }
 
 engine::Transform* QTESlotsView::GetTargetSlot(int index) { return At(targetSlots, index); }
 
 engine::Transform* QTESlotsView::GetStartSlot(int index) { return At(startingSlots, index); }
 
-float QTESlotsView::GetSlotHeight() const {
-  const auto* rect =
-      targetSlots.empty() ? nullptr : dynamic_cast<const engine::RectTransform*>(targetSlots.front().Get());
-  if (rect == nullptr || !(rect->Height() > 0.0f)) {
-    engine::Debug::LogWarning("Slot row " + gameObject()->GetName() + " has no target slot to measure; using " +
-                              std::to_string(static_cast<int>(DEFAULT_SLOT_HEIGHT)));
-    return DEFAULT_SLOT_HEIGHT;
-  }
-  return rect->Height();
-}
+float QTESlotsView::GetSlotHeight() const { return SlotRowParts::SlotHeight(targetSlots, gameObject()->GetName()); }
 
-void QTESlotsView::SetColor(engine::Color color) {
-  for (const auto* list : {&highlights, &pulsatingHighlights}) {
-    for (const auto& image : *list) {
-      if (image) {
-        image->SetColor(color);
-      }
-    }
-  }
-}
+void QTESlotsView::SetColor(engine::Color color) { SlotRowParts::Colour(highlights, pulsatingHighlights, color); }
 
 void QTESlotsView::StartPulsating(float rate) {
-  StopPulsating();
-  if (!(rate > 0.0f)) {
-    return;
-  }
-  for (const auto& group : pulsatingHighlightsCanvasGroups) {
-    if (group) {
-      auto pulse = MarkerTweens::Fade(group.Get(), 1.0f, rate);
-      pulse->SetLoops(-1, platform::tween::LoopType::Yoyo);
-      pulses.push_back(pulse);
-    }
-  }
+  SlotRowParts::StartPulsating(pulsatingHighlightsCanvasGroups, rate, pulses);
 }
 
-void QTESlotsView::StopPulsating() {
-  for (const auto& pulse : pulses) {
-    if (pulse != nullptr) {
-      pulse->Kill();
-    }
-  }
-  pulses.clear();
-}
+void QTESlotsView::StopPulsating() { SlotRowParts::StopPulsating(pulses); }
 
 } // namespace Marivel::GUI::QTEMarkers::QTESlots

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/ui/BaseViewer.h"
 #include "hud/battle/ISlotRowView.h"
+#include "hud/slots/SlotRowParts.h"
 #include "platform/tween/Tween.h"
 
 #include <vector>
@@ -22,8 +23,7 @@ namespace Marivel::GUI::QTEMarkers::QTESlots {
 // past the end) answers the zero vector or none.
 class QTESlotsView : public Common::GUI::BaseViewer, public GUI::ISlotRowView {
 public:
-  // The height answered while a row has no target slot, so markers never measure in zero.
-  static constexpr float DEFAULT_SLOT_HEIGHT = 120.0f;
+  static constexpr float DEFAULT_SLOT_HEIGHT = SlotRowParts::DEFAULT_SLOT_HEIGHT;
 
   void SetStartingSlots(std::vector<engine::Transform*> slots);
 

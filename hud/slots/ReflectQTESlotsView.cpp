@@ -6,6 +6,7 @@
 #include "foundation/application/LiveSettings.h"
 #include "hud/slots/Highlightable.h"
 #include "hud/slots/SideParticlesHolder.h"
+#include "hud/slots/SlotRowParts.h"
 
 namespace Marivel::GUI::QTEMarkers::QTESlots {
 
@@ -13,22 +14,10 @@ void ReflectQTESlotsView::SetEdges(engine::Transform* left, engine::Transform* r
   edges = {engine::Ref<engine::Transform>(left), engine::Ref<engine::Transform>(right)};
 }
 
-float ReflectQTESlotsView::GetEdgePosition(int direction) const {
-  if (direction != -1 && direction != 1) {
-    engine::Debug::LogWarning("Reflect slot row: no field edge for direction " + std::to_string(direction));
-    return 0.0f;
-  }
-  const std::size_t index = static_cast<std::size_t>((direction + 1) / 2);
-  return index < edges.size() && edges[index] ? edges[index]->Position().x : 0.0f;
-}
+float ReflectQTESlotsView::GetEdgePosition(int direction) const { return SlotRowParts::EdgeX(edges, direction); }
 
 void ReflectQTESlotsView::SetColor(engine::Color color) {
-  for (const auto& effect : effects) {
-    if (effect) {
-      const float alpha = effect->Main().startColor.a;
-      effect->Main().startColor = engine::Color(color.r, color.g, color.b, alpha);
-    }
-  }
+  SlotRowParts::ColourEffects(effects, color);
   QTESlotsView::SetColor(color);
 }
 

@@ -23,16 +23,13 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr Vector2 SLOT{130.0f, 130.0f};
-constexpr Vector2 LINK{110.0f, 26.0f};
-constexpr Vector2 EDGE{60.0f, 130.0f};
-constexpr float MIDDLE_LINK = 160.0f;
-constexpr float REFLECT_SLOT_HEIGHT = 110.0f;
-// Starting slots: Waterfall above and left of the row, well clear of its touchable band (the swing
-// leaves them up and to the right and comes down onto the target, and an untouched marker goes on
-// round below the screen), Reflect along the top of its field.
-constexpr Vector2 LINE_STARTS[] = {{-420.0f, 60.0f}, {-300.0f, 130.0f}, {-160.0f, 170.0f}, {-40.0f, 110.0f}};
-constexpr float REFLECT_STARTS_X[] = {-225.0f, -75.0f, 75.0f, 225.0f};
+constexpr Vector2 SLOT = SlotTemplates::SLOT_SIZE;
+constexpr Vector2 LINK = SlotTemplates::LINK_SIZE;
+constexpr Vector2 EDGE = SlotTemplates::EDGE_SIZE;
+constexpr float MIDDLE_LINK = SlotTemplates::MIDDLE_LINK_WIDTH;
+constexpr float REFLECT_SLOT_HEIGHT = SlotTemplates::REFLECT_SLOT_HEIGHT;
+const auto& LINE_STARTS = SlotTemplates::LINE_STARTS;
+const auto& REFLECT_STARTS_X = SlotTemplates::REFLECT_STARTS_X;
 
 RectTransform* Rect(GameObject& parent, const std::string& name, Vector2 size, Vector2 position = {}) {
   auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
@@ -166,7 +163,7 @@ SlotTemplates::Rows SlotTemplates::BuildRows(GameObject& canvas) {
         Rect(*reflect, "StartingSlot" + std::to_string(i), {0.0f, 0.0f}, {REFLECT_STARTS_X[i], up}));
   }
   auto edge = [&](const char* name, float side) {
-    engine::Image* bar = Picture(*reflect, name, {24.0f, up + 220.0f}, "Slots/Reflect/FieldEdge");
+    engine::Image* bar = Picture(*reflect, name, {24.0f, up + 220.0f}, REFLECT_FIELD_EDGE);
     bar->GetRectTransform()->SetAnchoredPosition({side * REFLECT_FIELD_HALF_WIDTH, up * 0.5f});
     bar->SetColor(engine::Color::White().WithAlpha(0.5f));
     return bar->transform();

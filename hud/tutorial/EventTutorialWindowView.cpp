@@ -202,6 +202,7 @@ void EventTutorialWindowView::MoveDemonstrationIn() {
     return;
   }
   demonstrationLayer = layer;
+  layer->SetActive(true);
   borrowed.clear();
   if (auto* hud = dynamic_cast<BattleUIManager*>(ui)) {
     hud->SetDemonstrating(true);
@@ -229,6 +230,11 @@ void EventTutorialWindowView::MoveDemonstrationBack() {
     }
   }
   borrowed.clear();
+  // Between windows nothing of the demonstration (the fingers, the tutorial slot row) shows over
+  // the battle.
+  if (layer != nullptr) {
+    layer->SetActive(false);
+  }
   demonstrationLayer = nullptr;
 }
 

@@ -37,7 +37,7 @@ struct Icon {
 
 // The icon of each marker kind a family has, as its markers draw it.
 constexpr Icon Icons[] = {
-    {QTEType::Bubble, EventTypes::Tap, "Markers/Bubble/Classic/icon"},
+    {QTEType::Bubble, EventTypes::Tap, "Markers/Bubble/Classic/tap"},
     {QTEType::Bubble, EventTypes::Hold, "Markers/Bubble/Classic/hold"},
     {QTEType::Bubble, EventTypes::Double, "Markers/Bubble/Classic/doubleTap"},
     {QTEType::Bubble, EventTypes::Swipe, "Markers/Bubble/Classic/swipeFrame"},

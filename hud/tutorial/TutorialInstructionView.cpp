@@ -8,15 +8,16 @@ void TutorialInstructionView::SetIcon(QTEType qteType, EventTypes eventType, eng
   icons[{qteType, eventType}] = icon;
 }
 
-void TutorialInstructionView::Show(QTEType qteType, EventTypes eventType, const std::string& text) {
+void TutorialInstructionView::Show(const InstructionModel& model) {
+  target = model;
   gameObject()->SetActive(true);
   if (engine::Text* label = instructionHintText.Get()) {
     // A message that is no key shows as it stands.
-    label->SetText(Localization::LocalizationManager::GetLocalizedString(text));
+    label->SetText(Localization::LocalizationManager::GetLocalizedString(model.InstructionMessage));
   }
   for (auto& [kind, icon] : icons) {
     if (engine::GameObject* object = icon.Get()) {
-      object->SetActive(kind.first == qteType && kind.second == eventType);
+      object->SetActive(kind.first == model.QTEType && kind.second == model.EventType);
     }
   }
 }

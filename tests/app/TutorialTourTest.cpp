@@ -1,6 +1,7 @@
 // The tutorials on SDL's offscreen driver, in English and in Russian: the step overlay docked at
 // each corner, edge and the centre (with its blocker and pointer where the step has them), the
-// event tutorial's window of each marker family in the middle of its demonstration, and the marker
+// event tutorial's window of each marker family in the middle of its demonstration, the hint line
+// and task counter of each family once the window is closed, and the marker
 // appearance dialog with its preview. Each picture
 // goes to <build>/tour/<language>/tutorial-<screen>.png; the tour fails for every picture drawn
 // without its art and every label that does not fit its rectangle.
@@ -180,7 +181,10 @@ protected:
       Frames(static_cast<int>(press / Step));
       Capture("event-" + Common::EnumName(family.type));
       window->OnOkButtonClicked();
-      Frames(2);
+      // Back in the battle: the hint line with the marker kind's icon and the task counter stay up
+      // while the kind is danced.
+      Frames(45);
+      Capture("hint-" + Common::EnumName(family.type));
       BattleManager::Unpause();
       BattleDeinstaller::Run();
       Frames(2);
@@ -193,12 +197,13 @@ protected:
     ASSERT_NE(dialogs, nullptr);
     auto* dialog = dialogs->OpenLiveSettingsDialog<GUI::LiveSettingsDialog>();
     ASSERT_NE(dialog, nullptr);
-    Frames(20);
+    // Just after the first sample has landed with its tap effect, the next one on its way.
+    Frames(27);
     Capture("appearance");
     engine::GameObject* reflect = engine::HeadlessDriver::Find("EffectSwitcher1");
     ASSERT_NE(reflect, nullptr);
     reflect->GetComponent<GUI::Switcher>()->Next();
-    Frames(20);
+    Frames(32);
     Capture("appearance-reflect");
     dialog->Close();
     Frames(2);

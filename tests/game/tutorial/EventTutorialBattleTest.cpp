@@ -163,6 +163,13 @@ protected:
       if (auto* hud = game.battle != nullptr ? game.battle->BattleUI() : nullptr) {
         auto* mix = dynamic_cast<GUI::TutorialMixMessageView*>(hud->TutorialMixMessageView());
         mixShown = mixShown || (mix != nullptr && mix->IsShown());
+        // Once a window has closed, nothing of its demonstration is left over the battle.
+        const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
+        engine::Transform* views = hud->EventTutorialEventViewsContainer();
+        if (!confirmed.empty() && dialogs != nullptr && dialogs->GetDialog<GUI::EventTutorialWindowView>() == nullptr &&
+            views != nullptr && views->gameObject()->ActiveInHierarchy()) {
+          demonstrationLeftOver = true;
+        }
       }
     }
     return done();
@@ -176,6 +183,7 @@ protected:
   std::set<EventTypes> demonstrated;
   std::vector<EventTypes> confirmed;
   bool mixShown = false;
+  bool demonstrationLeftOver = false;
 };
 
 TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTheChosenLevel) {
@@ -196,6 +204,7 @@ TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTh
   }
   EXPECT_EQ(confirmed, taught);
   EXPECT_TRUE(mixShown);
+  EXPECT_FALSE(demonstrationLeftOver);
   ASSERT_EQ(game.backend->calls.size(), 1u);
   EXPECT_EQ(game.backend->calls.front().levelId, game.app->SelectedStageId);
 

@@ -8,12 +8,18 @@
 #include "foundation/events/EventHolder.h"
 #include "foundation/widgets/Switcher.h"
 #include "hud/settings/LiveSettingsEvents.h"
+#include "hud/feedback/EventFeedbackView.h"
+#include "hud/markers/BaseEventView.h"
+#include "hud/markers/MarkerTemplates.h"
+#include "hud/markers/SlotMarkerGraphicComponent.h"
 #include "hud/settings/MarkerSpritesChanger.h"
+#include "hud/slots/ReflectQTESlotsView.h"
 #include "hud/settings/PreviewScreen.h"
 #include "hud/settings/SoundEffectChanger.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -36,6 +42,8 @@ protected:
     listener = Common::EventsSystem::Callback<QTEType>([this](const QTEType& type) { changes.push_back(type); });
     Common::EventsSystem::EventHolder<LiveSettingsEvents>::Dispatcher().AddListener(LiveSettingsEvents::ModeChanged,
                                                                                     listener);
+    // The preview's sample markers and slot rows, as the game registers them at start-up.
+    Marivel::MarkerTemplates::RegisterMarkerTemplates();
     engine::GameObject* root = engine::GameObject::Create("LiveSettingsDialog");
     LiveSettingsDialog::BuildTemplate(*root);
     dialog = root->GetComponent<LiveSettingsDialog>();
@@ -101,6 +109,72 @@ TEST_F(LiveSettingsDialogTest, TabsStoreTheirSetsAndDefaultsGoBackToTheFirst) {
   Live().SetAudioIndex(dialog->Sounds()->SettableIds().back());
   EXPECT_TRUE(engine::HeadlessDriver::Click("SoundsDefault"));
   EXPECT_EQ(Live().AudioIndex(), 0);
+}
+
+using Sample = Marivel::GUI::PreviewAnimations::Sample;
+
+Marivel::GUI::EventFeedbackView* FeedbackOf(Marivel::GUI::PreviewScreen& preview, Sample sample) {
+  auto* view = preview.SampleOf(sample);
+  auto* graphic =
+      view != nullptr ? view->gameObject()->GetComponent<Marivel::GUI::QTEMarkers::SlotMarkerGraphicComponent>() : nullptr;
+  return graphic != nullptr ? graphic->GetEventFeedbackView() : nullptr;
+}
+
+bool EffectPlaying(Marivel::GUI::EventFeedbackView* feedback) {
+  for (const auto& effect : feedback->Effects()) {
+    if (effect.value && effect.value->ActiveInHierarchy()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(LiveSettingsDialogTest, ThePreviewLandsEachSampleWithItsEffectAndReInitialisingAddsNoEffects) {
+  Marivel::GUI::PreviewScreen& preview = *dialog->Preview();
+  preview.OnModeChanged(QTEType::Waterfall);
+  const Sample waterfall[] = {Sample::TapLine, Sample::HoldLine, Sample::SwipeLine};
+  std::map<Sample, bool> shown;
+  std::map<Sample, bool> played;
+  bool reflectShown = false;
+  for (int frame = 0; frame < 200; ++frame) {
+    engine::HeadlessDriver::Frames(1);
+    for (const Sample sample : waterfall) {
+      ASSERT_NE(FeedbackOf(preview, sample), nullptr);
+      shown[sample] = shown[sample] || preview.SampleOf(sample)->gameObject()->ActiveSelf();
+      played[sample] = played[sample] || EffectPlaying(FeedbackOf(preview, sample));
+    }
+    reflectShown = reflectShown || preview.SampleOf(Sample::TapReflect)->gameObject()->ActiveSelf();
+  }
+  for (const Sample sample : waterfall) {
+    EXPECT_TRUE(shown[sample]) << static_cast<int>(sample);
+    EXPECT_TRUE(played[sample]) << static_cast<int>(sample);
+  }
+  EXPECT_FALSE(reflectShown);
+
+  // A sample lands on its slot row: the Reflect one on the row's one target slot.
+  preview.OnModeChanged(QTEType::Reflect);
+  auto* row = preview.SlotRowCopy()->GetComponentInChildren<Marivel::GUI::QTEMarkers::QTESlots::ReflectQTESlotsView>();
+  ASSERT_NE(row, nullptr);
+  Marivel::GUI::EventFeedbackView* landing = FeedbackOf(preview, Sample::TapReflect);
+  ASSERT_NE(landing, nullptr);
+  for (int frame = 0; frame < 200 && !EffectPlaying(landing); ++frame) {
+    engine::HeadlessDriver::Frames(1);
+  }
+  ASSERT_TRUE(EffectPlaying(landing));
+  EXPECT_NEAR(preview.SampleOf(Sample::TapReflect)->transform()->Position().y, row->GetTargetSlotPosition(0).y, 1.0f);
+  preview.OnModeChanged(QTEType::Waterfall);
+
+  // Every report re-initialises the family's sample: its effect copies are replaced, not added to.
+  engine::GameObject* effects = FeedbackOf(preview, Sample::TapLine)->gameObject();
+  engine::HeadlessDriver::Frames(2);
+  const int copies = effects->ChildCount();
+  ASSERT_GT(FeedbackOf(preview, Sample::TapLine)->Effects().size(), 0u);
+  for (int i = 0; i < 5; ++i) {
+    preview.OnModeChanged(QTEType::Waterfall);
+  }
+  engine::HeadlessDriver::Frames(2);
+  EXPECT_EQ(effects->ChildCount(), copies);
+  EXPECT_EQ(preview.SlotRowCopies(), 1);
 }
 
 } // namespace
