@@ -130,6 +130,9 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
   missingArt.clear();
   engine::Canvas::RefreshAll();
   Collect();
+  if (backLayer) {
+    backLayer();
+  }
   // Canvases on a sorting layer below 0 are the stage's backdrop: the world layer (the dancers)
   // stands in front of them and behind everything else.
   for (const Entry* entry : order) {
@@ -152,6 +155,12 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
     if (std::find(missingArt.begin(), missingArt.end(), key) == missingArt.end()) {
       missingArt.push_back(key);
     }
+  }
+}
+
+void UiPainter::NoteMissingArt(const std::string& key) {
+  if (std::find(missingArt.begin(), missingArt.end(), key) == missingArt.end()) {
+    missingArt.push_back(key);
   }
 }
 
