@@ -251,6 +251,7 @@ void SdlFrontend::DrawFrame() {
   // Dancers shown inside UI panels stand in front of them.
   avatars->DrawFramed(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
   text->EndFrame();
+  sprites->EndFrame();
 }
 
 void SdlFrontend::Render() {

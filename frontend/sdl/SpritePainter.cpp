@@ -59,8 +59,8 @@ void SpritePainter::Draw(float screenWidth, float screenHeight,
     }
     const SDL_FRect box{left, top, right - left, bottom - top};
     const engine::Color color = sprite->GetColor();
-    SDL_Texture* texture = sprites.Find(sprite->Sprite());
-    if (texture == nullptr) {
+    SDL_Texture* picture = sprites.Find(sprite->Sprite());
+    if (picture == nullptr) {
       if (!sprite->Sprite().empty()) {
         missing(sprite->Sprite());
       }
@@ -68,6 +68,7 @@ void SpritePainter::Draw(float screenWidth, float screenHeight,
       SDL_RenderFillRectF(renderer, &box);
       continue;
     }
+    SDL_Texture* texture = sprites.AtSize(picture, box);
     const bool cover = Channel(color.r) == 255 && Channel(color.g) == 255 && Channel(color.b) == 255 &&
                        Channel(color.a) == 255 && sprites.IsOpaque(texture);
     if (cover) {

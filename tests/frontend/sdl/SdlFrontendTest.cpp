@@ -279,6 +279,38 @@ TEST_F(SdlFrontendTest, WorldPicturesLieBehindTheUiAndNamesStandAboveTheirDancer
   EXPECT_GT(bright, 10);
 }
 
+TEST_F(SdlFrontendTest, APictureKeptAtItsSizeDrawsTheSamePixels) {
+  // Stretched from its own size to the screen's, over a world picture stretched the same way.
+  GameObject* eye = GameObject::Create("MainCamera");
+  eye->SetTag(Camera::MainCameraTag);
+  eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+  auto* wall = GameObject::Create("Wall")->AddComponent<SpriteRenderer>();
+  wall->SetSprite("Backgrounds/Latino");
+  wall->SetBoundsSize({20.0f, 10.0f});
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  MakeImage("Picture", canvas, {0.1f, 0.1f}, {0.6f, 0.9f}, Color::White(), "Backgrounds/HipHop");
+  MakeImage("Tinted", canvas, {0.6f, 0.1f}, {0.95f, 0.6f}, {1.0f, 0.5f, 0.5f, 0.7f}, "Backgrounds/RockNRoll");
+  auto capture = [this] {
+    SDL_Surface* loaded = window->SaveScreenshot(shot) ? IMG_Load(shot.c_str()) : nullptr;
+    EXPECT_NE(loaded, nullptr);
+    SDL_Surface* pixels = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return pixels;
+  };
+  Frames(1);
+  SDL_Surface* first = capture();
+  // Drawn at the same size for a while, the pictures come from their kept copies.
+  Frames(6);
+  SDL_Surface* later = capture();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(later, nullptr);
+  ASSERT_EQ(first->h * first->pitch, later->h * later->pitch);
+  EXPECT_EQ(std::memcmp(first->pixels, later->pixels, static_cast<std::size_t>(first->h * first->pitch)), 0);
+  EXPECT_TRUE(window->MissingArt().empty());
+  SDL_FreeSurface(first);
+  SDL_FreeSurface(later);
+}
+
 TEST_F(SdlFrontendTest, MouseClicksReachButtonsThroughTheScaledWindow) {
   GameObject* canvas = MakeCanvas("Canvas", 0);
   GameObject* left = MakeRect("Left", canvas, {0.0f, 0.0f}, {0.5f, 1.0f});
