@@ -146,10 +146,12 @@ SDL_Texture* SpriteCache::AtSize(SDL_Texture* texture, const SDL_FRect& box) {
     entry.width = width;
     entry.height = height;
     entry.steady = 0;
+    entry.failed = false;
   }
   // A size that holds for a few frames (a picture, not a tween) is worth a copy.
-  if (entry.copy == nullptr && ++entry.steady >= 3) {
+  if (entry.copy == nullptr && !entry.failed && ++entry.steady >= 3) {
     entry.copy = MakeScaled(texture, width, height);
+    entry.failed = entry.copy == nullptr;
   }
   return entry.copy != nullptr ? entry.copy : texture;
 }

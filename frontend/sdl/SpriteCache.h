@@ -48,6 +48,8 @@ private:
     // Frames in a row the picture was asked for at this size.
     int steady = 0;
     SDL_Texture* copy = nullptr;
+    // The renderer could not make the copy at this size: the picture is drawn as it is.
+    bool failed = false;
     unsigned long long lastUsed = 0;
   };
   SDL_Texture* MakeScaled(SDL_Texture* texture, int width, int height);
