@@ -2,7 +2,7 @@
 
 #include "dancers/effects/CharacterEffectHolder.h"
 #include "dancers/views/DancerAnimators.h"
-#include "dancers/views/NamePlate.h"
+#include "engine/render/TextMesh.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Debug.h"
@@ -27,7 +27,7 @@ using platform::avatar::HumanBone;
 
 BaseCharacterView::~BaseCharacterView() { DisposeTimer(); }
 
-void BaseCharacterView::Setup(DynamicAvatar* body, engine::Transform* namePlateParent, NamePlate* namePlate,
+void BaseCharacterView::Setup(DynamicAvatar* body, engine::Transform* namePlateParent, engine::TextMesh* namePlate,
                               engine::Transform* effectsRoot) {
   avatar = body;
   playerNameTextParent = namePlateParent;
@@ -129,7 +129,7 @@ void BaseCharacterView::Init() {
   if (DynamicAvatar* body = avatar.Get()) {
     created = body->CharacterUpdated.Connect([this] { OnCharacterCreated(); });
   }
-  if (NamePlate* plate = playerNameText.Get()) {
+  if (engine::TextMesh* plate = playerNameText.Get()) {
     plate->SetText(std::string());
   }
 }
@@ -200,19 +200,19 @@ void BaseCharacterView::OnDestroy() {
 }
 
 void BaseCharacterView::SetName(const std::string& name, int level) {
-  if (NamePlate* plate = playerNameText.Get()) {
+  if (engine::TextMesh* plate = playerNameText.Get()) {
     plate->SetText(name + " [" + std::to_string(level) + "]");
   }
 }
 
 void BaseCharacterView::SetName(const std::string& name) {
-  if (NamePlate* plate = playerNameText.Get()) {
+  if (engine::TextMesh* plate = playerNameText.Get()) {
     plate->SetText(name);
   }
 }
 
 void BaseCharacterView::SetNickNameVisible(bool visible) {
-  if (NamePlate* plate = playerNameText.Get()) {
+  if (engine::TextMesh* plate = playerNameText.Get()) {
     plate->gameObject()->SetActive(visible);
   }
 }

@@ -16,6 +16,7 @@
 namespace engine {
 class AnimatorController;
 class GameObject;
+class TextMesh;
 class Transform;
 } // namespace engine
 
@@ -33,8 +34,6 @@ class CharacterEffectHolder;
 }
 
 namespace Marivel::Dancers {
-
-class NamePlate;
 
 // The animator a race plays on the menus, by race name.
 struct RaceAnimator {
@@ -58,7 +57,7 @@ public:
   ~BaseCharacterView() override;
 
   // What a view template wires in.
-  void Setup(platform::avatar::DynamicAvatar* body, engine::Transform* namePlateParent, NamePlate* namePlate,
+  void Setup(platform::avatar::DynamicAvatar* body, engine::Transform* namePlateParent, engine::TextMesh* namePlate,
              engine::Transform* effectsRoot);
   void SetRaceAnimators(std::vector<RaceAnimator> value) { raceAnimators = std::move(value); }
   void SetAdditionalRecipes(std::vector<RaceAdditionalRecipes> value) { additionalRecipes = std::move(value); }
@@ -87,7 +86,7 @@ public:
   const std::string& PlayerId() const { return playerId; }
   bool IsInitialized() const { return isCharacterCreated; }
   bool CurrentlyInitializing() const { return currentlyInitializing; }
-  NamePlate* PlayerNameText() const { return playerNameText.Get(); }
+  engine::TextMesh* PlayerNameText() const { return playerNameText.Get(); }
   const std::vector<engine::Ref<Effects::CharacterEffectHolder>>& AddedEffects() const { return effects; }
 
   engine::Signal<> CharacterInitialized;
@@ -103,7 +102,7 @@ private:
 
   engine::Vector3 nameOffset{0.0f, 0.4f, 0.0f};
   engine::Ref<engine::Transform> playerNameTextParent;
-  engine::Ref<NamePlate> playerNameText;
+  engine::Ref<engine::TextMesh> playerNameText;
   engine::Ref<engine::Transform> effectsParent;
   engine::Ref<platform::avatar::DynamicAvatar> avatar;
   std::vector<RaceAnimator> raceAnimators;

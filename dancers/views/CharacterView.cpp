@@ -1,11 +1,13 @@
 #include "dancers/views/CharacterView.h"
 
 #include "dancers/effects/CharacterEffectHolder.h"
+#include "dancers/views/RendererChecker.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/helpers/game/DanceProgressHelper.h"
 #include "platform/avatar/DynamicAvatar.h"
 
@@ -44,6 +46,14 @@ void CharacterView::OnCharacterCreated() {
   swapPivot = transform()->Position();
   lastPositionSign = RelativePositionSign();
   effectHolder = AddEffect(effect, Autoplay::No);
+  // Dancers the camera has left keep dancing, so they are in step when it comes back.
+  std::vector<engine::SkinnedMeshRenderer*> renderers;
+  gameObject()->GetComponentsInChildren(renderers, engine::IncludeInactive::Yes);
+  for (engine::SkinnedMeshRenderer* renderer : renderers) {
+    if (renderer->gameObject()->GetComponent<RendererChecker>() == nullptr) {
+      renderer->gameObject()->AddComponent<RendererChecker>();
+    }
+  }
 }
 
 engine::Vector3 CharacterView::HipsPosition() const {

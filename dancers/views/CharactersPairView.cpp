@@ -1,7 +1,7 @@
 #include "dancers/views/CharactersPairView.h"
 
 #include "dancers/views/DancerAnimators.h"
-#include "dancers/views/NamePlate.h"
+#include "engine/render/TextMesh.h"
 #include "dancers/views/PlayerAvatarCharacter.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Debug.h"
@@ -45,7 +45,7 @@ void CharactersPairView::RegisterTemplates() {
       body->AddClips(DancerAnimators::Clips(type));
     }
     engine::GameObject* plateObject = engine::GameObject::Create("NamePlate", &root);
-    auto* plate = plateObject->AddComponent<NamePlate>();
+    auto* plate = plateObject->AddComponent<engine::TextMesh>();
     engine::GameObject* effects = engine::GameObject::Create("Effects", &root);
     engine::GameObject* marker = engine::GameObject::Create("ReadyMarker", &root);
     auto* view = root.AddComponent<PlayerAvatarCharacter>();

@@ -1,5 +1,6 @@
 #include "dancers/views/DancerAnimators.h"
 
+#include "dancers/views/CharacterStateBehaviour.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/StaticResets.h"
 #include "platform/avatar/AvatarClip.h"
@@ -78,6 +79,11 @@ std::shared_ptr<engine::AnimatorController> DancerAnimators::ForDanceType(DanceT
     controller->AddState(state.state, std::make_shared<engine::AnimationClip>(engine::AnimationClip{name, length}));
   }
   controller->SetDefaultState("Idle");
+  // One behaviour serves every state of every dancer.
+  const auto behaviour = std::make_shared<CharacterStateBehaviour>();
+  for (const StateInfo& state : STATES) {
+    controller->AddStateMachineBehaviour(state.state, behaviour);
+  }
   for (const StateInfo& state : STATES) {
     engine::AnimatorStateTransition transition;
     transition.destination = state.state;

@@ -3,7 +3,7 @@
 #include "dancers/effects/CharacterEffectInitializer.h"
 #include "dancers/views/CharacterView.h"
 #include "dancers/views/DancerAnimators.h"
-#include "dancers/views/NamePlate.h"
+#include "engine/render/TextMesh.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -104,8 +104,8 @@ void DancerViewTemplate::Build(engine::GameObject& root, const std::string& view
   Dress(*body, viewKey);
 
   engine::GameObject* plateObject = engine::GameObject::Create("NamePlate", &root);
-  auto* plate = plateObject->AddComponent<NamePlate>();
-  plateObject->SetActive(false);
+  // Shown from the start: a name set on a stage dancer (the multiplayer battle's) is seen above it.
+  auto* plate = plateObject->AddComponent<engine::TextMesh>();
   engine::GameObject* effects = engine::GameObject::Create("Effects", &root);
   AddBodyEffects(root, *body, *effects);
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -64,6 +65,9 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 }
 
 void Animator::Rebind() {
+  // The states of the old controller are gone: no exits for them.
+  entered.clear();
+  ++rebinds;
   parameters.clear();
   current = nullptr;
   next = nullptr;
@@ -304,8 +308,44 @@ void Animator::EvaluateTransitions() {
   }
 }
 
+void Animator::Announce() {
+  const unsigned startedWith = rebinds;
+  const std::vector<const AnimatorState*> before = entered;
+  for (const AnimatorState* state : before) {
+    if (state == current || state == next) {
+      continue;
+    }
+    std::erase(entered, state);
+    const AnimatorStateInfo info = Info(state, state->Length());
+    for (const auto& behaviour : state->behaviours) {
+      behaviour->OnStateExit(*this, info);
+      if (rebinds != startedWith) {
+        return;
+      }
+    }
+  }
+  for (const AnimatorState* state : {current, next}) {
+    if (state == nullptr || std::find(entered.begin(), entered.end(), state) != entered.end()) {
+      continue;
+    }
+    entered.push_back(state);
+    const AnimatorStateInfo info = Info(state, state == current ? currentTime : nextTime);
+    for (const auto& behaviour : state->behaviours) {
+      behaviour->OnStateEnter(*this, info);
+      if (rebinds != startedWith) {
+        return;
+      }
+    }
+  }
+}
+
 void Animator::Advance(float seconds) {
   if (!controller || current == nullptr || !std::isfinite(seconds)) {
+    return;
+  }
+  // What changed since the last step (a Play, a new controller, the first step) is told first.
+  Announce();
+  if (!controller || current == nullptr) {
     return;
   }
   const float dt = seconds * speed;
@@ -320,6 +360,7 @@ void Animator::Advance(float seconds) {
     }
   }
   EvaluateTransitions();
+  Announce();
 }
 
 } // namespace engine

@@ -108,6 +108,8 @@ private:
   void StartFade(const AnimatorState* target, float seconds);
   void EvaluateTransitions();
   AnimatorStateInfo Info(const AnimatorState* state, float stateTime) const;
+  // Tells the states' behaviours which states stopped and which started since the last call.
+  void Announce();
   IKGoal& Goal(AvatarIKGoal goal) { return ik[static_cast<std::size_t>(goal)]; }
   const IKGoal& Goal(AvatarIKGoal goal) const { return ik[static_cast<std::size_t>(goal)]; }
 
@@ -122,6 +124,10 @@ private:
   float fadeElapsed = 0.0f;
   long long firstAdvanceFrame = 0;
   std::array<IKGoal, 4> ik{};
+  // The states whose behaviours have heard they started (current and next, as last announced).
+  std::vector<const AnimatorState*> entered;
+  // Counts controller changes, so an announcement stops when a behaviour swaps the controller.
+  unsigned rebinds = 0;
 };
 
 } // namespace engine

@@ -79,6 +79,18 @@ bool AnimatorController::SetDefaultState(std::string_view name) {
   return false;
 }
 
+bool AnimatorController::AddStateMachineBehaviour(std::string_view state,
+                                                  std::shared_ptr<StateMachineBehaviour> behaviour) {
+  AnimatorState* target = FindMutable(state);
+  if (target == nullptr || behaviour == nullptr) {
+    Debug::LogError("AnimatorController '" + controllerName + "': no state '" + std::string(state) +
+                    "' (or no behaviour) to add a behaviour to");
+    return false;
+  }
+  target->behaviours.push_back(std::move(behaviour));
+  return true;
+}
+
 const AnimatorState* AnimatorController::DefaultState() const {
   return defaultState >= 0 ? &states[static_cast<std::size_t>(defaultState)] : nullptr;
 }

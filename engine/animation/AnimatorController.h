@@ -33,6 +33,8 @@ public:
   bool AddTransition(std::string_view from, AnimatorStateTransition transition);
   bool AddAnyStateTransition(AnimatorStateTransition transition);
   bool SetDefaultState(std::string_view name);
+  // Adds a behaviour to a state; an unknown state (or no behaviour) is refused and logged.
+  bool AddStateMachineBehaviour(std::string_view state, std::shared_ptr<StateMachineBehaviour> behaviour);
 
   const AnimatorState* DefaultState() const;
   const AnimatorState* FindState(std::string_view name) const;

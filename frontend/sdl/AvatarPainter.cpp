@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/sdl/ScreenQuad.h"
+#include "frontend/sdl/TextPainter.h"
 #include "platform/avatar/DynamicAvatar.h"
 
 #include <algorithm>
@@ -59,7 +62,44 @@ struct AvatarPainter::Figure {
   }
 };
 
-AvatarPainter::AvatarPainter(SDL_Renderer* renderer_) : renderer(renderer_) { vertices.reserve(4096); }
+struct AvatarPainter::Placed {
+  const DynamicAvatar* avatar = nullptr;
+  Figure figure;
+};
+
+AvatarPainter::AvatarPainter(SDL_Renderer* renderer_, TextPainter& text_) : renderer(renderer_), text(text_) {
+  vertices.reserve(4096);
+}
+
+void AvatarPainter::CollectLabels() {
+  labels.clear();
+  for (const engine::TextMesh* label : engine::TextMesh::All()) {
+    if (label->Text().empty() || !label->IsActiveAndEnabled()) {
+      continue;
+    }
+    const DynamicAvatar* owner = nullptr;
+    for (const engine::GameObject* node = label->gameObject(); node != nullptr && owner == nullptr;
+         node = node->Parent()) {
+      owner = node->GetComponentInChildren<DynamicAvatar>();
+    }
+    if (owner != nullptr) {
+      labels.emplace_back(label, owner);
+    }
+  }
+}
+
+void AvatarPainter::DrawLabels(const std::vector<Placed>& placed) {
+  for (const auto& [label, owner] : labels) {
+    const auto found =
+        std::find_if(placed.begin(), placed.end(), [owner](const Placed& p) { return p.avatar == owner; });
+    if (found == placed.end()) {
+      continue;
+    }
+    const SDL_FPoint at = found->figure.Map(label->transform()->Position());
+    text.DrawCaption(label, label->Text(), at, label->CharacterSize() * found->figure.scale, renderScale,
+                     label->GetColor());
+  }
+}
 
 AvatarPainter::Placement AvatarPainter::StagePoint(float x, float y, float z, float screenWidth, float screenHeight) {
   const float shrink = 1.0f / (1.0f + std::max(z, -4.0f) * DEPTH_SHRINK);
@@ -81,14 +121,33 @@ void AvatarPainter::DrawStage(float screenWidth, float screenHeight) {
   std::stable_sort(order.begin(), order.end(), [](const DynamicAvatar* a, const DynamicAvatar* b) {
     return a->transform()->Position().z > b->transform()->Position().z;
   });
+  std::vector<Placed> placed;
   for (const DynamicAvatar* avatar : order) {
     const engine::Vector3 root = avatar->transform()->Position();
     const Placement at = StagePoint(root.x, root.y, root.z, screenWidth, screenHeight);
-    DrawAvatar(*avatar, Figure{at.x, at.y, at.scale, root.x, root.y});
+    const Figure figure{at.x, at.y, at.scale, root.x, root.y};
+    if (engine::SkinnedMeshRenderer* skin = avatar->Renderer()) {
+      // The bones' box with a margin for the limbs' width, the hair and the shadow.
+      const SDL_FPoint low = figure.Map(skin->BoundsMin());
+      const SDL_FPoint high = figure.Map(skin->BoundsMax());
+      const float margin = 0.6f * figure.scale;
+      const bool onScreen =
+          std::max(low.x, high.x) + margin >= 0.0f && std::min(low.x, high.x) - margin <= screenWidth &&
+          std::max(low.y, high.y) + margin >= 0.0f && std::min(low.y, high.y) - margin <= screenHeight;
+      skin->SetVisible(onScreen);
+      if (!onScreen) {
+        continue;
+      }
+    }
+    DrawAvatar(*avatar, figure);
+    placed.push_back({avatar, figure});
   }
+  CollectLabels();
+  DrawLabels(placed);
 }
 
 void AvatarPainter::DrawFramed(float /*screenWidth*/, float screenHeight) {
+  std::vector<Placed> placed;
   for (const DynamicAvatar* avatar : DynamicAvatar::All()) {
     const engine::RectTransform* frame = avatar->Frame();
     if (frame == nullptr || !avatar->IsBuilt() || !avatar->IsActiveAndEnabled() ||
@@ -98,8 +157,16 @@ void AvatarPainter::DrawFramed(float /*screenWidth*/, float screenHeight) {
     const SDL_FRect box = ScreenQuad::Of(*frame, nullptr, screenHeight).Bounds();
     const float scale = box.h * 0.94f / FIGURE_HEIGHT;
     const engine::Vector3 root = avatar->transform()->Position();
-    DrawAvatar(*avatar,
-               Figure{box.x + box.w * avatar->FrameHorizontal(), box.y + box.h * 0.99f, scale, root.x, root.y});
+    const Figure figure{box.x + box.w * avatar->FrameHorizontal(), box.y + box.h * 0.99f, scale, root.x, root.y};
+    if (engine::SkinnedMeshRenderer* skin = avatar->Renderer()) {
+      skin->SetVisible(true);
+    }
+    DrawAvatar(*avatar, figure);
+    placed.push_back({avatar, figure});
+  }
+  if (!placed.empty()) {
+    CollectLabels();
+    DrawLabels(placed);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/sdl/AvatarPainter.h"
 #include "frontend/sdl/ParticlePainter.h"
 #include "frontend/sdl/SpriteCache.h"
+#include "frontend/sdl/SpritePainter.h"
 #include "frontend/sdl/UiPainter.h"
 #include "platform/rx/ApplicationEvents.h"
 
@@ -94,8 +95,13 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   sprites = std::make_unique<SpriteCache>(renderer);
   text = std::make_unique<TextPainter>(renderer, *sprites, settings.Fonts);
   ui = std::make_unique<UiPainter>(renderer, *sprites, *text);
-  avatars = std::make_unique<AvatarPainter>(renderer);
+  avatars = std::make_unique<AvatarPainter>(renderer, *text);
   particles = std::make_unique<ParticlePainter>(renderer);
+  worldSprites = std::make_unique<SpritePainter>(renderer, *sprites);
+  ui->SetBackLayer([this] {
+    worldSprites->Draw(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight),
+                       [this](const std::string& key) { ui->NoteMissingArt(key); });
+  });
   ui->SetWorldLayer([this] {
     const auto width = static_cast<float>(settings.ReferenceWidth);
     const auto height = static_cast<float>(settings.ReferenceHeight);
@@ -126,6 +132,7 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
 SdlFrontend::~SdlFrontend() {
   audio.Close();
   ui.reset();
+  worldSprites.reset();
   text.reset();
   sprites.reset();
   if (renderer != nullptr) {
@@ -238,11 +245,13 @@ void SdlFrontend::DrawFrame() {
   float scaleX = 1.0f;
   float scaleY = 1.0f;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  avatars->SetRenderScale(scaleX);
   text->BeginFrame();
   ui->Draw(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight), scaleX);
   // Dancers shown inside UI panels stand in front of them.
   avatars->DrawFramed(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
   text->EndFrame();
+  sprites->EndFrame();
 }
 
 void SdlFrontend::Render() {

@@ -19,6 +19,7 @@ class SpriteCache;
 class UiPainter;
 class AvatarPainter;
 class ParticlePainter;
+class SpritePainter;
 
 enum class AudioMode { Device, Silent };
 enum class VSync { Off, On };
@@ -101,6 +102,7 @@ private:
   std::unique_ptr<UiPainter> ui;
   std::unique_ptr<AvatarPainter> avatars;
   std::unique_ptr<ParticlePainter> particles;
+  std::unique_ptr<SpritePainter> worldSprites;
   AudioOutput audio;
   InputRouter input;
   bool quitRequested = false;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +15,11 @@ namespace frontend::sdl {
 SpriteCache::SpriteCache(SDL_Renderer* renderer_) : renderer(renderer_) { shape = MakeShape(); }
 
 SpriteCache::~SpriteCache() {
+  for (auto& [source, copy] : scaled) {
+    if (copy.copy != nullptr) {
+      SDL_DestroyTexture(copy.copy);
+    }
+  }
   for (auto& [key, texture] : textures) {
     if (texture != nullptr) {
       SDL_DestroyTexture(texture);
@@ -113,6 +119,104 @@ SDL_Texture* SpriteCache::MakeShape() {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   return texture;
+}
+
+SDL_Texture* SpriteCache::AtSize(SDL_Texture* texture, const SDL_FRect& box) {
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  const auto width = static_cast<int>(std::lround(box.w * scaleX));
+  const auto height = static_cast<int>(std::lround(box.h * scaleY));
+  if (texture == nullptr || width <= 0 || height <= 0 || width * height < MinScaledArea) {
+    return texture;
+  }
+  int sourceWidth = 0;
+  int sourceHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &sourceWidth, &sourceHeight);
+  if (sourceWidth == width && sourceHeight == height) {
+    return texture;
+  }
+  Scaled& entry = scaled[texture];
+  entry.lastUsed = frame;
+  if (entry.width != width || entry.height != height) {
+    if (entry.copy != nullptr) {
+      SDL_DestroyTexture(entry.copy);
+      entry.copy = nullptr;
+    }
+    entry.width = width;
+    entry.height = height;
+    entry.steady = 0;
+    entry.failed = false;
+  }
+  // A size that holds for a few frames (a picture, not a tween) is worth a copy.
+  if (entry.copy == nullptr && !entry.failed && ++entry.steady >= 3) {
+    entry.copy = MakeScaled(texture, width, height);
+    entry.failed = entry.copy == nullptr;
+  }
+  return entry.copy != nullptr ? entry.copy : texture;
+}
+
+SDL_Texture* SpriteCache::MakeScaled(SDL_Texture* texture, int width, int height) {
+  Uint32 format = 0;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (copy == nullptr) {
+    return nullptr;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  Uint8 a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &blend);
+  Uint8 modR = 255;
+  Uint8 modG = 255;
+  Uint8 modB = 255;
+  Uint8 modA = 255;
+  SDL_GetTextureColorMod(texture, &modR, &modG, &modB);
+  SDL_GetTextureAlphaMod(texture, &modA);
+  bool made = SDL_SetRenderTarget(renderer, copy) == 0;
+  if (made) {
+    // The picture's own pixels, alpha and all: no blending, no tint.
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, width, height};
+    made = SDL_RenderCopy(renderer, texture, nullptr, &whole) == 0;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, modR, modG, modB);
+    SDL_SetTextureAlphaMod(texture, modA);
+  }
+  SDL_SetRenderTarget(renderer, previous);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  if (!made) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  if (opaque.contains(texture)) {
+    opaque.insert(copy);
+  }
+  return copy;
+}
+
+void SpriteCache::EndFrame() {
+  ++frame;
+  for (auto it = scaled.begin(); it != scaled.end();) {
+    if (frame - it->second.lastUsed > 120) {
+      if (it->second.copy != nullptr) {
+        opaque.erase(it->second.copy);
+        SDL_DestroyTexture(it->second.copy);
+      }
+      it = scaled.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 } // namespace frontend::sdl

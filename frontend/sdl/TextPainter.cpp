@@ -129,6 +129,11 @@ TextPainter::~TextPainter() {
   for (auto& [label, layout] : layouts) {
     Release(layout);
   }
+  for (auto& [owner, caption] : captions) {
+    if (caption.texture != nullptr) {
+      SDL_DestroyTexture(caption.texture);
+    }
+  }
   for (auto& [key, font] : fonts) {
     if (font != nullptr) {
       TTF_CloseFont(font);
@@ -475,10 +480,68 @@ SDL_Texture* TextPainter::SpriteOf(const Piece& piece) {
   return sprites.Shape();
 }
 
+void TextPainter::DrawCaption(const void* owner, const std::string& text, SDL_FPoint centre, float pixels,
+                              float renderScale, engine::Color color) {
+  if (failed || text.empty() || renderScale <= 0.0f || pixels <= 0.0f) {
+    return;
+  }
+  const int size = static_cast<int>(std::lround(pixels * renderScale));
+  Caption& caption = captions[owner];
+  if (caption.texture == nullptr || caption.text != text || caption.pixels != size) {
+    if (caption.texture != nullptr) {
+      SDL_DestroyTexture(caption.texture);
+      caption.texture = nullptr;
+    }
+    caption.text = text;
+    caption.pixels = size;
+    TTF_Font* font = Font(size, true, FaceFor(text, size, true));
+    SDL_Surface* surface =
+        font != nullptr ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (surface == nullptr) {
+      return;
+    }
+    caption.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    caption.width = static_cast<float>(surface->w) / renderScale;
+    caption.height = static_cast<float>(surface->h) / renderScale;
+    SDL_FreeSurface(surface);
+    if (caption.texture == nullptr) {
+      return;
+    }
+    SDL_SetTextureBlendMode(caption.texture, SDL_BLENDMODE_BLEND);
+  }
+  caption.lastDrawn = frame;
+  const SDL_FRect box{std::round(centre.x - caption.width / 2.0f), std::round(centre.y - caption.height / 2.0f),
+                      caption.width, caption.height};
+  // A dark rim first, then the text.
+  const float rim = std::max(1.0f, pixels * 0.08f);
+  const SDL_Color shade = ToSdl(engine::Color{0.04f, 0.0f, 0.08f, 1.0f}, 0.85f * color.a);
+  SDL_SetTextureColorMod(caption.texture, shade.r, shade.g, shade.b);
+  SDL_SetTextureAlphaMod(caption.texture, shade.a);
+  for (const SDL_FPoint step : {SDL_FPoint{-rim, 0.0f}, SDL_FPoint{rim, 0.0f}, SDL_FPoint{0.0f, -rim},
+                                SDL_FPoint{0.0f, rim}, SDL_FPoint{rim, rim}}) {
+    const SDL_FRect at{box.x + step.x, box.y + step.y, box.w, box.h};
+    SDL_RenderCopyF(renderer, caption.texture, nullptr, &at);
+  }
+  const SDL_Color tint = ToSdl(color, 1.0f);
+  SDL_SetTextureColorMod(caption.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(caption.texture, tint.a);
+  SDL_RenderCopyF(renderer, caption.texture, nullptr, &box);
+}
+
 void TextPainter::EndFrame() {
   ++frame;
   if (frame % 60 != 0) {
     return;
+  }
+  for (auto it = captions.begin(); it != captions.end();) {
+    if (frame - it->second.lastDrawn > KeepFrames) {
+      if (it->second.texture != nullptr) {
+        SDL_DestroyTexture(it->second.texture);
+      }
+      it = captions.erase(it);
+    } else {
+      ++it;
+    }
   }
   for (auto it = layouts.begin(); it != layouts.end();) {
     if (frame - it->second.lastDrawn > KeepFrames) {

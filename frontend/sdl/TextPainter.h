@@ -56,6 +56,10 @@ public:
   // unit; `renderScale` device pixels per logical pixel; `alpha` the canvas groups' alpha.
   void Draw(const engine::Text& label, const SDL_FRect& box, float unitsToPixels, float renderScale,
             engine::Color color, float alpha);
+  // One line of plain bold text centred on `centre` (logical pixels), `pixels` high, outlined in
+  // dark so it reads over a lit stage (a name above a dancer). `owner` keys its cached texture.
+  void DrawCaption(const void* owner, const std::string& text, SDL_FPoint centre, float pixels, float renderScale,
+                   engine::Color color);
   // Starts a frame's report of labels that do not fit.
   void BeginFrame() {
     overflows.clear();
@@ -97,6 +101,14 @@ private:
     std::uint64_t lastDrawn = 0;
   };
   enum class Face { Display, Fallback };
+  struct Caption {
+    std::string text;
+    int pixels = 0;
+    SDL_Texture* texture = nullptr;
+    float width = 0.0f;
+    float height = 0.0f;
+    std::uint64_t lastDrawn = 0;
+  };
 
   bool Matches(const Layout& layout, const engine::Text& label, float scale, const SDL_FRect& box) const;
   void Build(Layout& layout, const engine::Text& label, float scale, const SDL_FRect& box, float renderScale);
@@ -115,6 +127,7 @@ private:
   bool displayMissing = false;
   std::map<std::tuple<int, bool, Face>, TTF_Font*> fonts;
   std::unordered_map<const engine::Text*, Layout> layouts;
+  std::unordered_map<const void*, Caption> captions;
   std::vector<TextOverflow> overflows;
   std::vector<std::string> missingSprites;
 };

@@ -130,6 +130,9 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
   missingArt.clear();
   engine::Canvas::RefreshAll();
   Collect();
+  if (backLayer) {
+    backLayer();
+  }
   // Canvases on a sorting layer below 0 are the stage's backdrop: the world layer (the dancers)
   // stands in front of them and behind everything else.
   for (const Entry* entry : order) {
@@ -152,6 +155,12 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
     if (std::find(missingArt.begin(), missingArt.end(), key) == missingArt.end()) {
       missingArt.push_back(key);
     }
+  }
+}
+
+void UiPainter::NoteMissingArt(const std::string& key) {
+  if (std::find(missingArt.begin(), missingArt.end(), key) == missingArt.end()) {
+    missingArt.push_back(key);
   }
 }
 
@@ -291,16 +300,21 @@ void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, e
       const float left = std::round(box.x);
       const float top = std::round(box.y);
       const SDL_FRect target{left, top, std::round(box.x + box.w) - left, std::round(box.y + box.h) - top};
+      // The whole picture at a size it keeps: its copy at that size, copied without scaling.
+      const bool whole = source.x == 0 && source.y == 0 && source.w == w && source.h == h;
+      if (whole) {
+        texture = sprites.AtSize(texture, target);
+      }
       // An opaque picture drawn as it is covers what is below: a plain stretch, no blending.
       const bool cover = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 && sprites.IsOpaque(texture);
       if (cover) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopyF(renderer, texture, &source, &target);
+        SDL_RenderCopyF(renderer, texture, whole ? nullptr : &source, &target);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       } else {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_RenderCopyF(renderer, texture, &source, &target);
+        SDL_RenderCopyF(renderer, texture, whole ? nullptr : &source, &target);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
       }

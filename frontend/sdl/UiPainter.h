@@ -36,6 +36,10 @@ public:
 
   // Drawn between the stage's backdrop (canvases on sorting layers below 0) and the rest.
   void SetWorldLayer(std::function<void()> draw) { worldLayer = std::move(draw); }
+  // Drawn first, behind every canvas (the world's pictures).
+  void SetBackLayer(std::function<void()> draw) { backLayer = std::move(draw); }
+  // A picture key drawn elsewhere in this frame without its art (reported with the UI's own).
+  void NoteMissingArt(const std::string& key);
 
   // Number of graphics drawn in the last frame (for tests and the debug overlay).
   std::size_t DrawnCount() const { return drawn; }
@@ -72,6 +76,7 @@ private:
 
   SDL_Renderer* renderer = nullptr;
   std::function<void()> worldLayer;
+  std::function<void()> backLayer;
   SpriteCache& sprites;
   TextPainter& text;
   std::vector<Entry> entries;

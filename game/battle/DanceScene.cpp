@@ -5,14 +5,17 @@
 #include "hud/equalizers/DynamicLineEqualizer.h"
 
 #include "battle/installer/BattleInstaller.h"
+#include "dancers/stage/FitCameraSprite.h"
 #include "dancers/stage/StageBackdrop.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/input/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -60,16 +63,22 @@ engine::Image* StageLayer(engine::GameObject& object, int sortingOrder) {
   return image;
 }
 
-// The club behind the dance.
+// The club behind the dance: a picture on the back wall, stretched to fill the main camera's view.
 void BuildBackdrop(engine::GameObject& root, const std::string& scene) {
   engine::GameObject* object = engine::GameObject::Create("Backdrop", &root);
-  engine::Image* image = StageLayer(*object, DanceScene::BACKDROP_SORTING_ORDER);
-  if (image == nullptr) {
-    engine::Debug::LogWarning("DanceScene: no UI camera, the club backdrop is left out");
+  const engine::Camera* camera = engine::Camera::Main();
+  if (camera == nullptr) {
+    engine::Debug::LogWarning("DanceScene: no main camera, the club backdrop is left out");
     object->SetActive(false);
     return;
   }
-  image->SetSprite(BackdropSprite(scene));
+  const engine::Vector3 eye = camera->transform()->Position();
+  object->transform()->SetPosition({eye.x, eye.y, DanceScene::BACK_WALL_Z});
+  auto* picture = object->AddComponent<engine::SpriteRenderer>();
+  picture->SetSprite(BackdropSprite(scene));
+  picture->SetBoundsSize(DanceScene::BACKDROP_SIZE);
+  picture->SetSortingOrder(DanceScene::BACKDROP_SORTING_ORDER);
+  object->AddComponent<FitCameraSprite>();
 }
 
 // The darkening of the club during Showtime, just above the backdrop; switched on by Showtime.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/avatar/RecipeLibrary.h"
 
@@ -162,7 +163,14 @@ void DynamicAvatar::BuildCharacter() {
     bones[i] = object->transform();
   }
   skeletonRoot = made[Index(HumanBone::Hips)];
+  if (!renderer) {
+    renderer = gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+    if (!renderer) {
+      renderer = gameObject()->AddComponent<engine::SkinnedMeshRenderer>();
+    }
+  }
   ApplyPose(pose);
+  UpdateBounds();
   ++buildCount;
   ++colorVersion;
   if (buildCount == 1) {
@@ -209,6 +217,11 @@ void DynamicAvatar::UpdatePose(float deltaSeconds) {
   if (playing == nullptr || playing->RuntimeAnimatorController() == nullptr) {
     return;
   }
+  if (const engine::SkinnedMeshRenderer* skin = renderer.Get(); skin != nullptr && !skin->ShouldUpdate()) {
+    // The pose stays; the box still follows the body where it is moved.
+    UpdateBounds();
+    return;
+  }
   const engine::AnimatorStateInfo info = playing->GetCurrentAnimatorStateInfo();
   const engine::AnimatorState* state = playing->RuntimeAnimatorController()->FindState(info.shortNameHash);
   const AvatarClip* clip = state != nullptr && state->clip != nullptr ? FindClip(state->clip->name) : nullptr;
@@ -242,6 +255,27 @@ void DynamicAvatar::UpdatePose(float deltaSeconds) {
     target = AvatarPose::Lerp(blendFrom, target, 1.0f - blendLeft / BLEND_SECONDS);
   }
   ApplyPose(target);
+  UpdateBounds();
+}
+
+void DynamicAvatar::UpdateBounds() {
+  engine::SkinnedMeshRenderer* skin = renderer.Get();
+  if (skin == nullptr) {
+    return;
+  }
+  bool any = false;
+  engine::Vector3 low{};
+  engine::Vector3 high{};
+  for (const auto& bone : bones) {
+    if (!bone) {
+      continue;
+    }
+    const engine::Vector3 at = bone->Position();
+    low = any ? engine::Vector3{std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)} : at;
+    high = any ? engine::Vector3{std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)} : at;
+    any = true;
+  }
+  skin->SetBounds(low, high);
 }
 
 void DynamicAvatar::SetFrame(engine::RectTransform* rect, float horizontal) {

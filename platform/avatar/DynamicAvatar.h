@@ -19,6 +19,7 @@
 namespace engine {
 class Animator;
 class RectTransform;
+class SkinnedMeshRenderer;
 class Transform;
 } // namespace engine
 
@@ -86,8 +87,11 @@ public:
   const AvatarPose& Pose() const { return pose; }
   // Whether the pose being shown is a mirrored one.
   bool PoseMirrored() const { return mirrored; }
-  // Takes the pose from the animator (normally done once a frame, before drawing).
+  // Takes the pose from the animator (normally done once a frame, before drawing). A body whose
+  // renderer was off screen in the last frame keeps its pose, unless it updates off screen.
   void UpdatePose(float deltaSeconds);
+  // The drawn skin of the body (made with the first build, on the avatar's object).
+  engine::SkinnedMeshRenderer* Renderer() const { return renderer.Get(); }
 
   // Shows the body inside a UI rectangle instead of on the stage, standing at `horizontal` of its
   // width (0 left edge, 1 right edge); null puts it back on the stage.
@@ -104,6 +108,8 @@ protected:
 
 private:
   void DestroySkeleton();
+  // The box round the bones, for the renderer.
+  void UpdateBounds();
 
   std::string raceName;
   std::array<std::optional<AvatarRecipe>, WARDROBE_SLOT_COUNT> slots;
@@ -123,6 +129,7 @@ private:
   int shownState = 0;
   float blendLeft = 0.0f;
   bool mirrored = false;
+  engine::Ref<engine::SkinnedMeshRenderer> renderer;
   engine::Ref<engine::RectTransform> frame;
   float frameHorizontal = 0.5f;
 };

@@ -402,7 +402,7 @@ protected:
   float rewardsSince = 0.0f;
 
   // A team panel over the running battle: the pair view of the local player with a female and a
-  // male dancer of the catalog.
+  // male dancer of the catalog, the name plate over the main one.
   void ShowPairView() {
     auto battle = Battle();
     ASSERT_NE(battle, nullptr);
@@ -422,6 +422,8 @@ protected:
     auto* pair = Marivel::Dancers::CharactersPairView::Build(*frame);
     pair->Show(battle->GetPlayers().front().Player, {std::make_shared<Marivel::Character>("1001", "tour-f"),
                                                      std::make_shared<Marivel::Character>("1002", "tour-m")});
+    // As the lobby shows a member: the name above the main dancer.
+    pair->SetNickNameVisible(true);
     engine::HeadlessDriver::Frames(40, Step);
     Capture("pair-view");
     engine::Object::Destroy(root);

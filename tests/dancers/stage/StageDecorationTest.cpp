@@ -1,10 +1,14 @@
 #include "dancers/stage/AnimationTileManager.h"
 #include "dancers/stage/EmissionTile.h"
 #include "dancers/stage/FanRotator.h"
+#include "dancers/stage/FitCameraSprite.h"
 #include "dancers/stage/ZudazoParticleUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/dancers/DancerTestSupport.h"
@@ -157,6 +161,50 @@ TEST(FanRotator, TurnsPerSecondWhateverTheFrameRate) {
   engine::Engine::Advance(1.0f, 1.0f / 120.0f);
   EXPECT_NEAR(at30, 90.0f, 4.0f);
   EXPECT_NEAR(fan->transform()->EulerAngles().y, 180.0f, 4.0f);
+}
+
+TEST(FitCameraSprite, CoversTheMainCamerasViewExactly) {
+  auto* cameraObject = engine::GameObject::Create("Camera");
+  cameraObject->SetTag(engine::Camera::MainCameraTag);
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetProjection(engine::CameraProjection::Orthographic);
+  struct Case {
+    int width;
+    int height;
+    float size;
+    engine::Vector2 bounds;
+    engine::Vector3 scale;
+  };
+  for (const Case c : {Case{1920, 1080, 5.0f, {9.6f, 5.4f}, {10.0f / 1080.0f * 1920.0f / 9.6f, 10.0f / 5.4f, 1.0f}},
+                       Case{1000, 1000, 2.0f, {2.0f, 1.0f}, {2.0f, 4.0f, 1.0f}},
+                       Case{800, 1200, 3.0f, {4.0f, 4.0f}, {1.0f, 1.5f, 1.0f}}}) {
+    SCOPED_TRACE(c.width);
+    engine::Screen::SetResolution(c.width, c.height);
+    camera->SetOrthographicSize(c.size);
+    auto* object = engine::GameObject::Create("Picture");
+    object->SetActive(false);
+    object->AddComponent<engine::SpriteRenderer>()->SetBoundsSize(c.bounds);
+    object->AddComponent<Marivel::FitCameraSprite>();
+    object->SetActive(true);
+    const engine::Vector3 scale = object->transform()->LocalScale();
+    EXPECT_NEAR(scale.x, c.scale.x, 1e-4f);
+    EXPECT_NEAR(scale.y, c.scale.y, 1e-4f);
+    EXPECT_FLOAT_EQ(scale.z, 1.0f);
+  }
+  // Enabled again after the screen changed, it fits the new screen.
+  auto* object = engine::GameObject::Create("Picture");
+  object->AddComponent<engine::SpriteRenderer>()->SetBoundsSize({2.0f, 2.0f});
+  auto* fit = object->AddComponent<Marivel::FitCameraSprite>();
+  engine::Screen::SetResolution(2000, 1000);
+  camera->SetOrthographicSize(1.0f);
+  fit->SetEnabled(false);
+  fit->SetEnabled(true);
+  EXPECT_NEAR(object->transform()->LocalScale().x, 2.0f, 1e-4f);
+  // Without a sprite renderer it leaves the scale alone.
+  auto* bare = engine::GameObject::Create("Bare");
+  bare->AddComponent<Marivel::FitCameraSprite>();
+  EXPECT_FLOAT_EQ(bare->transform()->LocalScale().x, 1.0f);
+  engine::Screen::Reset();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "dancers/views/CharacterView.h"
 
 #include "dancers/effects/CharacterEffectHolder.h"
+#include "dancers/views/CharacterStateBehaviour.h"
 #include "dancers/views/DancerViewTemplate.h"
+#include "dancers/views/RendererChecker.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ParticleSystem.h"
@@ -9,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/helpers/game/DanceProgressHelper.h"
 #include "platform/avatar/DynamicAvatar.h"
 #include "tests/dancers/DancerTestSupport.h"
@@ -84,6 +87,38 @@ TEST_F(CharacterViewTest, BuildsADressedBodyAndPlaysLevelsCappedAtTheSixth) {
   // Every parameter the view sets is declared by the animator sets.
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(CharacterViewTest, KeepsDancingOffScreen) {
+  ASSERT_NE(view, nullptr);
+  engine::SkinnedMeshRenderer* skin = view->Avatar()->Renderer();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_NE(skin->gameObject()->GetComponent<Dancers::RendererChecker>(), nullptr);
+  // The camera has left the dancer and something switched the option off: the next frame puts it
+  // back on, so the body goes on taking the poses of its level.
+  skin->SetVisible(false);
+  skin->SetUpdateWhenOffscreen(false);
+  view->UpdateAnimatorWithIndex(2);
+  Marivel::Testing::RunSeconds(0.2f);
+  EXPECT_TRUE(skin->UpdateWhenOffscreen());
+  const auto arm = [this] { return view->Avatar()->Pose().angles[platform::avatar::Index(HumanBone::LeftUpperArm)]; };
+  const float before = arm();
+  Marivel::Testing::RunSeconds(0.3f);
+  EXPECT_NE(arm(), before);
+  // A second build of the same body adds no second checker.
+  view->Init();
+  view->BuildAvatar();
+  std::vector<Dancers::RendererChecker*> checkers;
+  view->gameObject()->GetComponentsInChildren(checkers);
+  EXPECT_EQ(checkers.size(), 1u);
+  // Every state of the dancers' animator sets carries the dancers' state behaviour.
+  for (const char* state : {"Idle", "Missed", "Level1", "Level6", "Joy", "PreMatch"}) {
+    SCOPED_TRACE(state);
+    const engine::AnimatorState* found = Animator().RuntimeAnimatorController()->FindState(state);
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(found->behaviours.size(), 1u);
+    EXPECT_NE(dynamic_cast<Dancers::CharacterStateBehaviour*>(found->behaviours.front().get()), nullptr);
+  }
 }
 
 TEST_F(CharacterViewTest, AReactionDuringAFragmentHandsBackToTheFragment) {

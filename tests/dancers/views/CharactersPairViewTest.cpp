@@ -1,6 +1,6 @@
 #include "dancers/views/CharactersPairView.h"
 
-#include "dancers/views/NamePlate.h"
+#include "engine/render/TextMesh.h"
 #include "dancers/views/PlayerAvatarCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

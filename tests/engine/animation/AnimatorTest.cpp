@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -142,4 +144,59 @@ TEST(Animator, ANewControllerOrSwitchingBackOnStartsOver) {
   animator->SetRuntimeAnimatorController(female);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Pose"));
   EXPECT_EQ(animator->RuntimeAnimatorController()->AnimationClips().front()->name, "pose");
+}
+
+namespace {
+
+// Writes down what its state heard, in order.
+class Recorder : public StateMachineBehaviour {
+public:
+  explicit Recorder(std::vector<std::string>& log_) : log(log_) {}
+  void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& state) override {
+    log.push_back("enter " + std::string(state.name));
+  }
+  void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& state) override {
+    log.push_back("exit " + std::string(state.name));
+  }
+
+private:
+  std::vector<std::string>& log;
+};
+
+} // namespace
+
+TEST(Animator, StateBehavioursHearTheirStateStartAndStop) {
+  std::vector<std::string> log;
+  auto controller = DancerController();
+  for (const char* state : {"Idle", "Joy", "FadeOut"}) {
+    ASSERT_TRUE(controller->AddStateMachineBehaviour(state, std::make_shared<Recorder>(log)));
+  }
+  EXPECT_FALSE(controller->AddStateMachineBehaviour("Nowhere", std::make_shared<Recorder>(log)));
+  Animator* animator = MakeAnimator(controller);
+  EXPECT_TRUE(log.empty()); // nothing is told outside the frame step
+
+  Engine::Tick(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Idle"}));
+  log.clear();
+  animator->SetTrigger("joy");
+  Engine::Tick(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit Idle", "enter Joy"}));
+  log.clear();
+  // Joy plays once and hands back to the idle.
+  Engine::Tick(1.0f);
+  Engine::Tick(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"exit Joy", "enter Idle"}));
+  log.clear();
+  // A cross-fade: the new state starts with it, the old one stops when it ends.
+  animator->CrossFadeInFixedTime("FadeOut", 0.3f);
+  Engine::Tick(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter FadeOut"}));
+  Engine::Tick(0.3f);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter FadeOut", "exit Idle"}));
+  log.clear();
+  // A new controller starts over: its default state is entered, the old states hear nothing.
+  animator->SetRuntimeAnimatorController(DancerController("Other"));
+  animator->SetRuntimeAnimatorController(controller);
+  Engine::Tick(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Idle"}));
 }

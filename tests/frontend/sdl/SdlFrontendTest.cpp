@@ -9,6 +9,10 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,12 +22,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "frontend/sdl/AvatarPainter.h"
 #include "frontend/sdl/FrameLoop.h"
+#include "platform/avatar/DynamicAvatar.h"
 #include "platform/rx/ApplicationEvents.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -218,6 +225,90 @@ TEST_F(SdlFrontendTest, ScreenshotShowsImagesTextOrderFadesAndClipping) {
   }
   EXPECT_GT(bright, total / 50);
   EXPECT_LT(bright, total / 2);
+}
+
+TEST_F(SdlFrontendTest, WorldPicturesLieBehindTheUiAndNamesStandAboveTheirDancers) {
+  GameObject* eye = GameObject::Create("MainCamera");
+  eye->SetTag(Camera::MainCameraTag);
+  eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+  eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+  // 108 pixels a unit: a 4 x 2 picture centred 6 units left spans x 96..528, y 432..648.
+  GameObject* wall = GameObject::Create("Wall");
+  wall->transform()->SetPosition({-6.0f, 0.0f, 6.0f});
+  auto* picture = wall->AddComponent<SpriteRenderer>();
+  picture->SetSprite("World/NoSuchPicture");
+  picture->SetColor(Color::Blue());
+  picture->SetBoundsSize({4.0f, 2.0f});
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  MakeImage("Red", canvas, {0.0f, 0.0f}, {0.25f, 1.0f}, Color::Red());
+
+  auto dancer = [](const std::string& name, float x) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetPosition({x, 0.0f, 0.0f});
+    auto* body = object->AddComponent<platform::avatar::DynamicAvatar>();
+    body->ChangeRace("HumanMale");
+    body->BuildCharacter();
+    return body;
+  };
+  platform::avatar::DynamicAvatar* onStage = dancer("OnStage", 3.0f);
+  platform::avatar::DynamicAvatar* gone = dancer("Gone", 60.0f);
+  GameObject* plateObject = GameObject::Create("NamePlate", onStage->gameObject());
+  const Vector3 plateAt = onStage->Bone(platform::avatar::HumanBone::Head)->Position() + Vector3{0.0f, 0.4f, 0.0f};
+  plateObject->transform()->SetPosition(plateAt);
+  plateObject->AddComponent<TextMesh>()->SetText("MIRA");
+
+  RunAndCapture(0.1);
+
+  ExpectNear(At(200, 540), Color::Red(), "the canvas in front of the picture");
+  ExpectNear(At(500, 540), Color::Blue(), "the picture where nothing covers it");
+  ExpectNear(At(500, 700), {0.0f, 0.0f, 0.0f, 1.0f}, "nothing outside the picture");
+  EXPECT_NE(std::find(window->MissingArt().begin(), window->MissingArt().end(), "World/NoSuchPicture"),
+            window->MissingArt().end());
+  EXPECT_TRUE(onStage->Renderer()->IsVisible());
+  EXPECT_FALSE(gone->Renderer()->IsVisible());
+
+  // The name: bright glyphs where the plate stands (y down on the stage, up in At), clear of the head.
+  const auto at = frontend::sdl::AvatarPainter::StagePoint(plateAt.x, plateAt.y, plateAt.z, 1920.0f, 1080.0f);
+  int bright = 0;
+  for (float x = at.x - 60.0f; x <= at.x + 60.0f; x += 3.0f) {
+    for (float y = at.y - 15.0f; y <= at.y + 15.0f; y += 3.0f) {
+      const Rgb p = At(x, 1080.0f - y);
+      bright += p.r > 220 && p.g > 220 && p.b > 220 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(bright, 10);
+}
+
+TEST_F(SdlFrontendTest, APictureKeptAtItsSizeDrawsTheSamePixels) {
+  // Stretched from its own size to the screen's, over a world picture stretched the same way.
+  GameObject* eye = GameObject::Create("MainCamera");
+  eye->SetTag(Camera::MainCameraTag);
+  eye->AddComponent<Camera>()->SetOrthographicSize(5.0f);
+  auto* wall = GameObject::Create("Wall")->AddComponent<SpriteRenderer>();
+  wall->SetSprite("Backgrounds/Latino");
+  wall->SetBoundsSize({20.0f, 10.0f});
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  MakeImage("Picture", canvas, {0.1f, 0.1f}, {0.6f, 0.9f}, Color::White(), "Backgrounds/HipHop");
+  MakeImage("Tinted", canvas, {0.6f, 0.1f}, {0.95f, 0.6f}, {1.0f, 0.5f, 0.5f, 0.7f}, "Backgrounds/RockNRoll");
+  auto capture = [this] {
+    SDL_Surface* loaded = window->SaveScreenshot(shot) ? IMG_Load(shot.c_str()) : nullptr;
+    EXPECT_NE(loaded, nullptr);
+    SDL_Surface* pixels = loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return pixels;
+  };
+  Frames(1);
+  SDL_Surface* first = capture();
+  // Drawn at the same size for a while, the pictures come from their kept copies.
+  Frames(6);
+  SDL_Surface* later = capture();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(later, nullptr);
+  ASSERT_EQ(first->h * first->pitch, later->h * later->pitch);
+  EXPECT_EQ(std::memcmp(first->pixels, later->pixels, static_cast<std::size_t>(first->h * first->pitch)), 0);
+  EXPECT_TRUE(window->MissingArt().empty());
+  SDL_FreeSurface(first);
+  SDL_FreeSurface(later);
 }
 
 TEST_F(SdlFrontendTest, MouseClicksReachButtonsThroughTheScaledWindow) {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "platform/avatar/RecipeLibrary.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,39 @@ TEST_F(DynamicAvatarTest, PoseFollowsTheAnimatorsClipWithItsMirrorAndCycleOffset
   EXPECT_TRUE(avatar->PoseMirrored());
   EXPECT_NEAR(avatar->Pose().angles[Index(HumanBone::RightUpperArm)], -80.0f, 1e-3f);
   EXPECT_NEAR(avatar->Pose().angles[Index(HumanBone::LeftUpperArm)], 0.0f, 1e-3f);
+}
+
+TEST_F(DynamicAvatarTest, ABodyOffScreenKeepsItsPoseUnlessItUpdatesOffScreen) {
+  auto controller = std::make_shared<engine::AnimatorController>("T");
+  controller->AddState("Level1", std::make_shared<engine::AnimationClip>(engine::AnimationClip{"T_Level1", 2.0f}));
+  auto* animator = object->AddComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(controller);
+  auto library = std::make_shared<AvatarClipLibrary>();
+  AvatarClip dance("T_Level1", 4.0f);
+  dance.SetTrack(HumanBone::LeftUpperArm, {{0.0f, 0.0f}, {2.0f, 80.0f}});
+  library->Add(dance);
+  avatar->AddClips(library);
+  avatar->SetAnimator(animator);
+  avatar->BuildCharacter();
+  engine::SkinnedMeshRenderer* skin = avatar->Renderer();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(object->GetComponent<engine::SkinnedMeshRenderer>(), skin);
+  auto arm = [this] { return avatar->Pose().angles[Index(HumanBone::LeftUpperArm)]; };
+
+  engine::Engine::Tick(0.5f);
+  const float seen = arm();
+  EXPECT_GT(seen, 1.0f);
+  // Off screen the arm stays where it was, but the box still follows the body where it goes.
+  skin->SetVisible(false);
+  object->transform()->SetPosition({5.0f, 0.0f, 0.0f});
+  engine::Engine::Tick(0.5f);
+  EXPECT_FLOAT_EQ(arm(), seen);
+  EXPECT_GT(skin->BoundsMin().x, 4.0f);
+  EXPECT_GT(skin->BoundsMax().y, avatar->Bone(HumanBone::Head)->Position().y - 1e-3f);
+  // Told to update off screen, it dances on.
+  skin->SetUpdateWhenOffscreen(true);
+  engine::Engine::Tick(0.25f);
+  EXPECT_NE(arm(), seen);
 }
 
 } // namespace
