@@ -19,11 +19,15 @@ namespace Marivel {
 // (a multiplayer place), its face the reward.
 struct CardRewardData {
   std::string BackSprite;
-  RewardData Content;
+  Marivel::RewardData RewardData;
   std::string BackText;
 
   bool HasText() const { return !BackText.empty(); }
   bool HasSprite() const { return !BackSprite.empty(); }
+  // "BackText: {0}, BackSprite: {1}, RewardData: {2}".
+  std::string ToString() const {
+    return "BackText: " + BackText + ", BackSprite: " + BackSprite + ", RewardData: " + RewardData.ToString();
+  }
 };
 
 // The rewards popup after a battle, as the battle follows it.

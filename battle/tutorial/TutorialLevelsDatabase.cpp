@@ -15,10 +15,10 @@ std::vector<std::shared_ptr<TutorialGameLevel>>& Storage() {
 
 } // namespace
 
-void TutorialLevelsDatabase::SetLevels(std::vector<std::shared_ptr<TutorialGameLevel>> levels) {
+void TutorialLevelsDatabase::SetTutorialLevels(std::vector<std::shared_ptr<TutorialGameLevel>> levels) {
   std::erase(levels, nullptr);
   for (const auto& level : levels) {
-    engine::Debug::Log("[TutorialLevelsDatabase] SetLevels " + level->ToString());
+    engine::Debug::Log("[TutorialLevelsDatabase] SetTutorialLevels " + level->ToString());
   }
   Storage() = std::move(levels);
 }

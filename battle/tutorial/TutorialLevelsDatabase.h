@@ -12,7 +12,7 @@ class TutorialLevelsDatabase {
 public:
   TutorialLevelsDatabase() = delete;
 
-  static void SetLevels(std::vector<std::shared_ptr<TutorialGameLevel>> levels);
+  static void SetTutorialLevels(std::vector<std::shared_ptr<TutorialGameLevel>> levels);
   static const std::vector<std::shared_ptr<TutorialGameLevel>>& Levels();
   // The first stored level with that id; null (logged) when there is none.
   static std::shared_ptr<TutorialGameLevel> GetLevelById(int id);

@@ -9,6 +9,7 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/PopupLayout.h"
+#include "hud/widgets/RatingViewDivider.h"
 #include "menus/chapters/LevelView.h"
 #include "platform/tween/Tweens.h"
 #include "progression/chapters/LevelsDatabase.h"
@@ -175,8 +176,10 @@ void ScoreProjectionView::Show(const int& levelId) {
     auto* letter = PopupLayout::Rect(*divider->gameObject(), "Letter", {0.0f, 52.0f}, {56.0f, 56.0f})
                        ->gameObject()
                        ->AddComponent<engine::Image>();
-    letter->SetSprite(sprite.empty() ? "Ratings/" + Common::EnumName(ratingDispersions[i].Letter()) : sprite);
     letter->SetRaycastTarget(false);
+    auto* ratingDivider = divider->gameObject()->AddComponent<GUI::RatingViewDivider>();
+    ratingDivider->SetLetterImage(letter);
+    ratingDivider->Init(sprite.empty() ? "Ratings/" + Common::EnumName(ratingDispersions[i].Letter()) : sprite);
   }
 }
 

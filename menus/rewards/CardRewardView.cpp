@@ -40,7 +40,7 @@ CardRewardView* CardRewardView::Build(engine::GameObject& parent, const std::str
 void CardRewardView::Show(const CardRewardData& card) {
   gameObject()->SetActive(true);
   if (RewardView* reward = rewardView.Get()) {
-    reward->Show(card.Content);
+    reward->Show(card.RewardData);
   }
   if (engine::Text* text = cardBackText.Get()) {
     text->gameObject()->SetActive(card.HasText());

@@ -67,7 +67,7 @@ inline void PrepareTutorialBattle(Soak::HeadlessBattle& game, const TutorialFami
            ReadContentFile("TutorialLevels.json"))) {
     levels.push_back(std::make_shared<TutorialGameLevel>(std::move(level)));
   }
-  TutorialLevelsDatabase::SetLevels(levels);
+  TutorialLevelsDatabase::SetTutorialLevels(levels);
   game.app->IsTutorialMode = true;
   game.app->SelectedStageId = chosen->Id;
   game.app->StageId = family.tutorialId;

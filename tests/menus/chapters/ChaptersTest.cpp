@@ -151,7 +151,7 @@ TEST_F(ChaptersTest, TheEventTutorialOfAFamilyStandsInForTheChosenLevel) {
   // No tutorial level known at all: the chosen level is played as it is.
   EXPECT_EQ(ChaptersMenu::CheckLevelForTutorial(reflect, isTutorial), reflect);
   EXPECT_FALSE(isTutorial);
-  TutorialLevelsDatabase::SetLevels({tutorialBubble, tutorialReflect});
+  TutorialLevelsDatabase::SetTutorialLevels({tutorialBubble, tutorialReflect});
   EXPECT_EQ(ChaptersMenu::CheckLevelForTutorial(reflect, isTutorial)->Id, 902);
   EXPECT_TRUE(isTutorial);
   // No tutorial level of the family: the first one.
