@@ -96,9 +96,9 @@ void TutorialBattle::InitEventTutorialData() {
     data.Camera = ui->EventTutorialUICamera();
     data.EventType = type;
     data.EventView = view;
-    // Asking for the tutorial slot row shows it for the dialog; the row has no object of its own here.
-    ui->GetTutorialQTESlots();
-    data.AdditionalUI = nullptr;
+    // The tutorial slot row is shown with the dialog and put away when it closes.
+    auto* row = dynamic_cast<engine::Component*>(ui->GetTutorialQTESlots());
+    data.AdditionalUI = row != nullptr ? row->gameObject() : nullptr;
     data.OkAction = type == EventTypes::Tap ? std::function<void()>(firstAction) : std::function<void()>(otherAction);
     eventTutorialDatas[type] = std::move(data);
   }
