@@ -4,7 +4,6 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"
 
-#include <nlohmann/json.hpp>
 
 namespace Marivel {
 
@@ -24,17 +23,9 @@ void FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor(RoomInviteAcce
   Acceptor() = std::move(acceptor);
 }
 
-bool FirebaseInviteRequestNotificationData::ReadCustomData(const std::string& customData) {
-  const auto record = nlohmann::json::parse(customData, nullptr, false);
-  if (!record.is_object() || !record.contains("CDR") || !record["CDR"].is_string()) {
-    return false;
-  }
-  room = record["CDR"].get<std::string>();
-  return true;
-}
-
 void FirebaseInviteRequestNotificationData::YesAction() {
-  engine::Debug::Log("CustomData: Room: " + room);
+  const std::string room = Room();
+  engine::Debug::LogWarning("CustomData: " + (CustomData() ? CustomData()->ToString() : std::string()));
   if (!Acceptor()) {
     engine::Debug::LogWarning("No lobby client to accept the room invite of " + NotificationSenderId());
     return;
@@ -42,6 +33,6 @@ void FirebaseInviteRequestNotificationData::YesAction() {
   engine::SafeInvoke("room invite acceptance", Acceptor(), NotificationSenderId(), room);
 }
 
-void FirebaseInviteRequestNotificationData::NoAction() { engine::Debug::Log("No button pressed!"); }
+void FirebaseInviteRequestNotificationData::NoAction() { engine::Debug::LogWarning("No button pressed!"); }
 
 } // namespace Marivel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "backend/push/FirebaseNotificationBase.h"
+#include "backend/push/BaseFirebaseNotificationData.h"
+#include "backend/push/CustomDataRoom.h"
 
 #include <functional>
 #include <string>
@@ -9,7 +10,7 @@ namespace Marivel {
 
 // A room invite from the sender; its custom data names the room ({"CDR": room}). Confirming
 // accepts the invite through the lobby client, which the multiplayer layer sets; refusing only logs.
-class FirebaseInviteRequestNotificationData final : public FirebaseNotificationBase {
+class FirebaseInviteRequestNotificationData final : public BaseFirebaseNotificationData<CustomDataRoom> {
 public:
   using RoomInviteAcceptor = std::function<void(const std::string& senderId, const std::string& room)>;
   // NetworkingLobby.AcceptRoomInvite; without it confirming only logs.
@@ -17,13 +18,11 @@ public:
 
   void YesAction() override;
   void NoAction() override;
-  const std::string& Room() const { return room; }
+  // The invited room; empty without custom data.
+  std::string Room() const { return CustomData() ? CustomData()->Room : std::string(); }
 
 protected:
-  bool ReadCustomData(const std::string& customData) override;
-
-private:
-  std::string room;
+  std::optional<CustomDataRoom> ReadRecord(const std::string& text) override { return CustomDataRoom::FromJson(text); }
 };
 
 } // namespace Marivel
