@@ -4,6 +4,9 @@
 #include "multiplayer/chat/ChatView.h"
 #include "multiplayer/chat/ChatViewTemplate.h"
 #include "multiplayer/chat/LobbyChat.h"
+#include "multiplayer/room/MultiplayerLobby.h"
+#include "tests/foundation/dialogs/DialogTestScene.h"
+#include "tests/multiplayer/lobby/LobbyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,47 @@ TEST_F(LobbyChatTest, LeavingKeepsTheRoomsLinesUpToThenAndBringsTheGeneralChanne
   EXPECT_EQ(Count(Shown(), "hi room"), 1u);
   EXPECT_EQ(Count(Shown(), "too late"), 1u);
   EXPECT_EQ(Count(Shown(), "hi world"), 0u);
+}
+
+std::string GeneralChannel() { return ChannelNameJson("CHAT_CHANNEL_GENERAL", "general").ToJson(); }
+
+// The lobby scene of a room keeps the room's channel for as long as it stands.
+struct LobbySceneChat : Lobbies {
+  void SetUp() override {
+    Localization::LocalizationManager::SetLocalizationFileData("MULTIPLAYER_ROOM_CLUB\tClub");
+    auto app = std::make_shared<Application::ApplicationManager>(a.account, Application::ApplicationSettings{}, nullptr);
+    app->SetChatSettings(std::string(R"({"LobbyMessagesColorHex":"EBE0FF"})"));
+    Common::Container::ContainerManager::AddOrReplace<Application::ApplicationManager>(app);
+    view = ChatViewTemplate::Build(*engine::GameObject::Create("ChatView"));
+    view->Gui()->SetChannelsToJoinOnConnect({GeneralChannel()});
+    view->Initialize();
+    view->Show();
+    Room();
+  }
+
+  ChatView* view = nullptr;
+};
+
+TEST_F(LobbySceneChat, TheLobbyJoinsTheRoomsChannelAndLeavesItWhenItEnds) {
+  engine::GameObject* root = engine::GameObject::Create("Lobby scene");
+  root->SetActive(false);
+  auto* scene = root->AddComponent<MultiplayerLobby>();
+  scene->SetLobby(a.lobby);
+  scene->SetDialogManager(dialogtest::MakeDialogManager());
+  root->SetActive(true);
+  const std::string channel =
+      ChannelNameJson("MULTIPLAYER_ROOM_CLUB", a.client->CurrentRoom()->Name, "EBE0FF").ToJson();
+  EXPECT_EQ(view->Gui()->SelectedChannelName, channel);
+  ChatPeer bo("PF-b", "Bo");
+  bo.Say(channel, "hi room", 10);
+  engine::HeadlessDriver::Frames(4);
+  EXPECT_NE(view->Gui()->CurrentChannelText()->GetText().find("[Club]"), std::string::npos);
+
+  engine::Object::Destroy(root);
+  engine::HeadlessDriver::Frames(4);
+  EXPECT_EQ(view->Gui()->SelectedChannelName, GeneralChannel());
+  ASSERT_NE(view->Gui()->GetChannel(channel), nullptr);
+  EXPECT_TRUE(view->Gui()->GetChannel(channel)->TimeLimit.has_value());
 }
 
 } // namespace
