@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Marivel {
 
@@ -26,6 +27,12 @@ constexpr float Margin = 24.0f;
 // A generous guess of drawn text: a glyph is at most about 0.6 of the font size wide.
 constexpr float GlyphWidth = 0.6f;
 constexpr float LineHeight = 1.3f;
+
+// The characters of a UTF-8 text (a Cyrillic letter is two bytes, one glyph).
+std::size_t Glyphs(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 RectTransform* Corner(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
   auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
@@ -187,7 +194,7 @@ void ChatViewTemplate::FitMessages(engine::Text& text, float minimumHeight) {
   const std::string& shown = text.ShownText();
   while (start <= shown.size()) {
     const std::size_t end = std::min(shown.find('\n', start), shown.size());
-    const std::size_t length = end - start;
+    const std::size_t length = Glyphs(std::string_view(shown).substr(start, end - start));
     lines += std::max<std::size_t>(1, (length + perLine - 1) / perLine);
     start = end + 1;
   }
@@ -201,7 +208,7 @@ Vector2 ChatViewTemplate::TextSize(const engine::Text& text) {
   const std::string& shown = text.ShownText();
   for (std::size_t start = 0; start <= shown.size(); ++lines) {
     const std::size_t end = std::min(shown.find('\n', start), shown.size());
-    longest = std::max(longest, end - start);
+    longest = std::max(longest, Glyphs(std::string_view(shown).substr(start, end - start)));
     start = end + 1;
   }
   return {static_cast<float>(longest) * text.FontSize() * GlyphWidth + 8.0f,

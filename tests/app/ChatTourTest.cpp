@@ -18,6 +18,7 @@
 #include "foundation/popups/PopupLayout.h"
 #include "game/chat/ChatComposition.h"
 #include "game/menus/MenusComposition.h"
+#include "multiplayer/chat/ChatReplicaView.h"
 #include "multiplayer/chat/LobbyChat.h"
 #include "multiplayer/friends/FriendsListPopup.h"
 #include "tests/app/support/OffscreenGame.h"
@@ -186,6 +187,19 @@ protected:
     Frames(30);
     Capture("panel-room");
     room.Leave();
+
+    // One replica line, in the speaker's and the replica's colours, sized to its text.
+    chat->Hide();
+    engine::RectTransform* line = PopupLayout::Rect(*menu, "Replica", {0.0f, 0.0f}, {10.0f, 10.0f});
+    auto* said = line->gameObject()->AddComponent<engine::Text>();
+    said->SetFontSize(40.0f);
+    auto* replica = line->gameObject()->AddComponent<ChatReplicaView>();
+    replica->SetText(said);
+    replica->SetColors({1.0f, 0.35f, 0.75f, 1.0f}, {0.92f, 0.88f, 1.0f, 1.0f});
+    replica->Show({"Bo", russian ? "Увидимся на танцполе!" : "See you on the dance floor!"});
+    Frames(5);
+    Capture("replica");
+    line->gameObject()->SetActive(false);
 
     // Friends: one friend, one request each way; the friend invites to a room, another's invite expired.
     Testing::FriendsBackend& b = *backend;
