@@ -4,7 +4,6 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"
 
-
 namespace Marivel {
 
 namespace {

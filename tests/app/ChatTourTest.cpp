@@ -125,7 +125,8 @@ protected:
     Game::ChatComposition::Register();
     std::vector<CatalogItem> dancers;
     for (const auto& [id, name] : {std::pair{"1001", "Mira"}, std::pair{"1002", "Teo"}}) {
-      const fs::path data = fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Catalog_CustomData" / (std::string(id) + ".json");
+      const fs::path data =
+          fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Catalog_CustomData" / (std::string(id) + ".json");
       dancers.push_back(Testing::Entry(id, "Character", ReadFile(data), name));
     }
     ItemsCatalog::SetItems(dancers);

@@ -17,12 +17,8 @@ TEST(PushPayload, AnInviteNamesItsRoomUnderEitherKey) {
     std::optional<std::string> room;
   };
   const Case cases[] = {
-      {R"({"CDR":"Night"})", true, "Night"},
-      {R"({"Room":"Night"})", true, "Night"},
-      {"", true, std::nullopt},
-      {R"({"CDR":3})", false, std::nullopt},
-      {R"({"CDR":""})", false, std::nullopt},
-      {"{room", false, std::nullopt},
+      {R"({"CDR":"Night"})", true, "Night"}, {R"({"Room":"Night"})", true, "Night"}, {"", true, std::nullopt},
+      {R"({"CDR":3})", false, std::nullopt}, {R"({"CDR":""})", false, std::nullopt}, {"{room", false, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.customData);

@@ -46,8 +46,7 @@ protected:
 };
 
 TEST_F(PlayerDialogAccountTest, EnergyWarningShowsThePlayersBalance) {
-  backend.session.account->Energy = {EnergyModel(EnergyType::PurpleEnergy, 3),
-                                     EnergyModel(EnergyType::BlueEnergy, 7)};
+  backend.session.account->Energy = {EnergyModel(EnergyType::PurpleEnergy, 3), EnergyModel(EnergyType::BlueEnergy, 7)};
   auto* warning = manager->OpenNotEnoughEnergyWarningPopup(ResourceType::BE, 10);
   ASSERT_NE(warning, nullptr);
   EXPECT_EQ(warning->Data().Text(), "Need 10 blue energy, you have 7");

@@ -20,8 +20,8 @@ TEST(ChatReplica, ShowsTheSpeakerAndTheReplicaInTheirColoursAndTakesTheTextsSize
   view->SetColors({1.0f, 0.5f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
   // What people typed stays text.
   view->Show({"Bo", "<b>hi</b>"});
-  EXPECT_EQ(text->GetText(), "<b><color=#FF8000>Bo:</color></b> <color=#FFFFFF>" +
-                                 engine::RichText::Escape("<b>hi</b>") + "</color>");
+  EXPECT_EQ(text->GetText(),
+            "<b><color=#FF8000>Bo:</color></b> <color=#FFFFFF>" + engine::RichText::Escape("<b>hi</b>") + "</color>");
   EXPECT_EQ(text->ShownText(), "Bo: <b>hi</b>");
   EXPECT_FLOAT_EQ(rect->SizeDelta().x, 10.0f);
   engine::HeadlessDriver::Frames(2);

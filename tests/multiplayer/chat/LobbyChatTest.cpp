@@ -90,7 +90,8 @@ std::string GeneralChannel() { return ChannelNameJson("CHAT_CHANNEL_GENERAL", "g
 struct LobbySceneChat : Lobbies {
   void SetUp() override {
     Localization::LocalizationManager::SetLocalizationFileData("MULTIPLAYER_ROOM_CLUB\tClub");
-    auto app = std::make_shared<Application::ApplicationManager>(a.account, Application::ApplicationSettings{}, nullptr);
+    auto app =
+        std::make_shared<Application::ApplicationManager>(a.account, Application::ApplicationSettings{}, nullptr);
     app->SetChatSettings(std::string(R"({"LobbyMessagesColorHex":"EBE0FF"})"));
     Common::Container::ContainerManager::AddOrReplace<Application::ApplicationManager>(app);
     view = ChatViewTemplate::Build(*engine::GameObject::Create("ChatView"));

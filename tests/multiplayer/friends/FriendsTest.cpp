@@ -135,7 +135,6 @@ TEST_F(FriendsDialog, EmptyTabsShowTheMarkerAndRowsShowTheirButtons) {
   EXPECT_FALSE(popup->Rows()[0]->InviteButton()->gameObject()->ActiveSelf());
 }
 
-
 std::string CatalogData(const std::string& id) {
   std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Catalog_CustomData/" + id + ".json");
   std::ostringstream text;
