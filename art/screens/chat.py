@@ -13,8 +13,9 @@ def draw_chat(key, m):
         p.tube(d, PINK, 3, glow=0.6)
         return p
     if part == "Body":
-        p = Picture(320, 240)
-        d = rounded_rect(4, 4, 312, 232, 26)
+        # square, so a tall body keeps a strip of the middle to stretch
+        p = Picture(320, 320)
+        d = rounded_rect(4, 4, 312, 312, 26)
         p.shape(d, NIGHT, 0.88)
         p.tube(d, VIOLET, 3, glow=0.4)
         return p

@@ -4,11 +4,6 @@
 
 namespace Marivel {
 
-bool FirebaseFriendRequestNotificationData::ReadCustomData(const std::string& customData) {
-  customText = customData;
-  return true;
-}
-
 void FirebaseFriendRequestNotificationData::YesAction() {
   PlayFabCloudScriptManager::AcceptFriendRequest(NotificationSenderId(), nullptr);
 }

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "backend/push/FirebaseNotificationBase.h"
+#include "backend/push/BaseFirebaseNotificationData.h"
 
 #include <string>
 
 namespace Marivel {
 
-// A friend request from the sender: confirming accepts it, refusing rejects it.
-class FirebaseFriendRequestNotificationData final : public FirebaseNotificationBase {
+// A friend request from the sender: confirming accepts it, refusing rejects it. Its custom data
+// is a JSON text value.
+class FirebaseFriendRequestNotificationData final : public BaseFirebaseNotificationData<std::string> {
 public:
   void YesAction() override;
   void NoAction() override;
-  const std::string& CustomData() const { return customText; }
-
-protected:
-  bool ReadCustomData(const std::string& customData) override;
-
-private:
-  std::string customText;
 };
 
 } // namespace Marivel

@@ -4,8 +4,6 @@
 #include "engine/core/Invoke.h"
 #include "engine/core/StaticResets.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Marivel {
 
 namespace {
@@ -24,24 +22,16 @@ void FirebaseInviteRequestNotificationData::SetRoomInviteAcceptor(RoomInviteAcce
   Acceptor() = std::move(acceptor);
 }
 
-bool FirebaseInviteRequestNotificationData::ReadCustomData(const std::string& customData) {
-  const auto record = nlohmann::json::parse(customData, nullptr, false);
-  if (!record.is_object() || !record.contains("CDR") || !record["CDR"].is_string()) {
-    return false;
-  }
-  customDataRoom.Room = record["CDR"].get<std::string>();
-  return true;
-}
-
 void FirebaseInviteRequestNotificationData::YesAction() {
-  engine::Debug::LogWarning("CustomData: " + customDataRoom.ToString());
+  const std::string room = Room();
+  engine::Debug::LogWarning("CustomData: " + (CustomData() ? CustomData()->ToString() : std::string()));
   if (!Acceptor()) {
     engine::Debug::LogWarning("No lobby client to accept the room invite of " + NotificationSenderId());
     return;
   }
-  engine::SafeInvoke("room invite acceptance", Acceptor(), NotificationSenderId(), customDataRoom.Room);
+  engine::SafeInvoke("room invite acceptance", Acceptor(), NotificationSenderId(), room);
 }
 
-void FirebaseInviteRequestNotificationData::NoAction() { engine::Debug::Log("No button pressed!"); }
+void FirebaseInviteRequestNotificationData::NoAction() { engine::Debug::LogWarning("No button pressed!"); }
 
 } // namespace Marivel

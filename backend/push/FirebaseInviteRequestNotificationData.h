@@ -1,6 +1,7 @@
 #pragma once
 
-#include "backend/push/FirebaseNotificationBase.h"
+#include "backend/push/BaseFirebaseNotificationData.h"
+#include "backend/push/CustomDataRoom.h"
 
 #include <functional>
 #include <string>
@@ -9,27 +10,19 @@ namespace Marivel {
 
 // A room invite from the sender; its custom data names the room ({"CDR": room}). Confirming
 // accepts the invite through the lobby client, which the multiplayer layer sets; refusing only logs.
-class FirebaseInviteRequestNotificationData final : public FirebaseNotificationBase {
+class FirebaseInviteRequestNotificationData final : public BaseFirebaseNotificationData<CustomDataRoom> {
 public:
-  // The invite's custom data: the realtime room, under the key "CDR".
-  struct CustomDataRoom {
-    std::string Room;
-    std::string ToString() const { return "Room: " + Room; }
-  };
-
   using RoomInviteAcceptor = std::function<void(const std::string& senderId, const std::string& room)>;
   // NetworkingLobby.AcceptRoomInvite; without it confirming only logs.
   static void SetRoomInviteAcceptor(RoomInviteAcceptor acceptor);
 
   void YesAction() override;
   void NoAction() override;
-  const std::string& Room() const { return customDataRoom.Room; }
+  // The invited room; empty without custom data.
+  std::string Room() const { return CustomData() ? CustomData()->Room : std::string(); }
 
 protected:
-  bool ReadCustomData(const std::string& customData) override;
-
-private:
-  CustomDataRoom customDataRoom;
+  std::optional<CustomDataRoom> ReadRecord(const std::string& text) override { return CustomDataRoom::FromJson(text); }
 };
 
 } // namespace Marivel

@@ -22,6 +22,7 @@
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
 #include "menus/layout/MenuLayout.h"
+#include "menus/profile/IChatPanel.h"
 #include "platform/tween/Tweens.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/catalog/CharacterInventoryItem.h"
@@ -247,6 +248,10 @@ void CharacterSelectionWindow::Show() {
     } else {
       text->SetText(LocalizationManager::GetLocalizedString("CHARACTERSELECTIONWINDOW_STARTBUTTONTEXT"));
     }
+  }
+  if (const auto chat = ContainerManager::Find<MainMenu::IChatPanel>()) {
+    wasChatShown = chat->IsShown();
+    chat->Hide();
   }
   MenuTutorials::Show({17, 19});
   if (const auto tutorials = MenuTutorials::Manager()) {
@@ -588,6 +593,10 @@ void CharacterSelectionWindow::Hide() {
   if (ScoreProjectionView* projection = scoreProjectionView.Get()) {
     projection->Hide();
   }
+  if (const auto chat = ContainerManager::Find<MainMenu::IChatPanel>(); chat != nullptr && wasChatShown) {
+    chat->Show();
+  }
+  wasChatShown = false;
   BaseViewer::Hide();
 }
 

@@ -96,6 +96,8 @@ private:
   std::vector<std::shared_ptr<Character>> selectedCharacters;
   Buffs selectedBuffs;
   std::string askedForHelpFriend;
+  // Whether the chat panel was up when the window opened: it comes back when the window goes.
+  bool wasChatShown = false;
   std::shared_ptr<Character> friendsCharacter;
   bool charactersNeedRefresh = true;
   std::map<Data::TableDatabase::Records::BuffType, engine::Ref<BuffView>> buffViews;

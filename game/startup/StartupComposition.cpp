@@ -9,6 +9,7 @@
 #include "game/economy/EconomyComposition.h"
 #include "game/menus/MenusComposition.h"
 #include "game/chat/ChatComposition.h"
+#include "game/online/OnlineComposition.h"
 #include "game/multiplayer/MultiplayerComposition.h"
 #include "game/mpbattle/MultiplayerBattleComposition.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
@@ -258,6 +259,7 @@ void BuildApplicationInstallerScene(engine::Scene&) {
   MainMenu::SceneLoadingView* loadingView = BuildLoadingView();
   TitleImage* titleImage = BuildTitleImage(uiCamera);
   DialogManager* dialogManager = BuildDialogManager();
+  OnlineComposition::InstallDialogAccount(*dialogManager);
   ChatView* chatView = ChatComposition::BuildChatView();
   MainMenu::LevelUpDialog::Create();
 

@@ -15,6 +15,7 @@
 #include "menus/chapters/MenuSounds.h"
 #include "menus/chapters/MenuTutorials.h"
 #include "menus/chapters/PanelSlide.h"
+#include "menus/profile/IChatPanel.h"
 #include "platform/rx/MainThreadScheduler.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
@@ -126,6 +127,9 @@ void ChaptersMenu::Awake() {
   if (Scripts::ChaptersMenu::ChapterPopup* popup = chapterPopup.Get()) {
     levelSelectedSubscription =
         popup->OnLevelSelectedEvent.Add([this](const GameLevelPtr& level) { OnLevelSelected(level); });
+  }
+  if (const auto chat = ContainerManager::Find<IChatPanel>()) {
+    chat->Show();
   }
   for (GUI::TopBarView* bar : parts.topBarViews) {
     if (bar != nullptr) {

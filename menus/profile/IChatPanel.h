@@ -12,6 +12,8 @@ class IChatPanel : public Common::Container::IContainerItem {
 public:
   virtual void Show() = 0;
   virtual void Hide() = 0;
+  // Whether the panel is up on the screen now.
+  virtual bool IsShown() const = 0;
   std::type_index ItemType() const override { return typeid(IChatPanel); }
 };
 

@@ -21,6 +21,7 @@
 #include "hud/battle/BattleUIManager.h"
 #include "multiplayer/battle/MatchRanking.h"
 #include "multiplayer/battle/PostMultiplayerLeaderboard.h"
+#include "multiplayer/chat/ChatView.h"
 #include "platform/rx/MainThreadScheduler.h"
 #include "progression/account/PlayerAccount.h"
 
@@ -274,6 +275,9 @@ void MultiplayerBattleManager::FinishGame() {
     return; // the rewards are asked for once per match
   }
   BattleManager::FinishGame();
+  if (const auto chat = Common::Container::ContainerManager::Find<ChatView>()) {
+    chat->Show();
+  }
   const int place = GetPlayerPlace0(LocalPlayerId()) + 1;
   const int amount = static_cast<int>(MatchRanking::Ordered(*battleStats).size());
   Common::EventsSystem::EventHolder<GameEvents>::Dispatcher().Broadcast(GameEvents::MultiplayerLevelComplete, place);

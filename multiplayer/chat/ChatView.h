@@ -52,6 +52,7 @@ public:
   void Initialize() override;
   void Show() override;
   void Hide() override;
+  bool IsShown() const override { return BaseViewer::IsShown(); }
   std::type_index ItemType() const override { return typeid(ChatView); }
   void Dispose() override;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Marivel {
 
@@ -23,6 +24,15 @@ constexpr float PanelWidth = 640.0f;
 constexpr float BarHeight = 80.0f;
 constexpr float BodyHeight = 470.0f;
 constexpr float Margin = 24.0f;
+// A generous guess of drawn text: a glyph is at most about 0.6 of the font size wide.
+constexpr float GlyphWidth = 0.6f;
+constexpr float LineHeight = 1.3f;
+
+// The characters of a UTF-8 text (a Cyrillic letter is two bytes, one glyph).
+std::size_t Glyphs(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 RectTransform* Corner(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
   auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
@@ -176,21 +186,33 @@ void ChatViewTemplate::FitMessages(engine::Text& text, float minimumHeight) {
   if (rect == nullptr) {
     return;
   }
-  // A generous guess of the drawn lines: a glyph is at most about 0.6 of the font size wide.
   const float width = std::max(1.0f, rect->GetRect().width);
-  const float glyph = text.FontSize() * 0.6f;
+  const float glyph = text.FontSize() * GlyphWidth;
   const auto perLine = std::max<std::size_t>(1, static_cast<std::size_t>(width / glyph));
   std::size_t lines = 0;
   std::size_t start = 0;
   const std::string& shown = text.ShownText();
   while (start <= shown.size()) {
     const std::size_t end = std::min(shown.find('\n', start), shown.size());
-    const std::size_t length = end - start;
+    const std::size_t length = Glyphs(std::string_view(shown).substr(start, end - start));
     lines += std::max<std::size_t>(1, (length + perLine - 1) / perLine);
     start = end + 1;
   }
-  const float height = static_cast<float>(lines) * text.FontSize() * 1.3f + 8.0f;
+  const float height = static_cast<float>(lines) * text.FontSize() * LineHeight + 8.0f;
   rect->SetSizeDelta({rect->SizeDelta().x, std::max(minimumHeight, height)});
+}
+
+Vector2 ChatViewTemplate::TextSize(const engine::Text& text) {
+  std::size_t longest = 0;
+  std::size_t lines = 0;
+  const std::string& shown = text.ShownText();
+  for (std::size_t start = 0; start <= shown.size(); ++lines) {
+    const std::size_t end = std::min(shown.find('\n', start), shown.size());
+    longest = std::max(longest, Glyphs(std::string_view(shown).substr(start, end - start)));
+    start = end + 1;
+  }
+  return {static_cast<float>(longest) * text.FontSize() * GlyphWidth + 8.0f,
+          static_cast<float>(lines) * text.FontSize() * LineHeight + 8.0f};
 }
 
 } // namespace Marivel

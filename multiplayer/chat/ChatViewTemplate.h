@@ -22,6 +22,8 @@ public:
   static void RegisterEmojiSprites(int count);
   // Grows the message text's rectangle to hold its lines, so the list scrolls over them.
   static void FitMessages(engine::Text& text, float minimumHeight);
+  // About the size the text's shown lines take, unwrapped.
+  static engine::Vector2 TextSize(const engine::Text& text);
 };
 
 } // namespace Marivel

@@ -30,6 +30,11 @@ std::optional<FriendEntry> FriendEntry::From(const FriendInfoModel& record,
   return entry;
 }
 
+void FriendEntry::SetAvatarAddressable(const std::string& address) const {
+  avatar->address = address;
+  avatar->changed.Invoke();
+}
+
 FriendsByState FriendsByState::OfAccount() {
   const auto account = PlayFabUserManager::Account();
   return Of(account != nullptr ? account->Friends : std::vector<FriendInfoModel>{});

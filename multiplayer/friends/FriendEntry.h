@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "multiplayer/friends/PendingFriendRequest.h"
 #include "progression/account/FriendInfoModel.h"
 #include "progression/dancers/Character.h"
@@ -12,7 +13,9 @@
 namespace Marivel {
 
 // One entry of the player's friend list as the friends screens show it: the account's record, its
-// first tag read as the request, and the friend's dancers with the strongest of them.
+// first tag read as the request, the friend's dancers with the strongest of them, and the address
+// of the friend's avatar icon once it is known. Copies of an entry share the avatar address and its
+// event, so a row showing a copy hears when the dialog learns the address.
 struct FriendEntry {
   FriendInfoModel FriendInfo;
   PendingFriendRequest Request;
@@ -22,9 +25,22 @@ struct FriendEntry {
   const std::string& Id() const { return FriendInfo.FriendPlayFabId; }
   FriendState State() const { return Request.State(); }
 
+  // Empty until set.
+  const std::string& AvatarAddressable() const { return avatar->address; }
+  // Stores the address and raises OnAvatarAddressableChangedEvent.
+  void SetAvatarAddressable(const std::string& address) const;
+  engine::Signal<>& OnAvatarAddressableChangedEvent() const { return avatar->changed; }
+
   // Nothing (logged) for a record whose first tag is missing or unreadable.
   static std::optional<FriendEntry> From(const FriendInfoModel& record,
                                          std::vector<std::shared_ptr<Character>> characters);
+
+private:
+  struct Avatar {
+    std::string address;
+    engine::Signal<> changed;
+  };
+  std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
 };
 
 // The friend list split by state, each part in list order.

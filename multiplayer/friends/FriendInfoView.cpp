@@ -2,8 +2,12 @@
 
 #include "engine/core/TemplateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/application/ApplicationConstants.h"
+#include "foundation/helpers/AddressableHelper.h"
+#include "foundation/popups/PopupLayout.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "multiplayer/friends/FriendRowLayout.h"
+#include "platform/tween/Tweens.h"
 #include "progression/catalog/CharacterInventoryItem.h"
 
 namespace Marivel {
@@ -13,7 +17,11 @@ using Localization::LocalizationManager;
 void FriendInfoView::Build(engine::GameObject& root) {
   FriendRowLayout::Row(root, "UI/Friends/Avatar");
   auto* view = root.AddComponent<FriendInfoView>();
-  view->avatar = root.FindChild("Picture")->GetComponent<engine::Image>();
+  // The friend's own avatar fades in over the row's placeholder picture.
+  engine::GameObject* picture = root.FindChild("Picture");
+  auto* own = PopupLayout::Stretched(*picture, "Avatar")->gameObject()->AddComponent<engine::Image>();
+  own->SetRaycastTarget(false);
+  view->avatar = own;
   view->nameText = FriendRowLayout::Line(root, "Name", FriendRowLayout::RowLine::Upper);
   view->dancerText = FriendRowLayout::Line(root, "BestDancer", FriendRowLayout::RowLine::Lower);
   view->acceptButton = FriendRowLayout::IconButton(root, "Accept", 270.0f, "UI/Friends/Accept");
@@ -31,7 +39,9 @@ void FriendInfoView::RegisterTemplate() {
 void FriendInfoView::Show(const FriendEntry& entry) {
   BaseTargetViewer::Show(entry);
   if (engine::Image* image = avatar.Get()) {
-    image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    platform::tween::Tweens::Kill(image);
+    image->SetSprite("");
+    image->SetColor(Application::ApplicationConstants::TRANSPARENT_WHITE);
   }
   // Names are shown as typed.
   if (engine::Text* label = nameText.Get()) {
@@ -67,6 +77,36 @@ void FriendInfoView::Show(const FriendEntry& entry) {
     Wire(removeButton.Get(), OnRemoveButtonClickedEvent);
   }
   ShowMultiplayerButtons(false);
+  if (!entry.AvatarAddressable().empty()) {
+    LoadAvatar(entry.AvatarAddressable());
+  }
+  engine::Ref<FriendInfoView> self(this);
+  avatarChanged = entry.OnAvatarAddressableChangedEvent().Connect([self] {
+    if (FriendInfoView* row = self.Get()) {
+      row->LoadAvatar(row->Target().AvatarAddressable());
+    }
+  });
+}
+
+void FriendInfoView::LoadAvatar(const std::string& address) {
+  engine::Ref<engine::Image> image(avatar.Get());
+  const std::string id = Target().Id();
+  engine::Ref<FriendInfoView> self(this);
+  AddressableHelper::LoadObject(address, [image, self, id](std::shared_ptr<const engine::Asset> asset) {
+    // A reused row shows another friend by now: the picture is not theirs.
+    if (asset == nullptr || !image || !self || self->Target().Id() != id) {
+      return;
+    }
+    image->SetSprite(asset->key);
+    engine::Image* held = image.Get();
+    auto fade = platform::tween::Tweens::To<engine::Color>(
+        [image] { return image ? image->GetColor() : engine::Color::White(); },
+        [image](engine::Color colour) {
+          if (image) image->SetColor(colour);
+        },
+        engine::Color::White(), fadeInDuration);
+    fade->SetTarget(held);
+  });
 }
 
 void FriendInfoView::ShowMultiplayerButtons(bool show) {
@@ -103,6 +143,9 @@ void FriendInfoView::Unwire() {
   }
 }
 
-void FriendInfoView::OnDisable() { Unwire(); }
+void FriendInfoView::OnDisable() {
+  Unwire();
+  avatarChanged.Disconnect();
+}
 
 } // namespace Marivel

@@ -4,6 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/TemplateRegistry.h"
+#include "foundation/common/EnumNames.h"
+#include "foundation/tables/Sexes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToggleGroup.h"
@@ -14,6 +16,9 @@
 #include "multiplayer/friends/FriendActions.h"
 #include "multiplayer/lobby/NetworkingLobby.h"
 #include "platform/photon/realtime/RealtimeClient.h"
+#include "progression/catalog/CharacterInventoryItem.h"
+
+#include <algorithm>
 
 namespace Marivel {
 
@@ -210,7 +215,19 @@ void FriendsListPopup::RefreshFriendsList() {
   if (LoadingIcon* icon = loadingIcon.Get()) {
     icon->StopAnimating();
   }
-  lists = FriendsByState::OfAccount();
+  FriendsByState lists = FriendsByState::OfAccount();
+  allFriends = std::move(lists.All);
+  acceptedFriends = std::move(lists.Accepted);
+  sentRequestFriends = std::move(lists.Sent);
+  receivedRequestFriends = std::move(lists.Received);
+  // The avatars found for an earlier reading of the list stay with their friends.
+  for (const auto* list : {&allFriends, &acceptedFriends, &sentRequestFriends, &receivedRequestFriends}) {
+    for (const FriendEntry& entry : *list) {
+      if (const auto known = avatarAddresses.find(entry.Id()); known != avatarAddresses.end()) {
+        entry.SetAvatarAddressable(known->second);
+      }
+    }
+  }
   friendsListLoaded = true;
   for (Tab tab : {Tab::Friends, Tab::Sent, Tab::Received}) {
     engine::Toggle* toggle = TabToggle(tab);
@@ -253,10 +270,9 @@ void FriendsListPopup::OnTabToggled(Tab tab, bool on) {
   if (!friendsListLoaded) {
     return;
   }
-  const FriendState state = tab == Tab::Friends ? FriendState::Friend
-                            : tab == Tab::Sent  ? FriendState::RequestSent
-                                                : FriendState::RequestReceived;
-  currentFriends = lists.In(state);
+  currentFriends = tab == Tab::Friends ? acceptedFriends
+                   : tab == Tab::Sent  ? sentRequestFriends
+                                       : receivedRequestFriends;
   ShowRows();
   if (engine::GameObject* marker = noPlayerMarker.Get()) {
     marker->SetActive(currentFriends.empty());
@@ -264,6 +280,7 @@ void FriendsListPopup::OnTabToggled(Tab tab, bool on) {
 }
 
 void FriendsListPopup::ShowRows() {
+  RequestAvatars(currentFriends);
   rowEvents.DisconnectAll();
   rows.clear();
   if (Common::GUI::ViewSpawner* rowSpawner = spawner.Get()) {
@@ -271,27 +288,97 @@ void FriendsListPopup::ShowRows() {
   }
   const std::string room = PrivateRoom();
   for (FriendInfoView* row : rows) {
-    rowEvents.Add(row->OnAcceptButtonClickedEvent.Connect([this](const std::string& id) {
-      RunAction([id](auto done, auto failed) { return FriendActions::Accept(id, done, failed); });
-    }));
-    rowEvents.Add(row->OnRejectButtonClickedEvent.Connect([this](const std::string& id) {
-      RunAction([id](auto done, auto failed) { return FriendActions::Reject(id, done, failed); });
-    }));
-    rowEvents.Add(row->OnRemoveButtonClickedEvent.Connect([this](const std::string& id) {
-      RunAction([id](auto done, auto failed) { return FriendActions::Remove(id, done, failed); });
-    }));
-    rowEvents.Add(row->OnInviteButtonClickedEvent.Connect([this](const std::string& id) {
-      const std::string current = PrivateRoom();
-      SetBlocked(true);
-      const auto watch = life.Watcher();
-      const auto unblock = [this, watch] {
-        if (watch.Alive()) SetBlocked(false);
-      };
-      if (!FriendActions::Invite(id, current, unblock, unblock)) {
-        SetBlocked(false);
-      }
-    }));
+    rowEvents.Add(
+        row->OnRejectButtonClickedEvent.Connect([this](const std::string& id) { OnFriendRequestRejected(id); }));
+    rowEvents.Add(
+        row->OnAcceptButtonClickedEvent.Connect([this](const std::string& id) { OnFriendRequestAccepted(id); }));
+    rowEvents.Add(row->OnInviteButtonClickedEvent.Connect([this](const std::string& id) { OnFriendInvited(id); }));
+    rowEvents.Add(row->OnRemoveButtonClickedEvent.Connect([this](const std::string& id) { OnFriendRemoved(id); }));
     row->ShowMultiplayerButtons(!room.empty());
+  }
+}
+
+void FriendsListPopup::OnFriendRequestRejected(const std::string& friendId) {
+  RunAction([friendId](auto done, auto failed) { return FriendActions::Reject(friendId, done, failed); });
+}
+
+void FriendsListPopup::OnFriendRequestAccepted(const std::string& friendId) {
+  RunAction([friendId](auto done, auto failed) { return FriendActions::Accept(friendId, done, failed); });
+}
+
+void FriendsListPopup::OnFriendRemoved(const std::string& friendId) {
+  RunAction([friendId](auto done, auto failed) { return FriendActions::Remove(friendId, done, failed); });
+}
+
+void FriendsListPopup::OnFriendInvited(const std::string& friendId) {
+  const std::string current = PrivateRoom();
+  SetBlocked(true);
+  const auto watch = life.Watcher();
+  const auto unblock = [this, watch] {
+    if (watch.Alive()) SetBlocked(false);
+  };
+  if (!FriendActions::Invite(friendId, current, unblock, unblock)) {
+    SetBlocked(false);
+  }
+}
+
+void FriendsListPopup::RequestAvatars(const std::vector<FriendEntry>& friends) {
+  for (const FriendEntry& entry : friends) {
+    if (entry.Id().empty() || !friendsWithRequestsAvatars.insert(entry.Id()).second) {
+      continue;
+    }
+    const auto watch = life.Watcher();
+    const std::string id = entry.Id();
+    PlayFabUserManager::GetUserData(
+        [this, watch, id](const PlayFabUserManager::UserData& data) {
+          if (!watch.Alive()) return;
+          std::map<std::string, std::string> values;
+          for (const auto& [key, record] : data) values[key] = record.Value;
+          OnAvatarDataReceived(id, values);
+        },
+        id,
+        [id](const platform::playfab::PlayFabError&) {
+          engine::Debug::LogWarning("FriendsListPopup: the avatar of " + id + " could not be read");
+        });
+  }
+}
+
+void FriendsListPopup::OnAvatarDataReceived(const std::string& friendId,
+                                            const std::map<std::string, std::string>& data) {
+  const auto sexText = data.find(PlayFabUserManager::SEX);
+  const auto picked = data.find(PlayFabUserManager::PLAYER_CURRENT_CHARACTERS);
+  if (sexText == data.end() || picked == data.end()) {
+    return; // no avatar for this friend
+  }
+  const auto sex = Common::ParseEnumName<Sexes>(sexText->second);
+  if (!sex) {
+    return;
+  }
+  const auto entry = std::find_if(allFriends.begin(), allFriends.end(),
+                                  [&](const FriendEntry& known) { return known.Id() == friendId; });
+  if (entry == allFriends.end()) {
+    return;
+  }
+  // The first of the friend's dancers named in the picked text (an occurrence in the text) whose
+  // catalog record has the friend's sex.
+  for (const auto& character : entry->Characters) {
+    if (character == nullptr || character->InstanceId.empty() ||
+        picked->second.find(character->InstanceId) == std::string::npos) {
+      continue;
+    }
+    const auto record = character->GetCharacterRecord();
+    const auto* json = record != nullptr ? record->CustomData() : nullptr;
+    if (json == nullptr || json->Sex != *sex) {
+      continue;
+    }
+    avatarAddresses[friendId] = json->IconAddressable;
+    // Every list holds its own copy of the entry; each shares the address with its rows.
+    for (const auto* list : {&allFriends, &acceptedFriends, &sentRequestFriends, &receivedRequestFriends}) {
+      for (const FriendEntry& copy : *list) {
+        if (copy.Id() == friendId) copy.SetAvatarAddressable(json->IconAddressable);
+      }
+    }
+    return;
   }
 }
 

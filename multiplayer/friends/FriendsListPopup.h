@@ -15,6 +15,8 @@
 #include "multiplayer/invites/InvitesTab.h"
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,10 @@ public:
   void RefreshFriendsList();
   void SelectTab(Tab tab);
 
-  const FriendsByState& Lists() const { return lists; }
+  const std::vector<FriendEntry>& AllFriends() const { return allFriends; }
+  const std::vector<FriendEntry>& AcceptedFriends() const { return acceptedFriends; }
+  const std::vector<FriendEntry>& SentRequestFriends() const { return sentRequestFriends; }
+  const std::vector<FriendEntry>& ReceivedRequestFriends() const { return receivedRequestFriends; }
   const std::vector<FriendEntry>& CurrentFriends() const { return currentFriends; }
   const std::vector<FriendInfoView*>& Rows() const { return rows; }
   bool FriendsListLoaded() const { return friendsListLoaded; }
@@ -54,6 +59,13 @@ protected:
 private:
   void Load();
   void ShowRows();
+  // Reads the avatar data of every friend of the list not asked for yet.
+  void RequestAvatars(const std::vector<FriendEntry>& friends);
+  void OnAvatarDataReceived(const std::string& friendId, const std::map<std::string, std::string>& data);
+  void OnFriendRequestRejected(const std::string& friendId);
+  void OnFriendRequestAccepted(const std::string& friendId);
+  void OnFriendInvited(const std::string& friendId);
+  void OnFriendRemoved(const std::string& friendId);
   void OnTabToggled(Tab tab, bool on);
   void RunAction(const std::function<bool(std::function<void()>, std::function<void()>)>& action);
   void SetBlocked(bool blocked);
@@ -71,8 +83,15 @@ private:
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Button> overlayButton;
 
-  FriendsByState lists;
+  std::vector<FriendEntry> allFriends;
+  std::vector<FriendEntry> acceptedFriends;
+  std::vector<FriendEntry> sentRequestFriends;
+  std::vector<FriendEntry> receivedRequestFriends;
   std::vector<FriendEntry> currentFriends;
+  // Backend ids whose avatar data this dialog asked for, and the addresses that came back (a list
+  // read again after an action gets them from here).
+  std::set<std::string> friendsWithRequestsAvatars;
+  std::map<std::string, std::string> avatarAddresses;
   std::vector<FriendInfoView*> rows;
   bool friendsListLoaded = false;
   engine::ConnectionList rowEvents;

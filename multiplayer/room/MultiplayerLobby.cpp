@@ -14,7 +14,6 @@
 #include "foundation/extensions/StringExtensions.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/timer/GlobalTimer.h"
-#include "menus/mainmenu/MainMenuManager.h"
 #include "multiplayer/bots/MultiplayerBot.h"
 #include "multiplayer/bots/MultiplayerBotFactory.h"
 #include "multiplayer/lobby/NetworkingLobby.h"
@@ -161,10 +160,7 @@ void MultiplayerLobby::Awake() {
   lobbyConnections.Add(client.OnMasterClientStartedDanceEvent.Connect(
       [this](const RemoteMatchData& match) { OnMasterClientStartedDance(match); }));
 
-  // The lobby channel of the chat comes with the chat panel; the lobby shows the panel.
-  if (MainMenu::IMenuMultiplayer* online = MainMenu::MainMenuManager::Multiplayer()) {
-    online->ShowChat();
-  }
+  lobbyChat.Enter(client.GetRoomCategory(), realtimeRoom.has_value() ? realtimeRoom->Name : std::string());
 
   if (dialogManager.Get() == nullptr) {
     if (const auto registered = ContainerManager::Find<DialogManager>()) {
@@ -240,6 +236,7 @@ void MultiplayerLobby::Awake() {
 }
 
 void MultiplayerLobby::OnDestroy() {
+  lobbyChat.Leave();
   lobbyConnections.DisconnectAll();
   slotConnections.DisconnectAll();
   pickerConnections.DisconnectAll();

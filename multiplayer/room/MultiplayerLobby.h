@@ -12,6 +12,7 @@
 #include "foundation/application/ApplicationScenes.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/tables/QTEType.h"
+#include "multiplayer/chat/LobbyChat.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
 #include "multiplayer/room/NetworkingLobbyRoom.h"
 #include "multiplayer/voice/VoiceChatConnector.h"
@@ -145,6 +146,7 @@ private:
   engine::Ref<SongSelectionPopup> songSelectionPopup;
 
   engine::ConnectionList lobbyConnections;
+  LobbyChat lobbyChat;
   engine::ConnectionList slotConnections;
   engine::ConnectionList pickerConnections;
   engine::Connection localAvatarConnection;

@@ -192,6 +192,13 @@ TEST_F(StartupTest, WithTutorialsOffTheMainMenuOpens) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "LoadScene MainMenu"));
   ExpectStartUpServicesAndCurtain();
   EXPECT_FALSE(ContainerManager::Get<ApplicationManager>()->GetApplicationSettings().TutorialEnabled);
+  // The running game's dialogs know the player: the energy warning reads the account's balance.
+  engine::LogCapture dialogLog;
+  ASSERT_NE(
+      ContainerManager::Get<Marivel::DialogManager>()->OpenNotEnoughEnergyWarningPopup(Marivel::ResourceType::BE, 1000),
+      nullptr);
+  EXPECT_FALSE(dialogLog.Contains(LogLevel::Warning,
+                                  "DialogManager: no account is set; the energy warning shows a balance of 0"));
 }
 
 TEST_F(StartupTest, UnreadableStoredSettingsDoNotStopTheGame) {

@@ -7,6 +7,7 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "menus/profile/IChatPanel.h"
 #include "progression/catalog/ItemsCatalog.h"
 #include "progression/inventory/InventorySlotModel.h"
 #include "tests/progression/AccountTestSupport.h"
@@ -129,6 +130,40 @@ TEST_F(CharacterSelectionWindowTest, InfoDescribesEveryBoosterAndClosesWithTheWi
   window->Hide();
   engine::HeadlessDriver::Frames(1);
   EXPECT_EQ(dialogs->CountOpenDialogs(), 0);
+}
+
+} // namespace
+} // namespace Marivel
+
+namespace Marivel {
+namespace {
+
+// A chat panel that is up or down, as the window leaves it.
+class FakeChatPanel : public MainMenu::IChatPanel {
+public:
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  bool IsShown() const override { return shown; }
+  void Dispose() override {}
+  bool shown = false;
+};
+
+TEST_F(CharacterSelectionWindowTest, TheChatPanelIsPutAwayWhileOpenAndComesBackOnlyIfItWasUp) {
+  for (const bool wasUp : {true, false}) {
+    SCOPED_TRACE(wasUp);
+    window->Hide();
+    auto chat = std::make_shared<FakeChatPanel>();
+    chat->shown = wasUp;
+    Common::Container::ContainerManager::AddOrReplace<MainMenu::IChatPanel>(chat);
+    window->Show();
+    EXPECT_FALSE(chat->shown);
+    window->BackButton()->OnClick().Invoke();
+    EXPECT_EQ(chat->shown, wasUp);
+    // A second hide does not bring it back again.
+    chat->shown = false;
+    window->Hide();
+    EXPECT_FALSE(chat->shown);
+  }
 }
 
 } // namespace

@@ -25,6 +25,7 @@ class FakeChat : public IChatPanel {
 public:
   void Show() override { calls.push_back("Show"); }
   void Hide() override { calls.push_back("Hide"); }
+  bool IsShown() const override { return false; }
   void Dispose() override {}
   std::vector<std::string> calls;
 };

@@ -1,14 +1,18 @@
 #include "tests/multiplayer/friends/FriendsBackend.h"
 
+#include "engine/assets/AssetProviders.h"
 #include "engine/core/TemplateRegistry.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "multiplayer/friends/FriendActions.h"
 #include "multiplayer/friends/FriendEntry.h"
 #include "multiplayer/friends/FriendsListPopup.h"
+#include "tests/progression/CatalogTestData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace Marivel::Testing {
 namespace {
@@ -129,6 +133,90 @@ TEST_F(FriendsDialog, EmptyTabsShowTheMarkerAndRowsShowTheirButtons) {
   popup->SelectTab(FriendsListPopup::Tab::Sent);
   popup->SelectTab(FriendsListPopup::Tab::Friends);
   EXPECT_FALSE(popup->Rows()[0]->InviteButton()->gameObject()->ActiveSelf());
+}
+
+std::string CatalogData(const std::string& id) {
+  std::ifstream file(std::string(MARIVEL_SOURCE_DIR) + "/content/QV_Catalog_CustomData/" + id + ".json");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The player's held dancers written into their player document, as the game saves them.
+void SaveHeldDancers(OtherPlayer& player) {
+  nlohmann::json records = nlohmann::json::array();
+  bool done = false;
+  player.client.GetUserInventory(
+      platform::playfab::GetUserInventoryRequest{},
+      [&](const platform::playfab::GetUserInventoryResult& result) {
+        for (const auto& item : result.Inventory) {
+          if (item.ItemClass == "Character") records.push_back({{"IId", item.ItemInstanceId}, {"Id", item.ItemId}});
+        }
+        done = true;
+      },
+      nullptr);
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  player.Run("saveDataToFireBase", {{"UserSubUrl", "PlayerCharacters"}, {"ParameterJson", records.dump()}});
+}
+
+// A friend's avatar is the icon of their picked dancer of their own sex, read from their user data.
+TEST_F(FriendsDialog, AFriendsAvatarIsTheirPickedDancerOfTheirSex) {
+  ItemsCatalog::SetItems(std::vector<CatalogItem>{Entry("1001", "Character", CatalogData("1001")),
+                                                  Entry("1002", "Character", CatalogData("1002"))});
+  engine::AssetProviders::Register("icons", {[](std::string_view key) -> std::shared_ptr<const engine::Asset> {
+                                               auto asset = std::make_shared<engine::Asset>();
+                                               asset->kind = engine::AssetKind::Object;
+                                               asset->key = std::string(key);
+                                               return asset;
+                                             },
+                                             nullptr});
+  OtherPlayer bo(backend.session.server, "bo");
+  OtherPlayer cy(backend.session.server, "cy");
+  for (OtherPlayer* other : {&bo, &cy}) {
+    other->Run("grantDefaultCharacters", nlohmann::json::object());
+    SaveHeldDancers(*other);
+    other->Run("sendFriendRequest", {{"FriendPlayFabId", backend.Me()}});
+    ASSERT_TRUE(backend.RunMine("acceptFriendRequest", other->playFabId));
+  }
+  ASSERT_TRUE(backend.Refresh());
+  // Bo dances as the female of the pair (her id standing inside a longer text still counts); Cy
+  // never said which sex he is.
+  const FriendsByState lists = FriendsByState::OfAccount();
+  const FriendEntry* entry = lists.Find(bo.playFabId);
+  ASSERT_NE(entry, nullptr);
+  std::string picked;
+  for (const auto& dancer : entry->Characters) picked += "x" + dancer->InstanceId + "x ";
+  ASSERT_EQ(entry->Characters.size(), 2u);
+  const auto write = [](OtherPlayer& player, std::map<std::string, std::string> data) {
+    platform::playfab::UpdateUserDataRequest request;
+    request.Data = std::move(data);
+    request.Permission = platform::playfab::UserDataPermission::Public;
+    bool done = false;
+    player.client.UpdateUserData(
+        request, [&](const platform::playfab::UpdateUserDataResult&) { done = true; }, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+  };
+  write(bo, {{"Sex", "Female"}, {"PlayerCurrentCharacters", picked}});
+  write(cy, {{"PlayerCurrentCharacters", picked}});
+
+  FriendsListPopup* popup = Open();
+  ASSERT_EQ(popup->Rows().size(), 2u);
+  const auto rowOf = [&](const std::string& id) -> FriendInfoView* {
+    for (FriendInfoView* row : popup->Rows())
+      if (row->Target().Id() == id) return row;
+    return nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return rowOf(bo.playFabId)->Avatar()->Sprite() == "Icons/Dancers/Mira"; }));
+  engine::HeadlessDriver::Step(FriendInfoView::fadeInDuration + 0.1f);
+  EXPECT_FLOAT_EQ(rowOf(bo.playFabId)->Avatar()->GetColor().a, 1.0f);
+  EXPECT_TRUE(rowOf(cy.playFabId)->Avatar()->Sprite().empty());
+  EXPECT_FLOAT_EQ(rowOf(cy.playFabId)->Avatar()->GetColor().a, 0.0f);
+
+  // The list read again (as after an action) keeps Bo's avatar.
+  popup->RefreshFriendsList();
+  ASSERT_NE(rowOf(bo.playFabId), nullptr);
+  engine::HeadlessDriver::Frames(2);
+  EXPECT_EQ(rowOf(bo.playFabId)->Avatar()->Sprite(), "Icons/Dancers/Mira");
 }
 
 } // namespace
