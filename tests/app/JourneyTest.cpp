@@ -346,6 +346,8 @@ protected:
         if (way != nullptr && WindowHand::CoveredBy(*way).empty()) {
           hand->Click(way);
         }
+      } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>(); team != nullptr && FillTheTeam(*team)) {
+        // A dancer taken out of the team (the tutorial shows how) is put back from the list.
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
                  team != nullptr && team->StartButton() != nullptr && Pressable(team->StartButton())) {
         // A tutorial step that blocks the screen keeps the boosters out of reach.
@@ -402,6 +404,59 @@ protected:
     ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never won";
   }
 
+  // Presses a dancer of the list that is not in the team while the team has an empty place.
+  bool FillTheTeam(Marivel::CharacterSelectionWindow& team) {
+    const auto& chosen = team.SelectedCharacters();
+    const std::size_t inTeam = static_cast<std::size_t>(
+        std::count_if(chosen.begin(), chosen.end(), [](const auto& c) { return c != nullptr; }));
+    if (inTeam >= 2) {
+      return false;
+    }
+    for (const auto& [character, tile] : team.CharacterViews()) {
+      if (tile.Get() != nullptr && std::find(chosen.begin(), chosen.end(), character) == chosen.end() &&
+          Pressable(tile->TileButton())) {
+        return Press(tile->TileButton());
+      }
+    }
+    return false;
+  }
+
+  // From the main menu: a booster bought in the market with coins, back to the main menu.
+  void BuyABooster() {
+    ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
+    Marivel::MarketPopup* market = nullptr;
+    ASSERT_TRUE(hand->RunUntil(
+        [&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); }, 30.0f,
+        [this] { TapAway(); }));
+    for (Marivel::MarketTabView* tab : market->TabViews()) {
+      if (tab->Model() != nullptr && tab->Model()->Category() == Marivel::MarketCategory::Market) {
+        ASSERT_TRUE(Press(tab->Toggle()));
+      }
+    }
+    ASSERT_TRUE(hand->RunUntil(
+        [&] { return market->ActiveCategory() == Marivel::MarketCategory::Market && !market->ItemViews().empty(); },
+        10.0f, [this] { TapAway(); }));
+    hand->Wait(1.0f);
+    bool bought = false;
+    for (Marivel::MarketItemView* tile : market->ItemViews()) {
+      const Marivel::Resource* price = tile->Target().PaidPrice();
+      if (tile->Target().Id.rfind("500", 0) == 0 && price != nullptr && price->Type() == Marivel::ResourceType::SC &&
+          price->Amount() <= Coins()) {
+        Photograph("market-booster");
+        ASSERT_TRUE(Press(tile->BuyButton()));
+        bought = true;
+        break;
+      }
+    }
+    ASSERT_TRUE(bought) << "no booster the player's " << Coins() << " coins could pay for";
+    ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() != nullptr; }, 20.0f))
+        << "the booster was not shown as received";
+    ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() == nullptr; }, 20.0f,
+                               [this] { TapAway(); }));
+    ASSERT_TRUE(Press(market->BackButton()));
+    ReachMainMenu();
+  }
+
   // Switches on the first booster the player owns, and notes which.
   bool TakeABooster(Marivel::CharacterSelectionWindow& team) {
     for (auto type : {BuffType::Combo, BuffType::Score, BuffType::Miss, BuffType::Perfect}) {
@@ -414,6 +469,13 @@ protected:
           boostersOwned = Account()->Inventory.GetAmountOfItem(takenBooster);
         }
         return !takenBooster.empty();
+      }
+      if (tile != nullptr && tile->BuffToggle() != nullptr && tile->BuffToggle()->Interactable() &&
+          tile->gameObject()->ActiveInHierarchy() && !Pressable(tile->BuffToggle())) {
+        const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+        engine::Debug::Log("Journey: an owned booster is out of reach under " +
+                           WindowHand::CoveredBy(*tile->BuffToggle()->gameObject()) + ", tutorial step " +
+                           std::to_string(tutorials != nullptr ? tutorials->CurrentTutorialId() : -1));
       }
     }
     return false;
@@ -864,7 +926,17 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
     return;
   }
   std::vector<int> story;
+  bool boosterChecked = false;
   for (const auto& chapter : Marivel::LevelsDatabase::StoryChapters()) {
+    if (!story.empty() && !boosterChecked && takenBooster.empty()) {
+      // The coins of the first chapter buy a booster for the team window, which offers boosters
+      // once the player's level opens them.
+      ReachMainMenu();
+      BuyABooster();
+      if (HasFatalFailure()) {
+        return;
+      }
+    }
     road = chapter.LevelsIds;
     for (int id : road) {
       story.push_back(id);
@@ -884,8 +956,18 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
       if (HasFatalFailure()) {
         return;
       }
+      if (!takenBooster.empty() && !boosterChecked) {
+        // The battle spent the booster switched on in the team window.
+        EXPECT_TRUE(
+            hand->RunUntil([this] { return Account()->Inventory.GetAmountOfItem(takenBooster) == boostersOwned - 1; },
+                           10.0f, [this] { TapAway(); }))
+            << "booster " << takenBooster << ": " << boostersOwned << " before level " << id << ", "
+            << Account()->Inventory.GetAmountOfItem(takenBooster) << " after it";
+        boosterChecked = true;
+      }
     }
   }
+  EXPECT_TRUE(boosterChecked) << "no booster was ever switched on in the team window";
   EXPECT_GT(comebacks, 0) << "the story was danced on the first day's energy";
 
   // Quit, and start again: every level is kept.
