@@ -326,7 +326,7 @@ protected:
   // A level already won is danced again.
   void ReachAndDance(int levelId) {
     danced = -1;
-    for (int step = 0; step < 80 && danced != levelId; ++step) {
+    for (int step = 0; step < 120 && danced != levelId; ++step) {
       if (InBattle()) {
         const int stage = Battle()->StageInfo() != nullptr ? Battle()->StageInfo()->Id : -1;
         DanceStoryLevel(stage);
@@ -346,6 +346,12 @@ protected:
         if (way != nullptr && WindowHand::CoveredBy(*way).empty()) {
           hand->Click(way);
         }
+      } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
+                 team != nullptr && OtherLevelChosen(levelId)) {
+        // The tutorial may have led to another level; the player goes back where it lets them.
+        if (Pressable(team->BackButton())) {
+          hand->Click(team->BackButton());
+        }
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>(); team != nullptr && FillTheTeam(*team)) {
         // A dancer taken out of the team (the tutorial shows how) is put back from the list.
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
@@ -359,6 +365,11 @@ protected:
           photographedTeam = true;
         }
         Press(team->StartButton());
+      } else if (auto* other = Shown<Marivel::MainMenu::LevelDetailsPopup>();
+                 other != nullptr && OtherLevelChosen(levelId)) {
+        if (Pressable(other->BackButton())) {
+          hand->Click(other->BackButton());
+        }
       } else if (auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
                  details != nullptr && Pressable(details->StartButton())) {
         Photograph("level-details-" + std::to_string(levelId));
@@ -373,7 +384,7 @@ protected:
           Photograph("chapter");
           Press(chapter->LevelViews()[index]->Button());
         } else if (!thisChapter && Pressable(chapter->BackButton())) {
-          Press(chapter->BackButton());
+          hand->Click(chapter->BackButton());
         }
       } else if (auto* carousel = Shown<Marivel::MainMenu::PagingScroll>();
                  carousel != nullptr && ChapterIndex(levelId) < carousel->ChaptersViews().size()) {
@@ -402,6 +413,12 @@ protected:
     }
     ASSERT_EQ(danced, levelId) << "level " << levelId << " was never reached";
     ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never won";
+  }
+
+  // Whether the level details shown are another level's.
+  static bool OtherLevelChosen(int levelId) {
+    auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
+    return details != nullptr && details->Target() != nullptr && details->Target()->Id != levelId;
   }
 
   // Presses a dancer of the list that is not in the team while the team has an empty place.
