@@ -364,7 +364,7 @@ protected:
           Photograph("team");
           photographedTeam = true;
         }
-        Press(team->StartButton());
+        TryPress(team->StartButton());
       } else if (auto* other = Shown<Marivel::MainMenu::LevelDetailsPopup>();
                  other != nullptr && OtherLevelChosen(levelId)) {
         if (Pressable(other->BackButton())) {
@@ -373,7 +373,7 @@ protected:
       } else if (auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
                  details != nullptr && Pressable(details->StartButton())) {
         Photograph("level-details-" + std::to_string(levelId));
-        Press(details->StartButton());
+        TryPress(details->StartButton());
       } else if (auto* chapter = Shown<Marivel::Scripts::ChaptersMenu::ChapterPopup>(); chapter != nullptr) {
         const auto at = std::find(road.begin(), road.end(), levelId);
         const auto index = static_cast<std::size_t>(at - road.begin());
@@ -382,7 +382,7 @@ protected:
                                  chapter->LevelViews()[index]->Target()->Id == levelId;
         if (thisChapter && Pressable(chapter->LevelViews()[index]->Button())) {
           Photograph("chapter");
-          Press(chapter->LevelViews()[index]->Button());
+          TryPress(chapter->LevelViews()[index]->Button());
         } else if (!thisChapter && Pressable(chapter->BackButton())) {
           hand->Click(chapter->BackButton());
         }
@@ -393,7 +393,7 @@ protected:
         engine::Button* card = carousel->ChaptersViews()[static_cast<std::size_t>(page)]->CardButton();
         if (carousel->SelectedPage() == page && Pressable(card)) {
           Photograph("chapters");
-          Press(card);
+          TryPress(card);
         } else if (carousel->SelectedPage() != page) {
           const bool forward = carousel->SelectedPage() < page;
           hand->Drag({forward ? 1300.0f : 600.0f, 540.0f}, {forward ? 600.0f : 1300.0f, 540.0f});
@@ -402,11 +402,11 @@ protected:
       } else if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
                  quests != nullptr && Pressable(quests->BackButton())) {
         // The main menu's tutorial may open the quests window on a new start.
-        Press(quests->BackButton());
+        TryPress(quests->BackButton());
       } else if (auto* menu = Shown<Marivel::MainMenu::MainMenuManager>();
                  menu != nullptr && Pressable(menu->MenuButtons().story)) {
         Photograph("main-menu");
-        Press(menu->MenuButtons().story);
+        TryPress(menu->MenuButtons().story);
       }
       hand->Wait(0.5f);
       TapAway();
@@ -415,8 +415,12 @@ protected:
     ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never won";
   }
 
-  // Whether the level details shown are another level's.
+  // Whether the level details shown are another level's, and no tutorial step leads there.
   static bool OtherLevelChosen(int levelId) {
+    const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+    if (tutorials != nullptr && tutorials->CurrentTutorialId() > 0) {
+      return false;
+    }
     auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
     return details != nullptr && details->Target() != nullptr && details->Target()->Id != levelId;
   }
@@ -432,7 +436,7 @@ protected:
     for (const auto& [character, tile] : team.CharacterViews()) {
       if (tile.Get() != nullptr && std::find(chosen.begin(), chosen.end(), character) == chosen.end() &&
           Pressable(tile->TileButton())) {
-        return Press(tile->TileButton());
+        return TryPress(tile->TileButton());
       }
     }
     return false;
@@ -480,7 +484,7 @@ protected:
       Marivel::BuffView* tile = team.BuffTile(type);
       if (tile != nullptr && tile->BuffToggle() != nullptr && Pressable(tile->BuffToggle()) &&
           tile->BuffToggle()->Interactable() && !tile->BuffToggle()->IsOn() && tile->Target() != nullptr) {
-        Press(tile->BuffToggle());
+        TryPress(tile->BuffToggle());
         if (tile->BuffToggle()->IsOn()) {
           takenBooster = tile->Target()->Item().ItemId;
           boostersOwned = Account()->Inventory.GetAmountOfItem(takenBooster);
@@ -614,6 +618,17 @@ protected:
     if (!pressed) {
       ADD_FAILURE() << "could not press " << name << ": " << hand->LastFailure();
       Photograph("could-not-press-" + name);
+    }
+    return pressed;
+  }
+  // A press on the road between levels: the screen may change under the hand while it waits (the
+  // tutorial leads on), which is no failure; the loop looks again.
+  bool TryPress(engine::Component* button, float seconds = 5.0f) {
+    const engine::Ref<engine::GameObject> target(button != nullptr ? button->gameObject() : nullptr);
+    const bool pressed = hand->ClickWhenReady([&] { return target.Get(); }, seconds, [this] { TapAway(); });
+    if (!pressed) {
+      engine::Debug::Log("Journey: could not press " + (target.Get() != nullptr ? target->GetName() : "nothing") +
+                         ": " + hand->LastFailure());
     }
     return pressed;
   }
