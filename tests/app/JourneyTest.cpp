@@ -355,7 +355,8 @@ protected:
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>(); team != nullptr && FillTheTeam(*team)) {
         // A dancer taken out of the team (the tutorial shows how) is put back from the list.
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
-                 team != nullptr && team->StartButton() != nullptr && Pressable(team->StartButton())) {
+                 team != nullptr && team->StartButton() != nullptr && Pressable(team->StartButton()) &&
+                 !OtherLevelShown(levelId)) {
         // A tutorial step that blocks the screen keeps the boosters out of reach.
         if (takenBooster.empty() && TakeABooster(*team)) {
           Photograph("team-booster");
@@ -371,7 +372,7 @@ protected:
           hand->Click(other->BackButton());
         }
       } else if (auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
-                 details != nullptr && Pressable(details->StartButton())) {
+                 details != nullptr && Pressable(details->StartButton()) && !OtherLevelShown(levelId)) {
         Photograph("level-details-" + std::to_string(levelId));
         TryPress(details->StartButton());
       } else if (auto* chapter = Shown<Marivel::Scripts::ChaptersMenu::ChapterPopup>(); chapter != nullptr) {
@@ -415,14 +416,15 @@ protected:
     ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never won";
   }
 
-  // Whether the level details shown are another level's, and no tutorial step leads there.
-  static bool OtherLevelChosen(int levelId) {
-    const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
-    if (tutorials != nullptr && tutorials->CurrentTutorialId() > 0) {
-      return false;
-    }
+  // Whether the level details shown are another level's.
+  static bool OtherLevelShown(int levelId) {
     auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
     return details != nullptr && details->Target() != nullptr && details->Target()->Id != levelId;
+  }
+  // The same, with no tutorial step leading there (the player goes back only then).
+  static bool OtherLevelChosen(int levelId) {
+    const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+    return OtherLevelShown(levelId) && (tutorials == nullptr || tutorials->CurrentTutorialId() <= 0);
   }
 
   // Presses a dancer of the list that is not in the team while the team has an empty place.
