@@ -239,8 +239,11 @@ protected:
     if (record == nullptr || !record->UseScreenBlocker() || record->PointedObjectName().empty()) {
       return;
     }
-    engine::GameObject* pointed =
-        engine::HeadlessDriver::Find(record->PointedObjectName(), engine::IncludeInactive::No);
+    // Stacked screens may each hold an object of the name: the one a press reaches is the one shown.
+    engine::GameObject* pointed = PressableNamed(record->PointedObjectName());
+    if (pointed == nullptr) {
+      pointed = engine::HeadlessDriver::Find(record->PointedObjectName(), engine::IncludeInactive::No);
+    }
     if (pointed != nullptr && WindowHand::CoveredBy(*pointed).empty()) {
       followedPointers.push_back(id);
       hand->Click(pointed);
@@ -389,10 +392,10 @@ protected:
         }
       } else if (auto* carousel = Shown<Marivel::MainMenu::PagingScroll>();
                  carousel != nullptr && ChapterIndex(levelId) < carousel->ChaptersViews().size()) {
-        // The chapter's card, turned to the middle by dragging the carousel as a player does.
+        // The chapter's card, pressed where it is seen, else turned into view by dragging the carousel.
         const int page = static_cast<int>(ChapterIndex(levelId));
         engine::Button* card = carousel->ChaptersViews()[static_cast<std::size_t>(page)]->CardButton();
-        if (carousel->SelectedPage() == page && Pressable(card)) {
+        if (Pressable(card)) {
           Photograph("chapters");
           TryPress(card);
         } else if (carousel->SelectedPage() != page) {
@@ -411,6 +414,9 @@ protected:
       }
       hand->Wait(0.5f);
       TapAway();
+    }
+    if (danced != levelId) {
+      Photograph("stuck-before-" + std::to_string(levelId));
     }
     ASSERT_EQ(danced, levelId) << "level " << levelId << " was never reached";
     ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never won";
