@@ -387,8 +387,10 @@ protected:
         if (thisChapter && Pressable(chapter->LevelViews()[index]->Button())) {
           Photograph("chapter");
           TryPress(chapter->LevelViews()[index]->Button());
-        } else if (!thisChapter && Pressable(chapter->BackButton())) {
-          hand->Click(chapter->BackButton());
+        } else if (!thisChapter) {
+          if (engine::GameObject* back = PressableNamed("BackButton")) {
+            hand->Click(back);
+          }
         }
       } else if (auto* carousel = Shown<Marivel::MainMenu::PagingScroll>();
                  carousel != nullptr && ChapterIndex(levelId) < carousel->ChaptersViews().size()) {
