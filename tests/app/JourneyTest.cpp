@@ -452,22 +452,29 @@ protected:
     return false;
   }
 
-  // From the main menu: a booster bought in the market with coins, back to the main menu.
-  void BuyABooster() {
+  // From the main menu: the market opened on the tab of that category, its offers shown.
+  void OpenMarketTab(Marivel::MarketCategory category, Marivel::MarketPopup*& market) {
     ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
-    Marivel::MarketPopup* market = nullptr;
     ASSERT_TRUE(hand->RunUntil(
         [&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); }, 30.0f,
         [this] { TapAway(); }));
     for (Marivel::MarketTabView* tab : market->TabViews()) {
-      if (tab->Model() != nullptr && tab->Model()->Category() == Marivel::MarketCategory::Market) {
+      if (tab->Model() != nullptr && tab->Model()->Category() == category) {
         ASSERT_TRUE(Press(tab->Toggle()));
       }
     }
-    ASSERT_TRUE(hand->RunUntil(
-        [&] { return market->ActiveCategory() == Marivel::MarketCategory::Market && !market->ItemViews().empty(); },
-        10.0f, [this] { TapAway(); }));
+    ASSERT_TRUE(hand->RunUntil([&] { return market->ActiveCategory() == category && !market->ItemViews().empty(); },
+                               10.0f, [this] { TapAway(); }));
     hand->Wait(1.0f);
+  }
+
+  // From the main menu: a booster bought in the market with coins, back to the main menu.
+  void BuyABooster() {
+    Marivel::MarketPopup* market = nullptr;
+    OpenMarketTab(Marivel::MarketCategory::Market, market);
+    if (HasFatalFailure()) {
+      return;
+    }
     bool bought = false;
     for (Marivel::MarketItemView* tile : market->ItemViews()) {
       const Marivel::Resource* price = tile->Target().PaidPrice();
@@ -698,20 +705,11 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   // The market: a chest bought with coins, its items received.
   const int coinsBefore = Coins();
   const std::size_t slotsBefore = Account()->Inventory.Slots().size();
-  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
   Marivel::MarketPopup* market = nullptr;
-  ASSERT_TRUE(
-      hand->RunUntil([&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); },
-                     30.0f, [this] { TapAway(); }));
-  for (Marivel::MarketTabView* tab : market->TabViews()) {
-    if (tab->Model() != nullptr && tab->Model()->Category() == Marivel::MarketCategory::Chests) {
-      ASSERT_TRUE(Press(tab->Toggle()));
-    }
+  OpenMarketTab(Marivel::MarketCategory::Chests, market);
+  if (HasFatalFailure()) {
+    return;
   }
-  ASSERT_TRUE(hand->RunUntil(
-      [&] { return market->ActiveCategory() == Marivel::MarketCategory::Chests && !market->ItemViews().empty(); },
-      10.0f, [this] { TapAway(); }));
-  hand->Wait(1.0f);
   Photograph("market-chests");
   int chestPrice = 0;
   for (Marivel::MarketItemView* tile : market->ItemViews()) {
