@@ -17,7 +17,7 @@ endfunction()
 
 # One test program per layer, made of every test file below tests/<layer>/.
 function(marivel_tests layer)
-  cmake_parse_arguments(ARG "" "SERIAL" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SERIAL;APART" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp")
   if(NOT sources)
@@ -32,9 +32,14 @@ function(marivel_tests layer)
   # struct is a byte dump hundreds of characters long, and CTest pads every line to the longest.
   # SERIAL names the cases (a gtest filter) that measure real time against a device: they run
   # alone, so the other tests' load does not move their figures.
+  # APART names the cases (a gtest filter) that the test command leaves out: they are run by hand.
+  set(left_out ${ARG_SERIAL} ${ARG_APART})
   set(filter "")
+  if(left_out)
+    list(JOIN left_out ":" left_out)
+    set(filter "-${left_out}")
+  endif()
   if(ARG_SERIAL)
-    set(filter "-${ARG_SERIAL}")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
       TEST_FILTER "${ARG_SERIAL}"
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"

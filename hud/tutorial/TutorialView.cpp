@@ -1,7 +1,9 @@
 #include "hud/tutorial/TutorialView.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/tables/DockingHelper.h"
@@ -9,6 +11,10 @@
 #include "platform/tween/Ease.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace Marivel::GUI::Tutorial {
 namespace {
@@ -31,6 +37,56 @@ std::string FirstCharacters(const std::string& text, int count) {
     ++end;
   }
   return text.substr(0, end);
+}
+
+// Where an object is drawn among the others, as presses find it: by its sorting canvas's layer and
+// order, then later in the hierarchy over earlier.
+struct DrawPlace {
+  int layer = 0;
+  int order = 0;
+  std::vector<int> path;
+  bool operator<(const DrawPlace& other) const {
+    return std::tie(layer, order, path) < std::tie(other.layer, other.order, other.path);
+  }
+};
+
+DrawPlace DrawPlaceOf(engine::GameObject& object) {
+  DrawPlace place;
+  if (auto* canvas = object.GetComponentInParent<engine::Canvas>()) {
+    if (engine::Canvas* sorting = canvas->SortingCanvas()) {
+      place.layer = sorting->SortingLayer();
+      place.order = sorting->SortingOrder();
+    }
+  }
+  for (const engine::GameObject* node = &object; node != nullptr; node = node->Parent()) {
+    place.path.push_back(node->GetSiblingIndex());
+  }
+  std::reverse(place.path.begin(), place.path.end());
+  return place;
+}
+
+// The shown object of that name drawn on top: screens stacked on each other may each hold one
+// (the team window's Start over the level details' Start it was opened from).
+engine::GameObject* TopmostShown(std::string_view name) {
+  engine::GameObject* best = nullptr;
+  DrawPlace bestPlace;
+  std::function<void(engine::GameObject*)> visit = [&](engine::GameObject* node) {
+    if (!node->ActiveInHierarchy()) {
+      return;
+    }
+    if (node->GetName() == name) {
+      DrawPlace place = DrawPlaceOf(*node);
+      if (best == nullptr || bestPlace < place) {
+        best = node;
+        bestPlace = std::move(place);
+      }
+    }
+    for (int i = 0; i < node->ChildCount(); ++i) {
+      visit(node->GetChild(i));
+    }
+  };
+  engine::SceneManager::ForEachLoadedRoot(visit);
+  return best;
 }
 
 void SetScale(engine::GameObject* object, float scale) {
@@ -312,7 +368,7 @@ bool TutorialView::LiftPointedObject() {
   if (target->PointedObjectName().empty()) {
     return false;
   }
-  engine::GameObject* found = engine::GameObject::Find(target->PointedObjectName());
+  engine::GameObject* found = TopmostShown(target->PointedObjectName());
   if (found == nullptr) {
     return false;
   }

@@ -53,7 +53,9 @@
 #include "menus/mainmenu/MainMenuManager.h"
 #include "menus/rewards/PostMatchRewardsPopup.h"
 #include "menus/rewards/ReceivedItemsPopup.h"
+#include "platform/playfab/client/PlayFabTime.h"
 #include "platform/playfab/local/LocalServer.h"
+#include "progression/catalog/BuffInventoryItem.h"
 #include "platform/rx/ApplicationEvents.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
@@ -66,6 +68,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,7 +98,7 @@ class Journey : public testing::Test {
 protected:
   void SetUp() override {
     std::error_code removed;
-    fs::remove(Marivel::Testing::TourFolder().parent_path() / "journey" / "journey.log", removed);
+    fs::remove(Marivel::Testing::TourFolder().parent_path() / pictures / "journey.log", removed);
     dataDir = fs::temp_directory_path() / ("marivel-journey-" + std::to_string(::getpid()));
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
@@ -113,15 +118,19 @@ protected:
     hand->SetEveryFrame([] { engine::Debug::SetEnabled(true); });
     dancer = std::make_unique<WindowDancer>(*hand);
     camera = std::make_unique<Marivel::Testing::TourCamera>(*window,
-                                                            Marivel::Testing::TourFolder().parent_path() / "journey");
+                                                            Marivel::Testing::TourFolder().parent_path() / pictures);
     engine::Application::SetDebugBuild(false);
     // The game's log beside the pictures, for reading what a failed step went through.
     auto log = std::make_shared<std::ofstream>(camera->Folder() / "journey.log", std::ios::app);
     engine::Debug::AddSink(
         [log](const engine::LogEntry& entry) { *log << engine::Time::TimeSinceStart() << " " << entry.text << '\n'; });
-    Marivel::Game::StartupComposition::Register();
+    // The server's clock runs ahead of the real one by what the journey lets pass between two starts.
+    auto settings = Marivel::Game::StartupComposition::DefaultBackendSettings();
+    settings.Clock = [ahead = serverAhead] { return platform::playfab::NowUnixMilliseconds() + ahead->load(); };
     // The journey dances its levels faster than the server's clock runs.
-    Marivel::Game::StartupComposition::LocalBackend()->SetDanceTimeCheck(platform::playfab::DanceTimeCheck::Off);
+    settings.DanceTime = platform::playfab::DanceTimeCheck::Off;
+    Marivel::Game::StartupComposition::SetBackendSettings(std::move(settings));
+    Marivel::Game::StartupComposition::Register();
     engine::Debug::SetEnabled(true);
     engine::SceneManager::LoadScene("ApplicationInstaller");
   }
@@ -230,8 +239,11 @@ protected:
     if (record == nullptr || !record->UseScreenBlocker() || record->PointedObjectName().empty()) {
       return;
     }
-    engine::GameObject* pointed =
-        engine::HeadlessDriver::Find(record->PointedObjectName(), engine::IncludeInactive::No);
+    // Stacked screens may each hold an object of the name: the one a press reaches is the one shown.
+    engine::GameObject* pointed = PressableNamed(record->PointedObjectName());
+    if (pointed == nullptr) {
+      pointed = engine::HeadlessDriver::Find(record->PointedObjectName(), engine::IncludeInactive::No);
+    }
     if (pointed != nullptr && WindowHand::CoveredBy(*pointed).empty()) {
       followedPointers.push_back(id);
       hand->Click(pointed);
@@ -288,6 +300,7 @@ protected:
     }
     hand->Wait(2.0f);
     Photograph("result-" + std::to_string(levelId));
+    danced = levelId;
   }
 
   template <typename T>
@@ -313,8 +326,10 @@ protected:
 
   // Goes where the level is played, from wherever the player stands, and dances it (and the
   // family's tutorial level when the game puts one first).
+  // A level already won is danced again.
   void ReachAndDance(int levelId) {
-    for (int step = 0; step < 80 && !Marivel::LevelsUtils::IsCompleted(levelId); ++step) {
+    danced = -1;
+    for (int step = 0; step < 120 && danced != levelId; ++step) {
       if (InBattle()) {
         const int stage = Battle()->StageInfo() != nullptr ? Battle()->StageInfo()->Id : -1;
         DanceStoryLevel(stage);
@@ -335,49 +350,185 @@ protected:
           hand->Click(way);
         }
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
-                 team != nullptr && team->StartButton() != nullptr && Pressable(team->StartButton())) {
-        TakeABooster(*team);
+                 team != nullptr && OtherLevelChosen(levelId)) {
+        // The tutorial may have led to another level; the player goes back where it lets them.
+        if (Pressable(team->BackButton())) {
+          hand->Click(team->BackButton());
+        }
+      } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>(); team != nullptr && FillTheTeam(*team)) {
+        // A dancer taken out of the team (the tutorial shows how) is put back from the list.
+      } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
+                 team != nullptr && team->StartButton() != nullptr && Pressable(team->StartButton()) &&
+                 !OtherLevelShown(levelId)) {
+        // A tutorial step that blocks the screen keeps the boosters out of reach.
+        if (takenBooster.empty() && TakeABooster(*team)) {
+          Photograph("team-booster");
+        }
         if (!photographedTeam) {
           Photograph("team");
           photographedTeam = true;
         }
-        Press(team->StartButton());
+        TryPress(team->StartButton());
+      } else if (auto* other = Shown<Marivel::MainMenu::LevelDetailsPopup>();
+                 other != nullptr && OtherLevelChosen(levelId)) {
+        if (Pressable(other->BackButton())) {
+          hand->Click(other->BackButton());
+        }
       } else if (auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
-                 details != nullptr && Pressable(details->StartButton())) {
+                 details != nullptr && Pressable(details->StartButton()) && !OtherLevelShown(levelId)) {
         Photograph("level-details-" + std::to_string(levelId));
-        Press(details->StartButton());
+        TryPress(details->StartButton());
       } else if (auto* chapter = Shown<Marivel::Scripts::ChaptersMenu::ChapterPopup>(); chapter != nullptr) {
         const auto at = std::find(road.begin(), road.end(), levelId);
         const auto index = static_cast<std::size_t>(at - road.begin());
-        if (index < chapter->LevelViews().size() && Pressable(chapter->LevelViews()[index]->Button())) {
+        const bool thisChapter = index < chapter->LevelViews().size() &&
+                                 chapter->LevelViews()[index]->Target() != nullptr &&
+                                 chapter->LevelViews()[index]->Target()->Id == levelId;
+        if (thisChapter && Pressable(chapter->LevelViews()[index]->Button())) {
           Photograph("chapter");
-          Press(chapter->LevelViews()[index]->Button());
+          TryPress(chapter->LevelViews()[index]->Button());
+        } else if (!thisChapter) {
+          if (engine::GameObject* back = PressableNamed("BackButton")) {
+            hand->Click(back);
+          }
         }
       } else if (auto* carousel = Shown<Marivel::MainMenu::PagingScroll>();
-                 carousel != nullptr && !carousel->ChaptersViews().empty() &&
-                 Pressable(carousel->ChaptersViews()[0]->CardButton())) {
-        Photograph("chapters");
-        Press(carousel->ChaptersViews()[0]->CardButton());
+                 carousel != nullptr && ChapterIndex(levelId) < carousel->ChaptersViews().size()) {
+        // The chapter's card, pressed where it is seen, else turned into view by dragging the carousel.
+        const int page = static_cast<int>(ChapterIndex(levelId));
+        engine::Button* card = carousel->ChaptersViews()[static_cast<std::size_t>(page)]->CardButton();
+        if (Pressable(card)) {
+          Photograph("chapters");
+          TryPress(card);
+        } else if (carousel->SelectedPage() != page) {
+          const bool forward = carousel->SelectedPage() < page;
+          hand->Drag({forward ? 1300.0f : 600.0f, 540.0f}, {forward ? 600.0f : 1300.0f, 540.0f});
+          hand->Wait(1.2f);
+        }
+      } else if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
+                 quests != nullptr && Pressable(quests->BackButton())) {
+        // The main menu's tutorial may open the quests window on a new start.
+        TryPress(quests->BackButton());
       } else if (auto* menu = Shown<Marivel::MainMenu::MainMenuManager>();
                  menu != nullptr && Pressable(menu->MenuButtons().story)) {
         Photograph("main-menu");
-        Press(menu->MenuButtons().story);
+        TryPress(menu->MenuButtons().story);
       }
       hand->Wait(0.5f);
       TapAway();
     }
-    ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never reached and won";
+    if (danced != levelId) {
+      Photograph("stuck-before-" + std::to_string(levelId));
+    }
+    ASSERT_EQ(danced, levelId) << "level " << levelId << " was never reached";
+    ASSERT_TRUE(Marivel::LevelsUtils::IsCompleted(levelId)) << "level " << levelId << " was never won";
   }
 
-  void TakeABooster(Marivel::CharacterSelectionWindow& team) {
+  // Whether the level details shown are another level's.
+  static bool OtherLevelShown(int levelId) {
+    auto* details = Shown<Marivel::MainMenu::LevelDetailsPopup>();
+    return details != nullptr && details->Target() != nullptr && details->Target()->Id != levelId;
+  }
+  // The same, with no tutorial step leading there (the player goes back only then).
+  static bool OtherLevelChosen(int levelId) {
+    const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+    return OtherLevelShown(levelId) && (tutorials == nullptr || tutorials->CurrentTutorialId() <= 0);
+  }
+
+  // Presses a dancer of the list that is not in the team while the team has an empty place.
+  bool FillTheTeam(Marivel::CharacterSelectionWindow& team) {
+    const auto& chosen = team.SelectedCharacters();
+    const std::size_t inTeam = static_cast<std::size_t>(
+        std::count_if(chosen.begin(), chosen.end(), [](const auto& c) { return c != nullptr; }));
+    if (inTeam >= 2) {
+      return false;
+    }
+    for (const auto& [character, tile] : team.CharacterViews()) {
+      if (tile.Get() != nullptr && std::find(chosen.begin(), chosen.end(), character) == chosen.end() &&
+          Pressable(tile->TileButton())) {
+        return TryPress(tile->TileButton());
+      }
+    }
+    return false;
+  }
+
+  // From the main menu: the market opened on the tab of that category, its offers shown.
+  void OpenMarketTab(Marivel::MarketCategory category, Marivel::MarketPopup*& market) {
+    ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
+    ASSERT_TRUE(hand->RunUntil(
+        [&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); }, 30.0f,
+        [this] { TapAway(); }));
+    for (Marivel::MarketTabView* tab : market->TabViews()) {
+      if (tab->Model() != nullptr && tab->Model()->Category() == category) {
+        ASSERT_TRUE(Press(tab->Toggle()));
+      }
+    }
+    ASSERT_TRUE(hand->RunUntil([&] { return market->ActiveCategory() == category && !market->ItemViews().empty(); },
+                               10.0f, [this] { TapAway(); }));
+    hand->Wait(1.0f);
+  }
+
+  // From the main menu: a booster bought in the market with coins, back to the main menu.
+  void BuyABooster() {
+    Marivel::MarketPopup* market = nullptr;
+    OpenMarketTab(Marivel::MarketCategory::Market, market);
+    if (HasFatalFailure()) {
+      return;
+    }
+    bool bought = false;
+    for (Marivel::MarketItemView* tile : market->ItemViews()) {
+      const Marivel::Resource* price = tile->Target().PaidPrice();
+      if (tile->Target().Id.rfind("500", 0) == 0 && price != nullptr && price->Type() == Marivel::ResourceType::SC &&
+          price->Amount() <= Coins()) {
+        Photograph("market-booster");
+        ASSERT_TRUE(Press(tile->BuyButton()));
+        bought = true;
+        break;
+      }
+    }
+    ASSERT_TRUE(bought) << "no booster the player's " << Coins() << " coins could pay for";
+    ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() != nullptr; }, 20.0f))
+        << "the booster was not shown as received";
+    ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() == nullptr; }, 20.0f,
+                               [this] { TapAway(); }));
+    ASSERT_TRUE(Press(market->BackButton()));
+    ReachMainMenu();
+  }
+
+  // Switches on the first booster the player owns, and notes which.
+  bool TakeABooster(Marivel::CharacterSelectionWindow& team) {
     for (auto type : {BuffType::Combo, BuffType::Score, BuffType::Miss, BuffType::Perfect}) {
       Marivel::BuffView* tile = team.BuffTile(type);
       if (tile != nullptr && tile->BuffToggle() != nullptr && Pressable(tile->BuffToggle()) &&
-          tile->BuffToggle()->Interactable() && !tile->BuffToggle()->IsOn()) {
-        Press(tile->BuffToggle());
-        return;
+          tile->BuffToggle()->Interactable() && !tile->BuffToggle()->IsOn() && tile->Target() != nullptr) {
+        TryPress(tile->BuffToggle());
+        if (tile->BuffToggle()->IsOn()) {
+          takenBooster = tile->Target()->Item().ItemId;
+          boostersOwned = Account()->Inventory.GetAmountOfItem(takenBooster);
+        }
+        return !takenBooster.empty();
+      }
+      if (tile != nullptr && tile->BuffToggle() != nullptr && tile->BuffToggle()->Interactable() &&
+          tile->gameObject()->ActiveInHierarchy() && !Pressable(tile->BuffToggle())) {
+        const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+        engine::Debug::Log("Journey: an owned booster is out of reach under " +
+                           WindowHand::CoveredBy(*tile->BuffToggle()->gameObject()) + ", tutorial step " +
+                           std::to_string(tutorials != nullptr ? tutorials->CurrentTutorialId() : -1));
       }
     }
+    return false;
+  }
+
+  // The place of the level's chapter among the story chapters (past the end when in none).
+  static std::size_t ChapterIndex(int levelId) {
+    const auto& chapters = Marivel::LevelsDatabase::StoryChapters();
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+      const auto& ids = chapters[i].LevelsIds;
+      if (std::find(ids.begin(), ids.end(), levelId) != ids.end()) {
+        return i;
+      }
+    }
+    return chapters.size();
   }
 
   // The button of that name a press would reach now (the topmost of several), or null.
@@ -390,14 +541,86 @@ protected:
     return nullptr;
   }
 
+  // A fresh data folder to the score screen of the first level: the title and its curtain,
+  // character creation, and the first level with its tutorial danced by the mouse.
+  void StartAsANewPlayer() {
+    Open(Marivel::Testing::DataFolder::Fresh);
+    ASSERT_NE(window, nullptr);
+
+    // The title and its curtain, then character creation for a new account.
+    ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::SceneLoadingView>() != nullptr; }, 20.0f))
+        << "no loading curtain at the start";
+    hand->Wait(0.3f);
+    Photograph("title");
+    using Marivel::CharacterCreation::CharacterCreationMenu;
+    ASSERT_TRUE(hand->RunUntil(
+        [] { return Find<CharacterCreationMenu>() != nullptr && Find<CharacterCreationMenu>()->AvatarsReady(); },
+        120.0f, [this] { TapAway(); }))
+        << "start-up did not end in character creation";
+    ASSERT_TRUE(hand->RunUntil([] { return !Find<CharacterCreationMenu>()->IsBlockedByTutorial(); }, 20.0f,
+                               [this] { TapAway(); }));
+    Photograph("creation");
+    ASSERT_TRUE(Press("AcceptButton"));
+    ASSERT_NE(Account(), nullptr);
+
+    // The first level with its tutorial, danced by the mouse, to the score screen.
+    ASSERT_TRUE(hand->RunUntil([] { return Battle() != nullptr; }, 60.0f, [this] { TapAway(); }))
+        << "the first level did not start";
+    const int firstLevel = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds.front();
+    hand->RunUntil([] { return false; }, 12.0f,
+                   [this] {
+                     if (const auto battle = Battle(); battle != nullptr && App() != nullptr) {
+                       dancer->Look(*battle, App()->GetQTEType());
+                     }
+                     TapAway();
+                   });
+    Photograph("first-level");
+    ASSERT_TRUE(DanceToTheEnd(600.0f)) << "the first level did not reach its end screen";
+    EXPECT_GT(dancer->Presses(), 0);
+    ASSERT_TRUE(
+        hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(firstLevel); }, 30.0f, [this] { TapAway(); }))
+        << "the first level danced by mouse was not completed";
+    Photograph("score");
+  }
+
+  static int Energy() {
+    const auto account = Account();
+    const auto* energy = account != nullptr ? account->GetEnergy(Marivel::ResourceType::BE) : nullptr;
+    return energy != nullptr ? energy->Value : -1;
+  }
+
+  // The player quits and comes back later: the server's clock has moved on by then, and the new
+  // start arrives at the main menu with the energy refilled as the backend's rules say (a unit
+  // every ten minutes, up to the cap).
+  void ComeBackLater(std::chrono::minutes later) {
+    const int before = Energy();
+    Close();
+    serverAhead->fetch_add(std::chrono::duration_cast<std::chrono::milliseconds>(later).count());
+    Open(Marivel::Testing::DataFolder::Kept);
+    ASSERT_TRUE(hand->RunUntil([] { return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 120.0f,
+                               [this] { TapAway(); }))
+        << "a returning player did not reach the main menu";
+    const auto* energy = Account()->GetEnergy(Marivel::ResourceType::BE);
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->Value, std::min(energy->Cap, before + static_cast<int>(later.count() / 10)))
+        << later.count() << " minutes later, from " << before;
+  }
+
   // Back to the main menu from a result screen, the chapters menu or a window over them.
   void ReachMainMenu() {
-    for (int step = 0; step < 40 && Shown<Marivel::MainMenu::MainMenuManager>() == nullptr; ++step) {
-      if (engine::GameObject* back = PressableNamed("BackButton")) {
+    // The main menu's tutorial may open the quests window over it.
+    const auto there = [] {
+      return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr &&
+             OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr;
+    };
+    for (int step = 0; step < 40 && !there(); ++step) {
+      if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
+          quests != nullptr && Pressable(quests->BackButton())) {
+        hand->Click(quests->BackButton());
+      } else if (engine::GameObject* back = PressableNamed("BackButton")) {
         hand->Click(back);
       }
-      hand->RunUntil([] { return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 3.0f,
-                     [this] { TapAway(); });
+      hand->RunUntil(there, 3.0f, [this] { TapAway(); });
     }
     ASSERT_NE(Shown<Marivel::MainMenu::MainMenuManager>(), nullptr) << "the main menu was never reached";
     hand->Wait(1.0f);
@@ -415,6 +638,17 @@ protected:
     }
     return pressed;
   }
+  // A press on the road between levels: the screen may change under the hand while it waits (the
+  // tutorial leads on), which is no failure; the loop looks again.
+  bool TryPress(engine::Component* button, float seconds = 5.0f) {
+    const engine::Ref<engine::GameObject> target(button != nullptr ? button->gameObject() : nullptr);
+    const bool pressed = hand->ClickWhenReady([&] { return target.Get(); }, seconds, [this] { TapAway(); });
+    if (!pressed) {
+      engine::Debug::Log("Journey: could not press " + (target.Get() != nullptr ? target->GetName() : "nothing") +
+                         ": " + hand->LastFailure());
+    }
+    return pressed;
+  }
   bool Press(engine::Component* button, float seconds = 20.0f) {
     // The button may go with its screen while the hand waits.
     const engine::Ref<engine::GameObject> target(button != nullptr ? button->gameObject() : nullptr);
@@ -427,66 +661,93 @@ protected:
     return pressed;
   }
 
+  // The folder below the build folder that takes the pictures and the log.
+  std::string pictures = "journey";
   fs::path dataDir;
   std::unique_ptr<frontend::sdl::SdlFrontend> window;
   std::unique_ptr<WindowHand> hand;
   std::unique_ptr<WindowDancer> dancer;
   std::unique_ptr<Marivel::Testing::TourCamera> camera;
+  // How far the server's clock stands ahead of the real one, in milliseconds (read on the server's threads).
+  std::shared_ptr<std::atomic<std::int64_t>> serverAhead = std::make_shared<std::atomic<std::int64_t>>(0);
   int photographs = 0;
   std::vector<int> followedPointers;
   std::vector<int> road;
   bool photographedTeam = false;
+  // The item id of the booster switched on in the team window, empty while none was.
+  std::string takenBooster;
+  int boostersOwned = 0;
+  // The level whose battle the hand danced last.
+  int danced = -1;
 };
 
 TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
-  Open(Marivel::Testing::DataFolder::Fresh);
-  ASSERT_NE(window, nullptr);
-
-  // The title and its curtain, then character creation for a new account.
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::SceneLoadingView>() != nullptr; }, 20.0f))
-      << "no loading curtain at the start";
-  hand->Wait(0.3f);
-  Photograph("title");
   using Marivel::CharacterCreation::CharacterCreationMenu;
-  ASSERT_TRUE(hand->RunUntil(
-      [] { return Find<CharacterCreationMenu>() != nullptr && Find<CharacterCreationMenu>()->AvatarsReady(); }, 120.0f,
-      [this] { TapAway(); }))
-      << "start-up did not end in character creation";
-  ASSERT_TRUE(hand->RunUntil([] { return !Find<CharacterCreationMenu>()->IsBlockedByTutorial(); }, 20.0f,
-                             [this] { TapAway(); }));
-  Photograph("creation");
-  ASSERT_TRUE(Press("AcceptButton"));
-  ASSERT_NE(Account(), nullptr);
-
-  // The first level with its tutorial, danced by the mouse, to the score screen.
-  ASSERT_TRUE(hand->RunUntil([] { return Battle() != nullptr; }, 60.0f, [this] { TapAway(); }))
-      << "the first level did not start";
+  StartAsANewPlayer();
+  if (HasFatalFailure()) {
+    return;
+  }
   const int firstLevel = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds.front();
-  hand->RunUntil([] { return false; }, 12.0f,
-                 [this] {
-                   if (const auto battle = Battle(); battle != nullptr && App() != nullptr) {
-                     dancer->Look(*battle, App()->GetQTEType());
-                   }
-                   TapAway();
-                 });
-  Photograph("first-level");
-  ASSERT_TRUE(DanceToTheEnd(600.0f)) << "the first level did not reach its end screen";
-  EXPECT_GT(dancer->Presses(), 0);
-  ASSERT_TRUE(
-      hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(firstLevel); }, 30.0f, [this] { TapAway(); }))
-      << "the first level danced by mouse was not completed";
-  Photograph("score");
 
   // The story's first chapter on to a Waterfall and a Reflect level, the way the game leads: the
   // result screen's next level where the tutorial points there, else back to the chapters menu,
   // a chapter, the level, its details and the team window.
   road = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds;
-  for (std::size_t i = 1; i < road.size(); ++i) {
+  ASSERT_GE(road.size(), 3u);
+  for (std::size_t i = 1; i + 1 < road.size(); ++i) {
     ReachAndDance(road[i]);
     if (HasFatalFailure()) {
       return;
     }
   }
+  ReachMainMenu();
+
+  // The market: a chest bought with coins, its items received.
+  const int coinsBefore = Coins();
+  const std::size_t slotsBefore = Account()->Inventory.Slots().size();
+  Marivel::MarketPopup* market = nullptr;
+  OpenMarketTab(Marivel::MarketCategory::Chests, market);
+  if (HasFatalFailure()) {
+    return;
+  }
+  Photograph("market-chests");
+  int chestPrice = 0;
+  for (Marivel::MarketItemView* tile : market->ItemViews()) {
+    const Marivel::Resource* price = tile->Target().PaidPrice();
+    if (price != nullptr && price->Type() == Marivel::ResourceType::SC && price->Amount() <= coinsBefore) {
+      chestPrice = price->Amount();
+      ASSERT_TRUE(Press(tile->BuyButton()));
+      break;
+    }
+  }
+  ASSERT_GT(chestPrice, 0) << "no chest the player's " << coinsBefore << " coins could pay for";
+  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() != nullptr; }, 20.0f))
+      << "the chest's items were not shown";
+  hand->Wait(1.0f);
+  Photograph("chest-received");
+  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() == nullptr; }, 20.0f,
+                             [this] { TapAway(); }));
+  EXPECT_EQ(Coins(), coinsBefore - chestPrice);
+  EXPECT_GT(Account()->Inventory.Slots().size(), slotsBefore) << "the chest's items are not in the inventory";
+  ASSERT_TRUE(Press(market->BackButton()));
+  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
+                             [this] { TapAway(); }));
+
+  // The chapter's last level through the chapters menu, a level's details and the team window,
+  // with the booster the chest brought switched on: the battle spends it.
+  ReachAndDance(road.back());
+  if (HasFatalFailure()) {
+    return;
+  }
+  EXPECT_TRUE(photographedTeam) << "the team window was never shown";
+  const auto boosters = [] {
+    int owned = 0;
+    for (const char* id : {"5001", "5002", "5003", "5004"}) {
+      owned += Account()->Inventory.GetAmountOfItem(id);
+    }
+    return owned;
+  };
+  EXPECT_GT(boosters(), 0) << "the chest brought no booster";
   const auto family = [](int id) {
     const auto level = Marivel::LevelsDatabase::GetLevelById(id);
     return level != nullptr ? level->QTEType : Marivel::QTEType::Bubble;
@@ -497,9 +758,16 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   Photograph("main-menu-after-story");
 
   // The quests window: a quest is claimed.
-  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().quests));
-  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::GUI::QuestsWindowPopup>() != nullptr; }, 10.0f,
-                             [this] { TapAway(); }));
+  // The main menu's tutorial may point the player there itself.
+  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::GUI::QuestsWindowPopup>() != nullptr; }, 20.0f,
+                             [this] {
+                               TapAway();
+                               auto* quests = Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().quests;
+                               if (OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr && Pressable(quests)) {
+                                 hand->Click(quests);
+                               }
+                             }))
+      << "the quests window did not open";
   hand->Wait(1.0f);
   Photograph("quests");
   std::string claimedQuest;
@@ -524,47 +792,6 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
     ASSERT_TRUE(Press(quests->BackButton()));
   }
   ReachMainMenu();
-
-  // The market: a chest bought with coins, its items received.
-  const int coinsBefore = Coins();
-  const std::size_t slotsBefore = Account()->Inventory.Slots().size();
-  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
-  Marivel::MarketPopup* market = nullptr;
-  ASSERT_TRUE(
-      hand->RunUntil([&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); },
-                     30.0f, [this] { TapAway(); }));
-  for (Marivel::MarketTabView* tab : market->TabViews()) {
-    if (tab->Model() != nullptr && tab->Model()->Category() == Marivel::MarketCategory::Chests) {
-      ASSERT_TRUE(Press(tab->Toggle()));
-    }
-  }
-  ASSERT_TRUE(hand->RunUntil(
-      [&] { return market->ActiveCategory() == Marivel::MarketCategory::Chests && !market->ItemViews().empty(); },
-      10.0f, [this] { TapAway(); }));
-  hand->Wait(1.0f);
-  Photograph("market-chests");
-  int chestPrice = 0;
-  for (Marivel::MarketItemView* tile : market->ItemViews()) {
-    const Marivel::Resource* price = tile->Target().PaidPrice();
-    if (price != nullptr && price->Type() == Marivel::ResourceType::SC && price->Amount() <= coinsBefore) {
-      chestPrice = price->Amount();
-      ASSERT_TRUE(Press(tile->BuyButton()));
-      break;
-    }
-  }
-  ASSERT_GT(chestPrice, 0) << "no chest the player's " << coinsBefore << " coins could pay for";
-  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() != nullptr; }, 20.0f))
-      << "the chest's items were not shown";
-  hand->Wait(1.0f);
-  Photograph("chest-received");
-  ASSERT_TRUE(hand->RunUntil([] { return OpenDialog<Marivel::ReceivedItemsPopup>() == nullptr; }, 20.0f,
-                             [this] { TapAway(); }));
-  EXPECT_EQ(Coins(), coinsBefore - chestPrice);
-  EXPECT_GT(Account()->Inventory.Slots().size(), slotsBefore) << "the chest's items are not in the inventory";
-  const int coinsAfterChest = Coins();
-  ASSERT_TRUE(Press(market->BackButton()));
-  ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
-                             [this] { TapAway(); }));
 
   // The character menu: a dancer trained with drinks.
   ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().characters));
@@ -629,8 +856,23 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(hand->RunUntil([] { return Find<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 30.0f,
                              [this] { TapAway(); }));
 
+  // The main menu's tutorial may lead on into the chapters menu first.
+  hand->RunUntil([] { return false; }, 6.0f, [this] { TapAway(); });
+  ReachMainMenu();
+
   // The daily reward of today collected.
-  ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().dailyRewards));
+  // The main menu's tutorial may open the quests window; the player closes it on the way.
+  const engine::Ref<engine::GameObject> dailyRewardsButton(
+      Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().dailyRewards->gameObject());
+  ASSERT_TRUE(hand->ClickWhenReady([&] { return dailyRewardsButton.Get(); }, 30.0f,
+                                   [this] {
+                                     TapAway();
+                                     if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
+                                         quests != nullptr && Pressable(quests->BackButton())) {
+                                       hand->Click(quests->BackButton());
+                                     }
+                                   }))
+      << "the daily rewards button: " << hand->LastFailure();
   Marivel::DailyRewardsPopup* daily = nullptr;
   ASSERT_TRUE(hand->RunUntil([&] { return (daily = OpenDialog<Marivel::DailyRewardsPopup>()) != nullptr; }, 10.0f));
   ASSERT_TRUE(Press(daily->Tabs()->TabButtons().back()->Toggle()));
@@ -655,6 +897,7 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(Press(settings->Parts().closeButton));
   const int coinsAtQuit = Coins();
   const std::map<std::string, int> itemsAtQuit = Items();
+  const int boostersAtQuit = boosters();
 
   // Quit, and start again on the same data folder.
   Close();
@@ -668,7 +911,6 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
     EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(id)) << "level " << id << " was not kept";
   }
   EXPECT_EQ(Coins(), coinsAtQuit) << "the coins were not kept";
-  EXPECT_LE(Coins(), coinsAfterChest) << "the chest's price came back";
   EXPECT_EQ(Items(), itemsAtQuit) << "the items were not kept";
   bool dancerKept = false;
   for (const auto& dancer : Account()->Characters) {
@@ -699,6 +941,7 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(Press(daily->CloseButton()));
   hand->Wait(1.0f);
   Photograph("second-start");
+  EXPECT_EQ(boosters(), boostersAtQuit) << "the boosters were not kept";
 
   EXPECT_TRUE(camera->Clean()) << camera->Report();
   std::string followed;
@@ -706,6 +949,77 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
     followed += " " + std::to_string(id);
   }
   std::cout << "Tutorial steps followed by their pointer:" << followed << "\n";
+}
+
+// The long road: every story level in order, chapter after chapter, through the game's own menus.
+// Too long for the test command; run by hand (see the README).
+class LongJourney : public Journey {
+protected:
+  LongJourney() { pictures = "journey-long"; }
+
+  int comebacks = 0;
+};
+
+TEST_F(LongJourney, EveryStoryLevelIsKept) {
+  StartAsANewPlayer();
+  if (HasFatalFailure()) {
+    return;
+  }
+  std::vector<int> story;
+  bool boosterChecked = false;
+  for (const auto& chapter : Marivel::LevelsDatabase::StoryChapters()) {
+    if (!story.empty() && !boosterChecked && takenBooster.empty()) {
+      // The coins of the first chapter buy a booster for the team window, which offers boosters
+      // once the player's level opens them.
+      ReachMainMenu();
+      BuyABooster();
+      if (HasFatalFailure()) {
+        return;
+      }
+    }
+    road = chapter.LevelsIds;
+    for (int id : road) {
+      story.push_back(id);
+      if (Marivel::LevelsUtils::IsCompleted(id)) {
+        continue;
+      }
+      const auto level = Marivel::LevelsDatabase::GetLevelById(id);
+      ASSERT_NE(level, nullptr) << "level " << id;
+      for (int hours = 0; Energy() < level->Energy && hours < 6; ++hours) {
+        ComeBackLater(std::chrono::minutes(60));
+        if (HasFatalFailure()) {
+          return;
+        }
+        ++comebacks;
+      }
+      ReachAndDance(id);
+      if (HasFatalFailure()) {
+        return;
+      }
+      if (!takenBooster.empty() && !boosterChecked) {
+        // The battle spent the booster switched on in the team window.
+        EXPECT_TRUE(
+            hand->RunUntil([this] { return Account()->Inventory.GetAmountOfItem(takenBooster) == boostersOwned - 1; },
+                           10.0f, [this] { TapAway(); }))
+            << "booster " << takenBooster << ": " << boostersOwned << " before level " << id << ", "
+            << Account()->Inventory.GetAmountOfItem(takenBooster) << " after it";
+        boosterChecked = true;
+      }
+    }
+  }
+  EXPECT_TRUE(boosterChecked) << "no booster was ever switched on in the team window";
+  EXPECT_GT(comebacks, 0) << "the story was danced on the first day's energy";
+
+  // Quit, and start again: every level is kept.
+  Close();
+  Open(Marivel::Testing::DataFolder::Kept);
+  ASSERT_TRUE(hand->RunUntil([] { return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr; }, 120.0f,
+                             [this] { TapAway(); }));
+  for (int id : story) {
+    EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(id)) << "level " << id << " was not kept";
+  }
+  Photograph("second-start");
+  EXPECT_TRUE(camera->Clean()) << camera->Report();
 }
 
 } // namespace

@@ -112,6 +112,19 @@ public:
     return true;
   }
   bool Click(engine::Component* component) { return Click(component != nullptr ? component->gameObject() : nullptr); }
+
+  // Presses the left button at `from`, moves it to `to` over a few frames and lets go there.
+  void Drag(engine::Vector2 from, engine::Vector2 to, int frames = 12) {
+    Move(from);
+    Button(MouseButton::Left, true, from);
+    Frame();
+    for (int i = 1; i <= frames; ++i) {
+      Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+      Frame();
+    }
+    Button(MouseButton::Left, false, to);
+    Frame();
+  }
   const std::string& LastFailure() const { return lastFailure; }
 
   // Waits until the object can be pressed, then presses it.

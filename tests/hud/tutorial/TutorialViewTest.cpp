@@ -181,6 +181,35 @@ TEST_F(TutorialViewTest, LiftsThePointedObjectAndPutsItBackAsItWas) {
   EXPECT_EQ(withoutCanvas->GetComponent<engine::Canvas>(), nullptr);
 }
 
+// Screens stacked on each other may hold buttons of the same name: the one drawn on top is lifted,
+// a later panel over an earlier one unless the earlier sorts above it.
+TEST_F(TutorialViewTest, OfTwoShownObjectsOfTheNameTheOneOnTopIsLifted) {
+  engine::GameObject* screen = engine::HeadlessDriver::Find("Screen");
+  const auto panel = [screen](const char* name) {
+    engine::GameObject* holder = engine::GameObject::Create(name, screen);
+    holder->AddComponent<engine::RectTransform>();
+    engine::GameObject* start = engine::GameObject::Create("StartButton", holder);
+    start->AddComponent<engine::RectTransform>();
+    return holder;
+  };
+  engine::GameObject* details = panel("Details");
+  engine::GameObject* team = panel("Team");
+  Add(16, false, true, "StartButton");
+  Add(19, false, true, "StartButton");
+
+  ASSERT_TRUE(manager->ShowTutorial(16));
+  ASSERT_NE(view->TargetObject(), nullptr);
+  EXPECT_EQ(view->TargetObject()->Parent(), team);
+  manager->CompleteTutorial(16, false);
+
+  auto* detailsCanvas = details->AddComponent<engine::Canvas>();
+  detailsCanvas->SetOverrideSorting(engine::OverrideSorting::Yes);
+  detailsCanvas->SetSortingOrder(20);
+  ASSERT_TRUE(manager->ShowTutorial(19));
+  ASSERT_NE(view->TargetObject(), nullptr);
+  EXPECT_EQ(view->TargetObject()->Parent(), details);
+}
+
 TEST_F(TutorialViewTest, AMissingObjectIsFoundWhenItAppearsOrTheStepDoesNotLockThePlayer) {
   // Looked for again on the next frames: the screen may build it after asking for the step.
   Add(4, false, true, "LateButton");
