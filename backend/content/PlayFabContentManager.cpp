@@ -410,7 +410,9 @@ void PlayFabContentManager::RefreshCurrencyRechargeRates(std::function<void()> c
 void PlayFabContentManager::DownloadAllTutorialLevels(std::function<void()> callback, ErrorCallback onError) {
   Refresh<std::vector<TutorialGameLevel>>(
       TUTORIAL_LEVELS,
-      [](std::vector<TutorialGameLevel> levels) { TutorialLevelsDatabase::SetTutorialLevels(Shared(std::move(levels))); },
+      [](std::vector<TutorialGameLevel> levels) {
+        TutorialLevelsDatabase::SetTutorialLevels(Shared(std::move(levels)));
+      },
       std::move(callback), std::move(onError));
 }
 

@@ -359,7 +359,12 @@ void UiPainter::DrawSliced(SDL_Texture* texture, const ScreenQuad& quad, engine:
   }
   // The corners are squares of half the picture's shorter side (a pill's round ends, a panel's
   // rounded corners and rim), kept square on screen and made smaller only where the box is small.
-  const float corner = std::min(MaxSliceCorner, 0.5f * static_cast<float>(std::min(w, h)));
+  // A corner of half the side would leave the middle no texel to stretch, and a box taller than
+  // the picture would show nothing there: the corners stop a texel short of the middle.
+  const int shorter = std::min(w, h);
+  const float corner = 2.0f * MaxSliceCorner < static_cast<float>(shorter)
+                           ? MaxSliceCorner
+                           : static_cast<float>(std::max(0, (shorter - 1) / 2));
   const float onScreen = std::min({corner, quad.Width() / 2.0f, quad.Height() / 2.0f});
   const float bu = corner / static_cast<float>(w);
   const float bv = corner / static_cast<float>(h);

@@ -60,9 +60,7 @@ void MultiplayerComposition::RegisterTemplates() {
 
 void MultiplayerComposition::RegisterDialogOpeners() {
   Multiplayer::MultiplayerDialogs::SetOpeners(
-      [] {
-        OpenDialog("rewards", [](DialogManager& dialogs) { return dialogs.OpenMultiplayerRewardsPopup(); });
-      },
+      [] { OpenDialog("rewards", [](DialogManager& dialogs) { return dialogs.OpenMultiplayerRewardsPopup(); }); },
       [] {
         OpenDialog("leaderboard", [](DialogManager& dialogs) { return dialogs.OpenMultiplayerLeaderboardPopup(); });
       });

@@ -106,8 +106,8 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   parts.stage = stageRoot;
   for (int i = 0; i < LOBBY_SLOTS; ++i) {
     const float x = (static_cast<float>(i) - (LOBBY_SLOTS - 1) / 2.0f) * 370.0f;
-    MultiplayerLayout::Picture(*floors->gameObject(), "SlotFloor" + std::to_string(i), {x, -250.0f},
-                               {340.0f, 90.0f}, "Multiplayer/SlotFloor");
+    MultiplayerLayout::Picture(*floors->gameObject(), "SlotFloor" + std::to_string(i), {x, -250.0f}, {340.0f, 90.0f},
+                               "Multiplayer/SlotFloor");
     engine::RectTransform* frame =
         PopupLayout::Rect(*stage->gameObject(), "Slot" + std::to_string(i), {x, 0.0f}, {340.0f, 600.0f});
     parts.slots.push_back(Dancers::CharactersPairView::Build(*frame));

@@ -24,8 +24,8 @@ PostMultiplayerDebugInfoView* PostMultiplayerDebugInfoView::Build(engine::GameOb
   engine::Ref<engine::Text>* ratios[] = {&view->missText, &view->goodText, &view->greatText, &view->perfectText};
   const char* names[] = {"Miss", "Good", "Great", "Perfect"};
   for (int i = 0; i < 4; ++i) {
-    *ratios[i] = PopupLayout::Label(root, names[i], {-327.0f + 218.0f * static_cast<float>(i), -24.0f},
-                                    {212.0f, 40.0f}, 22.0f);
+    *ratios[i] =
+        PopupLayout::Label(root, names[i], {-327.0f + 218.0f * static_cast<float>(i), -24.0f}, {212.0f, 40.0f}, 22.0f);
   }
   root.SetActive(false);
   return view;

@@ -87,9 +87,9 @@ void PreviewScreen::Awake() {
 
 void PreviewScreen::Start() {
   Use(waterfallAnimator);
-  for (BaseEventView* sample : {tapLineGraphicComponent.Get(), swipeLineGraphicComponent.Get(),
-                                holdLineGraphicComponent.Get(), tapReflectGraphicComponent.Get(),
-                                tapBubbleGraphicComponent.Get()}) {
+  for (BaseEventView* sample :
+       {tapLineGraphicComponent.Get(), swipeLineGraphicComponent.Get(), holdLineGraphicComponent.Get(),
+        tapReflectGraphicComponent.Get(), tapBubbleGraphicComponent.Get()}) {
     InitSample(sample);
   }
   // The row the first animation plays over; the reports of opening replace it.

@@ -29,7 +29,9 @@ engine::Transform* QTESlotsView::At(const std::vector<engine::Ref<engine::Transf
   return SlotRowParts::At(slots, index);
 }
 
-engine::Vector3 QTESlotsView::GetStartingSlotPosition(int index) { return SlotRowParts::PositionAt(startingSlots, index); }
+engine::Vector3 QTESlotsView::GetStartingSlotPosition(int index) {
+  return SlotRowParts::PositionAt(startingSlots, index);
+}
 
 engine::Vector3 QTESlotsView::GetTargetSlotPosition(int index) { return SlotRowParts::PositionAt(targetSlots, index); }
 

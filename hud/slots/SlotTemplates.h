@@ -40,8 +40,8 @@ public:
   // Starting slots: Waterfall above and left of the row, well clear of its touchable band (the swing
   // leaves them up and to the right and comes down onto the target, and an untouched marker goes on
   // round below the screen), Reflect along the top of its field.
-  static constexpr engine::Vector2 LINE_STARTS[] = {{-420.0f, 60.0f}, {-300.0f, 130.0f}, {-160.0f, 170.0f},
-                                                    {-40.0f, 110.0f}};
+  static constexpr engine::Vector2 LINE_STARTS[] = {
+      {-420.0f, 60.0f}, {-300.0f, 130.0f}, {-160.0f, 170.0f}, {-40.0f, 110.0f}};
   static constexpr float REFLECT_STARTS_X[] = {-225.0f, -75.0f, 75.0f, 225.0f};
 
   static void Register();

@@ -12,7 +12,9 @@ void TutorialReflectQTESlotsView::SetEffects(const std::vector<engine::ParticleS
   effects.assign(value.begin(), value.end());
 }
 
-float TutorialReflectQTESlotsView::GetEdgePosition(int direction) const { return SlotRowParts::EdgeX(edges, direction); }
+float TutorialReflectQTESlotsView::GetEdgePosition(int direction) const {
+  return SlotRowParts::EdgeX(edges, direction);
+}
 
 void TutorialReflectQTESlotsView::SetColor(engine::Color color) {
   SlotRowParts::ColourEffects(effects, color);

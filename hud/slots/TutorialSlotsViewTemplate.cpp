@@ -62,8 +62,8 @@ TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
   }
   // Edge, slot, link, slot, wide link, slot, link, slot, mirrored edge, from left to right about the
   // row's middle; the links and edges first, so the slots are drawn over them.
-  GameObject* row = PopupLayout::Rect(*line, "TargetRow", {SlotTemplates::ROW_X, SlotTemplates::ROW_Y}, {0.0f, 0.0f})
-                        ->gameObject();
+  GameObject* row =
+      PopupLayout::Rect(*line, "TargetRow", {SlotTemplates::ROW_X, SlotTemplates::ROW_Y}, {0.0f, 0.0f})->gameObject();
   const float slot = SlotTemplates::SLOT_SIZE.x;
   const float edge = SlotTemplates::EDGE_SIZE.x;
   std::vector<float> links;
@@ -84,7 +84,8 @@ TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
     slotX.push_back(x + slot * 0.5f);
     x += slot;
     if (i < static_cast<int>(links.size())) {
-      AddHighlights(Place(TutorialSlotsViewTemplate::LINE_LINK, *row, {x + links[i] * 0.5f, 0.0f}, links[i]), slots.highlights);
+      AddHighlights(Place(TutorialSlotsViewTemplate::LINE_LINK, *row, {x + links[i] * 0.5f, 0.0f}, links[i]),
+                    slots.highlights);
       x += links[i];
     }
   }
@@ -115,9 +116,9 @@ TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
 }
 
 TutorialReflectQTESlotsView* BuildReflect(GameObject& layer) {
-  GameObject* reflect = PopupLayout::Rect(layer, "TutorialReflectQTESlotsView", {0.0f, SlotTemplates::REFLECT_TARGET_Y},
-                                          {0.0f, 0.0f})
-                            ->gameObject();
+  GameObject* reflect =
+      PopupLayout::Rect(layer, "TutorialReflectQTESlotsView", {0.0f, SlotTemplates::REFLECT_TARGET_Y}, {0.0f, 0.0f})
+          ->gameObject();
   reflect->SetActive(false);
   TutorialQTESlotsView::Slots slots;
   const float up = SlotTemplates::REFLECT_START_Y - SlotTemplates::REFLECT_TARGET_Y;
@@ -127,9 +128,9 @@ TutorialReflectQTESlotsView* BuildReflect(GameObject& layer) {
   }
   std::vector<engine::Transform*> edges;
   for (const float side : {-1.0f, 1.0f}) {
-    RectTransform* bar = PopupLayout::Rect(*reflect, side < 0.0f ? "LeftEdge" : "RightEdge",
-                                           {side * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, up * 0.5f},
-                                           {24.0f, up + 220.0f});
+    RectTransform* bar =
+        PopupLayout::Rect(*reflect, side < 0.0f ? "LeftEdge" : "RightEdge",
+                          {side * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, up * 0.5f}, {24.0f, up + 220.0f});
     auto* image = bar->gameObject()->AddComponent<engine::Image>();
     image->SetSprite(SlotTemplates::REFLECT_FIELD_EDGE);
     image->SetRaycastTarget(false);
@@ -138,9 +139,8 @@ TutorialReflectQTESlotsView* BuildReflect(GameObject& layer) {
   }
   GameObject* target = Place(TutorialSlotsViewTemplate::REFLECT_TARGET, *reflect, {0.0f, 0.0f});
   if (target == nullptr) {
-    target = PopupLayout::Rect(*reflect, "TargetSlot",
-                               {0.0f, 0.0f}, {2.0f * SlotTemplates::REFLECT_FIELD_HALF_WIDTH,
-                                              SlotTemplates::REFLECT_SLOT_HEIGHT})
+    target = PopupLayout::Rect(*reflect, "TargetSlot", {0.0f, 0.0f},
+                               {2.0f * SlotTemplates::REFLECT_FIELD_HALF_WIDTH, SlotTemplates::REFLECT_SLOT_HEIGHT})
                  ->gameObject();
   }
   slots.targetSlots.push_back(target->transform());

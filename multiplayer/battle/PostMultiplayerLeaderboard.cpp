@@ -174,8 +174,7 @@ void PostMultiplayerLeaderboard::ShowDebugInfo(const BattleStats& battleStats) {
   const auto adapter = std::dynamic_pointer_cast<const BattlePlayerAdapter>(local->PlayerAccount);
   const auto player = adapter != nullptr ? adapter->Player() : nullptr;
   const int level = player != nullptr && player->ExperienceModel != nullptr ? player->ExperienceModel->Level : 0;
-  panel->Show(GUI::PostMultiplayerDebugInfoData(level,
-                                                battleStats.StageStageMusicInfo.Name, local->MissesRatio(),
+  panel->Show(GUI::PostMultiplayerDebugInfoData(level, battleStats.StageStageMusicInfo.Name, local->MissesRatio(),
                                                 local->GoodRatio(), local->GreatRatio(), local->PerfectRatio()));
 }
 

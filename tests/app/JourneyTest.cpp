@@ -60,6 +60,7 @@
 #include "progression/account/PlayerAccount.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
+#include "tests/app/support/LoadedScenes.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
 #include "tests/app/support/WindowDancer.h"
@@ -184,10 +185,7 @@ protected:
   }
   template <typename T>
   static std::vector<T*> FindAll() {
-    std::vector<T*> found;
-    engine::SceneManager::ForEachLoadedRoot(
-        [&found](engine::GameObject* root) { root->GetComponentsInChildren<T>(found, engine::IncludeInactive::No); });
-    return found;
+    return Marivel::Testing::FindAllInLoadedScenes<T>(engine::IncludeInactive::No);
   }
   template <typename T>
   static T* OpenDialog() {

@@ -26,6 +26,7 @@
 #include "multiplayer/rooms/MultiplayerRoomSelectionScreen.h"
 #include "multiplayer/rooms/RoomCreationPopup.h"
 #include "progression/account/PlayerAccount.h"
+#include "tests/app/support/LoadedScenes.h"
 #include "tests/app/support/FirstTeam.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/WindowHand.h"
@@ -63,13 +64,7 @@ protected:
   static std::string Scene() { return engine::SceneManager::GetActiveScene().Name(); }
   template <typename T>
   static T* Find() {
-    T* found = nullptr;
-    engine::SceneManager::ForEachLoadedRoot([&found](engine::GameObject* root) {
-      if (found == nullptr) {
-        found = root->GetComponentInChildren<T>(engine::IncludeInactive::No);
-      }
-    });
-    return found;
+    return Marivel::Testing::FindInLoadedScenes<T>(engine::IncludeInactive::No);
   }
   template <typename T>
   static T* Dialog() {
@@ -114,8 +109,8 @@ TEST_F(MultiplayerEntry, FromTheMainMenuToALobbyThatBotsFill) {
   bool loggedIn = false;
   Marivel::Game::StartupComposition::SetRequestedScene([&loggedIn] { return loggedIn = true; });
   engine::SceneManager::LoadScene("ApplicationInstaller");
-  ASSERT_TRUE(RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); },
-                       100.0f));
+  ASSERT_TRUE(
+      RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 100.0f));
 
   // A player of the level that opens multiplayer, past the tutorials.
   const auto app = ContainerManager::Find<Marivel::Application::ApplicationManager>();

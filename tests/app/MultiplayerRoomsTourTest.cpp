@@ -27,6 +27,7 @@
 #include "multiplayer/rooms/MultiplayerRoomSelectionScreen.h"
 #include "multiplayer/rooms/RoomCreationPopup.h"
 #include "progression/account/PlayerAccount.h"
+#include "tests/app/support/LoadedScenes.h"
 #include "tests/app/support/FirstTeam.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
@@ -89,13 +90,7 @@ protected:
   static std::string Scene() { return engine::SceneManager::GetActiveScene().Name(); }
   template <typename T>
   static T* Find() {
-    T* found = nullptr;
-    engine::SceneManager::ForEachLoadedRoot([&found](engine::GameObject* root) {
-      if (found == nullptr) {
-        found = root->GetComponentInChildren<T>(engine::IncludeInactive::Yes);
-      }
-    });
-    return found;
+    return Marivel::Testing::FindInLoadedScenes<T>(engine::IncludeInactive::Yes);
   }
   template <typename T>
   static T* Dialog() {

@@ -35,6 +35,7 @@
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
 #include "foundation/popups/WarningPopupView.h"
+#include "tests/app/support/LoadedScenes.h"
 #include "tests/app/support/OffscreenGame.h"
 #include "tests/app/support/TourCamera.h"
 #include "tests/platform/playfab/LocalServerSession.h"
@@ -131,13 +132,7 @@ protected:
 
   template <typename T>
   static T* Find() {
-    T* found = nullptr;
-    engine::SceneManager::ForEachLoadedRoot([&found](engine::GameObject* root) {
-      if (found == nullptr) {
-        found = root->GetComponentInChildren<T>(engine::IncludeInactive::Yes);
-      }
-    });
-    return found;
+    return Marivel::Testing::FindInLoadedScenes<T>(engine::IncludeInactive::Yes);
   }
 
   // A friend who has accepted the player, with dancers saved on the backend.

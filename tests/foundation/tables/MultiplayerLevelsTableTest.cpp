@@ -45,8 +45,9 @@ TEST(MultiplayerLevelsTable, AnEmptyRangeIsReportedWhenTheTableLoads) {
   engine::LogCapture log;
   MultiplayerLevelsTable({Row(0, 1, 9, {1}), Row(7, 12, 10, {2})}).Validate("Tables/MultiplayerLevelsTable");
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                           "Table 'Tables/MultiplayerLevelsTable': row 7 has owner levels 12 to 10 and can never be chosen"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error,
+                   "Table 'Tables/MultiplayerLevelsTable': row 7 has owner levels 12 to 10 and can never be chosen"));
 }
 
 // Every owner level from the first on finds songs in the shipped table.

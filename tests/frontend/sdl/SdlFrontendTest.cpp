@@ -279,6 +279,26 @@ TEST_F(SdlFrontendTest, WorldPicturesLieBehindTheUiAndNamesStandAboveTheirDancer
   EXPECT_GT(bright, 10);
 }
 
+TEST_F(SdlFrontendTest, ASlicedPictureStretchedPastItsShortSideKeepsItsMiddle) {
+  // A 760x120 panel in boxes far taller than it, one over black and one over white: where its
+  // middle is drawn, the two boxes look nearly the same.
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  MakeImage("Black", canvas, {0.0f, 0.0f}, {0.5f, 1.0f}, Color::Black());
+  MakeImage("White", canvas, {0.5f, 0.0f}, {1.0f, 1.0f}, Color::White());
+  for (const auto& [name, left] : {std::pair{"OverBlack", 0.05f}, std::pair{"OverWhite", 0.55f}}) {
+    Image* panel = MakeImage(name, canvas, {left, 0.1f}, {left + 0.4f, 0.9f}, Color::White(), "HUD/AbilityPopup");
+    panel->SetType(ImageType::Sliced);
+  }
+  RunAndCapture(0.05);
+  const Rgb overBlack = At(0.25f * 1920.0f, 540.0f);
+  const Rgb overWhite = At(0.75f * 1920.0f, 540.0f);
+  // The panel's middle is nearly opaque: a middle left out would differ by the whole range.
+  EXPECT_NEAR(overBlack.r, overWhite.r, 40);
+  EXPECT_NEAR(overBlack.g, overWhite.g, 40);
+  EXPECT_NEAR(overBlack.b, overWhite.b, 40);
+  EXPECT_TRUE(window->MissingArt().empty());
+}
+
 TEST_F(SdlFrontendTest, APictureKeptAtItsSizeDrawsTheSamePixels) {
   // Stretched from its own size to the screen's, over a world picture stretched the same way.
   GameObject* eye = GameObject::Create("MainCamera");

@@ -115,8 +115,9 @@ using Sample = Marivel::GUI::PreviewAnimations::Sample;
 
 Marivel::GUI::EventFeedbackView* FeedbackOf(Marivel::GUI::PreviewScreen& preview, Sample sample) {
   auto* view = preview.SampleOf(sample);
-  auto* graphic =
-      view != nullptr ? view->gameObject()->GetComponent<Marivel::GUI::QTEMarkers::SlotMarkerGraphicComponent>() : nullptr;
+  auto* graphic = view != nullptr
+                      ? view->gameObject()->GetComponent<Marivel::GUI::QTEMarkers::SlotMarkerGraphicComponent>()
+                      : nullptr;
   return graphic != nullptr ? graphic->GetEventFeedbackView() : nullptr;
 }
 

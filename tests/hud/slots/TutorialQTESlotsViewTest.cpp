@@ -34,8 +34,8 @@ protected:
     line = design.line;
     reflect = design.reflect;
     tutorial = TutorialSlotsViewTemplate::BuildRows(*battle.canvas);
-    for (ISlotRowView* row : {line, reflect, static_cast<ISlotRowView*>(tutorial.line),
-                              static_cast<ISlotRowView*>(tutorial.reflect)}) {
+    for (ISlotRowView* row :
+         {line, reflect, static_cast<ISlotRowView*>(tutorial.line), static_cast<ISlotRowView*>(tutorial.reflect)}) {
       row->Show();
     }
   }

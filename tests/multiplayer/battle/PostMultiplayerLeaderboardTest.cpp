@@ -62,7 +62,8 @@ TEST_F(RankingView, RowsBestFirst) {
   EXPECT_GT(rows[0]->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x,
             rows[2]->gameObject()->GetComponent<engine::RectTransform>()->SizeDelta().x);
   // The accuracy block waits for the score's count-up and counts with it.
-  const engine::Text* perfect = rows[0]->AccuracyBlock()->gameObject()->FindChild("Count0")->GetComponent<engine::Text>();
+  const engine::Text* perfect =
+      rows[0]->AccuracyBlock()->gameObject()->FindChild("Count0")->GetComponent<engine::Text>();
   EXPECT_EQ(perfect->GetText(), "");
   for (int i = 0; i < 40; ++i) {
     engine::Engine::Tick(0.05f);

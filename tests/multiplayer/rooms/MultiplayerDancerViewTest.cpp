@@ -32,8 +32,9 @@ protected:
     view->SetToggle(toggle);
     view->SetObjectToHide(root);
     root->SetActive(true);
-    connection = view->OnIsSelectedChangedEvent.Connect(
-        [this](const std::shared_ptr<BasePlayer>& player, bool isOn) { changes.emplace_back(player->PlayerId(), isOn); });
+    connection = view->OnIsSelectedChangedEvent.Connect([this](const std::shared_ptr<BasePlayer>& player, bool isOn) {
+      changes.emplace_back(player->PlayerId(), isOn);
+    });
   }
 
   engine::Toggle* toggle = nullptr;

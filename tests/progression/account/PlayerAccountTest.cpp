@@ -126,7 +126,8 @@ TEST_F(PlayerAccountTest, MultiplayerCountersReadTheirShortKeysInSixtyFourBits) 
   account->SetMultiplayerStats(JsonSerializer::Deserialize<MultiplayerStats>(R"({"MP":5000000000,"MW":7})"));
   EXPECT_EQ(account->MultiplayerStats.MultiplayerPlayed, 5000000000u);
   EXPECT_EQ(account->MultiplayerStats.MultiplayerWon, 7u);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "MultiplayerStats: MultiplayerPlayed: 5000000000, MultiplayerWon: 7"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Info, "MultiplayerStats: MultiplayerPlayed: 5000000000, MultiplayerWon: 7"));
 }
 
 TEST_F(PlayerAccountTest, SavedStaffUpdatesExperienceBeforeLevel) {

@@ -151,7 +151,7 @@ TEST_F(QuestsManagerTest, ClaimingMarksRewardedAndAFailedCallLeavesItClaimable) 
 TEST_F(QuestsManagerTest, CompletedCountPerTypeLeavesRewardedAndInactiveQuestsOut) {
   using Data::TableDatabase::Records::QuestType;
   manager->GetQuestsProgressData()->FindQuestsForMainDailyQuest(true);
-  Bus().Broadcast(GameEvents::LevelComplete, 0, QTEType::Bubble); // q_first and d_story done
+  Bus().Broadcast(GameEvents::LevelComplete, 0, QTEType::Bubble);                         // q_first and d_story done
   Bus().Broadcast(GameEvents::BoughtSomething, std::string("5"), 1000, ResourceType::SC); // q_buy 1 of 3
   EXPECT_EQ(manager->GetAmountOfCompletedQuestsOfType(QuestType::Regular), 1);
   EXPECT_EQ(manager->GetAmountOfCompletedQuestsOfType(QuestType::Daily), 1);
