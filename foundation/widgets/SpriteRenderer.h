@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <string>
@@ -16,10 +17,14 @@ public:
   void SetSprite(std::string key) { sprite = std::move(key); }
   engine::Vector2 BoundsSize() const { return boundsSize; }
   void SetBoundsSize(engine::Vector2 value) { boundsSize = value; }
+  // The material's tint ("_Color").
+  engine::Color Color() const { return color; }
+  void SetColor(engine::Color value) { color = value; }
 
 private:
   std::string sprite;
   engine::Vector2 boundsSize{};
+  engine::Color color{};
 };
 
 } // namespace Marivel
