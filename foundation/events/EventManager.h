@@ -43,7 +43,9 @@ public:
 
 protected:
   const EventSlot& ReadSlot(TEventType eventName) const override { return eventHandlers[ConvertEnumToInt(eventName)]; }
-  void WriteSlot(TEventType eventName, EventSlot slot) override { eventHandlers[ConvertEnumToInt(eventName)] = std::move(slot); }
+  void WriteSlot(TEventType eventName, EventSlot slot) override {
+    eventHandlers[ConvertEnumToInt(eventName)] = std::move(slot);
+  }
 
 private:
   // The member's value, which is its slot.

@@ -289,20 +289,19 @@ void PhotonNetworking::OnJoinedRoom() {
 }
 
 void PhotonNetworking::OnCreateRoomFailed(std::int16_t returnCode, const std::string& message) {
-  ErrorCallback failed = std::move(onCreateRoomFailed);
-  onCreatedRoom = nullptr;
-  onCreateRoomFailed = nullptr;
-  engine::Debug::LogWarning(LOG_PREFIX + std::string("Room creation failed (") + std::to_string(returnCode) +
-                            "): " + message);
-  Answer(failed, message);
+  Fail("Room creation", onCreatedRoom, onCreateRoomFailed, returnCode, message);
 }
 
 void PhotonNetworking::OnJoinRandomFailed(std::int16_t returnCode, const std::string& message) {
-  ErrorCallback failed = std::move(onJoinRoomFailed);
-  onJoinedRoom = nullptr;
-  onJoinRoomFailed = nullptr;
-  engine::Debug::LogWarning(LOG_PREFIX + std::string("Joining a room failed (") + std::to_string(returnCode) +
-                            "): " + message);
+  Fail("Joining a room", onJoinedRoom, onJoinRoomFailed, returnCode, message);
+}
+
+void PhotonNetworking::Fail(const std::string& request, CompleteCallback& onDone, ErrorCallback& onFailed,
+                            std::int16_t returnCode, const std::string& message) {
+  ErrorCallback failed = std::move(onFailed);
+  onDone = nullptr;
+  onFailed = nullptr;
+  engine::Debug::LogWarning(LOG_PREFIX + request + " failed (" + std::to_string(returnCode) + "): " + message);
   Answer(failed, message);
 }
 
@@ -327,7 +326,9 @@ void PhotonNetworking::OnDisconnected(realtime::DisconnectCause cause) {
 
 void PhotonNetworking::OnRoomListUpdate(const std::vector<realtime::Room>& /*roomList*/) { listRoomUpdated.Invoke(); }
 
-void PhotonNetworking::OnPlayerEnteredRoom(const realtime::Player& newPlayer) { userConnected.Invoke(newPlayer.UserId); }
+void PhotonNetworking::OnPlayerEnteredRoom(const realtime::Player& newPlayer) {
+  userConnected.Invoke(newPlayer.UserId);
+}
 
 void PhotonNetworking::OnPlayerLeftRoom(const realtime::Player& otherPlayer) {
   userDisconnected.Invoke(otherPlayer.UserId);

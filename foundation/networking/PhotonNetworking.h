@@ -87,6 +87,9 @@ private:
   void Subscribe();
   void Unsubscribe();
   void ClearCallbacks();
+  // Ends one request that the service refused: its callbacks are dropped, then the failure runs.
+  static void Fail(const std::string& request, CompleteCallback& onDone, ErrorCallback& onFailed,
+                   std::int16_t returnCode, const std::string& message);
   // A request the client would not take: logged, and answered as failed at once.
   static void Refuse(const std::string& operation, const ErrorCallback& onError);
 

@@ -14,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool IsPlainFileName(const std::string& fileName) {
-  return !fileName.empty() && fileName != "." && fileName != ".." &&
-         fileName.find_first_of("/\\") == std::string::npos;
+  return !fileName.empty() && fileName != "." && fileName != ".." && fileName.find_first_of("/\\") == std::string::npos;
 }
 
 // The file's path in the persistent data folder; nullopt (logged) for a name that is no plain file name.

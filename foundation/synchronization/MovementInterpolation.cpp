@@ -16,8 +16,8 @@ float Fraction(float time, const InterpolationState& older, const InterpolationS
 
 } // namespace
 
-MovementInterpolation::MovementInterpolation(engine::Transform* body, float playback, float maxDistance,
-                                             float maxSpeed, int stateCount)
+MovementInterpolation::MovementInterpolation(engine::Transform* body, float playback, float maxDistance, float maxSpeed,
+                                             int stateCount)
     : bodyTransform(body), states(static_cast<std::size_t>(std::max(stateCount, 1))), playbackTime(playback),
       maxInterpolationDistance(maxDistance), maxInterpolationSpeed(maxSpeed) {}
 
@@ -49,7 +49,8 @@ void MovementInterpolation::DoUpdate(float fixedDeltaTime) {
       newer = &states[static_cast<std::size_t>(std::max(i - 2, 0))];
       f = Fraction(playbackMoment, older, *newer);
     }
-    const engine::Vector3 targetPosition = TransformInterpolation::InterpolatePosition(older.Position, newer->Position, f);
+    const engine::Vector3 targetPosition =
+        TransformInterpolation::InterpolatePosition(older.Position, newer->Position, f);
     const engine::Quaternion targetRotation =
         TransformInterpolation::InterpolateRotation(older.BodyRotation, newer->BodyRotation, f);
     const float distance = engine::Vector3::Distance(body->Position(), targetPosition);

@@ -16,10 +16,11 @@ engine::Quaternion TransformInterpolation::InterpolateRotation(engine::Quaternio
   const float dot = current.x * target.x + current.y * target.y + current.z * target.z + current.w * target.w;
   // q and -q are the same rotation: blend towards the one on the near side.
   const float sign = dot < 0.0f ? -1.0f : 1.0f;
-  engine::Quaternion blended{current.x + (sign * target.x - current.x) * t, current.y + (sign * target.y - current.y) * t,
-                             current.z + (sign * target.z - current.z) * t, current.w + (sign * target.w - current.w) * t};
-  const float length = std::sqrt(blended.x * blended.x + blended.y * blended.y + blended.z * blended.z +
-                                 blended.w * blended.w);
+  engine::Quaternion blended{
+      current.x + (sign * target.x - current.x) * t, current.y + (sign * target.y - current.y) * t,
+      current.z + (sign * target.z - current.z) * t, current.w + (sign * target.w - current.w) * t};
+  const float length =
+      std::sqrt(blended.x * blended.x + blended.y * blended.y + blended.z * blended.z + blended.w * blended.w);
   if (length < 1e-6f) {
     return target;
   }

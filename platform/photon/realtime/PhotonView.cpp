@@ -58,9 +58,8 @@ void PhotonView::RegisterRpc(const std::string& method, RpcHandler handler) {
 bool PhotonView::RPC(const std::string& method, RpcTarget target, std::vector<StreamValue> parameters) {
   const auto connection = Connection();
   if (!connection || !connection->InRoom()) {
-    engine::Debug::LogWarning("[Photon] RPC \"" + method + "\" of view " + std::to_string(viewId) +
-                                  " not sent: not in a room",
-                              this);
+    engine::Debug::LogWarning(
+        "[Photon] RPC \"" + method + "\" of view " + std::to_string(viewId) + " not sent: not in a room", this);
     return false;
   }
   return connection->SendRpc(viewId, method, std::move(parameters), target);

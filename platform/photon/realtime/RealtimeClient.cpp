@@ -221,7 +221,9 @@ void RealtimeClient::AddView(PhotonView* view) {
   }
 }
 
-void RealtimeClient::RemoveView(PhotonView* view) { views.erase(std::remove(views.begin(), views.end(), view), views.end()); }
+void RealtimeClient::RemoveView(PhotonView* view) {
+  views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
 
 std::vector<PhotonView*> RealtimeClient::ViewsWithId(int viewId) const {
   std::vector<PhotonView*> found;

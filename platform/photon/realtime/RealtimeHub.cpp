@@ -463,26 +463,8 @@ bool RealtimeHub::RaiseEvent(RealtimeClient* client, std::uint8_t code, const st
   return true;
 }
 
-bool RealtimeHub::SendViewStream(RealtimeClient* client, int viewId, const std::vector<StreamValue>& values) {
-  RoomState* room = RoomStateOf(client);
-  if (!room || !available) {
-    return false;
-  }
-  const auto sender = std::find_if(room->members.begin(), room->members.end(),
-                                   [&](const Member& member) { return member.client == client; });
-  const int senderActor = sender->actorNumber;
-  for (const Member& member : room->members) {
-    if (member.client != client) {
-      member.client->Post([viewId, senderActor, values](RealtimeClient& self) {
-        self.DispatchViewStream(viewId, senderActor, values);
-      }, true);
-    }
-  }
-  return true;
-}
-
-bool RealtimeHub::SendRpc(RealtimeClient* client, int viewId, const std::string& method,
-                          std::vector<StreamValue> parameters, RpcTarget target) {
+bool RealtimeHub::PostToMembers(RealtimeClient* client, RpcTarget target,
+                                const std::function<void(RealtimeClient&, int)>& deliver) {
   RoomState* room = RoomStateOf(client);
   if (!room || !available) {
     return false;
@@ -494,12 +476,23 @@ bool RealtimeHub::SendRpc(RealtimeClient* client, int viewId, const std::string&
     const bool receives = target == RpcTarget::All || (target == RpcTarget::Others && member.client != client) ||
                           (target == RpcTarget::MasterClient && member.actorNumber == room->masterActor);
     if (receives) {
-      member.client->Post([viewId, senderActor, method, parameters](RealtimeClient& self) {
-        self.DispatchRpc(viewId, senderActor, method, parameters);
-      }, true);
+      member.client->Post([deliver, senderActor](RealtimeClient& self) { deliver(self, senderActor); }, true);
     }
   }
   return true;
+}
+
+bool RealtimeHub::SendViewStream(RealtimeClient* client, int viewId, const std::vector<StreamValue>& values) {
+  return PostToMembers(client, RpcTarget::Others, [viewId, values](RealtimeClient& self, int senderActor) {
+    self.DispatchViewStream(viewId, senderActor, values);
+  });
+}
+
+bool RealtimeHub::SendRpc(RealtimeClient* client, int viewId, const std::string& method,
+                          std::vector<StreamValue> parameters, RpcTarget target) {
+  return PostToMembers(client, target, [viewId, method, parameters](RealtimeClient& self, int senderActor) {
+    self.DispatchRpc(viewId, senderActor, method, parameters);
+  });
 }
 
 void RealtimeHub::AnnounceRoomList(const TypedLobby& lobby) {

@@ -9,6 +9,7 @@
 #include "platform/photon/realtime/RpcTarget.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,9 @@ private:
   bool SendViewStream(RealtimeClient* client, int viewId, const std::vector<StreamValue>& values);
   bool SendRpc(RealtimeClient* client, int viewId, const std::string& method, std::vector<StreamValue> parameters,
                RpcTarget target);
+  // Posts `deliver` (room-scoped, with the sender's actor number) to the members `target` names.
+  bool PostToMembers(RealtimeClient* client, RpcTarget target,
+                     const std::function<void(RealtimeClient&, int)>& deliver);
   // Tells every client in `lobby` which of its rooms are listed now.
   void AnnounceRoomList(const TypedLobby& lobby);
   void AnnounceRoomList(RealtimeClient* client);

@@ -135,8 +135,10 @@ TEST_F(Networking, AskedDisconnectIsQuietAndKeepsTheListeners) {
   a->CreateRoom("", Options("Duel"), nullptr, nullptr);
   hub->Pump();
   const engine::Connection disconnected = a->Disconnected().Connect([this] { log.push_back("Disconnected"); });
-  const engine::Connection joined = a->UserConnected().Connect([this](const std::string& id) { log.push_back("in " + id); });
-  const engine::Connection left = a->UserDisconnected().Connect([this](const std::string& id) { log.push_back("out " + id); });
+  const engine::Connection joined =
+      a->UserConnected().Connect([this](const std::string& id) { log.push_back("in " + id); });
+  const engine::Connection left =
+      a->UserDisconnected().Connect([this](const std::string& id) { log.push_back("out " + id); });
   b->JoinRoom("", {}, nullptr, nullptr);
   hub->Pump();
   b->Disconnect();

@@ -84,7 +84,8 @@ TEST_F(Views, OwnerWritesAndOnlyItsStreamIsRead) {
   other->SendViewStream(7, {std::int32_t{666}});
   hub->Pump();
   EXPECT_TRUE(ownerCounter.received.empty());
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "[Photon] View 7 dropped a stream from actor 2, which does not own it"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                               "[Photon] View 7 dropped a stream from actor 2, which does not own it"));
 }
 
 TEST_F(Views, SendTickRunsTenTimesASecond) {
