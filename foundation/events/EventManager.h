@@ -42,11 +42,14 @@ public:
   }
 
 protected:
-  const EventSlot& ReadSlot(TEventType eventName) const override { return eventHandlers[Index(eventName)]; }
-  void WriteSlot(TEventType eventName, EventSlot slot) override { eventHandlers[Index(eventName)] = std::move(slot); }
+  const EventSlot& ReadSlot(TEventType eventName) const override { return eventHandlers[ConvertEnumToInt(eventName)]; }
+  void WriteSlot(TEventType eventName, EventSlot slot) override {
+    eventHandlers[ConvertEnumToInt(eventName)] = std::move(slot);
+  }
 
 private:
-  std::size_t Index(TEventType eventName) const {
+  // The member's value, which is its slot.
+  std::size_t ConvertEnumToInt(TEventType eventName) const {
     const auto value = static_cast<long long>(eventName);
     if (value < 0 || value >= numOfEventsOfThisType) {
       throw std::out_of_range("Event " + std::to_string(value) + " is outside the " +

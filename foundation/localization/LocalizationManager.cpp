@@ -189,6 +189,10 @@ std::string LocalizationManager::GetEnglishLocalizedString(std::string_view key)
 const CultureInfo& LocalizationManager::CurrentCulture() { return State().currentCulture; }
 engine::SystemLanguage LocalizationManager::CurrentLanguage() { return State().currentLanguage; }
 bool LocalizationManager::HasLocalizationFile() { return State().hasLocalizationFile; }
+const std::unordered_map<std::string, std::string>& LocalizationManager::LocalizationDictionary() {
+  return State().localizationDictionary;
+}
+
 std::size_t LocalizationManager::EntryCount() { return State().localizationDictionary.size(); }
 
 std::string LocalizationManager::ResourceKey(const std::string& memberName) {

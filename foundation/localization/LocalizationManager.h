@@ -58,6 +58,8 @@ public:
   static engine::SystemLanguage CurrentLanguage();
   // True once a load produced an entry; never false again in the run.
   static bool HasLocalizationFile();
+  // The string table of the current language, keyed as the file writes its keys.
+  static const std::unordered_map<std::string, std::string>& LocalizationDictionary();
   static std::size_t EntryCount();
 
   static void Reset();

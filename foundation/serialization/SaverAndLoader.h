@@ -2,6 +2,7 @@
 
 #include "foundation/serialization/JsonSerializer.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,19 @@ public:
   }
   static int Load(const std::string& dataKey, int defaultValue);
   static float Load(const std::string& dataKey, float defaultValue);
+
+  // The text of the built-in text asset of that name; the empty text when there is none.
+  static std::string LoadFromResources(const std::string& fileName);
+
+  // Files in the persistent data folder (the preferences' folder), named by a plain file name:
+  // a name with a folder separator or "." / ".." is refused with an error log, so no call reaches
+  // outside the folder.
+  static void SaveToInternalStorage(const std::string& fileName, const std::string& dataToSave);
+  // The whole text of the file; the empty text when it is missing or refused.
+  static std::string LoadFromInternalStorage(const std::string& fileName);
+  // Every file directly in the folder by file name (with extension), valued by its text; empty when
+  // the folder does not exist. A file that cannot be read is logged as an error and skipped.
+  static std::map<std::string, std::string> LoadAllFromInternalStorage();
 
   // Stores the record as compact JSON text. Throws JsonException when it cannot be written.
   template <typename T>

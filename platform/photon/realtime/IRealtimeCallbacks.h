@@ -4,6 +4,7 @@
 #include "platform/photon/realtime/FriendInfo.h"
 #include "platform/photon/realtime/Hashtable.h"
 #include "platform/photon/realtime/Player.h"
+#include "platform/photon/realtime/Room.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ public:
   virtual void OnDisconnected(DisconnectCause /*cause*/) {}
   virtual void OnJoinedLobby() {}
   virtual void OnLeftLobby() {}
+  // In a lobby: the visible rooms of that lobby, on joining it and after every change to them.
+  virtual void OnRoomListUpdate(const std::vector<Room>& /*roomList*/) {}
   // Only the creator; it then gets OnJoinedRoom as every joiner does.
   virtual void OnCreatedRoom() {}
   virtual void OnCreateRoomFailed(std::int16_t /*returnCode*/, const std::string& /*message*/) {}

@@ -1,8 +1,10 @@
 #include "platform/photon/realtime/RealtimeClient.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "platform/photon/realtime/IOnEventCallback.h"
 #include "platform/photon/realtime/IRealtimeCallbacks.h"
+#include "platform/photon/realtime/PhotonView.h"
 #include "platform/photon/realtime/RealtimeHub.h"
 
 #include <algorithm>
@@ -75,6 +77,7 @@ bool RealtimeClient::JoinLobby(const TypedLobby& typedLobby) {
   lobby = typedLobby;
   Post([](RealtimeClient& self) { self.ForEachCallbackTarget([](IRealtimeCallbacks& t) { t.OnJoinedLobby(); }); },
        false);
+  hub->AnnounceRoomList(this);
   return true;
 }
 
@@ -193,6 +196,66 @@ bool RealtimeClient::RaiseEvent(std::uint8_t eventCode, std::optional<Hashtable>
     return false;
   }
   return hub->RaiseEvent(this, eventCode, content, options.TargetActors, static_cast<int>(options.Receivers));
+}
+
+int RealtimeClient::GetPing() const { return hub->RoundTripTime(); }
+
+bool RealtimeClient::SendViewStream(int viewId, const std::vector<StreamValue>& values) {
+  if (!InRoom()) {
+    return false;
+  }
+  return hub->SendViewStream(this, viewId, values);
+}
+
+bool RealtimeClient::SendRpc(int viewId, const std::string& method, std::vector<StreamValue> parameters,
+                             RpcTarget target) {
+  if (!InRoom()) {
+    return false;
+  }
+  return hub->SendRpc(this, viewId, method, std::move(parameters), target);
+}
+
+void RealtimeClient::AddView(PhotonView* view) {
+  if (view && std::find(views.begin(), views.end(), view) == views.end()) {
+    views.push_back(view);
+  }
+}
+
+void RealtimeClient::RemoveView(PhotonView* view) {
+  views.erase(std::remove(views.begin(), views.end(), view), views.end());
+}
+
+std::vector<PhotonView*> RealtimeClient::ViewsWithId(int viewId) const {
+  std::vector<PhotonView*> found;
+  for (PhotonView* view : views) {
+    if (view->ViewId() == viewId) {
+      found.push_back(view);
+    }
+  }
+  return found;
+}
+
+void RealtimeClient::DispatchViewStream(int viewId, int senderActor, const std::vector<StreamValue>& values) {
+  for (PhotonView* view : ViewsWithId(viewId)) {
+    // A reader may destroy another copy: only views still registered get the message.
+    if (std::find(views.begin(), views.end(), view) != views.end()) {
+      view->ReceiveStream(senderActor, values);
+    }
+  }
+}
+
+void RealtimeClient::DispatchRpc(int viewId, int senderActor, const std::string& method,
+                                 const std::vector<StreamValue>& parameters) {
+  const std::vector<PhotonView*> targets = ViewsWithId(viewId);
+  if (targets.empty()) {
+    engine::Debug::LogWarning("[Photon] RPC \"" + method + "\" for unknown view " + std::to_string(viewId));
+    return;
+  }
+  for (PhotonView* view : targets) {
+    if (std::find(views.begin(), views.end(), view) != views.end()) {
+      view->ReceiveRpc(senderActor, method, parameters);
+    }
+  }
 }
 
 bool RealtimeClient::FindFriends(const std::vector<std::string>& userIds) {

@@ -7,10 +7,12 @@
 #include "platform/photon/realtime/EventData.h"
 #include "platform/photon/realtime/Hashtable.h"
 #include "platform/photon/realtime/OpJoinRandomRoomParams.h"
+#include "platform/photon/realtime/PhotonStream.h"
 #include "platform/photon/realtime/Player.h"
 #include "platform/photon/realtime/RaiseEventOptions.h"
 #include "platform/photon/realtime/Room.h"
 #include "platform/photon/realtime/RoomOptions.h"
+#include "platform/photon/realtime/RpcTarget.h"
 #include "platform/photon/realtime/TypedLobby.h"
 
 #include <cstdint>
@@ -25,6 +27,7 @@ namespace platform::photon::realtime {
 
 class IOnEventCallback;
 class IRealtimeCallbacks;
+class PhotonView;
 class RealtimeHub;
 
 // One connection to the realtime service. Operations return at once (false when the client cannot
@@ -56,6 +59,8 @@ public:
   bool InRoom() const { return state == ClientState::Joined; }
   const std::string& CloudRegion() const { return region; }
   DisconnectCause LastDisconnectCause() const { return disconnectCause; }
+  // The current round-trip time to the service in milliseconds (the hub's; 0 in-process).
+  int GetPing() const;
 
   bool JoinLobby(const TypedLobby& lobby);
   bool LeaveLobby();
@@ -86,6 +91,13 @@ public:
   // Reliable, ordered; refused (false) when not in a room.
   bool RaiseEvent(std::uint8_t eventCode, std::optional<Hashtable> content, const RaiseEventOptions& options,
                   SendOptions sendOptions);
+  // Network views: a view's observed stream goes to the other members' copies of the same view
+  // id, a remote call to the members the target names; both only in a room (false otherwise).
+  bool SendViewStream(int viewId, const std::vector<StreamValue>& values);
+  bool SendRpc(int viewId, const std::string& method, std::vector<StreamValue> parameters, RpcTarget target);
+  void AddView(PhotonView* view);
+  void RemoveView(PhotonView* view);
+
   // Answered by OnFriendListUpdate, one record per id in the asked order.
   bool FindFriends(const std::vector<std::string>& userIds);
 
@@ -114,6 +126,9 @@ private:
   void DropConnection(DisconnectCause cause, bool notify);
   void ForEachCallbackTarget(const std::function<void(IRealtimeCallbacks&)>& call);
   void DispatchEvent(const EventData& data);
+  void DispatchViewStream(int viewId, int senderActor, const std::vector<StreamValue>& values);
+  void DispatchRpc(int viewId, int senderActor, const std::string& method, const std::vector<StreamValue>& parameters);
+  std::vector<PhotonView*> ViewsWithId(int viewId) const;
   Player* ViewedPlayer(int actorNumber);
 
   std::shared_ptr<RealtimeHub> hub;
@@ -129,6 +144,7 @@ private:
   std::deque<Message> inbox;
   std::vector<IRealtimeCallbacks*> callbackTargets;
   std::vector<IOnEventCallback*> eventTargets;
+  std::vector<PhotonView*> views;
   // A callback may destroy this client (its owner went away): Service stops there.
   engine::LifeToken life;
 };

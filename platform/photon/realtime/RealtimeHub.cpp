@@ -171,6 +171,7 @@ void RealtimeHub::CreateRoom(RealtimeClient* client, std::optional<std::string> 
     room->order = nextOrder++;
     rooms.push_back(std::move(room));
     Enter(client, *rooms.back(), true);
+    AnnounceRoomList(rooms.back()->lobby);
     return;
   }
   client->Post(
@@ -203,6 +204,7 @@ void RealtimeHub::JoinRoom(RealtimeClient* client, const std::string& name) {
     message = "Found active joiner with the same user id";
   } else {
     Enter(client, **it, false);
+    AnnounceRoomList((*it)->lobby);
     return;
   }
   client->Post(
@@ -259,6 +261,7 @@ void RealtimeHub::JoinRandomRoom(RealtimeClient* client, const OpJoinRandomRoomP
     }
     if (best) {
       Enter(client, *best, false);
+      AnnounceRoomList(best->lobby);
       return;
     }
     code = ErrorCode::NoRandomMatchFound;
@@ -332,10 +335,13 @@ void RealtimeHub::LeaveRoom(RealtimeClient* client, bool notifySelf) {
         },
         false);
   }
+  const TypedLobby roomLobby = room.lobby;
   if (room.members.empty()) {
     rooms.erase(it);
+    AnnounceRoomList(roomLobby);
     return;
   }
+  AnnounceRoomList(roomLobby);
   const bool masterLeft = room.masterActor == leaver.actorNumber;
   if (masterLeft) {
     // The member who joined first of those left takes over.
@@ -377,6 +383,7 @@ void RealtimeHub::SetRoomProperties(RealtimeClient* client, const Hashtable& cha
     return;
   }
   room->options.CustomRoomProperties.Merge(changes);
+  AnnounceRoomList(room->lobby);
   for (const Member& member : room->members) {
     member.client->Post(
         [changes](RealtimeClient& self) {
@@ -396,6 +403,7 @@ void RealtimeHub::SetRoomFlags(RealtimeClient* client, std::optional<bool> open,
   }
   room->options.IsOpen = open.value_or(room->options.IsOpen);
   room->options.IsVisible = visible.value_or(room->options.IsVisible);
+  AnnounceRoomList(room->lobby);
   for (const Member& member : room->members) {
     member.client->Post(
         [isOpen = room->options.IsOpen, isVisible = room->options.IsVisible](RealtimeClient& self) {
@@ -453,6 +461,62 @@ bool RealtimeHub::RaiseEvent(RealtimeClient* client, std::uint8_t code, const st
     }
   }
   return true;
+}
+
+bool RealtimeHub::PostToMembers(RealtimeClient* client, RpcTarget target,
+                                const std::function<void(RealtimeClient&, int)>& deliver) {
+  RoomState* room = RoomStateOf(client);
+  if (!room || !available) {
+    return false;
+  }
+  const auto sender = std::find_if(room->members.begin(), room->members.end(),
+                                   [&](const Member& member) { return member.client == client; });
+  const int senderActor = sender->actorNumber;
+  for (const Member& member : room->members) {
+    const bool receives = target == RpcTarget::All || (target == RpcTarget::Others && member.client != client) ||
+                          (target == RpcTarget::MasterClient && member.actorNumber == room->masterActor);
+    if (receives) {
+      member.client->Post([deliver, senderActor](RealtimeClient& self) { deliver(self, senderActor); }, true);
+    }
+  }
+  return true;
+}
+
+bool RealtimeHub::SendViewStream(RealtimeClient* client, int viewId, const std::vector<StreamValue>& values) {
+  return PostToMembers(client, RpcTarget::Others, [viewId, values](RealtimeClient& self, int senderActor) {
+    self.DispatchViewStream(viewId, senderActor, values);
+  });
+}
+
+bool RealtimeHub::SendRpc(RealtimeClient* client, int viewId, const std::string& method,
+                          std::vector<StreamValue> parameters, RpcTarget target) {
+  return PostToMembers(client, target, [viewId, method, parameters](RealtimeClient& self, int senderActor) {
+    self.DispatchRpc(viewId, senderActor, method, parameters);
+  });
+}
+
+void RealtimeHub::AnnounceRoomList(const TypedLobby& lobby) {
+  for (RealtimeClient* client : clients) {
+    if (client->InLobby() && client->CurrentLobby() == lobby) {
+      AnnounceRoomList(client);
+    }
+  }
+}
+
+void RealtimeHub::AnnounceRoomList(RealtimeClient* client) {
+  const TypedLobby lobby = client->CurrentLobby();
+  const std::string appKey = AppKey(*client);
+  std::vector<Room> listed;
+  for (const auto& room : rooms) {
+    if (room->appKey == appKey && room->lobby == lobby && room->options.IsVisible) {
+      listed.push_back(Snapshot(*room, nullptr));
+    }
+  }
+  client->Post(
+      [listed](RealtimeClient& self) {
+        self.ForEachCallbackTarget([&](IRealtimeCallbacks& t) { t.OnRoomListUpdate(listed); });
+      },
+      false);
 }
 
 void RealtimeHub::FindFriends(RealtimeClient* client, const std::vector<std::string>& userIds) {

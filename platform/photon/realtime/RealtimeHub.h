@@ -3,10 +3,13 @@
 #include "platform/photon/realtime/FriendInfo.h"
 #include "platform/photon/realtime/Hashtable.h"
 #include "platform/photon/realtime/OpJoinRandomRoomParams.h"
+#include "platform/photon/realtime/PhotonStream.h"
 #include "platform/photon/realtime/Room.h"
 #include "platform/photon/realtime/RoomOptions.h"
+#include "platform/photon/realtime/RpcTarget.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +37,10 @@ public:
   // The region the service reports ("eu" unless set).
   const std::string& Region() const { return region; }
   void SetRegion(std::string value) { region = std::move(value); }
+
+  // The round-trip time every client reports, in milliseconds (0 unless set: the hub is in-process).
+  int RoundTripTime() const { return roundTripTime; }
+  void SetRoundTripTime(int milliseconds) { roundTripTime = milliseconds < 0 ? 0 : milliseconds; }
 
   // Fault switches for tests.
   // Unavailable: connects fail (ExceptionOnConnect) and every connected client drops (ServerTimeout).
@@ -91,6 +98,15 @@ private:
   bool RaiseEvent(RealtimeClient* client, std::uint8_t code, const std::optional<Hashtable>& content,
                   const std::vector<int>& targets, int receivers);
   void FindFriends(RealtimeClient* client, const std::vector<std::string>& userIds);
+  bool SendViewStream(RealtimeClient* client, int viewId, const std::vector<StreamValue>& values);
+  bool SendRpc(RealtimeClient* client, int viewId, const std::string& method, std::vector<StreamValue> parameters,
+               RpcTarget target);
+  // Posts `deliver` (room-scoped, with the sender's actor number) to the members `target` names.
+  bool PostToMembers(RealtimeClient* client, RpcTarget target,
+                     const std::function<void(RealtimeClient&, int)>& deliver);
+  // Tells every client in `lobby` which of its rooms are listed now.
+  void AnnounceRoomList(const TypedLobby& lobby);
+  void AnnounceRoomList(RealtimeClient* client);
 
   RoomState* RoomStateOf(const RealtimeClient* client);
   const RoomState* RoomStateOf(const RealtimeClient* client) const;
@@ -104,6 +120,7 @@ private:
   std::vector<std::unique_ptr<RoomState>> rooms;
   std::string region = "eu";
   bool available = true;
+  int roundTripTime = 0;
   Refusal joinRefusal;
   Refusal createRefusal;
   std::uint64_t nextOrder = 1;

@@ -1,11 +1,13 @@
 #include "foundation/serialization/SaverAndLoader.h"
 
+#include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,32 @@ TEST_F(SaverAndLoaderTest, PlainValuesWithDefaultsAndRemoval) {
   Restart();
   EXPECT_FALSE(SaverAndLoader::HasData("WINDOWS_LOGIN_KEY"));
   EXPECT_FALSE(SaverAndLoader::HasData("Volume"));
+}
+
+TEST_F(SaverAndLoaderTest, InternalStorageFilesStayInsideTheirFolder) {
+  SaverAndLoader::SaveToInternalStorage("a.json", "{}");
+  SaverAndLoader::SaveToInternalStorage("notes.txt", "two\nlines");
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "sub" / "deep.txt") << "not direct";
+  engine::LogCapture capture;
+  SaverAndLoader::SaveToInternalStorage("../escaped.txt", "x");
+  EXPECT_EQ(SaverAndLoader::LoadFromInternalStorage("../escaped.txt"), "");
+  EXPECT_FALSE(fs::exists(folder.parent_path() / "escaped.txt"));
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
+
+  const auto files = SaverAndLoader::LoadAllFromInternalStorage();
+  EXPECT_EQ(files.at("a.json"), "{}");
+  EXPECT_EQ(files.at("notes.txt"), "two\nlines");
+  EXPECT_EQ(files.count("sub"), 0u);
+  EXPECT_EQ(SaverAndLoader::LoadFromInternalStorage("notes.txt"), "two\nlines");
+
+  engine::PlayerPrefs::SetDataFolder(folder / "missing");
+  EXPECT_TRUE(SaverAndLoader::LoadAllFromInternalStorage().empty());
+}
+
+TEST_F(SaverAndLoaderTest, BuiltInTextOrEmpty) {
+  EXPECT_NE(SaverAndLoader::LoadFromResources("Avatars/Recipes").find('{'), std::string::npos);
+  EXPECT_EQ(SaverAndLoader::LoadFromResources("No/Such/Asset"), "");
 }
 
 } // namespace

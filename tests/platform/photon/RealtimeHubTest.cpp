@@ -68,6 +68,13 @@ struct Peer : IRealtimeCallbacks, IOnEventCallback {
                     (info.IsInRoom ? " in " + info.Room : ""));
     }
   }
+  void OnRoomListUpdate(const std::vector<Room>& rooms) override {
+    std::string listed = "rooms";
+    for (const Room& room : rooms) {
+      listed += " " + room.Name + "(" + std::to_string(room.PlayerCount()) + ")";
+    }
+    roomLists.push_back(listed);
+  }
   void OnEvent(const EventData& data) override {
     const auto* text = data.CustomData ? data.CustomData->Get<std::string>("n") : nullptr;
     events.push_back(std::to_string(data.Code) + ":" + std::to_string(data.Sender) + ":" + (text ? *text : ""));
@@ -78,6 +85,7 @@ struct Peer : IRealtimeCallbacks, IOnEventCallback {
   RealtimeClient client;
   std::vector<std::string> log;
   std::vector<std::string> events;
+  std::vector<std::string> roomLists;
 };
 
 struct Hub : testing::Test {
@@ -408,6 +416,27 @@ TEST_F(Hub, DestroyedClientLeavesItsRoom) {
   }
   hub->Pump();
   EXPECT_EQ(a.Take(), std::vector<std::string>{"gone d"});
+}
+
+TEST_F(Hub, LobbyHearsTheRoomListChange) {
+  Online(b);
+  a.client.ConnectUsingSettings();
+  hub->Pump();
+  a.client.JoinLobby(Sql);
+  hub->Pump();
+  EXPECT_EQ(a.roomLists, std::vector<std::string>{"rooms"});
+  RoomOptions hidden;
+  hidden.IsVisible = false;
+  a.client.CreateRoom(std::string("r"), RoomOptions{}, Sql);
+  hub->Pump();
+  c.client.ConnectUsingSettings();
+  hub->Pump();
+  c.client.CreateRoom(std::string("h"), hidden, Sql);
+  hub->Pump();
+  // b stays in the lobby: it sees the open room come and, once its last member left, go.
+  a.client.LeaveRoom();
+  hub->Pump();
+  EXPECT_EQ(b.roomLists, (std::vector<std::string>{"rooms", "rooms r(1)", "rooms r(1)", "rooms"}));
 }
 
 } // namespace
