@@ -26,9 +26,9 @@ TEST_F(Colour, EveryMemberShowsTheSameOpaqueColour) {
   Marivel::SpriteRenderer* mine = Coloured(owner);
   Marivel::SpriteRenderer* theirs = Coloured(other);
   engine::Engine::Advance(0.2f);
-  EXPECT_EQ(mine->Color(), theirs->Color());
-  EXPECT_EQ(mine->Color().a, 1.0f);
-  EXPECT_NE(mine->Color(), engine::Color::White());
+  EXPECT_EQ(mine->GetColor(), theirs->GetColor());
+  EXPECT_EQ(mine->GetColor().a, 1.0f);
+  EXPECT_NE(mine->GetColor(), engine::Color::White());
 }
 
 } // namespace
