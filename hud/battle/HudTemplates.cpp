@@ -361,7 +361,8 @@ void BuildScoreWidgets(GameObject& regular, BattleUIManager::SceneParts& parts) 
 
 // Debug builds only: the marker-offset field and switches for the stage's parts, bottom left.
 void BuildDebugPanels(GameObject& regular) {
-  RectTransform* panel = Anchored(regular, "DebugPanels", {0.0f, 0.0f}, {30.0f, 30.0f}, {340.0f, 260.0f});
+  // Above the music view.
+  RectTransform* panel = Anchored(regular, "DebugPanels", {0.0f, 0.0f}, {30.0f, 150.0f}, {340.0f, 260.0f});
   RectTransform* fieldRect = PopupLayout::Rect(*panel->gameObject(), "MarkerOffset", {0.0f, 95.0f}, {320.0f, 60.0f});
   ImageOn(*fieldRect, "UI/InputField");
   auto* field = fieldRect->gameObject()->AddComponent<engine::InputField>();

@@ -27,8 +27,9 @@ std::string& AudioPlayerView::TimeFormatString() {
 
 AudioPlayerView* AudioPlayerView::Build(engine::GameObject& parent) {
   engine::RectTransform* rect = PopupLayout::Rect(parent, "AudioPlayerView", {0.0f, 0.0f}, {460.0f, 96.0f});
-  rect->SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
-  rect->SetAnchoredPosition({-270.0f, 64.0f});
+  // Bottom left, clear of the slot rows, which reach far to the right.
+  rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+  rect->SetAnchoredPosition({270.0f, 64.0f});
   auto* back = rect->gameObject()->AddComponent<engine::Image>();
   back->SetSprite("HUD/ProgressBack");
   back->SetColor({0.06f, 0.02f, 0.12f, 0.7f});
