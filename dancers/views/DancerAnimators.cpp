@@ -2,11 +2,14 @@
 
 #include "dancers/views/CharacterStateBehaviour.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Debug.h"
 #include "engine/core/StaticResets.h"
+#include "foundation/application/ApplicationConstants.h"
 #include "platform/avatar/AvatarClip.h"
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace Marivel::Dancers {
 namespace {
@@ -31,6 +34,16 @@ constexpr std::array<StateInfo, 11> STATES{{{"idle", "Idle", false},
                                             {"joy", "Joy", true},
                                             {"sadness", "Sadness", true},
                                             {"preMatch", "PreMatch", true}}};
+
+// The built-in controllers by resource path. Both sexes' bodies start on the rock'n'roll set.
+struct BuiltInController {
+  std::string_view path;
+  DanceType danceType;
+};
+constexpr std::array<BuiltInController, 2> BUILT_IN_CONTROLLERS{{{"Avatars/Female/RockNRoll", DanceType::RockNRoll},
+                                                                 {"Avatars/Male/RockNRoll", DanceType::RockNRoll}}};
+// What a path that names no controller gets.
+constexpr DanceType FALLBACK_DANCE_TYPE = DanceType::RockNRoll;
 
 // Seconds a state lasts when its clip is missing.
 constexpr float FALLBACK_LENGTH = 4.0f;
@@ -101,8 +114,24 @@ std::shared_ptr<engine::AnimatorController> DancerAnimators::ForDanceType(DanceT
   return controller;
 }
 
+std::shared_ptr<engine::AnimatorController> DancerAnimators::FromResources(std::string_view path) {
+  for (const BuiltInController& controller : BUILT_IN_CONTROLLERS) {
+    if (controller.path == path) {
+      return ForDanceType(controller.danceType);
+    }
+  }
+  engine::Debug::LogError("[DancerAnimators] No animator controller at '" + std::string(path) + "'");
+  return ForDanceType(FALLBACK_DANCE_TYPE);
+}
+
 std::shared_ptr<engine::AnimatorController> DancerAnimators::ForSex(Sexes sex) {
-  return ForDanceType(sex == Sexes::Female ? DanceType::Latino : DanceType::HipHop);
+  const auto& paths = Application::ApplicationConstants::SexesToAnimatorControllerPaths;
+  const auto found = paths.find(sex);
+  if (found == paths.end()) {
+    engine::Debug::LogError("[DancerAnimators] No animator controller path for the sex " + Common::EnumName(sex));
+    return ForDanceType(FALLBACK_DANCE_TYPE);
+  }
+  return FromResources(found->second);
 }
 
 } // namespace Marivel::Dancers

@@ -4,6 +4,7 @@
 #include "progression/common/DanceType.h"
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
 class AnimatorController;
@@ -25,7 +26,12 @@ public:
   // "mirrorIdle" and "mirrorFragment" and the float "cycleOffset".
   static std::shared_ptr<engine::AnimatorController> ForDanceType(DanceType danceType);
   static std::shared_ptr<const platform::avatar::AvatarClipLibrary> Clips(DanceType danceType);
-  // What a dancer plays on the menus: the Latino set for women, the hip-hop set for men.
+  // The built-in controller at a resource path ("Avatars/Female/RockNRoll"): the engine keeps no
+  // controller files, so the dancers' controllers are registered here by path. An unknown path is
+  // logged and answered with the rock'n'roll set, so a body always has something to dance.
+  static std::shared_ptr<engine::AnimatorController> FromResources(std::string_view path);
+  // A body's base controller, the one it plays on the menus: the controller at the sex's path in
+  // ApplicationConstants::SexesToAnimatorControllerPaths (a sex without one is logged, as above).
   static std::shared_ptr<engine::AnimatorController> ForSex(Sexes sex);
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "foundation/tables/Sexes.h"
 
 #include <chrono>
+#include <map>
 #include <string>
 
 namespace Marivel::Application {
@@ -21,6 +23,11 @@ struct ApplicationConstants {
   static constexpr engine::Color TRANSPARENT_WHITE{1.0f, 1.0f, 1.0f, 0.0f};
   static constexpr float MARKER_FADE_IN_TIME = 0.7f;
   static constexpr float BREAK_ANNOUNCEMENT_DURATION = 1.0f;
+
+  // The built-in resource path of each sex's base dance animator controller: the rock'n'roll set
+  // under that sex's avatar folder. A body gets it when it is built, before any dance type is chosen.
+  static inline const std::map<Sexes, std::string> SexesToAnimatorControllerPaths{
+      {Sexes::Female, "Avatars/Female/RockNRoll"}, {Sexes::Male, "Avatars/Male/RockNRoll"}};
 
   // 4 December 2019, 00:00:00 UTC.
   static std::chrono::system_clock::time_point START_DATE_TIME();
