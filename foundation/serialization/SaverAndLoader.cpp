@@ -1,12 +1,15 @@
 #include "foundation/serialization/SaverAndLoader.h"
 
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace Common::Serialization {
 namespace {
@@ -17,13 +20,29 @@ bool IsPlainFileName(const std::string& fileName) {
   return !fileName.empty() && fileName != "." && fileName != ".." && fileName.find_first_of("/\\") == std::string::npos;
 }
 
-// The file's path in the persistent data folder; nullopt (logged) for a name that is no plain file name.
-std::optional<fs::path> InternalStoragePath(const std::string& fileName) {
+// `folder / (fileName + extension)`; nullopt (logged) for a name that is no plain file name.
+std::optional<fs::path> FileIn(const fs::path& folder, const std::string& fileName, const char* extension,
+                               const char* storage) {
   if (!IsPlainFileName(fileName)) {
-    engine::Debug::LogError("[SaverAndLoader] Refused internal storage file name \"" + fileName + "\"");
+    engine::Debug::LogError(std::string("[SaverAndLoader] Refused ") + storage + " file name \"" + fileName + "\"");
     return std::nullopt;
   }
-  return engine::PlayerPrefs::DataFolder() / fileName;
+  return folder / (fileName + extension);
+}
+
+std::optional<fs::path> InternalStoragePath(const std::string& fileName) {
+  return FileIn(engine::PlayerPrefs::DataFolder(), fileName, "", "internal storage");
+}
+
+// The whole text replaces the file's, its folder made first when missing.
+void WriteWhole(const fs::path& path, const std::string& text) {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  if (!file) {
+    engine::Debug::LogError("[SaverAndLoader] Could not write " + path.string());
+  }
 }
 
 std::optional<std::string> ReadWhole(const fs::path& path, std::string* error) {
@@ -47,17 +66,62 @@ std::string SaverAndLoader::LoadFromResources(const std::string& fileName) {
   return engine::Resources::LoadText(fileName).value_or(std::string());
 }
 
-void SaverAndLoader::SaveToInternalStorage(const std::string& fileName, const std::string& dataToSave) {
-  const auto path = InternalStoragePath(fileName);
-  if (!path) {
-    return;
+std::map<std::string, std::string> SaverAndLoader::LoadAllFromResources(const std::string& folderName) {
+  std::map<std::string, std::string> texts;
+  // Depth first, each folder's own files before its sub-folders, both in name order: which of two
+  // files of one name is kept does not depend on the file system.
+  std::vector<std::string> pending{folderName};
+  while (!pending.empty()) {
+    const std::string folder = std::move(pending.back());
+    pending.pop_back();
+    const auto path = engine::AssetRoot::Resolve(folder);
+    if (!path) {
+      continue; // an unsafe folder name, logged by the gate
+    }
+    for (const auto& asset : engine::Resources::LoadAllText(folder)) {
+      const std::string name = asset->key.substr(asset->key.rfind('/') + 1);
+      if (!texts.emplace(name, asset->text).second) {
+        engine::Debug::LogWarning("[SaverAndLoader] Two resources named \"" + name + "\" below \"" + folderName +
+                                  "\"; " + asset->key + " is left out");
+      }
+    }
+    std::error_code code;
+    std::vector<std::string> subFolders;
+    for (fs::directory_iterator entries(*path, code), end; !code && entries != end;
+         entries.increment(code)) {
+      // A linked folder could lead out of the assets or round in a circle.
+      if (entries->is_directory(code) && !entries->is_symlink(code)) {
+        subFolders.push_back(folder + "/" + entries->path().filename().string());
+      }
+    }
+    std::sort(subFolders.rbegin(), subFolders.rend());
+    pending.insert(pending.end(), subFolders.begin(), subFolders.end());
   }
-  std::error_code ignored;
-  fs::create_directories(path->parent_path(), ignored);
-  std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-  file << dataToSave;
-  if (!file) {
-    engine::Debug::LogError("[SaverAndLoader] Could not write " + path->string());
+  return texts;
+}
+
+void SaverAndLoader::SaveToResources(const std::string& fileName, const std::string& dataToSave) {
+  if (const auto path = FileIn(engine::AssetRoot::Get() / "Resources", fileName, ".json", "resources")) {
+    WriteWhole(*path, dataToSave);
+  }
+}
+
+std::string SaverAndLoader::LoadFromData(const std::string& fileName) {
+  const auto path = FileIn(engine::AssetRoot::Get() / "Data", fileName, ".json", "data");
+  if (!path) {
+    return std::string();
+  }
+  std::string error;
+  auto text = ReadWhole(*path, &error);
+  if (!text) {
+    engine::Debug::LogError("[SaverAndLoader] " + error);
+  }
+  return text.value_or(std::string());
+}
+
+void SaverAndLoader::SaveToInternalStorage(const std::string& fileName, const std::string& dataToSave) {
+  if (const auto path = InternalStoragePath(fileName)) {
+    WriteWhole(*path, dataToSave);
   }
 }
 

@@ -33,6 +33,17 @@ public:
 
   // The text of the built-in text asset of that name; the empty text when there is none.
   static std::string LoadFromResources(const std::string& fileName);
+  // Every built-in text asset below the folder, sub-folders too, keyed by asset name (the file name
+  // without its extension), valued by its text. Where two files share a name the first one in
+  // folder order is kept and the other logged. Empty (logged) for a missing or unsafe folder.
+  static std::map<std::string, std::string> LoadAllFromResources(const std::string& folderName);
+
+  // Files of the application's data folder (the shipped assets folder), named by a plain file name
+  // as below. SaveToResources writes "<data>/Resources/<fileName>.json", creating it when missing:
+  // a tool's step, the running game never writes its own data. LoadFromData gives the whole text of
+  // "<data>/Data/<fileName>.json", the empty text when it is empty, missing (logged) or refused.
+  static void SaveToResources(const std::string& fileName, const std::string& dataToSave);
+  static std::string LoadFromData(const std::string& fileName);
 
   // Files in the persistent data folder (the preferences' folder), named by a plain file name:
   // a name with a folder separator or "." / ".." is refused with an error log, so no call reaches

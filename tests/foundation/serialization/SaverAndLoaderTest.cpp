@@ -1,5 +1,6 @@
 #include "foundation/serialization/SaverAndLoader.h"
 
+#include "engine/assets/AssetRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -122,6 +123,68 @@ TEST_F(SaverAndLoaderTest, InternalStorageFilesStayInsideTheirFolder) {
 TEST_F(SaverAndLoaderTest, BuiltInTextOrEmpty) {
   EXPECT_NE(SaverAndLoader::LoadFromResources("Avatars/Recipes").find('{'), std::string::npos);
   EXPECT_EQ(SaverAndLoader::LoadFromResources("No/Such/Asset"), "");
+}
+
+// The game's data folder in the test's own folder, so nothing writes the shipped assets.
+class SaverAndLoaderDataTest : public SaverAndLoaderTest {
+protected:
+  void SetUp() override {
+    SaverAndLoaderTest::SetUp();
+    data = folder / "assets";
+    engine::AssetRoot::Set(data);
+  }
+  void Write(const fs::path& relative, const std::string& text) {
+    fs::create_directories((data / relative).parent_path());
+    std::ofstream(data / relative) << text;
+  }
+
+  fs::path data;
+};
+
+TEST_F(SaverAndLoaderDataTest, ResourcesAreWrittenAndDataReadAsJsonFiles) {
+  SaverAndLoader::SaveToResources("Tuning", R"({"bpm":120})");
+  SaverAndLoader::SaveToResources("Tuning", "{}"); // the whole text replaces the old one
+  EXPECT_EQ(SaverAndLoader::LoadFromResources("Resources/Tuning"), "{}");
+
+  Write("Data/Levels.json", "[1,2]");
+  Write("Data/Empty.json", "");
+  EXPECT_EQ(SaverAndLoader::LoadFromData("Levels"), "[1,2]");
+  engine::LogCapture capture;
+  EXPECT_EQ(SaverAndLoader::LoadFromData("Empty"), "");
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(SaverAndLoader::LoadFromData("Missing"), "");
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(SaverAndLoaderDataTest, FileNamesThatLeaveTheFolderAreRefused) {
+  Write("Secret.json", "hidden");
+  for (const char* name : {"../Secret", "../../escaped", "sub/name", "sub\\name", ".", "..", ""}) {
+    SCOPED_TRACE(name);
+    engine::LogCapture capture;
+    SaverAndLoader::SaveToResources(name, "x");
+    EXPECT_EQ(SaverAndLoader::LoadFromData(name), "");
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
+  }
+  EXPECT_FALSE(fs::exists(folder / "escaped.json"));
+  EXPECT_FALSE(fs::exists(data / "Resources" / "sub"));
+  EXPECT_EQ(SaverAndLoader::LoadAllFromResources("Resources"), (std::map<std::string, std::string>{}));
+}
+
+TEST_F(SaverAndLoaderDataTest, AllResourcesBelowAFolderByName) {
+  Write("Texts/a.txt", "first");
+  Write("Texts/Deep/b.json", "{}");
+  Write("Texts/Deep/picture.png", "not text");
+  Write("Texts/Deep/Deeper/c.tsv", "k\tv");
+  Write("Texts/Later/a.txt", "second");
+  Write("Other/d.txt", "not below");
+  engine::LogCapture capture;
+  const auto texts = SaverAndLoader::LoadAllFromResources("Texts");
+  EXPECT_EQ(texts, (std::map<std::string, std::string>{{"a", "first"}, {"b", "{}"}, {"c", "k\tv"}}));
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 1) << "the second a is left out";
+
+  EXPECT_TRUE(SaverAndLoader::LoadAllFromResources("Missing").empty());
+  EXPECT_TRUE(SaverAndLoader::LoadAllFromResources("../assets").empty());
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1);
 }
 
 } // namespace
