@@ -128,6 +128,21 @@ void PlayFabLogin::LoginWithAndroidDevice(LoginCallback callback, Failure onFail
       "Login failure.");
 }
 
+void PlayFabLogin::LoginWithIOSDevice(LoginCallback callback, Failure onFailure) {
+  pf::LoginWithIOSDeviceIDRequest request;
+  request.DeviceId = engine::SystemInfo::DeviceUniqueIdentifier();
+  request.DeviceModel = engine::SystemInfo::DeviceModel();
+  request.OS = engine::SystemInfo::OperatingSystem();
+  request.CreateAccount = true;
+  request.InfoRequestParameters = InfoRequestParameters();
+  SetPlayerId(platform::store::StoreSignIn::LocalUserId());
+  TrackedSend<pf::LoginWithIOSDeviceIDRequest, pf::LoginResult>(
+      &pf::IPlayFabClient::LoginWithIOSDeviceID, std::move(request),
+      [callback, onFailure](const pf::LoginResult& result) { OnPlayerLoggedIn(result, callback, onFailure); },
+      FailureHandler(onFailure), [callback, onFailure] { LoginWithIOSDevice(callback, onFailure); },
+      "Login failure.");
+}
+
 void PlayFabLogin::OnPlayerLoggedInWithGooglePlay(const pf::LoginResult& loginResult, LoginCallback callback,
                                                   Failure onFailure) {
   // Without the link the device could not find this account again; a failed link ends the login

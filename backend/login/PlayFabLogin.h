@@ -36,6 +36,9 @@ public:
   static void LoginWithCustomId(const std::string& customId, LoginCallback callback, Failure onFailure = nullptr);
   static void LoginWithGooglePlay(LoginCallback callback, Failure onFailure = nullptr);
   static void LoginWithAndroidDevice(LoginCallback callback, Failure onFailure = nullptr);
+  // The other mobile platform's route: its device id, model and operating system, with the store
+  // account's local user id as the player id. Nothing on this platform calls it.
+  static void LoginWithIOSDevice(LoginCallback callback, Failure onFailure = nullptr);
 
   static void OnLoggedInToGooglePlayServices(bool hasLoggedIn, LoginCallback callback, Failure onFailure = nullptr);
   static void OnPlayerLoggedInWithGooglePlay(const platform::playfab::LoginResult& loginResult, LoginCallback callback,

@@ -93,6 +93,17 @@ struct LoginWithAndroidDeviceIDRequest {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LoginWithAndroidDeviceIDRequest, AndroidDeviceId, AndroidDevice, OS,
                                                 CreateAccount, InfoRequestParameters)
 
+// The other mobile platform's device login: its vendor device id, model and operating system.
+struct LoginWithIOSDeviceIDRequest {
+  std::string DeviceId;
+  std::string DeviceModel;
+  std::string OS;
+  bool CreateAccount = false;
+  GetPlayerCombinedInfoRequestParams InfoRequestParameters;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LoginWithIOSDeviceIDRequest, DeviceId, DeviceModel, OS, CreateAccount,
+                                                InfoRequestParameters)
+
 // Store-account login: the server auth code of the store sign-in.
 struct LoginWithGoogleAccountRequest {
   std::string ServerAuthCode;

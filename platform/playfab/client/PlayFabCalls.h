@@ -7,6 +7,7 @@
   /* Logins and links. */                                                                                              \
   X(LoginWithCustomID, LoginWithCustomIDRequest, LoginResult)                                                          \
   X(LoginWithAndroidDeviceID, LoginWithAndroidDeviceIDRequest, LoginResult)                                            \
+  X(LoginWithIOSDeviceID, LoginWithIOSDeviceIDRequest, LoginResult)                                                    \
   X(LoginWithGoogleAccount, LoginWithGoogleAccountRequest, LoginResult)                                                \
   X(LinkAndroidDeviceID, LinkAndroidDeviceIDRequest, EmptyResult)                                                      \
   X(LinkGoogleAccount, LinkGoogleAccountRequest, EmptyResult)                                                          \

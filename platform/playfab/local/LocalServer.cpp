@@ -63,6 +63,7 @@ LocalServer::LocalServer(LocalServerSettings settingsIn) : settings(std::move(se
   handlers = {
       {"LoginWithCustomID", &LocalServer::LoginWithCustomID},
       {"LoginWithAndroidDeviceID", &LocalServer::LoginWithAndroidDeviceID},
+      {"LoginWithIOSDeviceID", &LocalServer::LoginWithIOSDeviceID},
       {"LoginWithGoogleAccount", &LocalServer::LoginWithGoogleAccount},
       {"LinkAndroidDeviceID", &LocalServer::LinkAndroidDeviceID},
       {"LinkGoogleAccount", &LocalServer::LinkGoogleAccount},
@@ -307,6 +308,13 @@ BackendAnswer LocalServer::LoginWithCustomID(const std::string&, const nlohmann:
 BackendAnswer LocalServer::LoginWithAndroidDeviceID(const std::string&, const nlohmann::json& body) {
   const auto request = body.get<LoginWithAndroidDeviceIDRequest>();
   return Login("device", request.AndroidDeviceId, request.CreateAccount,
+               body.value("InfoRequestParameters", nlohmann::json()));
+}
+
+// Its own kind of login: an id of the other platform's devices never finds an Android account.
+BackendAnswer LocalServer::LoginWithIOSDeviceID(const std::string&, const nlohmann::json& body) {
+  const auto request = body.get<LoginWithIOSDeviceIDRequest>();
+  return Login("iosdevice", request.DeviceId, request.CreateAccount,
                body.value("InfoRequestParameters", nlohmann::json()));
 }
 

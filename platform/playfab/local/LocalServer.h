@@ -59,6 +59,7 @@ private:
 
   BackendAnswer LoginWithCustomID(const std::string&, const nlohmann::json& body);
   BackendAnswer LoginWithAndroidDeviceID(const std::string&, const nlohmann::json& body);
+  BackendAnswer LoginWithIOSDeviceID(const std::string&, const nlohmann::json& body);
   BackendAnswer LoginWithGoogleAccount(const std::string&, const nlohmann::json& body);
   BackendAnswer LinkAndroidDeviceID(const std::string& playerId, const nlohmann::json& body);
   BackendAnswer LinkGoogleAccount(const std::string& playerId, const nlohmann::json& body);

@@ -1,5 +1,6 @@
 #include "backend/login/PlayFabLogin.h"
 
+#include "backend/login/GooglePlayServicesManager.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemInfo.h"
@@ -28,11 +29,12 @@ struct PlayFabLoginTest : testing::Test {
                                                                    nullptr));
   }
 
-  std::optional<pf::LoginResult> LogIn() {
+  // The login through one route (the start-up's by default); nullopt when it ended in failure.
+  std::optional<pf::LoginResult> LogIn(void (*route)(PlayFabLogin::LoginCallback,
+                                                     PlayFabLogin::Failure) = &PlayFabLogin::Login) {
     std::optional<pf::LoginResult> result;
     bool failed = false;
-    PlayFabLogin::Login([&](const pf::LoginResult& login) { result = login; },
-                        [&](const pf::PlayFabError&) { failed = true; });
+    route([&](const pf::LoginResult& login) { result = login; }, [&](const pf::PlayFabError&) { failed = true; });
     EXPECT_TRUE(RunUntil([&] { return result.has_value() || failed; }));
     return result;
   }
@@ -93,6 +95,34 @@ TEST_F(PlayFabLoginTest, ARefusedStoreLoginEndsInTheFailurePath) {
   platform::store::StoreSignIn::SetAccount(platform::store::StoreAccount{}); // the server cannot check its code
   engine::LogCapture log;
   EXPECT_FALSE(LogIn().has_value());
+  EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
+    return entry.text.rfind("[PlayFab] Login failure.", 0) == 0;
+  }));
+}
+
+TEST_F(PlayFabLoginTest, TheOtherMobilePlatformLogsInByItsOwnDeviceId) {
+  engine::SystemInfo::SetDeviceUniqueIdentifier("ios-7");
+  platform::store::StoreSignIn::SetAccount(platform::store::StoreAccount{});
+  Marivel::GooglePlayServicesManager::Login(true, nullptr);
+  ASSERT_TRUE(RunUntil([] { return platform::store::StoreSignIn::IsAuthenticated(); }));
+
+  const auto first = LogIn(&PlayFabLogin::LoginWithIOSDevice);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_TRUE(first->NewlyCreated);
+  EXPECT_EQ(account->PlayerId(), platform::store::StoreAccount{}.userId);
+  EXPECT_EQ(account->PlayFabId(), first->PlayFabId);
+  const auto again = LogIn(&PlayFabLogin::LoginWithIOSDevice);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_FALSE(again->NewlyCreated);
+  EXPECT_EQ(again->PlayFabId, first->PlayFabId);
+  // An Android device that happens to carry the same id is another device.
+  const auto android = LogIn(&PlayFabLogin::LoginWithAndroidDevice);
+  ASSERT_TRUE(android.has_value());
+  EXPECT_NE(android->PlayFabId, first->PlayFabId);
+
+  engine::SystemInfo::SetDeviceUniqueIdentifier("");
+  engine::LogCapture log;
+  EXPECT_FALSE(LogIn(&PlayFabLogin::LoginWithIOSDevice).has_value());
   EXPECT_TRUE(std::any_of(log.Entries().begin(), log.Entries().end(), [](const engine::LogEntry& entry) {
     return entry.text.rfind("[PlayFab] Login failure.", 0) == 0;
   }));
