@@ -49,6 +49,8 @@ public:
   void RefreshNextLevelButton();
   void OnAnimationSequenceCompleted();
   void OnNextLevelButtonClicked();
+  // What an achievements button on the screen answers: nothing for now (the screen has none).
+  void OnAchievementsButtonClicked() {}
 
   std::shared_ptr<const GameLevel> NextLevel() const { return nextLevel; }
   engine::Button* NextLevelButton() const { return nextLevelButton.Get(); }
