@@ -14,77 +14,39 @@
 #include "character_menu/leveling/TrainItemView.h"
 #include "character_menu/menu/CharacterGrid.h"
 #include "character_menu/menu/CharacterMenu.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/application/ISceneLoadingView.h"
-#include "foundation/application/install/ApplicationInstaller.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/popups/ClickPreventerPopup.h"
-#include "game/startup/StartupComposition.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "progression/account/PlayerAccount.h"
 #include "progression/dancers/Character.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
-#include <thread>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using namespace Marivel;
 
-constexpr float Step = 1.0f / 30.0f;
-
-std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
-
-class CharacterMenuTour : public testing::TestWithParam<engine::SystemLanguage> {
+class CharacterMenuTour : public Testing::TourFixture<testing::TestWithParam<engine::SystemLanguage>> {
 protected:
   void SetUp() override {
-    const bool english = GetParam() == engine::SystemLanguage::English;
-    dataDir = fs::temp_directory_path() / ("marivel-charmenu-tour-" + std::to_string(::getpid()));
-    window = Testing::OpenOffscreenGame(dataDir, english ? 1920 : 1280, english ? 1080 : 720, GetParam());
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Testing::TourCamera>(*window, GetParam());
     // The debug backend takes the resource cheat the tour pays its purchases with.
     engine::Application::SetDebugBuild(true);
-    Game::StartupComposition::Register();
-    Game::StartupComposition::SetRequestedScene([this] { return startedUp = true; });
-    engine::SceneManager::LoadScene("ApplicationInstaller");
-  }
-
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) {
-        return true;
-      }
-      Testing::RunGameFrame(*window, Step);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
+    ASSERT_NO_FATAL_FAILURE(Open("charmenu", GetParam(), {.pause = std::chrono::microseconds(300), .patience = 3000}));
+    StartUpToLogIn();
   }
 
   void Settle() {
     RunUntil([] { return Dialogs() == nullptr || Dialogs()->GetDialog<ClickPreventerPopup>() == nullptr; });
-    for (int i = 0; i < 4; ++i) Testing::RunGameFrame(*window, Step);
+    Frames(4);
   }
 
   void Backend(const std::function<void(std::function<void()>)>& call) {
@@ -104,14 +66,9 @@ protected:
   }
 
   void Shoot(const std::string& screen) {
-    for (int i = 0; i < 3; ++i) Testing::RunGameFrame(*window, Step);
-    ASSERT_TRUE(camera->Capture("charmenu-" + screen));
+    Frames(3);
+    Capture(screen);
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Testing::TourCamera> camera;
-  bool startedUp = false;
 };
 
 TEST_P(CharacterMenuTour, Screens) {

@@ -6,8 +6,6 @@
 // art and every label that does not fit its rectangle.
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
@@ -21,8 +19,8 @@
 #include "multiplayer/chat/ChatReplicaView.h"
 #include "multiplayer/chat/LobbyChat.h"
 #include "multiplayer/friends/FriendsListPopup.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourCanvas.h"
+#include "tests/app/support/TourFixture.h"
 #include "tests/multiplayer/chat/ChatFixture.h"
 #include "tests/multiplayer/friends/FriendsBackend.h"
 #include "tests/progression/CatalogTestData.h"
@@ -30,12 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace Marivel {
 namespace {
@@ -44,25 +38,7 @@ namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 
-constexpr float Step = 1.0f / 30.0f;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-engine::GameObject* Canvas(const std::string& name, int order) {
-  engine::GameObject* root = engine::GameObject::Create(name);
-  root->AddComponent<engine::RectTransform>();
-  root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1920.0f, 1080.0f});
-  scaler->SetMatchWidthOrHeight(1.0f);
-  return root;
-}
+using Testing::ReadFile;
 
 // The player's held dancers saved in their player document, and their sex and picked dancers in
 // their user data, as their own game writes them.
@@ -102,17 +78,12 @@ void Rename(platform::playfab::PlayFabClient& client, const std::string& name) {
   EXPECT_TRUE(backendtest::RunUntil([&] { return done; }));
 }
 
-class ChatTour : public testing::Test {
+class ChatTour : public Testing::TourFixture<> {
 protected:
   void Open(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-chat-tour-" + std::to_string(::getpid()));
-    window = Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Testing::TourCamera>(*window, language);
+    ASSERT_NO_FATAL_FAILURE(TourFixture::Open("chat", language, width, height, {.pause = {}}));
     LocalizationManager::Initialize(language, {});
-    const char* sheet = language == engine::SystemLanguage::Russian ? "Russian.tsv" : "English.tsv";
-    LocalizationManager::SetLocalizationFileData(
-        ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Localization" / sheet));
+    Testing::UseShippedTexts(language);
     backend = std::make_unique<Testing::FriendsBackend>();
     account = backend->session.account;
     account->SetPlayerName("Mira");
@@ -130,34 +101,13 @@ protected:
       dancers.push_back(Testing::Entry(id, "Character", ReadFile(data), name));
     }
     ItemsCatalog::SetItems(dancers);
-    engine::GameObject* dialogCanvas = Canvas("DialogCanvas", 800);
-    engine::RectTransform* parent = PopupLayout::Stretched(*dialogCanvas, "DialogManager");
-    dialogs = parent->gameObject()->AddComponent<DialogManager>();
-    dialogs->SetCanvas(dialogCanvas->GetComponent<engine::Canvas>());
-    dialogs->SetDialogParent(parent);
-    dialogs->SetDefaultDialogSortingOrder(900);
-    dialogs->Initialize();
+    dialogs = Testing::TourDialogs();
   }
-
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Testing::RunGameFrame(*window, Step);
-    }
-  }
-
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture("chat-" + screen)); }
 
   void Tour(engine::SystemLanguage language, int width, int height) {
     Open(language, width, height);
     ASSERT_FALSE(HasFatalFailure());
-    engine::GameObject* menu = Canvas("MainMenuCanvas", 0);
+    engine::GameObject* menu = Testing::TourCanvas("MainMenuCanvas", 0);
     auto* backdrop = PopupLayout::Stretched(*menu, "Backdrop")->gameObject()->AddComponent<engine::Image>();
     backdrop->SetSprite("Backgrounds/HipHop");
 
@@ -242,9 +192,6 @@ protected:
     EXPECT_TRUE(camera->Clean()) << camera->Report();
   }
 
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Testing::TourCamera> camera;
   std::unique_ptr<Testing::FriendsBackend> backend;
   std::shared_ptr<PlayerAccount> account;
   std::shared_ptr<Application::ApplicationManager> app;

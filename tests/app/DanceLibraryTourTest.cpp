@@ -6,77 +6,35 @@
 #include "dancers/library/DancingMoveInfoScreenView.h"
 #include "dancers/library/DancingMovesListView.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/StaticResets.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Button.h"
 #include "foundation/application/services/ScenesLoader.h"
-#include "game/startup/StartupComposition.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/mainmenu/MainMenuManager.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <thread>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::HeadlessDriver;
 using Marivel::GUI::DanceLibrary::DanceLibraryManager;
 
-constexpr float Step = 1.0f / 60.0f;
-
-class DanceLibraryTour : public testing::TestWithParam<engine::SystemLanguage> {
+class DanceLibraryTour : public Marivel::Testing::TourFixture<testing::TestWithParam<engine::SystemLanguage>> {
 protected:
   void SetUp() override {
-    const bool english = GetParam() == engine::SystemLanguage::English;
-    dataDir = fs::temp_directory_path() / ("marivel-library-tour-" + std::to_string(::getpid()));
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, english ? 1920 : 1280, english ? 1080 : 720, GetParam());
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, GetParam());
-    Marivel::Game::StartupComposition::Register();
-    Marivel::Game::StartupComposition::SetRequestedScene([this] { return startedUp = true; });
-    engine::SceneManager::LoadScene("ApplicationInstaller");
+    resets = StaticsReset::AtTearDown;
+    ASSERT_NO_FATAL_FAILURE(
+        Open("library", GetParam(), {.step = 1.0f / 60.0f, .pause = std::chrono::microseconds(300), .patience = 3000}));
+    StartUpToLogIn();
   }
-
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    engine::StaticResets::RunAll();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  bool RunUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      Marivel::Testing::RunGameFrame(*window, Step);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
-  }
-  void Frames(int count) {
-    RunUntil([] { return false; }, count);
-  }
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "library-" + screen)); }
 
   static DanceLibraryManager* Library() { return engine::GameObject::FindObjectOfType<DanceLibraryManager>(); }
   static Marivel::MainMenu::MainMenuManager* MainMenu() {
     return engine::GameObject::FindObjectOfType<Marivel::MainMenu::MainMenuManager>();
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
-  bool startedUp = false;
 };
 
 TEST_P(DanceLibraryTour, Screens) {

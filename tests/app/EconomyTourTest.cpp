@@ -7,12 +7,10 @@
 
 #include "backend/user/PlayFabUserManager.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StaticResets.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
-#include "foundation/sound/SoundsPlayer.h"
 #include "foundation/widgets/TabsView.h"
 #include "game/startup/StartupComposition.h"
 #include "menus/cheats/CheatsDialog.h"
@@ -24,68 +22,26 @@
 #include "menus/rewards/ReceivedItemsPopup.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
-using Marivel::DialogManager;
 using Marivel::MarketCategory;
 using Marivel::MarketPopup;
 
-constexpr float Step = 1.0f / 30.0f;
-
-class EconomyTour : public testing::Test {
+class EconomyTour : public Marivel::Testing::TourFixture<> {
 protected:
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    engine::StaticResets::RunAll();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  void Frame() {
-    Marivel::Testing::RunGameFrame(*window, Step);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames = 900) {
-    for (int i = 0; i < frames && !done(); ++i) Frame();
-    return done();
-  }
-  // Long enough for tiles and icons to fade in and popups to show (one frame late).
-  void Wait(int frames = 20) {
-    RunUntil([] { return false; }, frames);
-  }
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "economy-" + screen)); }
-  static std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
-
   void Tour(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-economy-tour-" + std::to_string(::getpid()));
     engine::Application::SetDebugBuild(true);
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
-    Marivel::Game::StartupComposition::Register();
+    resets = StaticsReset::AtTearDown;
     // Start-up stops once logged in, on the market's doorstep, instead of going on to the first menu.
-    bool loggedIn = false;
-    Marivel::Game::StartupComposition::SetRequestedScene([&loggedIn] { return loggedIn = true; });
-    engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(
-        RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(LogIn("economy", language, width, height));
 
     engine::SceneManager::LoadScene("MarketMenu");
     ASSERT_TRUE(RunUntil([] { return Dialogs() && Dialogs()->GetDialog<MarketPopup>() != nullptr; }));
@@ -158,10 +114,6 @@ protected:
     camera->WriteMissingArt("economy");
     EXPECT_TRUE(camera->Clean()) << "pictures in " << camera->Folder().string() << ":" << camera->Report();
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
 };
 
 TEST_F(EconomyTour, En) { Tour(engine::SystemLanguage::English, 1920, 1080); }

@@ -4,8 +4,6 @@
 
 #include "character_menu/creation/CharacterCreationMenu.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Toggle.h"
@@ -13,76 +11,44 @@
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
-#include "frontend/sdl/SdlFrontend.h"
-#include "game/startup/StartupComposition.h"
 #include "hud/tutorial/TutorialManager.h"
 #include "menus/mainmenu/MainMenuManager.h"
 #include "menus/quests/QuestsWindowPopup.h"
 #include "menus/settings/SettingsDialog.h"
 #include "progression/account/PlayerAccount.h"
 #include "backend/user/PlayFabUserManager.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <thread>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using engine::HeadlessDriver;
 using Marivel::CharacterCreation::CharacterCreationMenu;
 using Marivel::MainMenu::MainMenuManager;
 
-constexpr float Step = 1.0f / 60.0f;
-
-class FirstRunTour : public testing::Test {
+class FirstRunTour : public Marivel::Testing::TourFixture<> {
 protected:
   void Start(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-firstrun-tour-" + std::to_string(::getpid()));
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
-    Marivel::Game::StartupComposition::Register();
-    engine::SceneManager::LoadScene("ApplicationInstaller");
+    resets = StaticsReset::AtTearDown;
+    ASSERT_NO_FATAL_FAILURE(Open("firstrun", language, width, height,
+                                 {.step = 1.0f / 60.0f, .pause = std::chrono::microseconds(300), .patience = 4000}));
+    StartUp();
   }
 
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    engine::StaticResets::RunAll();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  // Frames until `done`; the tutorial's messages are read and done with on the way (their OK).
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-      if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
-          tutorials != nullptr && tutorials->CurrentTutorialId() > 0) {
-        tutorials->CompleteTutorial(tutorials->CurrentTutorialId());
-      }
-      Marivel::Testing::RunGameFrame(*window, Step);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
+  // The tutorial's messages are read and done with on the way (their OK).
+  void Frame() override {
+    if (const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+        tutorials != nullptr && tutorials->CurrentTutorialId() > 0) {
+      tutorials->CompleteTutorial(tutorials->CurrentTutorialId());
     }
-    return done();
+    TourFixture::Frame();
   }
-  void Frames(int count) {
-    RunUntil([] { return false; }, count);
-  }
-
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "firstrun-" + screen)); }
 
   static MainMenuManager* MainMenu() { return engine::GameObject::FindObjectOfType<MainMenuManager>(); }
-  static std::shared_ptr<Marivel::DialogManager> Dialogs() { return ContainerManager::Find<Marivel::DialogManager>(); }
 
   void OpenMainMenu() {
     Marivel::Application::Services::ScenesLoader::LoadScene(Marivel::Application::ApplicationScenes::MainMenu, 0, true,
@@ -92,7 +58,7 @@ protected:
   }
 
   void Tour(engine::SystemLanguage language, int width, int height) {
-    Start(language, width, height);
+    ASSERT_NO_FATAL_FAILURE(Start(language, width, height));
     ASSERT_TRUE(RunUntil([] {
       auto* creation = engine::GameObject::FindObjectOfType<CharacterCreationMenu>();
       return creation != nullptr && creation->AvatarsReady() && !creation->IsBlockedByTutorial();
@@ -136,10 +102,6 @@ protected:
     Capture("settings");
     EXPECT_TRUE(camera->Clean()) << camera->Report();
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
 };
 
 TEST_F(FirstRunTour, En) { Tour(engine::SystemLanguage::English, 1920, 1080); }

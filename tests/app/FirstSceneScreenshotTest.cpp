@@ -1,33 +1,20 @@
 // The game as the binary starts it, on SDL's offscreen driver: the first scene's pictures really
 // reach the screen (title first, then the loading curtain of the login).
 
-#include "engine/assets/AssetRoot.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Slider.h"
-#include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
-#include "frontend/sdl/SdlFrontend.h"
-#include "game/startup/StartupComposition.h"
-#include "tests/app/support/OffscreenGame.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <string>
 #include <thread>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,27 +36,23 @@ constexpr Rgb Curtain{14, 8, 32};
 constexpr Rgb ProgressFill{255, 89, 191};
 constexpr Rgb ProgressTrack{51, 33, 82};
 
-class FirstSceneScreenshotTest : public testing::Test {
+class FirstSceneScreenshotTest : public Marivel::Testing::TourFixture<> {
 protected:
   void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("marivel-app-" + std::to_string(::getpid()));
+    ASSERT_NO_FATAL_FAILURE(Open("first-scene", engine::SystemLanguage::English, WindowWidth, WindowHeight,
+                                 {.step = 1.0f / 60.0f, .pause = {}}));
     shot = dataDir / "shot.png";
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, WindowWidth, WindowHeight, engine::SystemLanguage::English);
-    ASSERT_NE(window, nullptr);
-    Marivel::Game::StartupComposition::Register();
-    engine::SceneManager::LoadScene("ApplicationInstaller");
+    StartUp();
   }
 
   void TearDown() override {
     FreeShot();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
+    TourFixture::TearDown();
   }
 
   // One frame as the game's frame loop runs it: events, the game, the frame drawn.
-  void Frame() {
-    Marivel::Testing::RunGameFrame(*window, Step);
+  void Frame() override {
+    TourFixture::Frame();
     window->Render();
   }
 
@@ -106,10 +89,7 @@ protected:
     EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
   }
 
-  static constexpr float Step = 1.0f / 60.0f;
-  fs::path dataDir;
   fs::path shot;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
   SDL_Surface* surface = nullptr;
 };
 

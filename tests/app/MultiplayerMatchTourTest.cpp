@@ -9,14 +9,10 @@
 #include "battle/model/BattlePlayerAdapter.h"
 #include "foundation/application/ApplicationManager.h"
 #include "battle/stats/BattleStats.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/StaticResets.h"
 #include "engine/core/TemplateRegistry.h"
-#include "engine/platform/Application.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
-#include "foundation/sound/SoundsPlayer.h"
 #include "game/startup/StartupComposition.h"
 #include "multiplayer/battle/MultiplayerBattleManager.h"
 #include "multiplayer/battle/PostMultiplayerLeaderboard.h"
@@ -24,27 +20,16 @@
 #include "multiplayer/leaderboard/MultiplayerRewardsPopup.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "progression/account/PlayerAccount.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
-using Marivel::DialogManager;
-
-constexpr float Step = 1.0f / 30.0f;
 
 // A dancer of the room as the ranking reads it.
 std::shared_ptr<const Marivel::IBattlePlayer> Dancer(const std::string& name, int level) {
@@ -63,41 +48,11 @@ void Rival(platform::playfab::LocalServer& server, const std::string& name, int 
       {"UpdatePlayerStatistics", ticket, {{"Statistics", {{{"StatisticName", "Multiplayer"}, {"Value", value}}}}}});
 }
 
-class MultiplayerMatchTour : public testing::Test {
+class MultiplayerMatchTour : public Marivel::Testing::TourFixture<> {
 protected:
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    engine::StaticResets::RunAll();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  void Frame() {
-    Marivel::Testing::RunGameFrame(*window, Step);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames = 900) {
-    for (int i = 0; i < frames && !done(); ++i) Frame();
-    return done();
-  }
-  void Wait(int frames = 20) {
-    RunUntil([] { return false; }, frames);
-  }
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "mpmatch-" + screen)); }
-  static std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
-
   void Tour(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-mpmatch-tour-" + std::to_string(::getpid()));
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
-    Marivel::Game::StartupComposition::Register();
-    bool loggedIn = false;
-    Marivel::Game::StartupComposition::SetRequestedScene([&loggedIn] { return loggedIn = true; });
-    engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(
-        RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
+    resets = StaticsReset::AtTearDown;
+    ASSERT_NO_FATAL_FAILURE(LogIn("mpmatch", language, width, height));
     ASSERT_NE(Dialogs(), nullptr);
     // Start-up stopped before a scene took the loading curtain down.
     if (const auto loading = ContainerManager::Find<Marivel::Application::ISceneLoadingView>()) loading->Hide();
@@ -189,10 +144,6 @@ protected:
     camera->WriteMissingArt("mpmatch");
     EXPECT_TRUE(camera->Clean()) << "pictures in " << camera->Folder().string() << ":" << camera->Report();
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
 };
 
 TEST_F(MultiplayerMatchTour, En) { Tour(engine::SystemLanguage::English, 1920, 1080); }

@@ -3,8 +3,6 @@
 // lobby of a player alone that bots fill one wait at a time, Start, the room's mode draw, the song
 // countdown and spin, and the match handed to the battle. Each screen is photographed for the tour.
 
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/time/Clock.h"
@@ -12,8 +10,6 @@
 #include "foundation/application/services/ScenesLoader.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/container/ContainerManager.h"
-#include "foundation/dialogs/DialogManager.h"
-#include "foundation/sound/SoundsPlayer.h"
 #include "game/startup/StartupComposition.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "foundation/popups/WarningPopupView.h"
@@ -27,90 +23,34 @@
 #include "multiplayer/rooms/MultiplayerRoomSelectionScreen.h"
 #include "multiplayer/rooms/RoomCreationPopup.h"
 #include "progression/account/PlayerAccount.h"
-#include "tests/app/support/LoadedScenes.h"
 #include "tests/app/support/FirstTeam.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
-using Marivel::DialogManager;
 using Marivel::Application::ApplicationScenes;
 
-constexpr float Step = 1.0f / 30.0f;
-
-class MultiplayerRoomsTour : public testing::Test {
+class MultiplayerRoomsTour : public Marivel::Testing::TourFixture<> {
 protected:
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
   // The UTC clock moves with the game's time, so the bots' waits pass as the frames do.
-  void Frame() {
+  void Frame() override {
     engine::Clock::Advance(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<float>(Step)));
-    Marivel::Testing::RunGameFrame(*window, Step);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames = 900) {
-    for (int i = 0; i < frames && !done(); ++i) Frame();
-    return done();
-  }
-  void Wait(int frames = 20) {
-    RunUntil([] { return false; }, frames);
-  }
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "rooms-" + screen)); }
-  void Click(engine::Component* target) {
-    ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(engine::HeadlessDriver::Click(target->gameObject()))
-        << target->gameObject()->GetName() << " is covered";
-    Wait(3);
-  }
-  static std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
-  static std::shared_ptr<Marivel::Application::ApplicationManager> App() {
-    return ContainerManager::Find<Marivel::Application::ApplicationManager>();
-  }
-  static std::string Scene() { return engine::SceneManager::GetActiveScene().Name(); }
-  template <typename T>
-  static T* Find() {
-    return Marivel::Testing::FindInLoadedScenes<T>(engine::IncludeInactive::Yes);
-  }
-  template <typename T>
-  static T* Dialog() {
-    const auto dialogs = Dialogs();
-    return dialogs != nullptr ? dialogs->GetDialog<T>() : nullptr;
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<float>(pace.step)));
+    TourFixture::Frame();
   }
 
   // The game started and logged in, stopped on the doorstep of the first menu.
   void Open(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-rooms-tour-" + std::to_string(::getpid()));
     engine::Application::SetDebugBuild(true);
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
-    Marivel::Game::StartupComposition::Register();
-    bool loggedIn = false;
-    Marivel::Game::StartupComposition::SetRequestedScene([&loggedIn] { return loggedIn = true; });
-    engine::SceneManager::LoadScene("ApplicationInstaller");
-    ASSERT_TRUE(
-        RunUntil([&loggedIn] { return loggedIn && ContainerManager::Contains<Marivel::SoundsPlayer>(); }, 3000));
+    LogIn("rooms", language, width, height);
   }
 
   Marivel::MultiplayerRoomSelectionScreen* OpenRoomSelection() {
@@ -214,10 +154,6 @@ protected:
     camera->WriteMissingArt("rooms");
     EXPECT_TRUE(camera->Clean()) << "pictures in " << camera->Folder().string() << ":" << camera->Report();
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
 };
 
 TEST_F(MultiplayerRoomsTour, RefusedEnergyStaysOnTheSelection) {

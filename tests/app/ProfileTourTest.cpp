@@ -11,7 +11,6 @@
 #include "character_menu/tiles/SelectableCharacterView.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,21 +33,16 @@
 #include "progression/inventory/InventorySlotModel.h"
 #include "progression/leveling/ExperienceTable.h"
 #include "progression/levels/GameLevel.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
 #include "tests/app/support/TourCanvas.h"
+#include "tests/app/support/TourFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace Marivel {
 namespace {
@@ -59,14 +53,7 @@ using Localization::LocalizationManager;
 using Social::Attributes;
 using Social::DanceAttributes;
 
-constexpr float Step = 1.0f / 30.0f;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using Testing::ReadFile;
 
 // The shipped catalog with each item's custom data, as the login reads it.
 std::vector<CatalogItem> ShippedCatalog() {
@@ -90,16 +77,11 @@ engine::Text* Caption(engine::GameObject& parent, const std::string& text, engin
   return label;
 }
 
-class ProfileTour : public testing::Test {
+class ProfileTour : public Testing::TourFixture<> {
 protected:
   void Open(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-profile-tour-" + std::to_string(::getpid()));
-    window = Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Testing::TourCamera>(*window, language);
-    const char* sheet = language == engine::SystemLanguage::Russian ? "Russian.tsv" : "English.tsv";
-    LocalizationManager::SetLocalizationFileData(
-        ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Localization" / sheet));
+    ASSERT_NO_FATAL_FAILURE(TourFixture::Open("profile", language, width, height, {.pause = {}}));
+    Testing::UseShippedTexts(language);
     ItemsCatalog::SetItems(ShippedCatalog());
     std::vector<LevelingUpData> levels;
     for (int level = 1; level <= 20; ++level) {
@@ -117,14 +99,7 @@ protected:
     MakeAccount();
     GenericPopupTemplates::Register();
     Game::ProfileComposition::Register();
-    // Dialogs open above the menus, as the start-up's dialog canvas has them.
-    engine::GameObject* dialogCanvas = Testing::TourCanvas("DialogCanvas", 800);
-    engine::RectTransform* parent = PopupLayout::Stretched(*dialogCanvas, "DialogManager");
-    dialogs = parent->gameObject()->AddComponent<DialogManager>();
-    dialogs->SetCanvas(dialogCanvas->GetComponent<engine::Canvas>());
-    dialogs->SetDialogParent(parent);
-    dialogs->SetDefaultDialogSortingOrder(900);
-    dialogs->Initialize();
+    dialogs = Testing::TourDialogs();
   }
 
   void MakeAccount() {
@@ -154,21 +129,6 @@ protected:
     ContainerManager::AddOrReplace<Application::ApplicationManager>(
         std::make_shared<Application::ApplicationManager>(account, Application::ApplicationSettings{}, nullptr));
   }
-
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Testing::RunGameFrame(*window, Step);
-    }
-  }
-
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture("profile-" + screen)); }
 
   void Tour(engine::SystemLanguage language, int width, int height) {
     Open(language, width, height);
@@ -256,9 +216,6 @@ protected:
     Capture("tiles-and-attributes");
   }
 
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Testing::TourCamera> camera;
   DialogManager* dialogs = nullptr;
   std::shared_ptr<PlayerAccount> account;
 };

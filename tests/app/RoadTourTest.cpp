@@ -12,7 +12,6 @@
 #include "battle/manager/BattleManager.h"
 #include "character_menu/team/CharacterSelectionWindow.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/HeadlessDriver.h"
@@ -35,18 +34,13 @@
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
 #include "foundation/popups/WarningPopupView.h"
-#include "tests/app/support/LoadedScenes.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourFixture.h"
 #include "tests/platform/playfab/LocalServerSession.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -57,22 +51,15 @@ using Marivel::Data::TableDatabase::Records::BuffType;
 
 constexpr float Step = 1.0f / 30.0f;
 
-class RoadTour : public testing::Test {
+class RoadTour : public Marivel::Testing::TourFixture<> {
 protected:
   void Start(engine::SystemLanguage language, int width, int height) {
-    dataDir = fs::temp_directory_path() / ("marivel-road-" + std::to_string(::getpid()));
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, width, height, language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, language);
-    Marivel::Game::StartupComposition::Register();
+    ASSERT_NO_FATAL_FAILURE(
+        Open("road", language, width, height, {.where = Marivel::Testing::FramePause::OutsideBattles}));
     // Start-up ends on the chapters menu's doorstep: the main menu's button is the way in.
-    Marivel::Game::StartupComposition::SetRequestedScene([this] {
-      loggedIn = true;
-      return true;
-    });
-    engine::SceneManager::LoadScene("ApplicationInstaller");
+    StartUpToLogIn();
     ASSERT_TRUE(
-        RunUntil([this] { return loggedIn && Account() != nullptr && Account()->Characters.size() >= 2; }, 120.0f))
+        RunUntil([this] { return startedUp && Account() != nullptr && Account()->Characters.size() >= 2; }, 120.0f))
         << "start-up did not log in with dancers";
     auto& settings = App()->GetApplicationSettings();
     settings.TutorialEnabled = false;
@@ -84,56 +71,31 @@ protected:
     Marivel::Game::StartupComposition::LocalBackend()->SetDanceTimeCheck(platform::playfab::DanceTimeCheck::Off);
   }
 
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  static std::shared_ptr<Marivel::Application::ApplicationManager> App() {
-    return ContainerManager::Find<Marivel::Application::ApplicationManager>();
-  }
   static std::shared_ptr<Marivel::PlayerAccount> Account() {
     const auto app = App();
     return app != nullptr ? app->PlayerAccountAs<Marivel::PlayerAccount>() : nullptr;
   }
   static std::shared_ptr<Marivel::BattleManager> Battle() { return ContainerManager::Find<Marivel::BattleManager>(); }
-  static std::string Scene() { return engine::SceneManager::GetActiveScene().Name(); }
 
-  void Frame() {
-    Marivel::Testing::RunGameFrame(*window, Step);
+  // The battles are danced by autoplay.
+  void Frame() override {
+    TourFixture::Frame();
     if (const auto battle = Battle()) {
       autoplay.Answer(*battle);
-    } else {
-      // Files and the backend answer on worker threads.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+  // The road waits in game seconds.
+  static int FramesIn(float seconds) {
+    int frames = 0;
+    for (float t = 0.0f; t < seconds; t += Step) {
+      ++frames;
+    }
+    return frames;
   }
   bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0.0f; t < seconds; t += Step) {
-      if (done()) {
-        return true;
-      }
-      Frame();
-    }
-    return done();
+    return TourFixture::RunUntil(done, FramesIn(seconds));
   }
-  void Settle(float seconds = 0.6f) {
-    RunUntil([] { return false; }, seconds);
-  }
-  void Click(engine::Component* target) {
-    ASSERT_NE(target, nullptr);
-    EXPECT_TRUE(engine::HeadlessDriver::Click(target->gameObject()))
-        << target->gameObject()->GetName() << " is covered";
-    Settle(0.1f);
-  }
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture(screen, "road-" + screen)); }
-
-  template <typename T>
-  static T* Find() {
-    return Marivel::Testing::FindInLoadedScenes<T>(engine::IncludeInactive::Yes);
-  }
+  void Settle(float seconds = 0.6f) { Frames(FramesIn(seconds)); }
 
   // A friend who has accepted the player, with dancers saved on the backend.
   std::string MakeFriend() {
@@ -222,11 +184,7 @@ protected:
 
   void Road(engine::SystemLanguage language, int width, int height);
 
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
   Marivel::App::Autoplay autoplay;
-  bool loggedIn = false;
 };
 
 void RoadTour::Road(engine::SystemLanguage language, int width, int height) {

@@ -9,29 +9,23 @@
 #include "app/LevelRun.h"
 #include "battle/dispatch/EventController.h"
 #include "battle/manager/BattleManager.h"
-#include "engine/assets/AssetRoot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "foundation/application/ApplicationConstants.h"
 #include "foundation/application/ISceneLoadingView.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/localization/LocalizationManager.h"
 #include "foundation/popups/ConfirmationPopup.h"
-#include "frontend/sdl/SdlFrontend.h"
-#include "game/startup/StartupComposition.h"
 #include "hud/markers/BaseEventView.h"
 #include "hud/widgets/AbilityPopup.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
+#include "tests/app/support/TourCanvas.h"
+#include "tests/app/support/TourFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/hp/DanceHPManager.h"
 #include "battle/hp/RestoreHPPopup.h"
@@ -43,30 +37,20 @@
 #include "menus/rewards/PostMatchRewardsPopup.h"
 #include "menus/rewards/ReceivedItemsPopup.h"
 #include "dancers/views/CharactersPairView.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "foundation/popups/PopupLayout.h"
 #include "progression/dancers/Character.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using engine::GameObject;
 using Marivel::BattleManager;
@@ -78,8 +62,6 @@ constexpr float Step = 1.0f / 30.0f;
 constexpr float TimeLimit = 240.0f;
 
 std::shared_ptr<BattleManager> Battle() { return ContainerManager::Find<BattleManager>(); }
-
-std::shared_ptr<DialogManager> Dialogs() { return ContainerManager::Find<DialogManager>(); }
 
 // The object (by name, then a child's name) is active and fully faded in.
 bool Shown(std::string_view name, const char* child = nullptr) {
@@ -225,36 +207,20 @@ struct TourRun {
   const char* absentMarker = nullptr;
 };
 
-class ScreenTour : public testing::Test {
+class ScreenTour : public Marivel::Testing::TourFixture<> {
 protected:
   void Start(const TourRun& tour) {
     run = tour;
-    dataDir = fs::temp_directory_path() / ("marivel-tour-" + std::to_string(::getpid()));
-    window = Marivel::Testing::OpenOffscreenGame(dataDir, run.windowWidth, run.windowHeight, run.language);
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Marivel::Testing::TourCamera>(*window, run.language);
-    Marivel::Game::StartupComposition::Register();
-    Marivel::App::LevelRunSettings level;
-    level.LevelId = run.level;
-    level.Report = Marivel::App::ResultReport::KeepScoreScreen;
-    Marivel::App::LevelRun::Install(level);
-    engine::SceneManager::LoadScene("ApplicationInstaller");
-  }
-
-  void TearDown() override {
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
-  }
-
-  // One frame of the game; the tour draws only the frames it keeps.
-  void Frame() {
-    Marivel::Testing::RunGameFrame(*window, Step);
-    if (!Battle()) {
-      // Files and the backend answer on worker threads while start-up runs.
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // The tour draws only the frames it keeps; files and the backend answer on worker threads
+    // while start-up runs.
+    ASSERT_NO_FATAL_FAILURE(Open(run.family, run.language, run.windowWidth, run.windowHeight,
+                                 {.step = Step, .where = Marivel::Testing::FramePause::OutsideBattles}));
+    StartUp([this] {
+      Marivel::App::LevelRunSettings level;
+      level.LevelId = run.level;
+      level.Report = Marivel::App::ResultReport::KeepScoreScreen;
+      Marivel::App::LevelRun::Install(level);
+    });
   }
 
   // Writes the screen and notes what it drew without art or out of its rectangle.
@@ -407,14 +373,7 @@ protected:
     auto battle = Battle();
     ASSERT_NE(battle, nullptr);
     ASSERT_FALSE(battle->GetPlayers().empty());
-    GameObject* root = GameObject::Create("PairViewTour");
-    root->AddComponent<engine::RectTransform>();
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(500);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920.0f, 1080.0f});
-    scaler->SetMatchWidthOrHeight(1.0f);
+    GameObject* root = Marivel::Testing::TourCanvas("PairViewTour", 500);
     engine::RectTransform* panel = Marivel::PopupLayout::Rect(*root, "Panel", {0.0f, 0.0f}, {900.0f, 760.0f});
     panel->gameObject()->AddComponent<engine::Image>()->SetColor({0.1f, 0.03f, 0.18f, 0.95f});
     engine::RectTransform* frame =
@@ -512,9 +471,6 @@ protected:
   }
 
   TourRun run{};
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Marivel::Testing::TourCamera> camera;
   Marivel::App::Autoplay autoplay;
   int framesSinceAnswer = 0;
   std::set<const void*> overTheSlot;

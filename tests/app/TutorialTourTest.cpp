@@ -10,8 +10,6 @@
 #include "battle/manager/BattleManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessDriver.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/common/EnumNames.h"
@@ -26,37 +24,23 @@
 #include "hud/tutorial/TutorialOverlayTemplate.h"
 #include "hud/tutorial/TutorialView.h"
 #include "progression/account/PlayerAccount.h"
-#include "tests/app/support/OffscreenGame.h"
-#include "tests/app/support/TourCamera.h"
 #include "tests/app/support/TourCanvas.h"
+#include "tests/app/support/TourFixture.h"
 #include "tests/game/support/TutorialLevelWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace Marivel {
 namespace {
 
-namespace fs = std::filesystem;
 using Common::Container::ContainerManager;
 using Localization::LocalizationManager;
 using Record = Tutorial::TutorialManager::TutorialRecord;
 
 constexpr float Step = 1.0f / 30.0f;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // One shipped step for each docking, the screen objects they point at on the stand-in screen.
 struct DockedStep {
@@ -68,16 +52,11 @@ constexpr DockedStep DockedSteps[] = {
     {6, "bottom"}, {7, "bottom-left"}, {40, "left"},      {14, "top-left"},
 };
 
-class TutorialTour : public testing::TestWithParam<engine::SystemLanguage> {
+class TutorialTour : public Testing::TourFixture<testing::TestWithParam<engine::SystemLanguage>> {
 protected:
   void SetUp() override {
-    const bool english = GetParam() == engine::SystemLanguage::English;
-    dataDir = fs::temp_directory_path() / ("marivel-tutorial-tour-" + std::to_string(::getpid()));
-    window = Testing::OpenOffscreenGame(dataDir, english ? 1920 : 1280, english ? 1080 : 720, GetParam());
-    ASSERT_NE(window, nullptr);
-    camera = std::make_unique<Testing::TourCamera>(*window, GetParam());
-    LocalizationManager::SetLocalizationFileData(ReadFile(fs::path(MARIVEL_SOURCE_DIR) / "content" / "QV_Localization" /
-                                                          (english ? "English.tsv" : "Russian.tsv")));
+    ASSERT_NO_FATAL_FAILURE(Open("tutorial", GetParam(), {.step = Step, .pause = {}}));
+    Testing::UseShippedTexts(GetParam());
   }
 
   void TearDown() override {
@@ -85,28 +64,8 @@ protected:
       BattleManager::Unpause();
       BattleDeinstaller::Run();
     }
-    camera.reset();
-    window.reset();
-    std::error_code ignored;
-    fs::remove_all(dataDir, ignored);
+    TourFixture::TearDown();
   }
-
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      Testing::RunGameFrame(*window, Step);
-    }
-  }
-  bool RunUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) {
-        return true;
-      }
-      Testing::RunGameFrame(*window, Step);
-    }
-    return done();
-  }
-
-  void Capture(const std::string& screen) { ASSERT_TRUE(camera->Capture("tutorial-" + screen)); }
 
   // A menu stand-in with the objects the shown steps point at.
   void BuildScreen() {
@@ -208,10 +167,6 @@ protected:
     dialog->Close();
     Frames(2);
   }
-
-  fs::path dataDir;
-  std::unique_ptr<frontend::sdl::SdlFrontend> window;
-  std::unique_ptr<Testing::TourCamera> camera;
 };
 
 TEST_P(TutorialTour, Screens) {
