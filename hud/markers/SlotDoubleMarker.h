@@ -169,11 +169,7 @@ protected:
   }
 
   // The second icon's ability badge from the chosen sprite set.
-  void SetOtherAbilitySprite() {
-    if (const std::string ability = this->AbilitySprite(); otherAbilityIcon && !ability.empty()) {
-      otherAbilityIcon->SetSprite(ability);
-    }
-  }
+  void SetOtherAbilitySprite() { this->ApplySprite(otherAbilityIcon.Get(), this->AbilitySprite()); }
 
   void ResetAnimations() override {
     FamilyBase::ResetAnimations();

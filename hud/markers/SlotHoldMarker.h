@@ -51,12 +51,12 @@ public:
     this->interactedOnce = true;
     cachedScore = this->GetScore();
     this->view->SetLocation(ParkingPlace());
-    this->ShowEffect();
+    this->ShowMainEffect(false);
     Pressed();
     engine::Ref<SlotHoldMarker> self(this);
     if (!addedTime) {
       addedTime = true;
-      this->StopDestroyChecker();
+      this->StopFrameClock();
       Support::DisposeHandle(additionalLifeTimeTimer);
       additionalLifeTimeTimer = platform::rx::MainThreadScheduler::Schedule(this->target->GoalTime() + 1.0f, [self] {
         if (self) {
@@ -105,7 +105,7 @@ public:
     holdTimeSpent = holdTimer.TimeSpent(now);
     const float progress = holdTimer.Progress(now, this->target->GoalTime());
     if (progress > 0.5f && !playedMidEffect) {
-      this->ShowEffect();
+      this->ShowMainEffect(false);
       playedMidEffect = true;
     }
     if (progress >= 1.0f) {

@@ -1,12 +1,9 @@
 #include "hud/markers/SlotMarkerGraphicComponent.h"
 
-#include "battle/abilities/AbilityFXManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/common/EnumNames.h"
 #include "hud/markers/MarkerCanvas.h"
-#include "hud/markers/MarkerTimings.h"
-#include "hud/markers/MarkerTweens.h"
 #include "hud/slots/SlotField.h"
 #include "hud/slots/SlotMarkerSupport.h"
 #include "platform/rx/FrameStreams.h"
@@ -16,29 +13,9 @@
 
 namespace Marivel::GUI::QTEMarkers {
 
-using platform::tween::Ease;
 using platform::tween::Tweens;
 using QTESlots::SlotField;
 using QTESlots::SlotMarkerSupport;
-
-void SlotMarkerGraphicComponent::SetParts(const Parts& parts) {
-  icon = parts.icon;
-  interactable = parts.interactable;
-  abilityIcon = parts.abilityIcon;
-  feedbackView = parts.feedbackView;
-  canvasGroup = parts.canvasGroup;
-}
-
-void SlotMarkerGraphicComponent::Init(BaseEventView& ownerView) {
-  if (!TakeSprites(MarkerCanvas::ApplicationLiveSettings())) {
-    engine::Debug::LogWarning(Common::EnumName(Family()) +
-                              " marker: no sprite set is chosen; the template's sprites stay");
-  }
-  view = &ownerView;
-  CreateEffect();
-  CreateAppearance();
-  TurnInteractable(ownerView.IsInteractable());
-}
 
 void SlotMarkerGraphicComponent::CreateEffect() {
   if (feedbackView) {
@@ -46,40 +23,25 @@ void SlotMarkerGraphicComponent::CreateEffect() {
   }
 }
 
-void SlotMarkerGraphicComponent::CreateAppearance() {
-  if (const std::string ability = AbilitySprite(); abilityIcon && !ability.empty()) {
-    abilityIcon->SetSprite(ability);
-  }
-}
+void SlotMarkerGraphicComponent::CreateAppearance() { ApplySprite(abilityIcon.Get(), AbilitySprite()); }
 
 void SlotMarkerGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEventView& ownerView) {
-  target = shownTarget;
-  view = &ownerView;
-  interactedOnce = false;
-  stoppedInteractingOnce = false;
+  BeginShowing(shownTarget, ownerView);
   // A newer marker is drawn below the ones already shown.
   gameObject()->SetAsFirstSibling();
   ResetAnimations();
   if (target == nullptr) {
     return;
   }
-  if (icon) {
-    MarkerTweens::Fade(icon.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
+  FadeIn(icon.Get());
+  if (target->Ability()) {
+    FadeIn(abilityIcon.Get());
   }
-  if (target->Ability() && abilityIcon) {
-    MarkerTweens::Fade(abilityIcon.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
-  }
-  engine::Ref<SlotMarkerGraphicComponent> self(this);
-  if (canvasGroup) {
-    MarkerTweens::Fade(canvasGroup.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint).OnComplete([self] {
-      if (self && self->view) {
-        self->Shown(self->target, *self->view);
-      }
-    });
-  }
+  FadeInCanvas();
   const float bottomEdge = SlotField::BottomEdgeY();
-  StopDestroyChecker();
-  destroyChecker = platform::rx::FrameStreams::EveryUpdate(
+  StopFrameClock();
+  engine::Ref<SlotMarkerGraphicComponent> self(this);
+  frameClock = platform::rx::FrameStreams::EveryUpdate(
       [self, bottomEdge] {
         if (self && self->IconPosition().y < bottomEdge) {
           self->Report(-1.0f);
@@ -100,19 +62,9 @@ void SlotMarkerGraphicComponent::ResetAnimations() {
   }
 }
 
-void SlotMarkerGraphicComponent::Shown(const EventModelPtr&, BaseEventView& ownerView) { ownerView.Shown(); }
-
 platform::tween::TweenPtr SlotMarkerGraphicComponent::Hide() {
-  if (view) {
-    view->SetIsInteractable(false);
-  }
-  StopDestroyChecker();
-  if (!canvasGroup) {
-    return nullptr;
-  }
-  // A fade-in still running must not go on to a Shown after the hiding began.
-  Tweens::Kill(canvasGroup.Get());
-  return MarkerTweens::Fade(canvasGroup.Get(), 0.0f, fadeOutTime);
+  StopShowing();
+  return FadeOutCanvas();
 }
 
 engine::Vector3 SlotMarkerGraphicComponent::IconPositionNow() const { return IconPosition() + MovedSinceFrame(); }
@@ -141,24 +93,8 @@ IGraphicComponent::MarkerRecordPtr SlotMarkerGraphicComponent::UpdateSprites(int
     return nullptr;
   }
   const EventTypes type = target != nullptr ? target->EventType() : EventType();
-  const std::string sprite = SlotMarkerSupport::IconOf(*row, Family(), type);
-  if (icon && !sprite.empty()) {
-    icon->SetSprite(sprite);
-  }
+  ApplySprite(icon.Get(), SlotMarkerSupport::IconOf(*row, Family(), type));
   return row;
-}
-
-void SlotMarkerGraphicComponent::TurnInteractable(bool value) {
-  if (interactable) {
-    interactable->SetRaycastTarget(value);
-  }
-}
-
-void SlotMarkerGraphicComponent::ShowEffect() {
-  if (feedbackView) {
-    feedbackView->ShowEffect(false);
-    feedbackView->transform()->SetPosition(IconPosition());
-  }
 }
 
 void SlotMarkerGraphicComponent::ShowReaction(EventRating rating) {
@@ -166,57 +102,6 @@ void SlotMarkerGraphicComponent::ShowReaction(EventRating rating) {
     feedbackView->ShowReaction(rating, true, -1.0f);
     feedbackView->transform()->SetPosition(IconPosition());
   }
-}
-
-void SlotMarkerGraphicComponent::ShowResultEffect(const EventResult& result) {
-  if (feedbackView && view) {
-    feedbackView->Show(
-        EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
-  }
-}
-
-void SlotMarkerGraphicComponent::ShowAbilityEffect(const std::string& abilityName) {
-  if (view) {
-    Marivel::AbilityFXManager::ShowAbilityEffect(abilityName, view->IconPosition());
-  }
-}
-
-void SlotMarkerGraphicComponent::StopDestroyChecker() { SlotMarkerSupport::DisposeHandle(destroyChecker); }
-
-void SlotMarkerGraphicComponent::Dispose() {
-  StopDestroyChecker();
-  if (feedbackView) {
-    feedbackView->Dispose();
-  }
-}
-
-void SlotMarkerGraphicComponent::Destroy() {
-  Dispose();
-  engine::Object::Destroy(this);
-}
-
-engine::GameObject* SlotMarkerGraphicComponent::Icon() const { return icon ? icon->gameObject() : nullptr; }
-
-engine::Vector3 SlotMarkerGraphicComponent::IconPosition() const {
-  return icon ? icon->transform()->Position() : transform()->Position();
-}
-
-void SlotMarkerGraphicComponent::Report(float score) {
-  if (view) {
-    view->OnInteract(score);
-  }
-}
-
-void SlotMarkerGraphicComponent::OnPointerDown(engine::PointerEventData& eventData) {
-  OnPointerDown(SlotMarkerSupport::ToTapData(eventData));
-}
-
-void SlotMarkerGraphicComponent::OnPointerUp(engine::PointerEventData& eventData) {
-  OnPointerUp(SlotMarkerSupport::ToTapData(eventData));
-}
-
-void SlotMarkerGraphicComponent::OnDrag(engine::PointerEventData& eventData) {
-  OnDrag(SlotMarkerSupport::ToTapData(eventData));
 }
 
 } // namespace Marivel::GUI::QTEMarkers

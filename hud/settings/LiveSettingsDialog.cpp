@@ -97,7 +97,7 @@ void LiveSettingsDialog::BuildTemplate(GameObject& root) {
   engine::Button* spritesDefault =
       KeyButton(panel, "SpritesDefault", {-200.0f, 340.0f}, {200.0f, 64.0f}, "LIVESETTINGS_DEFAULT");
   auto* sprites = panel.AddComponent<MarkerSpritesChanger>();
-  sprites->SetParts(areas, spritesDefault);
+  sprites->SetParts(areas[0], areas[1], areas[2], spritesDefault);
   dialog->sprites = sprites;
 
   // Middle: tap effects per family, slot designs, tap sounds.

@@ -31,11 +31,20 @@ void CollectSettable(const std::vector<T>& sets, std::vector<int>& positions, st
 
 } // namespace
 
-void MarkerSpritesChanger::SetParts(std::array<engine::GameObject*, FAMILIES> familyAreas, engine::Button* button) {
-  for (int i = 0; i < FAMILIES; ++i) {
-    areas[static_cast<std::size_t>(i)] = familyAreas[static_cast<std::size_t>(i)];
-  }
+void MarkerSpritesChanger::SetParts(engine::GameObject* waterfallArea, engine::GameObject* reflectArea,
+                                    engine::GameObject* bubbleArea, engine::Button* button) {
+  waterfallMarkersArea = waterfallArea;
+  reflectMarkersArea = reflectArea;
+  bubbleMarkersArea = bubbleArea;
   defaultButton = button;
+}
+
+engine::GameObject* MarkerSpritesChanger::Area(int family) const {
+  switch (ORDER[static_cast<std::size_t>(family)]) {
+  case QTEType::Waterfall: return waterfallMarkersArea.Get();
+  case QTEType::Reflect: return reflectMarkersArea.Get();
+  default: return bubbleMarkersArea.Get();
+  }
 }
 
 void MarkerSpritesChanger::Start() {
@@ -61,7 +70,7 @@ void MarkerSpritesChanger::Collect() {
 }
 
 void MarkerSpritesChanger::BuildTabs(int family, const std::vector<std::string>& icons, int active) {
-  engine::GameObject* area = areas[static_cast<std::size_t>(family)].Get();
+  engine::GameObject* area = Area(family);
   if (area == nullptr) {
     return;
   }

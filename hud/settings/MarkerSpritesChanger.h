@@ -22,7 +22,9 @@ public:
   // Waterfall, Reflect, Bubble: the order the strips are made and reset in.
   static constexpr std::array<QTEType, FAMILIES> ORDER{QTEType::Waterfall, QTEType::Reflect, QTEType::Bubble};
 
-  void SetParts(std::array<engine::GameObject*, FAMILIES> areas, engine::Button* defaultButton);
+  // Each area holds the toggle group its family's tabs join.
+  void SetParts(engine::GameObject* waterfallArea, engine::GameObject* reflectArea, engine::GameObject* bubbleArea,
+                engine::Button* defaultButton);
   void OnSelect(int family, int settableIndex);
   void SetDefault();
   // The settable positions of a family in its full list, in table order.
@@ -36,8 +38,11 @@ protected:
 private:
   void Collect();
   void BuildTabs(int family, const std::vector<std::string>& icons, int active);
+  engine::GameObject* Area(int family) const;
 
-  std::array<engine::Ref<engine::GameObject>, FAMILIES> areas;
+  engine::Ref<engine::GameObject> waterfallMarkersArea;
+  engine::Ref<engine::GameObject> reflectMarkersArea;
+  engine::Ref<engine::GameObject> bubbleMarkersArea;
   engine::Ref<engine::Button> defaultButton;
   int defaultListener = -1;
   std::array<std::vector<int>, FAMILIES> settable;

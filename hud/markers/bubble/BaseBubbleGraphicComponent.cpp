@@ -2,16 +2,9 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Invoke.h"
 #include "engine/core/Time.h"
-#include "engine/input/PointerEventData.h"
 #include "engine/time/GameClock.h"
 #include "foundation/application/LiveSettings.h"
-#include "foundation/events/EventHolder.h"
-#include "foundation/sound/SoundsPlayerEvents.h"
-#include "battle/abilities/AbilityFXManager.h"
-#include "hud/markers/BaseEventView.h"
-#include "hud/markers/MarkerCanvas.h"
 #include "hud/markers/MarkerTimings.h"
 #include "hud/markers/MarkerTweens.h"
 #include "platform/rx/FrameStreams.h"
@@ -28,41 +21,24 @@ using platform::tween::TransformTweens;
 using platform::tween::Tweens;
 
 void BaseBubbleGraphicComponent::SetParts(const Parts& parts) {
-  icon = parts.icon;
-  interactable = parts.interactable;
+  MarkerGraphicComponent::SetParts(parts);
   frame = parts.frame;
-  abilityIcon = parts.abilityIcon;
   index = parts.index;
-  feedbackView = parts.feedbackView;
-  canvasGroup = parts.canvasGroup;
 }
 
-void BaseBubbleGraphicComponent::Init(BaseEventView& ownerView) {
-  // Read again on every Init, so the preview shows a newly chosen set at once.
-  const LiveSettings* settings = MarkerCanvas::ApplicationLiveSettings();
+bool BaseBubbleGraphicComponent::TakeSprites(const LiveSettings* settings) {
   const auto* sprites = settings != nullptr ? settings->BubbleMarkerSprites() : nullptr;
   if (sprites != nullptr) {
     markerSprites = *sprites;
   } else {
     markerSprites.reset();
-    engine::Debug::LogWarning("Bubble marker: no sprite set is chosen; the template's sprites stay");
   }
   ChangeIndexColor();
-  view = &ownerView;
-  CreateEffect();
-  CreateAppearance();
-  TurnInteractable(ownerView.IsInteractable());
+  return markerSprites.has_value();
 }
 
-void BaseBubbleGraphicComponent::CreateEffect() {}
-
-void BaseBubbleGraphicComponent::CreateAppearance() {}
-
 void BaseBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEventView& ownerView) {
-  target = shownTarget;
-  view = &ownerView;
-  interactedOnce = false;
-  stoppedInteractingOnce = false;
+  BeginShowing(shownTarget, ownerView);
   if (target == nullptr) {
     return;
   }
@@ -80,34 +56,26 @@ void BaseBubbleGraphicComponent::Work(const EventModelPtr& shownTarget, BaseEven
 
   const float growTime = target->LifeTime() + MARKER_FADE_IN_TIME;
   if (icon) {
-    MarkerTweens::Fade(icon.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
+    FadeIn(icon.Get());
     TransformTweens::Scale(icon->transform(), targetScale, growTime);
   }
   if (target->Ability() && abilityIcon) {
-    MarkerTweens::Fade(abilityIcon.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
+    FadeIn(abilityIcon.Get());
     TransformTweens::Scale(abilityIcon->transform(), targetScale, growTime);
   }
   if (index) {
     index->SetText(std::to_string(target->Index()));
-    MarkerTweens::Fade(index.Get(), 1.0f, MARKER_FADE_IN_TIME)->SetEase(Ease::InQuint);
+    FadeIn(index.Get());
   }
-  engine::Ref<BaseBubbleGraphicComponent> self(this);
-  auto fadeIn = canvasGroup ? MarkerTweens::Fade(canvasGroup.Get(), 1.0f, MARKER_FADE_IN_TIME) : nullptr;
-  if (fadeIn != nullptr) {
-    fadeIn->SetEase(Ease::InQuint);
-    fadeIn->OnComplete([self] {
-      if (self && self->view) {
-        self->Shown(self->target, *self->view);
-      }
-    });
-  }
+  FadeInCanvas();
 
   // The clock starts when the marker was due: a showing that comes late in a frame is that much
   // further along, so its life does not depend on the frame rate.
   touchableAt = engine::GameClock::Now() + MARKER_FADE_IN_TIME;
   timeSpent = TimeSpentAt(engine::Time::TimeSinceStart());
-  StopTimer();
-  timeSpentTimer = platform::rx::FrameStreams::EveryUpdate(
+  StopFrameClock();
+  engine::Ref<BaseBubbleGraphicComponent> self(this);
+  frameClock = platform::rx::FrameStreams::EveryUpdate(
       [self] {
         if (!self || self->target == nullptr) {
           return;
@@ -145,8 +113,8 @@ void BaseBubbleGraphicComponent::ResetAnimations() {
   }
 }
 
-void BaseBubbleGraphicComponent::Shown(const EventModelPtr&, BaseEventView& ownerView) {
-  ownerView.Shown();
+void BaseBubbleGraphicComponent::Shown(const EventModelPtr& shownTarget, BaseEventView& ownerView) {
+  MarkerGraphicComponent::Shown(shownTarget, ownerView);
   if (frame && target != nullptr) {
     MarkerTweens::Fade(frame.Get(), 1.0f, 0.2f);
     frame->transform()->SetLocalScale({4.0f, 4.0f, 4.0f});
@@ -185,14 +153,7 @@ float BaseBubbleGraphicComponent::GetScore() const {
 }
 
 platform::tween::TweenPtr BaseBubbleGraphicComponent::Hide() {
-  if (view) {
-    view->SetIsInteractable(false);
-  }
-  StopTimer();
-  if (canvasGroup) {
-    // A fade-in still running must not end by making the hiding marker touchable.
-    Tweens::Kill(canvasGroup.Get());
-  }
+  StopShowing();
   for (engine::Graphic* graphic :
        {static_cast<engine::Graphic*>(icon.Get()), static_cast<engine::Graphic*>(frame.Get()),
         static_cast<engine::Graphic*>(index.Get())}) {
@@ -203,36 +164,7 @@ platform::tween::TweenPtr BaseBubbleGraphicComponent::Hide() {
   if (target != nullptr && target->Ability() && abilityIcon) {
     MarkerTweens::Fade(abilityIcon.Get(), 0.0f, fadeOutTime);
   }
-  if (!canvasGroup) {
-    return nullptr;
-  }
-  return MarkerTweens::Fade(canvasGroup.Get(), 0.0f, fadeOutTime);
-}
-
-void BaseBubbleGraphicComponent::TurnInteractable(bool value) {
-  if (interactable) {
-    interactable->SetRaycastTarget(value);
-  }
-}
-
-void BaseBubbleGraphicComponent::ShowResultEffect(const EventResult& result) {
-  if (feedbackView && view) {
-    feedbackView->Show(
-        EventFeedbackViewData(result.EventRating, result.Score, view->IconPosition(), view->Direction()));
-  }
-}
-
-void BaseBubbleGraphicComponent::ShowAbilityEffect(const std::string& abilityName) {
-  if (view) {
-    Marivel::AbilityFXManager::ShowAbilityEffect(abilityName, view->IconPosition());
-  }
-}
-
-void BaseBubbleGraphicComponent::ShowMainEffect(bool continuous) {
-  if (feedbackView) {
-    feedbackView->ShowEffect(continuous);
-    feedbackView->transform()->SetPosition(IconPosition());
-  }
+  return FadeOutCanvas();
 }
 
 void BaseBubbleGraphicComponent::ChangeIndexColor() {
@@ -241,72 +173,10 @@ void BaseBubbleGraphicComponent::ChangeIndexColor() {
   }
 }
 
-void BaseBubbleGraphicComponent::StopTimer() { DisposeHandle(timeSpentTimer); }
-
-void BaseBubbleGraphicComponent::Dispose() {
-  StopTimer();
-  if (feedbackView) {
-    feedbackView->Dispose();
-  }
-}
-
-void BaseBubbleGraphicComponent::Destroy() {
-  Dispose();
-  engine::Object::Destroy(this);
-}
-
-void BaseBubbleGraphicComponent::OnDestroy() { Dispose(); }
-
-engine::GameObject* BaseBubbleGraphicComponent::Icon() const { return icon ? icon->gameObject() : nullptr; }
-
-engine::Vector3 BaseBubbleGraphicComponent::IconPosition() const {
-  return icon ? icon->transform()->Position() : transform()->Position();
-}
-
-void BaseBubbleGraphicComponent::OnPointerDown(engine::PointerEventData& eventData) {
-  OnPointerDown(ToTapData(eventData));
-}
-
-void BaseBubbleGraphicComponent::OnPointerUp(engine::PointerEventData& eventData) { OnPointerUp(ToTapData(eventData)); }
-
-void BaseBubbleGraphicComponent::OnDrag(engine::PointerEventData& eventData) { OnDrag(ToTapData(eventData)); }
-
-TapData BaseBubbleGraphicComponent::ToTapData(const engine::PointerEventData& eventData) {
-  return TapData(engine::Vector3{eventData.position.x, eventData.position.y, 0.0f},
-                 engine::Vector3{eventData.pressPosition.x, eventData.pressPosition.y, 0.0f},
-                 eventData.CurrentRaycastObject());
-}
-
-void BaseBubbleGraphicComponent::ApplySprite(engine::Image* image, const std::string& sprite) {
-  if (image != nullptr && !sprite.empty()) {
-    image->SetSprite(sprite);
-  }
-}
-
-void BaseBubbleGraphicComponent::PlaySound(SoundLabel label) {
-  engine::SafeInvoke("marker sound", [label] {
-    Common::EventsSystem::EventHolder<SoundsPlayerEvents>::Dispatcher().Broadcast(
-        SoundsPlayerEvents::SoundEffectLabelPlay, label);
-  });
-}
-
-void BaseBubbleGraphicComponent::DisposeHandle(platform::rx::DisposablePtr& handle) {
-  if (handle != nullptr) {
-    handle->Dispose();
-    handle.reset();
-  }
-}
-
 void BaseBubbleGraphicComponent::KillTweens(engine::Graphic* graphic) {
   if (graphic != nullptr) {
     Tweens::Kill(graphic);
     Tweens::Kill(graphic->transform());
-  }
-}
-
-void BaseBubbleGraphicComponent::Report(float score) {
-  if (view) {
-    view->OnInteract(score);
   }
 }
 

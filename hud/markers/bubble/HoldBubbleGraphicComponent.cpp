@@ -71,7 +71,7 @@ void HoldBubbleGraphicComponent::OnPointerDown(const TapData&) {
   if (!addedTime) {
     addedTime = true;
     // From the first press the goal time, not the life time, limits the marker.
-    StopTimer();
+    StopFrameClock();
     DisposeHandle(additionalLifeTimeTimer);
     const float limit = std::max(target != nullptr ? target->GoalTime() : 0.0f, 0.0f) + EXTRA_TIME;
     engine::Ref<HoldBubbleGraphicComponent> self(this);

@@ -105,7 +105,7 @@ void SwipeBubbleGraphicComponent::OnPointerDown(const TapData&) {
   }
   if (!addedTime) {
     addedTime = true;
-    StopTimer();
+    StopFrameClock();
     DisposeHandle(additionalLifeTimeTimer);
     const float limit = std::max(target != nullptr ? target->GoalTime() : 0.0f, 0.0f) + EXTRA_TIME;
     engine::Ref<SwipeBubbleGraphicComponent> self(this);

@@ -95,7 +95,7 @@ void SwipeLineGraphicComponent::OnPointerDown(const TapData&) {
   dragStartingPosition = IconPosition();
   if (!addedTime) {
     addedTime = true;
-    StopDestroyChecker();
+    StopFrameClock();
     StopAdditionalTimer();
     engine::Ref<SwipeLineGraphicComponent> self(this);
     additionalLifeTimeTimer = platform::rx::MainThreadScheduler::Schedule(target->GoalTime() + 1.0f, [self] {
@@ -104,7 +104,7 @@ void SwipeLineGraphicComponent::OnPointerDown(const TapData&) {
       }
     });
   }
-  ShowEffect();
+  ShowMainEffect(false);
 }
 
 void SwipeLineGraphicComponent::OnDrag(const TapData& eventData) {
@@ -140,7 +140,7 @@ void SwipeLineGraphicComponent::OnValueChanged(bool playSound) {
     icon->transform()->SetPosition(dragStartingPosition + direction * (sliderProgress * MarkerCanvas::CanvasScale().x));
   }
   if (sliderProgress > 0.5f && !playedMidEffect) {
-    ShowEffect();
+    ShowMainEffect(false);
     playedMidEffect = true;
   }
   if (sliderBackground) {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "foundation/common/EnumNames.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/events/EventHolder.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -109,6 +112,33 @@ TEST_F(LiveSettingsDialogTest, TabsStoreTheirSetsAndDefaultsGoBackToTheFirst) {
   Live().SetAudioIndex(dialog->Sounds()->SettableIds().back());
   EXPECT_TRUE(engine::HeadlessDriver::Click("SoundsDefault"));
   EXPECT_EQ(Live().AudioIndex(), 0);
+}
+
+TEST_F(LiveSettingsDialogTest, TabsSitInTheirFamilysArea) {
+  using Marivel::GUI::MarkerSpritesChanger;
+  auto* sprites = dialog->Sprites();
+  // The areas are laid out in the changer's family order, under the family's name.
+  const char* areas[] = {"SpritesArea0", "SpritesArea1", "SpritesArea2"};
+  const std::function<int()> stored[] = {[this] { return Live().WaterfallMarkerSpriteIndex(); },
+                                         [this] { return Live().ReflectMarkerSpriteIndex(); },
+                                         [this] { return Live().BubbleMarkerSpriteIndex(); }};
+  for (int family = 0; family < MarkerSpritesChanger::FAMILIES; ++family) {
+    SCOPED_TRACE(Common::EnumName(MarkerSpritesChanger::ORDER[static_cast<std::size_t>(family)]));
+    const auto& settable = sprites->Settable(family);
+    ASSERT_FALSE(settable.empty());
+    engine::GameObject* area = engine::HeadlessDriver::Find(areas[family]);
+    ASSERT_NE(area, nullptr);
+    for (int k = 0; k < static_cast<int>(settable.size()); ++k) {
+      auto* tab = sprites->Tab(family, k);
+      ASSERT_NE(tab, nullptr);
+      EXPECT_EQ(tab->gameObject()->Parent(), area);
+      EXPECT_EQ(tab->Toggle()->Group(), area->GetComponent<engine::ToggleGroup>());
+    }
+    const int last = static_cast<int>(settable.size()) - 1;
+    sprites->Tab(family, last)->Toggle()->SetIsOn(true);
+    EXPECT_EQ(stored[family](), settable[static_cast<std::size_t>(last)]);
+    EXPECT_EQ(changes.back(), MarkerSpritesChanger::ORDER[static_cast<std::size_t>(family)]);
+  }
 }
 
 using Sample = Marivel::GUI::PreviewAnimations::Sample;
