@@ -13,9 +13,9 @@ def draw_chat(key, m):
         p.tube(d, PINK, 3, glow=0.6)
         return p
     if part == "Body":
-        # square, so a tall body keeps a strip of the middle to stretch
-        p = Picture(320, 320)
-        d = rounded_rect(4, 4, 312, 312, 26)
+        # the body's own shape (640 x 470), so its rim and corners stand as drawn
+        p = Picture(640, 470)
+        d = rounded_rect(4, 4, 632, 462, 26)
         p.shape(d, NIGHT, 0.88)
         p.tube(d, VIOLET, 3, glow=0.4)
         return p
