@@ -16,7 +16,7 @@ def draw_chat(key, m):
         # the body's own shape (640 x 470), so its rim and corners stand as drawn
         p = Picture(640, 470)
         d = rounded_rect(4, 4, 632, 462, 26)
-        p.shape(d, NIGHT, 0.88)
+        p.shape(d, NIGHT, 0.96)
         p.tube(d, VIOLET, 3, glow=0.4)
         return p
     if part == "Arrow":
