@@ -6,17 +6,18 @@ from neon import (CYAN, GOLD, GRAPE, GREEN, NIGHT, PINK, PLUM, RED, VIOLET, WHIT
 def draw_chat(key, m):
     part = m.group(1)
     if part == "Bar":
-        # the collapse bar: dark glass with a pink rim, sliced
-        p = Picture(320, 80)
-        d = rounded_rect(4, 4, 312, 72, 30)
+        # the collapse bar: dark glass with a pink rim, sliced; low, so its corners are never
+        # squeezed on a small screen
+        p = Picture(320, 52)
+        d = rounded_rect(4, 4, 312, 44, 20)
         p.shape(d, p.linear([(0, PLUM), (1, NIGHT)]), 0.95)
         p.tube(d, PINK, 3, glow=0.6)
         return p
     if part == "Body":
-        # square, so a tall body keeps a strip of the middle to stretch
-        p = Picture(320, 320)
-        d = rounded_rect(4, 4, 312, 312, 26)
-        p.shape(d, NIGHT, 0.88)
+        # the body's own shape (640 x 470), so its rim and corners stand as drawn
+        p = Picture(640, 470)
+        d = rounded_rect(4, 4, 632, 462, 26)
+        p.shape(d, NIGHT, 0.96)
         p.tube(d, VIOLET, 3, glow=0.4)
         return p
     if part == "Arrow":
@@ -38,8 +39,9 @@ def draw_chat(key, m):
         p.tube(poly([(26, 22), (60, 38), (26, 54), (32, 38)], closed=True), WHITE, 4, glow=0.6)
         return p
     if part == "Input":
-        p = Picture(320, 76)
-        d = rounded_rect(4, 4, 312, 68, 20)
+        # sliced; low, like the bar
+        p = Picture(320, 48)
+        d = rounded_rect(4, 4, 312, 40, 16)
         p.shape(d, PLUM, 0.9)
         p.tube(d, GRAPE, 3, glow=0.3)
         return p

@@ -1,6 +1,6 @@
 """The online rooms: the room selection with its category cards, the lobby's stage with the member
 slots and cards, and the pickers' pieces, in the club's neon on dark purple."""
-from neon import (CYAN, GOLD, GRAPE, MAGENTA, NIGHT, PINK, PLUM, RED, SILVER, VIOLET, WHITE, Picture, circle, f,
+from neon import (CYAN, GOLD, GRAPE, GREEN, MAGENTA, NIGHT, PINK, PLUM, RED, SILVER, VIOLET, WHITE, Picture, circle, f,
                   poly, rounded_rect, star)
 
 
@@ -160,6 +160,30 @@ def draw_spinner(key, m):
     return p
 
 
+def draw_name_plate(key, m):
+    # a member's name over its pair of dancers: dark glass with a violet rim, drawn at its own size
+    p = Picture(340, 64)
+    d = rounded_rect(4, 4, 332, 56, 28)
+    p.shape(d, p.linear([(0, PLUM), (1, NIGHT)]), 0.95)
+    p.tube(d, VIOLET, 3, glow=0.8)
+    return p
+
+
+def draw_ready_mark(key, m):
+    # a member who is ready: a green pill under its floor, drawn at its own size
+    p = Picture(200, 52)
+    d = rounded_rect(4, 4, 192, 44, 22)
+    p.shape(d, p.linear([(0, "#0f3a22"), (1, NIGHT)]), 0.95)
+    p.tube(d, GREEN, 3, glow=0.8)
+    return p
+
+
+def draw_ready_check(key, m):
+    p = Picture(48, 48)
+    p.tube(poly([(11, 25), (20, 34), (37, 14)]), GREEN, 6, glow=0.9)
+    return p
+
+
 RULES = [
     (r"Multiplayer/RoomCard", draw_room_card),
     (r"Multiplayer/RoomCardHighlight", draw_room_card_highlight),
@@ -178,4 +202,7 @@ RULES = [
     (r"Multiplayer/Friends", draw_friends),
     (r"Multiplayer/StickerButton", draw_sticker_button),
     (r"Multiplayer/Spinner", draw_spinner),
+    (r"Multiplayer/NamePlate", draw_name_plate),
+    (r"Multiplayer/ReadyMark", draw_ready_mark),
+    (r"Multiplayer/ReadyCheck", draw_ready_check),
 ]

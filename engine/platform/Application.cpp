@@ -21,6 +21,7 @@ struct State {
 #else
   bool debugBuild = true;
 #endif
+  DebugPanels debugPanels = DebugPanels::Shown;
   std::optional<SystemLanguage> language;
   int quitRequests = 0;
   std::vector<std::string> openedUrls;
@@ -75,6 +76,8 @@ const std::string& Application::PlatformName() { return Get().platformName; }
 void Application::SetPlatformName(std::string value) { Get().platformName = std::move(value); }
 bool Application::IsDebugBuild() { return Get().debugBuild; }
 void Application::SetDebugBuild(bool value) { Get().debugBuild = value; }
+bool Application::ShowsDebugPanels() { return Get().debugBuild && Get().debugPanels == DebugPanels::Shown; }
+void Application::SetDebugPanels(DebugPanels value) { Get().debugPanels = value; }
 
 SystemLanguage Application::GetSystemLanguage() {
   State& state = Get();

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Whether a debug build shows its developers' panels (debug readouts and buttons).
+enum class DebugPanels { Shown, Hidden };
+
 // Facts about the running application and the requests it makes of the platform. Every fact is a
 // plain value with a sane default that the front end or a test may set. Requests (quit, open a
 // page) are recorded; the front end acts on them. Frame rate, never-sleep and run-in-background
@@ -30,6 +33,10 @@ public:
   // On when built without NDEBUG, unless set.
   static bool IsDebugBuild();
   static void SetDebugBuild(bool value);
+  // A debug build shows its developers' panels unless they are set hidden (a screen tour
+  // photographs the game as a player sees it); a release build never shows them.
+  static bool ShowsDebugPanels();
+  static void SetDebugPanels(DebugPanels value);
 
   // From LC_ALL / LC_MESSAGES / LANG at first use, unless set.
   static SystemLanguage GetSystemLanguage();

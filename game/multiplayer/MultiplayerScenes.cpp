@@ -11,6 +11,7 @@
 #include "foundation/ui/ViewSpawner.h"
 #include "menus/layout/MenuLayout.h"
 #include "game/menus/TopBarLayout.h"
+#include "multiplayer/room/LobbySlotPlate.h"
 #include "multiplayer/room/MultiplayerLobby.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewItem.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
@@ -30,6 +31,24 @@ using Multiplayer::MultiplayerLayout;
 // The scene's backdrop under everything else.
 void Backdrop(engine::GameObject& root, const std::string& sprite) {
   MenuLayout::Image(MenuLayout::Stretched(root, "Backdrop"), sprite)->SetRaycastTarget(false);
+}
+
+// A slot's name plate over its dancers' heads and its ready mark under its floor, both within the
+// slot's width.
+Multiplayer::LobbySlotPlate* SlotPlate(engine::GameObject& floors, const std::string& index, float x) {
+  engine::GameObject* holder = PopupLayout::Rect(floors, "SlotPlate" + index, {x, 0.0f}, {340.0f, 700.0f})->gameObject();
+  engine::Image* plate =
+      MultiplayerLayout::Picture(*holder, "NamePlate", {0.0f, 300.0f}, {340.0f, 64.0f}, "Multiplayer/NamePlate");
+  engine::Text* name = PopupLayout::Label(*plate->gameObject(), "Name", {0.0f, 0.0f}, {308.0f, 52.0f}, 30.0f);
+  name->SetRichText(false);
+  engine::Image* mark =
+      MultiplayerLayout::Picture(*holder, "ReadyMark", {0.0f, -322.0f}, {200.0f, 52.0f}, "Multiplayer/ReadyMark");
+  MultiplayerLayout::Picture(*mark->gameObject(), "Check", {-66.0f, 0.0f}, {40.0f, 40.0f}, "Multiplayer/ReadyCheck");
+  MenuLayout::Caption(*mark->gameObject(), "Caption", {18.0f, 0.0f}, {124.0f, 44.0f}, 28.0f,
+                      "MULTIPLAYER_READY_TOGGLE");
+  auto* view = holder->AddComponent<Multiplayer::LobbySlotPlate>();
+  view->SetParts({plate->gameObject(), name, mark->gameObject()});
+  return view;
 }
 
 } // namespace
@@ -105,12 +124,16 @@ void MultiplayerScenes::BuildLobby(engine::Scene&) {
   engine::RectTransform* stage = PopupLayout::Rect(*stageRoot, "Slots", {-180.0f, -20.0f}, {1480.0f, 620.0f});
   parts.stage = stageRoot;
   for (int i = 0; i < LOBBY_SLOTS; ++i) {
+    const std::string index = std::to_string(i);
     const float x = (static_cast<float>(i) - (LOBBY_SLOTS - 1) / 2.0f) * 370.0f;
-    MultiplayerLayout::Picture(*floors->gameObject(), "SlotFloor" + std::to_string(i), {x, -250.0f}, {340.0f, 90.0f},
+    MultiplayerLayout::Picture(*floors->gameObject(), "SlotFloor" + index, {x, -250.0f}, {340.0f, 90.0f},
                                "Multiplayer/SlotFloor");
-    engine::RectTransform* frame =
-        PopupLayout::Rect(*stage->gameObject(), "Slot" + std::to_string(i), {x, 0.0f}, {340.0f, 600.0f});
+    engine::RectTransform* stand =
+        PopupLayout::Rect(*stage->gameObject(), "SlotStand" + index, {x, 0.0f}, {340.0f, 600.0f});
+    engine::RectTransform* frame = PopupLayout::Stretched(*stand->gameObject(), "Slot" + index);
     parts.slots.push_back(Dancers::CharactersPairView::Build(*frame));
+    parts.stands.push_back(stand->gameObject());
+    parts.plates.push_back(SlotPlate(*floors->gameObject(), index, x));
   }
 
   // The members' cards with their scores and stickers.

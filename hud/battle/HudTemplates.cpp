@@ -432,7 +432,7 @@ void BuildBattleUI(GameObject& root) {
   parts.danceHPView = BuildDanceHP(*regular);
   BuildDanceProgress(*regular);
   BuildScoreWidgets(*regular, parts);
-  if (engine::Application::IsDebugBuild()) {
+  if (engine::Application::ShowsDebugPanels()) {
     BuildDebugPanels(*regular);
   }
 

@@ -11,7 +11,7 @@ namespace Marivel {
 void CheatsButton::Awake() {
   button = gameObject()->GetComponent<engine::Button>();
   // A release build shows no way into the panel.
-  gameObject()->SetActive(engine::Application::IsDebugBuild());
+  gameObject()->SetActive(engine::Application::ShowsDebugPanels());
 }
 
 void CheatsButton::OnEnable() {

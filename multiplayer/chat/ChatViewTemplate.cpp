@@ -94,6 +94,8 @@ ChatView* ChatViewTemplate::Build(GameObject& root) {
   RectTransform* holder =
       PopupLayout::Rect(*bar->gameObject(), "BackToChannel", {PanelWidth / 2.0f - 56.0f, 0.0f}, {72.0f, 64.0f});
   engine::Image* backImage = Picture(*holder, "UI/Chat/Back");
+  // Icons drawn at their own size: scaled whole, never sliced.
+  backImage->SetType(engine::ImageType::Simple);
   auto* back = holder->gameObject()->AddComponent<engine::Button>();
   back->SetTargetGraphic(backImage);
 
@@ -139,6 +141,7 @@ ChatView* ChatViewTemplate::Build(GameObject& root) {
   field->SetPlaceholder(placeholder);
   RectTransform* sendRect = Corner(*row->gameObject(), "Send", {innerWidth - 84.0f, 0.0f}, {84.0f, 76.0f});
   engine::Image* sendImage = Picture(*sendRect, "UI/Chat/Send");
+  sendImage->SetType(engine::ImageType::Simple);
   auto* send = sendRect->gameObject()->AddComponent<engine::Button>();
   send->SetTargetGraphic(sendImage);
   engine::Ref<ChatGui> guiRef(gui);

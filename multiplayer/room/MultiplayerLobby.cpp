@@ -4,6 +4,7 @@
 #include "dancers/views/PlayerAvatarCharacter.h"
 #include "engine/core/Debug.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichText.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/application/ISceneLoadingView.h"
@@ -16,6 +17,7 @@
 #include "foundation/timer/GlobalTimer.h"
 #include "multiplayer/bots/MultiplayerBot.h"
 #include "multiplayer/bots/MultiplayerBotFactory.h"
+#include "multiplayer/chat/ChatView.h"
 #include "multiplayer/lobby/NetworkingLobby.h"
 #include "multiplayer/protocol/NetworkParameters.h"
 #include "multiplayer/room/ModeSelectionPopup.h"
@@ -54,6 +56,24 @@ std::optional<bool> ReadyValue(const Hashtable& properties) {
   return std::nullopt;
 }
 
+// A rectangle's box on screen, in pixels, through the camera of its root canvas.
+engine::Rect ScreenBox(const engine::RectTransform& rect) {
+  const engine::Camera* camera = nullptr;
+  if (engine::Canvas* canvas = rect.gameObject()->GetComponentInParent<engine::Canvas>()) {
+    const engine::Canvas* root = canvas->RootCanvas();
+    camera = root->IsOverlay() ? nullptr : root->WorldCamera();
+  }
+  const auto corners = rect.GetWorldCorners();
+  engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]);
+  engine::Vector2 high = low;
+  for (const engine::Vector3& corner : corners) {
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(camera, corner);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 } // namespace
 
 void MultiplayerLobby::SetParts(const Parts& value) {
@@ -68,6 +88,8 @@ void MultiplayerLobby::SetParts(const Parts& value) {
   previews = value.previews;
   voice = value.voice;
   stage = value.stage;
+  plates.assign(value.plates.begin(), value.plates.end());
+  stands.assign(value.stands.begin(), value.stands.end());
 }
 
 NetworkingLobby& MultiplayerLobby::Lobby() const { return lobby != nullptr ? *lobby : *NetworkingLobby::Instance(); }
@@ -282,8 +304,14 @@ void MultiplayerLobby::ShowNewPlayer(const std::shared_ptr<BasePlayer>& member, 
   }
   slot->gameObject()->SetActive(true);
   slot->Show(member, member->GetCurrentCharacters());
-  slot->SetNickNameVisible(true);
   slot->SetIsReady(member->IsReadyForMultiplayerMatch);
+  if (Multiplayer::LobbySlotPlate* plate = PlateOf(slot)) {
+    // The lobby's plate stands within the slot; the dancer's own would run into the neighbours'.
+    slot->SetNickNameVisible(false);
+    plate->Show(member->PlayerName(), member->IsReadyForMultiplayerMatch);
+  } else {
+    slot->SetNickNameVisible(true);
+  }
   if (!isLocal) {
     return;
   }
@@ -575,6 +603,35 @@ bool MultiplayerLobby::IsStageShown() const {
   return own != nullptr && own->ActiveSelf();
 }
 
+Multiplayer::LobbySlotPlate* MultiplayerLobby::PlateOf(const Dancers::CharactersPairView* slot) const {
+  for (std::size_t i = 0; i < slotRefs.size() && i < plates.size(); ++i) {
+    if (slot != nullptr && slotRefs[i].Get() == slot) {
+      return plates[i].Get();
+    }
+  }
+  return nullptr;
+}
+
+bool MultiplayerLobby::IsSlotShown(std::size_t index) const {
+  if (!IsStageShown() || index >= slotRefs.size() || slotRefs[index].Get() == nullptr) {
+    return false;
+  }
+  const engine::GameObject* stand = index < stands.size() ? stands[index].Get() : nullptr;
+  return slotRefs[index]->gameObject()->ActiveInHierarchy() && (stand == nullptr || stand->ActiveSelf());
+}
+
+std::optional<engine::Rect> MultiplayerLobby::ExpandedChatBox() const {
+  const auto chat = ContainerManager::Find<ChatView>();
+  if (chat == nullptr || !chat->IsShown()) {
+    return std::nullopt;
+  }
+  const engine::RectTransform* body = chat->Body();
+  if (body == nullptr || !body->gameObject()->ActiveInHierarchy() || body->GetRect().height <= 0.0f) {
+    return std::nullopt;
+  }
+  return ScreenBox(*body);
+}
+
 void MultiplayerLobby::LateUpdate() {
   engine::GameObject* own = stage.Get();
   if (own == nullptr) {
@@ -583,6 +640,21 @@ void MultiplayerLobby::LateUpdate() {
   const bool shown = !leaving && (dialogManager.Get() == nullptr || dialogManager->CountOpenDialogs() == 0);
   if (own->ActiveSelf() != shown) {
     own->SetActive(shown);
+  }
+  // Dancers are drawn in front of every panel: the ones the open chat would stand under step away
+  // while it is open, so the chat is read above the stage.
+  const std::optional<engine::Rect> chatBox = shown ? ExpandedChatBox() : std::nullopt;
+  for (std::size_t i = 0; i < stands.size() && i < slotRefs.size(); ++i) {
+    engine::GameObject* stand = stands[i].Get();
+    const Dancers::CharactersPairView* slot = slotRefs[i].Get();
+    if (stand == nullptr || slot == nullptr) {
+      continue;
+    }
+    const auto* frame = slot->gameObject()->GetComponent<engine::RectTransform>();
+    const bool covered = chatBox.has_value() && frame != nullptr && ScreenBox(*frame).Overlaps(*chatBox);
+    if (stand->ActiveSelf() == covered) {
+      stand->SetActive(!covered);
+    }
   }
 }
 
@@ -608,6 +680,9 @@ void MultiplayerLobby::OnRemotePlayerLeftRoom(const std::string& playerId) {
   if (found != allPlayers.end()) {
     if (Dancers::CharactersPairView* slot = SlotOf(playerId)) {
       slot->Deinit();
+      if (Multiplayer::LobbySlotPlate* plate = PlateOf(slot)) {
+        plate->Clear();
+      }
     }
     allPlayers.erase(found);
   }
@@ -628,6 +703,9 @@ void MultiplayerLobby::OnPhotonPlayerDataRefreshed(const std::shared_ptr<BasePla
   }
   if (const auto ready = ReadyValue(changed)) {
     slot->SetIsReady(*ready);
+    if (Multiplayer::LobbySlotPlate* plate = PlateOf(slot)) {
+      plate->SetReady(*ready);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Connection.h"
 #include "engine/core/LifeToken.h"
 #include "engine/core/Object.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -13,13 +14,16 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/tables/QTEType.h"
 #include "multiplayer/chat/LobbyChat.h"
+#include "multiplayer/room/LobbySlotPlate.h"
 #include "multiplayer/room/MultiplayerPlayerPreviewManager.h"
 #include "multiplayer/room/NetworkingLobbyRoom.h"
 #include "multiplayer/voice/VoiceChatConnector.h"
 #include "platform/photon/realtime/Hashtable.h"
 #include "platform/rx/IDisposable.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,11 @@ public:
     engine::Button* friendsListButton = nullptr;
     engine::Toggle* readyToggle = nullptr;
     std::vector<Dancers::CharactersPairView*> slots;
+    // Per slot, in the slots' order: its name plate and ready mark on the lobby's canvas (when
+    // given, the dancers' own plates stay hidden), and what its dancers stand in on the stage, put
+    // away while the expanded chat panel covers it.
+    std::vector<Multiplayer::LobbySlotPlate*> plates;
+    std::vector<engine::GameObject*> stands;
     // The screen overlay the slots' dancers stand on, drawn in front of the interface: put away
     // while a dialog is open and once the lobby is left.
     engine::GameObject* stage = nullptr;
@@ -82,6 +91,9 @@ public:
   void OnBotWaitTimeExpired();
 
   bool IsStageShown() const;
+  // The slot's dancers are drawn (the stage is up and the chat panel does not cover them).
+  bool IsSlotShown(std::size_t index) const;
+  Multiplayer::LobbySlotPlate* PlateOf(const Dancers::CharactersPairView* slot) const;
 
 protected:
   void Awake() override;
@@ -120,6 +132,8 @@ private:
   std::vector<std::shared_ptr<BasePlayer>> OthersThanLocal() const;
 
   void Leave(Application::ApplicationScenes scene);
+  // The expanded chat panel's body on screen, when it is shown and open.
+  std::optional<engine::Rect> ExpandedChatBox() const;
 
   Parts parts;
   NetworkingLobby* lobby = nullptr;
@@ -136,6 +150,8 @@ private:
   engine::Ref<Multiplayer::VoiceChatConnector> voice;
   std::vector<Dancers::CharactersPairView*> charactersPairViews;
   std::vector<engine::Ref<Dancers::CharactersPairView>> slotRefs;
+  std::vector<engine::Ref<Multiplayer::LobbySlotPlate>> plates;
+  std::vector<engine::Ref<engine::GameObject>> stands;
 
   std::vector<std::shared_ptr<BasePlayer>> allPlayers;
   bool isBotsAllowed = false;

@@ -104,8 +104,8 @@ protected:
     }
     ranking->Show(debugStats);
     Wait(90);
+    // Developers' numbers: checked, not photographed.
     EXPECT_TRUE(ranking->DebugInfoView()->gameObject()->ActiveInHierarchy());
-    Capture("ranking-debug");
     app->GetApplicationSettings().ShowDebugInfo = false;
     ranking->NextButton()->OnClick().Invoke();
     Wait(4);

@@ -13,6 +13,7 @@
 #include "game/startup/StartupComposition.h"
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "foundation/popups/WarningPopupView.h"
+#include "multiplayer/chat/ChatView.h"
 #include "multiplayer/lobby/NetworkingLobby.h"
 #include "platform/playfab/local/LocalServer.h"
 #include "dancers/views/PlayerAvatarCharacter.h"
@@ -25,6 +26,7 @@
 #include "progression/account/PlayerAccount.h"
 #include "tests/app/support/FirstTeam.h"
 #include "tests/app/support/TourFixture.h"
+#include "tests/multiplayer/chat/ChatFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +126,28 @@ protected:
     EXPECT_TRUE(RunUntil(allDancersBuilt, 300)) << "the lobby's dancers are built";
     EXPECT_TRUE(room->IsStageShown());
     Wait(20);
+    for (std::size_t i = 0; i < room->Slots().size(); ++i) {
+      EXPECT_TRUE(room->PlateOf(room->Slots()[i])->IsReady()) << "slot " << i << " shows its ready mark";
+    }
     Capture("lobby");
+
+    // The chat opened over the stage: the dancers it would stand under step away while it is open.
+    const auto chat = ContainerManager::Find<Marivel::ChatView>();
+    ASSERT_NE(chat, nullptr);
+    const bool russian = language == engine::SystemLanguage::Russian;
+    const std::string channel = chat->Gui()->SelectedChannelName;
+    Marivel::Testing::ChatPeer bo("PF-BO", "Bo");
+    Marivel::Testing::ChatPeer lin("PF-LIN", "Lin");
+    bo.Say(channel, russian ? "Готовы? Жду старта" : "Ready? Waiting for the start", 1);
+    lin.Say(channel, russian ? "Давай что-нибудь быстрое!" : "Something fast please!", 2);
+    chat->SetExpanded(true);
+    Wait(20);
+    EXPECT_FALSE(room->IsSlotShown(0)) << "the open chat is drawn above the first slot";
+    EXPECT_TRUE(room->IsSlotShown(room->Slots().size() - 1)) << "slots clear of the chat stay";
+    Capture("lobby-chat");
+    chat->SetExpanded(false);
+    Wait(20);
+    EXPECT_TRUE(room->IsSlotShown(0));
 
     Click(engine::HeadlessDriver::Find("MultiplayerLobbyCanvas/StartButton")->GetComponent<engine::Button>());
     ASSERT_TRUE(RunUntil(

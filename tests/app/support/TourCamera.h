@@ -29,11 +29,14 @@ public:
   TourCamera(frontend::sdl::SdlFrontend& window, engine::SystemLanguage language)
       : window(window), folder(TourFolder() / (language == engine::SystemLanguage::Russian ? "ru" : "en")) {
     std::filesystem::create_directories(folder);
+    // The pictures show what a player sees: no developers' panels of the debug build.
+    engine::Application::SetDebugPanels(engine::DebugPanels::Hidden);
   }
   // Pictures into a folder of the caller's.
   TourCamera(frontend::sdl::SdlFrontend& window, std::filesystem::path pictures)
       : window(window), folder(std::move(pictures)) {
     std::filesystem::create_directories(folder);
+    engine::Application::SetDebugPanels(engine::DebugPanels::Hidden);
   }
 
   // `screen` names the moment in the findings; `file` (the screen when empty) names the picture.

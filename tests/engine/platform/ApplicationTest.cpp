@@ -53,4 +53,22 @@ TEST(ApplicationTest, RequestsAreRecordedAndResetBetweenRuns) {
 #endif
 }
 
+TEST(ApplicationTest, DebugPanelsShowInADebugBuildUnlessHidden) {
+  struct Case {
+    bool debugBuild;
+    engine::DebugPanels panels;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, engine::DebugPanels::Shown, true}, Case{true, engine::DebugPanels::Hidden, false},
+                        Case{false, engine::DebugPanels::Shown, false}}) {
+    engine::Application::SetDebugBuild(c.debugBuild);
+    engine::Application::SetDebugPanels(c.panels);
+    EXPECT_EQ(engine::Application::ShowsDebugPanels(), c.shown) << c.debugBuild;
+    EXPECT_EQ(engine::Application::IsDebugBuild(), c.debugBuild) << "hiding the panels keeps the build what it is";
+  }
+  engine::Application::Reset();
+  engine::Application::SetDebugBuild(true);
+  EXPECT_TRUE(engine::Application::ShowsDebugPanels()) << "a new run shows them again";
+}
+
 } // namespace

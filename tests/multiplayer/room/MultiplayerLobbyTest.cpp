@@ -1,7 +1,10 @@
 #include "multiplayer/room/MultiplayerLobby.h"
 
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "menus/chapters/LevelView.h"
+#include "multiplayer/room/LobbySlotPlate.h"
 #include "multiplayer/room/ModeSelectionPopup.h"
 #include "multiplayer/room/SongSelectionPopup.h"
 #include "progression/chapters/LevelsDatabase.h"
@@ -127,6 +130,71 @@ TEST_F(TwoLobbies, ClosingAPickerForAllReturnsEverybodyToTheRoom) {
   EXPECT_TRUE(mine->IsClosed());
   EXPECT_TRUE(theirs->IsClosed());
   EXPECT_TRUE(a.client->CurrentRoom()->IsOpen);
+}
+
+// A member's scene with two slots and their plates, laid out as the game's lobby is.
+struct SlottedLobby : Lobbies {
+  MultiplayerLobby* Scene(LobbyPlayer& player) {
+    engine::GameObject* root = engine::GameObject::Create("Slotted lobby " + player.account->PlayerName());
+    root->SetActive(false);
+    MultiplayerLobby::Parts parts;
+    for (int i = 0; i < 2; ++i) {
+      auto* frame = engine::GameObject::Create("Slot", root)->AddComponent<engine::RectTransform>();
+      frame->SetSizeDelta({340.0f, 600.0f});
+      parts.slots.push_back(Dancers::CharactersPairView::Build(*frame));
+      engine::GameObject* holder = engine::GameObject::Create("Plate", root);
+      engine::GameObject* plate = engine::GameObject::Create("NamePlate", holder);
+      auto* name = plate->AddComponent<engine::Text>();
+      auto* view = holder->AddComponent<Multiplayer::LobbySlotPlate>();
+      view->SetParts({plate, name, engine::GameObject::Create("ReadyMark", holder)});
+      parts.plates.push_back(view);
+    }
+    auto* scene = root->AddComponent<MultiplayerLobby>();
+    scene->SetParts(parts);
+    scene->SetLobby(player.lobby);
+    root->SetActive(true);
+    return scene;
+  }
+};
+
+TEST_F(SlottedLobby, PlatesNameTheMembersAndFollowTheirReadyFlags) {
+  InLobby(a);
+  a.lobby->SetCurrentRoomModel(settings.Rooms[0]);
+  a.lobby->CreatePrivateRoom(settings.Rooms[0].RoomName, std::string("Friends"), 0, 1000);
+  Pump();
+  InLobby(b);
+  b.client->JoinRoom(a.client->CurrentRoom()->Name);
+  Pump();
+  ASSERT_TRUE(b.lobby->InRoom());
+  MultiplayerLobby* master = Scene(a);
+  Pump();
+  // The others first, then the local player; the master marks itself ready.
+  Multiplayer::LobbySlotPlate* guestPlate = master->PlateOf(master->Slots()[0]);
+  Multiplayer::LobbySlotPlate* ownPlate = master->PlateOf(master->Slots()[1]);
+  ASSERT_NE(guestPlate, nullptr);
+  ASSERT_NE(ownPlate, nullptr);
+  EXPECT_EQ(guestPlate->NameText()->GetText(), b.account->PlayerName());
+  EXPECT_EQ(ownPlate->NameText()->GetText(), a.account->PlayerName());
+  EXPECT_FALSE(guestPlate->IsReady());
+  EXPECT_TRUE(ownPlate->IsReady());
+
+  b.lobby->SetReadyInLobby(true);
+  Pump();
+  EXPECT_TRUE(guestPlate->IsReady());
+  b.lobby->SetReadyInLobby(false);
+  Pump();
+  EXPECT_FALSE(guestPlate->IsReady());
+  EXPECT_TRUE(guestPlate->IsShown());
+
+  // A member who leaves frees its slot: no name and no mark stay behind.
+  b.lobby->SetReadyInLobby(true);
+  Pump();
+  b.lobby->LeaveRoom();
+  Pump();
+  EXPECT_EQ(master->AllPlayers().size(), 1u);
+  EXPECT_FALSE(guestPlate->IsShown());
+  EXPECT_FALSE(guestPlate->IsReady());
+  EXPECT_TRUE(ownPlate->IsShown());
 }
 
 } // namespace
