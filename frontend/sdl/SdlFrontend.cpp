@@ -313,27 +313,13 @@ Presentation SdlFrontend::Present() const {
 }
 
 bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file) {
-  DrawFrame();
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
-    engine::Debug::LogError(std::string("Screenshot failed, the window has no size: ") + SDL_GetError());
-    return false;
-  }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = ReadPixels(nullptr);
   if (surface == nullptr) {
-    engine::Debug::LogError(std::string("Screenshot failed: ") + SDL_GetError());
+    engine::Debug::LogError("Screenshot failed: the frame could not be read");
     return false;
   }
-  // The whole window, bars included: lift the logical size for the read, then put it back.
-  SDL_RenderSetLogicalSize(renderer, 0, 0);
-  SDL_RenderSetViewport(renderer, nullptr);
-  const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
-  SDL_RenderSetLogicalSize(renderer, settings.ReferenceWidth, settings.ReferenceHeight);
   bool saved = false;
-  if (read != 0) {
-    engine::Debug::LogError(std::string("Screenshot failed, the frame could not be read: ") + SDL_GetError());
-  } else if (IMG_SavePNG(surface, file.c_str()) != 0) {
+  if (IMG_SavePNG(surface, file.c_str()) != 0) {
     engine::Debug::LogError("Screenshot could not be written to " + file.string() + ": " + IMG_GetError());
   } else {
     engine::Debug::Log("Screenshot written to " + file.string());
