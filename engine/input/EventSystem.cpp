@@ -224,6 +224,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) {
     }
     Canvas* root = canvas->RootCanvas();
     const Camera* camera = root->IsOverlay() ? nullptr : root->WorldCamera();
+    // What a camera draws into a texture is not on the screen the pointer points at.
+    if (camera != nullptr && camera->TargetTexture() != nullptr) {
+      continue;
+    }
     std::optional<Vector3> world =
         RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, screenPosition, camera);
     if (!world) {

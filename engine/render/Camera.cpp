@@ -31,9 +31,15 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() { std::erase(cameras, this); }
 
-float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
+float Camera::Aspect() const {
+  return static_cast<float>(PixelWidth()) / static_cast<float>(std::max(PixelHeight(), 1));
+}
+int Camera::PixelWidth() const {
+  return targetTexture != nullptr && targetTexture->Height() > 0 ? targetTexture->Width() : Screen::Width();
+}
+int Camera::PixelHeight() const {
+  return targetTexture != nullptr && targetTexture->Height() > 0 ? targetTexture->Height() : Screen::Height();
+}
 
 float Camera::VisibleHeightAt(float distance) const {
   if (Orthographic()) {

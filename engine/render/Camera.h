@@ -3,7 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderTexture.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,8 +40,14 @@ public:
   void SetFarClipPlane(float value) { farClipPlane = value; }
   float Depth() const { return depth; }
   void SetDepth(float value) { depth = value; }
+  // Layers the camera draws: bit n stands for layer n.
   int CullingMask() const { return cullingMask; }
   void SetCullingMask(int value) { cullingMask = value; }
+  bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
+  // With a target texture the camera draws into it instead of the screen (nothing while the
+  // texture is released), and its pixel size and aspect are the texture's.
+  const RenderTexturePtr& TargetTexture() const { return targetTexture; }
+  void SetTargetTexture(RenderTexturePtr value) { targetTexture = std::move(value); }
 
   float Aspect() const;
   int PixelWidth() const;
@@ -70,6 +78,7 @@ private:
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
   int cullingMask = -1;
+  RenderTexturePtr targetTexture;
 
   static inline std::vector<Camera*> cameras{};
 };

@@ -5,9 +5,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "frontend/sdl/AvatarPainter.h"
 #include "frontend/sdl/ParticlePainter.h"
+#include "frontend/sdl/RenderTargets.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/SpritePainter.h"
 #include "frontend/sdl/UiPainter.h"
@@ -93,8 +95,9 @@ bool SdlFrontend::Initialise(const FrontendSettings& wanted) {
   input.SetScreenSize(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
 
   sprites = std::make_unique<SpriteCache>(renderer);
+  targets = std::make_unique<RenderTargets>(renderer);
   text = std::make_unique<TextPainter>(renderer, *sprites, settings.Fonts);
-  ui = std::make_unique<UiPainter>(renderer, *sprites, *text);
+  ui = std::make_unique<UiPainter>(renderer, *sprites, *text, *targets);
   avatars = std::make_unique<AvatarPainter>(renderer, *text);
   particles = std::make_unique<ParticlePainter>(renderer);
   worldSprites = std::make_unique<SpritePainter>(renderer, *sprites);
@@ -134,6 +137,7 @@ SdlFrontend::~SdlFrontend() {
   ui.reset();
   worldSprites.reset();
   text.reset();
+  targets.reset();
   sprites.reset();
   if (renderer != nullptr) {
     SDL_DestroyRenderer(renderer);
@@ -239,14 +243,34 @@ void SdlFrontend::OpenRequestedPages() {
   }
 }
 
+void SdlFrontend::DrawCameraTargets() {
+  for (const engine::Camera* camera : engine::Camera::AllCameras()) {
+    SDL_Texture* pixels = targets->Acquire(camera->TargetTexture());
+    if (pixels == nullptr) {
+      continue;
+    }
+    if (SDL_SetRenderTarget(renderer, pixels) != 0) {
+      engine::Debug::LogWarning(std::string("A camera could not draw into its texture: ") + SDL_GetError());
+      continue;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    ui->DrawInto(*camera, static_cast<float>(camera->PixelWidth()), static_cast<float>(camera->PixelHeight()));
+    SDL_SetRenderTarget(renderer, nullptr);
+  }
+}
+
 void SdlFrontend::DrawFrame() {
+  targets->Sweep();
+  text->BeginFrame();
+  ui->BeginFrame();
+  DrawCameraTargets();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   float scaleX = 1.0f;
   float scaleY = 1.0f;
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
   avatars->SetRenderScale(scaleX);
-  text->BeginFrame();
   ui->Draw(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight), scaleX);
   // Dancers shown inside UI panels stand in front of them.
   avatars->DrawFramed(static_cast<float>(settings.ReferenceWidth), static_cast<float>(settings.ReferenceHeight));
@@ -289,27 +313,13 @@ Presentation SdlFrontend::Present() const {
 }
 
 bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file) {
-  DrawFrame();
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
-    engine::Debug::LogError(std::string("Screenshot failed, the window has no size: ") + SDL_GetError());
-    return false;
-  }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = ReadPixels(nullptr);
   if (surface == nullptr) {
-    engine::Debug::LogError(std::string("Screenshot failed: ") + SDL_GetError());
+    engine::Debug::LogError("Screenshot failed: the frame could not be read");
     return false;
   }
-  // The whole window, bars included: lift the logical size for the read, then put it back.
-  SDL_RenderSetLogicalSize(renderer, 0, 0);
-  SDL_RenderSetViewport(renderer, nullptr);
-  const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
-  SDL_RenderSetLogicalSize(renderer, settings.ReferenceWidth, settings.ReferenceHeight);
   bool saved = false;
-  if (read != 0) {
-    engine::Debug::LogError(std::string("Screenshot failed, the frame could not be read: ") + SDL_GetError());
-  } else if (IMG_SavePNG(surface, file.c_str()) != 0) {
+  if (IMG_SavePNG(surface, file.c_str()) != 0) {
     engine::Debug::LogError("Screenshot could not be written to " + file.string() + ": " + IMG_GetError());
   } else {
     engine::Debug::Log("Screenshot written to " + file.string());
@@ -318,6 +328,46 @@ bool SdlFrontend::SaveScreenshot(const std::filesystem::path& file) {
   SDL_FreeSurface(surface);
   SDL_RenderPresent(renderer);
   return saved;
+}
+
+SDL_Surface* SdlFrontend::ReadPixels(const engine::RenderTexture* texture) {
+  DrawFrame();
+  SDL_Texture* pixels = texture != nullptr ? targets->Find(*texture) : nullptr;
+  if (texture != nullptr && pixels == nullptr) {
+    engine::Debug::LogWarning("The render texture has no pixels to read");
+    return nullptr;
+  }
+  int width = 0;
+  int height = 0;
+  if (pixels != nullptr) {
+    SDL_QueryTexture(pixels, nullptr, nullptr, &width, &height);
+  } else if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+    engine::Debug::LogError(std::string("The pixels could not be read, the window has no size: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    engine::Debug::LogError(std::string("The pixels could not be read: ") + SDL_GetError());
+    return nullptr;
+  }
+  int read = 0;
+  if (pixels != nullptr) {
+    SDL_SetRenderTarget(renderer, pixels);
+    read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(renderer, nullptr);
+  } else {
+    // The whole window, bars included, as a screenshot has it.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetViewport(renderer, nullptr);
+    read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch);
+    SDL_RenderSetLogicalSize(renderer, settings.ReferenceWidth, settings.ReferenceHeight);
+  }
+  if (read != 0) {
+    engine::Debug::LogError(std::string("The pixels could not be read: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
 }
 
 } // namespace frontend::sdl

@@ -5,6 +5,8 @@
 #include "frontend/sdl/InputRouter.h"
 #include "frontend/sdl/TextPainter.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -15,6 +17,7 @@
 
 namespace frontend::sdl {
 
+class RenderTargets;
 class SpriteCache;
 class UiPainter;
 class AvatarPainter;
@@ -67,6 +70,9 @@ public:
   void Render();
   // Draws the frame and writes it as a PNG (the whole window). False, logged, when it could not.
   bool SaveScreenshot(const std::filesystem::path& file);
+  // Draws the frame and reads back a render texture's pixels (RGBA, rows from the top), or the
+  // window's (logical size, bars excluded) for nullptr. Null, logged, when there are none.
+  SDL_Surface* ReadPixels(const engine::RenderTexture* texture);
   // Presenting waits for the display's refresh (where the renderer can, and never in a window
   // nobody sees) or shows each frame at once (frames that must come as fast as they can).
   void SetVSync(VSync value);
@@ -91,6 +97,8 @@ private:
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void SetBackground(bool value);
   void DrawFrame();
+  // Cameras with a target texture draw what they see into it, before the window's frame.
+  void DrawCameraTargets();
   void OpenRequestedPages();
   void ReadDisplayRate();
 
@@ -98,6 +106,7 @@ private:
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SpriteCache> sprites;
+  std::unique_ptr<RenderTargets> targets;
   std::unique_ptr<TextPainter> text;
   std::unique_ptr<UiPainter> ui;
   std::unique_ptr<AvatarPainter> avatars;

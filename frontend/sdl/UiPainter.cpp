@@ -6,10 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "frontend/sdl/RenderTargets.h"
 #include "frontend/sdl/SpriteCache.h"
 #include "frontend/sdl/TextPainter.h"
 
@@ -70,8 +72,8 @@ engine::Color SelectableTint(const engine::Graphic& graphic) {
 
 } // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer_, SpriteCache& sprites_, TextPainter& text_)
-    : renderer(renderer_), sprites(sprites_), text(text_) {}
+UiPainter::UiPainter(SDL_Renderer* renderer_, SpriteCache& sprites_, TextPainter& text_, const RenderTargets& targets_)
+    : renderer(renderer_), sprites(sprites_), text(text_), targets(targets_) {}
 
 void UiPainter::Collect() {
   used = 0;
@@ -93,6 +95,7 @@ void UiPainter::Collect() {
     }
     Entry& entry = entries[used++];
     entry.graphic = graphic;
+    entry.target = camera != nullptr && camera->TargetTexture() != nullptr ? camera : nullptr;
     entry.overlay = camera == nullptr;
     entry.cameraDepth = camera != nullptr ? camera->Depth() : 0.0f;
     entry.sortingLayer = sorting->SortingLayer();
@@ -125,18 +128,31 @@ void UiPainter::Collect() {
   });
 }
 
-void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
+void UiPainter::BeginFrame() {
   drawn = 0;
   missingArt.clear();
   engine::Canvas::RefreshAll();
   Collect();
+}
+
+void UiPainter::DrawInto(const engine::Camera& camera, float width, float height) {
+  for (const Entry* entry : order) {
+    if (entry->target == &camera && camera.SeesLayer(entry->graphic->gameObject()->GetLayer())) {
+      // Texture pixels are the camera's pixels: one device pixel each.
+      DrawGraphic(*entry, width, height, 1.0f);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
   if (backLayer) {
     backLayer();
   }
   // Canvases on a sorting layer below 0 are the stage's backdrop: the world layer (the dancers)
   // stands in front of them and behind everything else.
   for (const Entry* entry : order) {
-    if (entry->sortingLayer < 0) {
+    if (entry->sortingLayer < 0 && entry->target == nullptr) {
       DrawGraphic(*entry, screenWidth, screenHeight, renderScale);
     }
   }
@@ -145,7 +161,7 @@ void UiPainter::Draw(float screenWidth, float screenHeight, float renderScale) {
     worldLayer();
   }
   for (const Entry* entry : order) {
-    if (entry->sortingLayer >= 0) {
+    if (entry->sortingLayer >= 0 && entry->target == nullptr) {
       DrawGraphic(*entry, screenWidth, screenHeight, renderScale);
     }
   }
@@ -227,7 +243,19 @@ void UiPainter::DrawGraphic(const Entry& entry, float screenWidth, float screenH
   } else if (const auto* label = dynamic_cast<const engine::Text*>(&graphic)) {
     text.Draw(*label, quad.Bounds(), quad.Height() / rect->Height(), renderScale, color, alpha);
     ++drawn;
+  } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(&graphic)) {
+    DrawRawImage(*raw, quad, color.WithAlpha(color.a * alpha));
   }
+}
+
+void UiPainter::DrawRawImage(const engine::RawImage& image, const ScreenQuad& quad, engine::Color color) {
+  const engine::RenderTexturePtr& texture = image.Texture();
+  SDL_Texture* pixels = texture != nullptr ? targets.Find(*texture) : nullptr;
+  if (pixels == nullptr) {
+    return;
+  }
+  DrawTexturedPart(pixels, quad, color, {0.0f, 0.0f, 1.0f, 1.0f}, SizedCopy::Never);
+  ++drawn;
 }
 
 void UiPainter::DrawImage(const engine::Image& image, const ScreenQuad& quad, engine::Color color, float screenWidth,
@@ -282,7 +310,7 @@ void UiPainter::DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engin
 }
 
 void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color,
-                                 const SDL_FRect& part) {
+                                 const SDL_FRect& part, SizedCopy sizedCopy) {
   const SDL_Color tint = ToSdl(color);
   if (quad.IsUpright()) {
     // A scaled, tinted copy: the software renderer blits a box many times faster than it fills
@@ -302,11 +330,12 @@ void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, e
       const SDL_FRect target{left, top, std::round(box.x + box.w) - left, std::round(box.y + box.h) - top};
       // The whole picture at a size it keeps: its copy at that size, copied without scaling.
       const bool whole = source.x == 0 && source.y == 0 && source.w == w && source.h == h;
-      if (whole) {
+      if (whole && sizedCopy == SizedCopy::Allowed) {
         texture = sprites.AtSize(texture, target);
       }
       // An opaque picture drawn as it is covers what is below: a plain stretch, no blending.
-      const bool cover = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 && sprites.IsOpaque(texture);
+      const bool cover = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 &&
+                         sizedCopy == SizedCopy::Allowed && sprites.IsOpaque(texture);
       if (cover) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer, texture, whole ? nullptr : &source, &target);

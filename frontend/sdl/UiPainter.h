@@ -12,13 +12,16 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Graphic;
 class Image;
+class RawImage;
 class Text;
 } // namespace engine
 
 namespace frontend::sdl {
 
+class RenderTargets;
 class SpriteCache;
 class TextPainter;
 
@@ -27,10 +30,17 @@ class TextPainter;
 // hierarchy order (later siblings and children on top). Canvas groups' alpha multiplies in,
 // a selectable's press/hover/disabled state tints its target graphic, and scroll views clip what
 // lies outside their viewport. Reuses its buffers, so an unchanged screen allocates nothing.
+// Canvases drawn by a camera with a target texture go into that texture (DrawInto), not onto
+// the screen; a raw image shows such a texture's pixels.
 class UiPainter {
 public:
-  UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextPainter& text);
+  UiPainter(SDL_Renderer* renderer, SpriteCache& sprites, TextPainter& text, const RenderTargets& targets);
 
+  // Call first in each frame: lays the canvases out and gathers what is to be drawn.
+  void BeginFrame();
+  // What the camera sees (its canvases, on the layers of its culling mask) into the current
+  // render target, a texture of `width` × `height` pixels.
+  void DrawInto(const engine::Camera& camera, float width, float height);
   // The screen in logical pixels; `renderScale` device pixels per logical pixel.
   void Draw(float screenWidth, float screenHeight, float renderScale);
 
@@ -50,6 +60,8 @@ public:
 private:
   struct Entry {
     engine::Graphic* graphic = nullptr;
+    // The camera drawing the graphic into its target texture; nullptr for the screen.
+    const engine::Camera* target = nullptr;
     bool overlay = false;
     float cameraDepth = 0.0f;
     int sortingLayer = 0;
@@ -62,12 +74,16 @@ private:
   void DrawGraphic(const Entry& entry, float screenWidth, float screenHeight, float renderScale);
   void DrawImage(const engine::Image& image, const ScreenQuad& quad, engine::Color color, float screenWidth,
                  float screenHeight);
+  void DrawRawImage(const engine::RawImage& image, const ScreenQuad& quad, engine::Color color);
   // A nine-sliced round-cornered box over the quad (radius in logical pixels; 0 draws a plain box).
   void DrawShape(const ScreenQuad& quad, engine::Color color, float radius);
   // The texture's columns 0..u1 over the quad (u1 < 1 for a partly filled image).
   void DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, float u1);
-  // The part of the texture (texture coordinates, y down) over the quad.
-  void DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, const SDL_FRect& part);
+  // The part of the texture (texture coordinates, y down) over the quad. A picture may be drawn
+  // through a copy kept at its size on screen; a render texture changes every frame and never is.
+  enum class SizedCopy { Allowed, Never };
+  void DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, const SDL_FRect& part,
+                        SizedCopy sizedCopy = SizedCopy::Allowed);
   // A sliced image: corners kept square, edges and middle stretched.
   void DrawSliced(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color);
   // The scroll viewports above the graphic, intersected; false when it is clipped away entirely.
@@ -79,6 +95,7 @@ private:
   std::function<void()> backLayer;
   SpriteCache& sprites;
   TextPainter& text;
+  const RenderTargets& targets;
   std::vector<Entry> entries;
   std::size_t used = 0;
   std::vector<const Entry*> order;

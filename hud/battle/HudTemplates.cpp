@@ -57,6 +57,8 @@ using engine::Vector2;
 
 // The HUD is laid out on a 1920 × 1080 reference screen.
 constexpr Vector2 REFERENCE = engine::Screen::ReferenceResolution;
+// The layer of the event tutorial's demonstration, seen by its own camera only.
+constexpr int EVENT_TUTORIAL_LAYER = 8;
 
 RectTransform* Anchored(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
   RectTransform* rect = PopupLayout::Rect(parent, name, position, size);
@@ -448,7 +450,8 @@ void BuildBattleUI(GameObject& root) {
   BuildScoreScreen(*gameEnd, parts);
   gameEnd->SetActive(false);
 
-  // The event tutorial's layer: its demonstration markers and the camera that draws them.
+  // The event tutorial's layer: its demonstration markers and the camera that draws them into the
+  // event tutorial window's picture (the layer is seen by that camera only).
   GameObject* tutorial = CanvasLayer(root, "EventTutorialLayer", 40);
   const auto tutorialRows = QTEMarkers::QTESlots::TutorialSlotsViewTemplate::BuildRows(*tutorial);
   parts.tutorialLineQTESlotsView = tutorialRows.line;
@@ -459,10 +462,17 @@ void BuildBattleUI(GameObject& root) {
   parts.tutorialInstructionView = tutorialParts.instructionView;
   parts.tutorialMixMessageView = tutorialParts.mixMessageView;
   parts.qteTutorialPointer = tutorialParts.pointer;
-  GameObject* cameraObject = GameObject::Create("EventTutorialCamera", tutorial);
+  GameObject* cameraObject = GameObject::Create("EventTutorialCamera", &root);
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetProjection(engine::CameraProjection::Orthographic);
+  // One world unit a reference pixel, as on the screen.
+  camera->SetOrthographicSize(REFERENCE.y * 0.5f);
   camera->SetDepth(5.0f);
+  camera->SetCullingMask(1 << EVENT_TUTORIAL_LAYER);
+  tutorial->SetLayerRecursively(EVENT_TUTORIAL_LAYER);
+  auto* tutorialCanvas = tutorial->GetComponent<engine::Canvas>();
+  tutorialCanvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  tutorialCanvas->SetWorldCamera(camera);
   parts.eventTutorialUICamera = camera;
 
   parts.defaultUICameraCanvases = {qteCanvas, regularCanvas, gameEndCanvas};

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/TemplateRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
@@ -33,6 +34,10 @@ using engine::Vector3;
 
 constexpr Vector2 WindowSize{1500.0f, 860.0f};
 constexpr Vector2 FrameSize{880.0f, 495.0f};
+// The frame's border, left uncovered by the picture.
+constexpr float FrameRim = 12.0f;
+// A colour buffer of 8 bits a channel and a depth buffer of this many bits.
+constexpr int TextureDepth = 32;
 constexpr const char* TITLE_KEY = "EVENT_TUTORIAL_TITLE";
 constexpr const char* OK_KEY = "TUTORIAL_OK";
 
@@ -66,19 +71,20 @@ void EventTutorialWindowView::BuildTemplate(GameObject& root) {
   parts.titleText->gameObject()->AddComponent<Localization::LocalizedText>()->SetKey(TITLE_KEY);
 
   engine::RectTransform* frame =
-      PopupLayout::Rect(*body->gameObject(), "DemonstrationImage", {-250.0f, 20.0f}, FrameSize);
+      PopupLayout::Rect(*body->gameObject(), "DemonstrationFrame", {-250.0f, 20.0f}, FrameSize);
   auto* frameImage = frame->gameObject()->AddComponent<engine::Image>();
   frameImage->SetSprite("Tutorial/DemoFrame");
   frameImage->SetType(engine::ImageType::Sliced);
-  parts.demonstrationImage = frame;
-  // A screen-sized stage drawn at the frame's scale: the demonstration is laid out as on screen.
-  const Vector2 reference = engine::Screen::ReferenceResolution;
-  // Raised a little: the slot rows sit at the foot of the screen.
-  engine::RectTransform* stage =
-      PopupLayout::Rect(*frame->gameObject(), "DemonstrationStage", {0.0f, 40.0f}, reference);
-  const float scale = std::min((FrameSize.x - 24.0f) / reference.x, (FrameSize.y - 24.0f) / reference.y);
-  stage->SetLocalScale(Vector3(scale, scale, 1.0f));
-  parts.demonstrationStage = stage;
+  // The picture fills the frame's height inside its rim; its width follows the camera's aspect
+  // once the window opens.
+  engine::RectTransform* inside = PopupLayout::Stretched(*frame->gameObject(), "DemonstrationArea");
+  inside->SetSizeDelta({-2.0f * FrameRim, -2.0f * FrameRim});
+  engine::RectTransform* picture = PopupLayout::Stretched(*inside->gameObject(), "DemonstrationImage");
+  picture->SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+  picture->SetSizeDelta({FrameSize.x - 2.0f * FrameRim, 0.0f});
+  auto* image = picture->gameObject()->AddComponent<engine::RawImage>();
+  image->SetRaycastTarget(false);
+  parts.demonstrationImage = image;
 
   parts.message = PopupLayout::Label(*body->gameObject(), "Message", {470.0f, 40.0f}, {480.0f, 440.0f}, 40.0f);
   engine::Text* caption = nullptr;
@@ -90,7 +96,6 @@ void EventTutorialWindowView::BuildTemplate(GameObject& root) {
 
 void EventTutorialWindowView::SetParts(const Parts& parts) {
   demonstrationImage = parts.demonstrationImage;
-  demonstrationStage = parts.demonstrationStage;
   titleText = parts.titleText;
   message = parts.message;
   okButton = parts.okButton;
@@ -153,10 +158,8 @@ void EventTutorialWindowView::OnInitialize() {
     ShowOkButton();
     return;
   }
-  MoveDemonstrationIn();
-  if (data.Camera != nullptr) {
-    data.Camera->SetActive(true);
-  }
+  ShowDemonstrationLayer();
+  CreateRenderTexture();
 
   StopTweens();
   if (engine::RectTransform* rect = window.Get()) {
@@ -193,49 +196,70 @@ void EventTutorialWindowView::OnInitialize() {
   opening->SetTarget(this);
 }
 
-void EventTutorialWindowView::MoveDemonstrationIn() {
+void EventTutorialWindowView::ShowDemonstrationLayer() {
   IBattleUIManager* ui = BattleUI();
   engine::Transform* container = ui != nullptr ? ui->EventTutorialEventViewsContainer() : nullptr;
   GameObject* layer = container != nullptr ? container->gameObject()->Parent() : nullptr;
-  engine::RectTransform* stage = demonstrationStage.Get();
-  if (layer == nullptr || stage == nullptr) {
+  if (layer == nullptr) {
     return;
   }
   demonstrationLayer = layer;
   layer->SetActive(true);
-  borrowed.clear();
   if (auto* hud = dynamic_cast<BattleUIManager*>(ui)) {
     hud->SetDemonstrating(true);
   }
-  std::vector<GameObject*> children;
-  for (int i = 0; i < layer->ChildCount(); ++i) {
-    children.push_back(layer->GetChild(i));
+}
+
+void EventTutorialWindowView::HideDemonstrationLayer() {
+  GameObject* layer = demonstrationLayer.Get();
+  if (layer == nullptr) {
+    return;
   }
-  for (GameObject* child : children) {
-    borrowed.emplace_back(child);
-    child->SetParent(stage->gameObject(), engine::WorldPositionStays::No);
+  if (auto* hud = dynamic_cast<BattleUIManager*>(BattleUI())) {
+    hud->SetDemonstrating(false);
+  }
+  // Between windows nothing of the demonstration (the fingers, the tutorial slot row) shows over
+  // the battle.
+  layer->SetActive(false);
+  demonstrationLayer = nullptr;
+}
+
+void EventTutorialWindowView::CreateRenderTexture() {
+  ReleaseRenderTexture();
+  IBattleUIManager* ui = BattleUI();
+  auto* hud = dynamic_cast<BattleUIManager*>(ui);
+  Vector2 size = hud != nullptr ? hud->ScreenSize() : Vector2{};
+  if (size.x <= 0.0f || size.y <= 0.0f) {
+    size = engine::Screen::ReferenceResolution;
+  }
+  texture = std::make_shared<engine::RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y), TextureDepth,
+                                                    engine::RenderTextureFormat::ARGB32);
+  GameObject* cameraObject = data.Camera;
+  engine::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+  if (cameraObject != nullptr) {
+    cameraObject->SetActive(true);
+  }
+  if (camera != nullptr) {
+    camera->SetTargetTexture(texture);
+  }
+  engine::RawImage* image = demonstrationImage.Get();
+  if (image == nullptr) {
+    return;
+  }
+  image->SetTexture(texture);
+  // As wide as the camera's picture at the height the anchors give it.
+  if (engine::RectTransform* rect = image->GetRectTransform()) {
+    const float aspect = camera != nullptr ? camera->Aspect() : texture->Aspect();
+    rect->SetSizeDelta({rect->Height() * aspect, 0.0f});
   }
 }
 
-void EventTutorialWindowView::MoveDemonstrationBack() {
-  GameObject* layer = demonstrationLayer.Get();
-  if (layer != nullptr) {
-    if (auto* hud = dynamic_cast<BattleUIManager*>(BattleUI())) {
-      hud->SetDemonstrating(false);
-    }
+void EventTutorialWindowView::ReleaseRenderTexture() {
+  if (texture == nullptr) {
+    return;
   }
-  for (const auto& child : borrowed) {
-    if (GameObject* object = child.Get(); object != nullptr && layer != nullptr) {
-      object->SetParent(layer, engine::WorldPositionStays::No);
-    }
-  }
-  borrowed.clear();
-  // Between windows nothing of the demonstration (the fingers, the tutorial slot row) shows over
-  // the battle.
-  if (layer != nullptr) {
-    layer->SetActive(false);
-  }
-  demonstrationLayer = nullptr;
+  texture->Release();
+  texture = nullptr;
 }
 
 EventModelPtr EventTutorialWindowView::CreateModel(EventTypes type) {
@@ -398,7 +422,8 @@ void EventTutorialWindowView::OnClose() {
       pointer->Stop();
     }
   }
-  MoveDemonstrationBack();
+  ReleaseRenderTexture();
+  HideDemonstrationLayer();
   OnClosedEvent.Invoke();
 }
 
@@ -408,7 +433,8 @@ void EventTutorialWindowView::OnDestroy() {
     timer->Dispose();
     timer = nullptr;
   }
-  MoveDemonstrationBack();
+  ReleaseRenderTexture();
+  HideDemonstrationLayer();
 }
 
 } // namespace Marivel::GUI

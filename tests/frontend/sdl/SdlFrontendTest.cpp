@@ -10,6 +10,7 @@
 #include "engine/input/IPointerDownHandler.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -465,6 +467,127 @@ TEST_F(SdlFrontendTest, EscapeQuitsOnlyOnceAskedTo) {
   pressEscape();
   window->PumpEvents();
   EXPECT_TRUE(window->QuitRequested());
+}
+
+// A pixel of a surface read back from the front end (RGBA, rows from the top).
+struct Pixel {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  int a = 0;
+};
+
+Pixel PixelAt(const SDL_Surface* surface, int x, int y) {
+  const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// A camera drawing a canvas into a 480×270 texture: its left half red on the camera's layer, its
+// right half a green image on a layer the camera does not see. The window shows the texture in
+// its lower right quarter, over a blue backdrop.
+class RenderTextureTest : public SdlFrontendTest {
+protected:
+  static constexpr int SeenLayer = 8;
+
+  void SetUp() override {
+    SdlFrontendTest::SetUp();
+    back = MakeCanvas("Back", 0);
+    MakeImage("Backdrop", back, {0.0f, 0.0f}, {1.0f, 1.0f}, Backdrop);
+    picture = MakeRect("Picture", back, {0.5f, 0.0f}, {1.0f, 0.5f})->AddComponent<RawImage>();
+
+    texture = std::make_shared<RenderTexture>(480, 270, 32);
+    GameObject* eye = GameObject::Create("DemoCamera");
+    camera = eye->AddComponent<Camera>();
+    camera->SetProjection(CameraProjection::Orthographic);
+    camera->SetOrthographicSize(540.0f);
+    camera->SetCullingMask(1 << SeenLayer);
+    camera->SetTargetTexture(texture);
+    picture->SetTexture(texture);
+
+    GameObject* demo = MakeCanvas("Demo", 10);
+    auto* canvas = demo->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    GameObject* red = MakeImage("Red", demo, {0.0f, 0.0f}, {0.5f, 1.0f}, Color::Red())->gameObject();
+    red->AddComponent<Button>()->OnClick().AddListener([this] { ++clicks; });
+    demo->SetLayerRecursively(SeenLayer);
+    MakeImage("Unseen", demo, {0.5f, 0.0f}, {1.0f, 1.0f}, Color::Green());
+  }
+
+  // The window's pixels at a point of the reference screen (y up).
+  Pixel WindowAt(const SDL_Surface* shot, float x, float y) const {
+    return PixelAt(shot, static_cast<int>(x * WindowWidth / 1920.0f),
+                   static_cast<int>((1080.0f - y) * WindowHeight / 1080.0f));
+  }
+
+  static void ExpectColour(Pixel actual, Color expected, const char* where) {
+    EXPECT_NEAR(actual.r, expected.r * 255.0f, 3.0f) << where;
+    EXPECT_NEAR(actual.g, expected.g * 255.0f, 3.0f) << where;
+    EXPECT_NEAR(actual.b, expected.b * 255.0f, 3.0f) << where;
+  }
+
+  GameObject* back = nullptr;
+  RenderTexturePtr texture;
+  Camera* camera = nullptr;
+  RawImage* picture = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(RenderTextureTest, ACameraDrawsItsLayersIntoItsTextureAndNotTheWindow) {
+  Frames(1);
+  SDL_Surface* pixels = window->ReadPixels(texture.get());
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(pixels->w, 480);
+  ASSERT_EQ(pixels->h, 270);
+  ExpectColour(PixelAt(pixels, 120, 135), Color::Red(), "texture, seen layer");
+  EXPECT_EQ(PixelAt(pixels, 360, 135).a, 0) << "texture, a layer the camera does not see";
+  SDL_FreeSurface(pixels);
+
+  SDL_Surface* shot = window->ReadPixels(nullptr);
+  ASSERT_NE(shot, nullptr);
+  ExpectColour(WindowAt(shot, 480.0f, 810.0f), Backdrop, "window, where the camera's canvas lies");
+  ExpectColour(WindowAt(shot, 480.0f, 270.0f), Backdrop, "window, where the camera's canvas lies");
+  ExpectColour(WindowAt(shot, 1200.0f, 270.0f), Color::Red(), "window, the raw image's red half");
+  ExpectColour(WindowAt(shot, 1680.0f, 270.0f), Backdrop, "window, the raw image's clear half");
+  SDL_FreeSurface(shot);
+
+  // What is drawn into a texture is not on the screen a click lands on.
+  Click(160, 90);
+  Frames(2);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(RenderTextureTest, ReleasingATextureACameraTargetsIsSafe) {
+  Frames(2);
+  texture->Release();
+  Frames(2);
+  EXPECT_EQ(window->ReadPixels(texture.get()), nullptr);
+  SDL_Surface* shot = window->ReadPixels(nullptr);
+  ASSERT_NE(shot, nullptr);
+  // Neither the camera's canvas nor the released picture is drawn anywhere.
+  ExpectColour(WindowAt(shot, 480.0f, 540.0f), Backdrop, "window, where the camera's canvas lies");
+  ExpectColour(WindowAt(shot, 1200.0f, 270.0f), Backdrop, "window, the released picture");
+  SDL_FreeSurface(shot);
+
+  // The only owners left are the camera and the picture; created again, it is drawn again.
+  texture->Create();
+  texture.reset();
+  Frames(1);
+  SDL_Surface* again = window->ReadPixels(nullptr);
+  ASSERT_NE(again, nullptr);
+  ExpectColour(WindowAt(again, 1200.0f, 270.0f), Color::Red(), "window, the picture made again");
+  SDL_FreeSurface(again);
+
+  // Let go of by the camera and the picture mid-run: the camera draws onto the screen again (below
+  // the overlay backdrop, put away to see it).
+  picture->SetTexture(nullptr);
+  camera->SetTargetTexture(nullptr);
+  back->SetActive(false);
+  Frames(1);
+  SDL_Surface* last = window->ReadPixels(nullptr);
+  ASSERT_NE(last, nullptr);
+  ExpectColour(WindowAt(last, 480.0f, 540.0f), Color::Red(), "window, the camera drawing the screen");
+  SDL_FreeSurface(last);
 }
 
 } // namespace

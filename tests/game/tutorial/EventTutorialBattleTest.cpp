@@ -4,6 +4,7 @@
 
 #include "battle/tutorial/TutorialBattle.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/markers/BaseEventView.h"
@@ -144,6 +145,15 @@ protected:
     }
     if (window->IsDemonstrating()) {
       demonstrated.insert(window->Data().EventType);
+      // The demonstration camera draws into the texture that the window's picture shows.
+      engine::GameObject* eye = window->Data().Camera;
+      const auto* camera = eye != nullptr ? eye->GetComponent<engine::Camera>() : nullptr;
+      const engine::RenderTexturePtr& texture = window->Texture();
+      drawnIntoPicture = drawnIntoPicture && camera != nullptr && texture != nullptr && texture->IsCreated() &&
+                         camera->TargetTexture() == texture && window->DemonstrationImage()->Texture() == texture;
+      if (texture != nullptr) {
+        pictures.insert(texture);
+      }
     }
     // The click closes the window, which is gone afterwards.
     const auto type = window->Data().EventType;
@@ -184,6 +194,8 @@ protected:
   std::vector<EventTypes> confirmed;
   bool mixShown = false;
   bool demonstrationLeftOver = false;
+  bool drawnIntoPicture = true;
+  std::set<engine::RenderTexturePtr> pictures;
 };
 
 TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTheChosenLevel) {
@@ -205,6 +217,11 @@ TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTh
   EXPECT_EQ(confirmed, taught);
   EXPECT_TRUE(mixShown);
   EXPECT_FALSE(demonstrationLeftOver);
+  EXPECT_TRUE(drawnIntoPicture);
+  EXPECT_EQ(pictures.size(), taught.size());
+  for (const auto& texture : pictures) {
+    EXPECT_FALSE(texture->IsCreated()) << "a closed window's texture is released";
+  }
   ASSERT_EQ(game.backend->calls.size(), 1u);
   EXPECT_EQ(game.backend->calls.front().levelId, game.app->SelectedStageId);
 
