@@ -10,6 +10,7 @@
 #include "battle/tutorial/TutorialBattle.h"
 #include "engine/core/Debug.h"
 #include "foundation/analytics/DanceEndedAnalyticsEvent.h"
+#include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/events/EventHolder.h"
 #include "foundation/extensions/StringExtensions.h"
@@ -215,7 +216,7 @@ void SinglePlayerBattleManager::ShowLevelEndTutorial() {
     ShowPositiveTutorials();
     return;
   }
-  const int id = StageInfo()->Id;
+  const int id = StepsLevelId();
   if ((id == 0 || id == 1) && steps->ShowTutorial(22)) {
     WatchTutorialCompleted();
   }
@@ -226,13 +227,17 @@ void SinglePlayerBattleManager::ShowPositiveTutorials() {
   if (steps == nullptr) {
     return;
   }
-  if (StageInfo()->Id == 2) {
+  if (StepsLevelId() == 2) {
     steps->ShowTutorial(137);
   }
   if (steps->ShowTutorial(21)) {
     WatchTutorialCompleted();
   }
   steps->ShowTutorial(60);
+}
+
+int SinglePlayerBattleManager::StepsLevelId() const {
+  return IsTutorialMode() && applicationManager != nullptr ? applicationManager->SelectedStageId : StageInfo()->Id;
 }
 
 void SinglePlayerBattleManager::WatchTutorialCompleted() {

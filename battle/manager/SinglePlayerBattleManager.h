@@ -38,6 +38,8 @@ public:
 
 private:
   void WatchTutorialCompleted();
+  // The story level the steps follow: the level chosen, also when a tutorial level stands in for it.
+  int StepsLevelId() const;
 
   std::vector<GameLevelReward> lastRewards;
   engine::Connection tutorialCompleted;

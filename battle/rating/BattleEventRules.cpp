@@ -241,7 +241,8 @@ void BattleEventRules::OnEventFinished(EventController* controller, EventResult 
   } else if (d.CheckForMisses()) {
     entry->Controller->BreakSequence();
   }
-  if (parts.Tutorial != nullptr) {
+  // The tutorial teaches the player: the rivals' passes do not move it on.
+  if (local && parts.Tutorial != nullptr) {
     parts.Tutorial->HandleEventTutorialEvent(result.EventRating);
   }
   hooks.PostEventFinished(d, controller->PlayerId(), missed);

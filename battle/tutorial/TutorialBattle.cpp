@@ -78,6 +78,9 @@ void TutorialBattle::InitEventTutorialData() {
   };
   engine::Transform* container = ui->EventTutorialEventViewsContainer();
   const QTEType qteType = owner.StageInfo()->QTEType;
+  // The tutorial slot row is shown with each dialog and put away when it closes.
+  auto* row = dynamic_cast<engine::Component*>(ui->GetTutorialQTESlots());
+  engine::GameObject* additionalUI = row != nullptr ? row->gameObject() : nullptr;
   for (int i = static_cast<int>(EventTypes::Tap); i <= static_cast<int>(EventTypes::Showtime); ++i) {
     const auto type = static_cast<EventTypes>(i);
     IEventView* view = ui->SpawnEventView(type, qteType, container);
@@ -96,9 +99,7 @@ void TutorialBattle::InitEventTutorialData() {
     data.Camera = ui->EventTutorialUICamera();
     data.EventType = type;
     data.EventView = view;
-    // The tutorial slot row is shown with the dialog and put away when it closes.
-    auto* row = dynamic_cast<engine::Component*>(ui->GetTutorialQTESlots());
-    data.AdditionalUI = row != nullptr ? row->gameObject() : nullptr;
+    data.AdditionalUI = additionalUI;
     data.OkAction = type == EventTypes::Tap ? std::function<void()>(firstAction) : std::function<void()>(otherAction);
     eventTutorialDatas[type] = std::move(data);
   }

@@ -4,6 +4,7 @@
 #include "backend/content/PlayFabContentManager.h"
 #include "backend/login/LogInToPlayFabState.h"
 #include "backend/notifications/PushNotificationsManager.h"
+#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/container/ContainerManager.h"
@@ -56,6 +57,10 @@ std::shared_ptr<Application::ILocalNotificationPlanner> GameStartupServices::Cre
 QTEType GameStartupServices::LevelQTEType(int levelId) {
   if (const auto level = LevelsDatabase::GetLevelById(levelId)) {
     return level->QTEType;
+  }
+  // A tutorial level stands in for a family's first level: its markers are its own family's.
+  if (const auto tutorial = TutorialLevelsDatabase::GetLevelById(levelId)) {
+    return tutorial->QTEType;
   }
   engine::Debug::LogWarning("No level " + std::to_string(levelId) +
                             " in the levels database; its markers count as Bubble");

@@ -306,7 +306,8 @@ void ScoreScreenView::RefreshNextLevelButton() {
   const auto app = App();
   const bool story = app != nullptr && app->CurrentGameMode == GameMode::Story;
   if (story) {
-    const auto level = LevelsDatabase::GetLevelById(app->StageId);
+    // A tutorial level stands in for the chosen level: the next level is the one after the chosen one.
+    const auto level = LevelsDatabase::GetLevelById(app->IsTutorialMode ? app->SelectedStageId : app->StageId);
     nextLevel = level != nullptr ? LevelsUtils::GetNextLevelInChapter(*level) : nullptr;
     if (nextLevel != nullptr) {
       engine::Ref<ScoreScreenView> self(this);

@@ -7,6 +7,7 @@
 
 #include "backend/user/PlayFabUserManager.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "character_menu/creation/CharacterCreationMenu.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -218,6 +219,17 @@ protected:
     if (auto* window = OpenDialog<Marivel::GUI::EventTutorialWindowView>();
         window != nullptr && window->IsOkButtonShown() && window->OkButton() != nullptr &&
         WindowHand::CoveredBy(*window->OkButton()->gameObject()).empty()) {
+      // The button is read a moment before it is pressed.
+      if (okSeen != window) {
+        okSeen = window;
+        return;
+      }
+      const auto battle = Battle();
+      const int level = battle != nullptr && battle->StageInfo() != nullptr ? battle->StageInfo()->Id : -1;
+      if (taughtKinds[level].empty()) {
+        Photograph("event-tutorial-" + std::to_string(level));
+      }
+      taughtKinds[level].push_back(window->Data().EventType);
       hand->Click(window->OkButton());
       return;
     }
@@ -279,6 +291,9 @@ protected:
         },
         60.0f, [this] { TapAway(); }))
         << "level " << levelId << " did not start";
+    // A family's tutorial level stands in for the level chosen, and completes that one.
+    const bool tutorial = Marivel::TutorialLevelsDatabase::GetLevelById(levelId) != nullptr;
+    const int counted = tutorial && App() != nullptr ? App()->SelectedStageId : levelId;
     const int pressesBefore = dancer->Presses();
     hand->RunUntil([] { return false; }, 20.0f,
                    [this] {
@@ -290,15 +305,14 @@ protected:
     Photograph("level-" + std::to_string(levelId));
     ASSERT_TRUE(DanceToTheEnd(900.0f)) << "level " << levelId << " did not reach its end screen";
     EXPECT_GT(dancer->Presses(), pressesBefore) << "no marker of level " << levelId << " was pressed";
-    // A family's tutorial level is not a story level of its own.
-    if (std::find(road.begin(), road.end(), levelId) != road.end()) {
+    if (std::find(road.begin(), road.end(), counted) != road.end()) {
       ASSERT_TRUE(
-          hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(levelId); }, 30.0f, [this] { TapAway(); }))
-          << "level " << levelId << " danced by mouse was not completed";
+          hand->RunUntil([&] { return Marivel::LevelsUtils::IsCompleted(counted); }, 30.0f, [this] { TapAway(); }))
+          << "level " << counted << " danced by mouse (as level " << levelId << ") was not completed";
     }
     hand->Wait(2.0f);
     Photograph("result-" + std::to_string(levelId));
-    danced = levelId;
+    danced = counted;
   }
 
   template <typename T>
@@ -564,6 +578,7 @@ protected:
     // The first level with its tutorial, danced by the mouse, to the score screen.
     ASSERT_TRUE(hand->RunUntil([] { return Battle() != nullptr; }, 60.0f, [this] { TapAway(); }))
         << "the first level did not start";
+    EXPECT_TRUE(App()->IsTutorialMode) << "a new player's first level is the Bubble family's tutorial level";
     const int firstLevel = Marivel::LevelsDatabase::StoryChapters().front().LevelsIds.front();
     hand->RunUntil([] { return false; }, 12.0f,
                    [this] {
@@ -670,12 +685,15 @@ protected:
   std::shared_ptr<std::atomic<std::int64_t>> serverAhead = std::make_shared<std::atomic<std::int64_t>>(0);
   int photographs = 0;
   std::vector<int> followedPointers;
+  // The kinds whose event tutorial window the hand confirmed, by tutorial level.
+  std::map<int, std::vector<Marivel::EventTypes>> taughtKinds;
+  const Marivel::GUI::EventTutorialWindowView* okSeen = nullptr;
   std::vector<int> road;
   bool photographedTeam = false;
   // The item id of the booster switched on in the team window, empty while none was.
   std::string takenBooster;
   int boostersOwned = 0;
-  // The level whose battle the hand danced last.
+  // The level the hand danced last (the level chosen, when its tutorial level stood in for it).
   int danced = -1;
 };
 
@@ -752,6 +770,19 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   };
   EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Waterfall; }));
   EXPECT_TRUE(std::any_of(road.begin(), road.end(), [&](int id) { return family(id) == Marivel::QTEType::Reflect; }));
+  // Each family's tutorial level came first, every kind of it taught by its window, and is learnt.
+  for (const auto& tutorial : Marivel::TutorialLevelsDatabase::Levels()) {
+    std::vector<Marivel::EventTypes> kinds;
+    for (const auto& entry : tutorial->EventsTutorialData) {
+      if (entry.EventType != Marivel::EventTypes::Break) {
+        kinds.push_back(entry.EventType);
+      }
+    }
+    EXPECT_EQ(taughtKinds[tutorial->Id], kinds) << "tutorial level " << tutorial->Id;
+    const auto index = static_cast<std::size_t>(tutorial->QTEType);
+    EXPECT_TRUE(index < Account()->TutorialModeFinished.size() && Account()->TutorialModeFinished[index])
+        << "tutorial level " << tutorial->Id << " is not learnt";
+  }
   ReachMainMenu();
   Photograph("main-menu-after-story");
 

@@ -3,6 +3,8 @@
 
 #include "backend/requests/PlayFabCallManager.h"
 #include "backend/user/PlayFabUserManager.h"
+#include "battle/qte/QTEFileReader.h"
+#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -34,6 +36,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -68,6 +72,9 @@ protected:
     Marivel::Application::ApplicationConstants::SetVintaroRoot(platform::http::UrlEncoding::FileUrl(content));
     engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
     Marivel::Game::StartupComposition::Register();
+    if (requestedScene) {
+      Marivel::Game::StartupComposition::SetRequestedScene(requestedScene);
+    }
     engine::SceneManager::LoadScene("ApplicationInstaller");
   }
 
@@ -87,6 +94,8 @@ protected:
   static std::shared_ptr<PlayerAccount> Account() { return Marivel::PlayFabUserManager::Account(); }
 
   fs::path dataDir;
+  // Takes over from the first menu when set: the start-up stops at the hand-over.
+  std::function<bool()> requestedScene;
 };
 
 TEST_F(StartupTest, ReachesTheFirstSceneWithEverythingLoadedAndKeepsProgressAcrossStarts) {
@@ -219,6 +228,59 @@ TEST_F(StartupTest, WithoutServiceTheNoInternetPopupsReconnectFinishesTheStartUp
   EXPECT_GE(recalls, 2) << "the login and the calls lost after it were replayed";
   ASSERT_NE(Account(), nullptr);
   EXPECT_FALSE(Account()->PlayFabId().empty());
+}
+
+// The login's "TutorialLevels" title file reaches the running game: one tutorial level per marker
+// family, each with its segments' dialog texts, a mix segment and the family's own markers.
+TEST_F(StartupTest, TheLoginFillsTheTutorialLevels) {
+  bool stopped = false;
+  requestedScene = [&stopped] { return stopped = true; };
+  engine::LogCapture log;
+  StartGame();
+  ASSERT_TRUE(RunUntil([&stopped] { return stopped && HandedOver(); }));
+  EXPECT_FALSE(log.Contains("TutorialLevels (no receiver)"));
+  const auto app = ContainerManager::Find<Marivel::Application::ApplicationManager>();
+  ASSERT_NE(app, nullptr);
+  using Marivel::EventTypes;
+  for (const auto family : {Marivel::QTEType::Bubble, Marivel::QTEType::Waterfall, Marivel::QTEType::Reflect}) {
+    SCOPED_TRACE(static_cast<int>(family));
+    std::vector<std::shared_ptr<Marivel::TutorialGameLevel>> ofFamily;
+    for (const auto& level : Marivel::TutorialLevelsDatabase::Levels()) {
+      if (level != nullptr && level->QTEType == family) {
+        ofFamily.push_back(level);
+      }
+    }
+    ASSERT_EQ(ofFamily.size(), 1u);
+    const auto& level = *ofFamily.front();
+    EXPECT_EQ(Marivel::TutorialLevelsDatabase::GetLevelById(level.Id).get(), ofFamily.front().get());
+    // The battle of the tutorial level shows the family's markers.
+    app->StageId = level.Id;
+    EXPECT_EQ(app->GetQTEType(), family);
+    const auto* first = level.FindEntry(EventTypes::Tap);
+    ASSERT_NE(first, nullptr) << "the first segment opens with its dialog";
+    EXPECT_FALSE(first->TutorialMessage.empty());
+    EXPECT_GT(first->NonMissCount, 0);
+    const auto* mix = level.FindEntry(EventTypes::Break);
+    ASSERT_NE(mix, nullptr) << "no mix segment";
+    EXPECT_GT(mix->NonMissCount, 0);
+
+    // Its QTE file holds the five segments; the mix has at least as many markers as its goal.
+    std::ifstream in(fs::path(MARIVEL_SOURCE_DIR) / "content/QV_Title_Data/QTE" / (level.QTEPath + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto file = Marivel::QTEFileReader::Read(text, level.QTEPath);
+    ASSERT_TRUE(file.Ok()) << file.Error;
+    int breaks = 0;
+    int mixMarkers = 0;
+    for (const auto& event : file.Events) {
+      if (event->EventType() == EventTypes::Break) {
+        ++breaks;
+      } else if (breaks == 5) {
+        ++mixMarkers;
+      }
+    }
+    EXPECT_GE(breaks, 6) << "five segments between breaks and a closing one";
+    EXPECT_GE(mixMarkers, mix->NonMissCount);
+  }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,11 +54,11 @@ public:
       }
       auto* view = dynamic_cast<GUI::QTEMarkers::BaseEventView*>(controller->View());
       if (view == nullptr || !view->gameObject()->ActiveInHierarchy() || view->Target() == nullptr ||
-          view->IsHiding() || answered.contains(Key(*view))) {
+          view->IsHiding() || answered.contains(Key(battle, *view))) {
         continue;
       }
       if (Closeness(battle, *hud, *view, family) >= PressAt) {
-        Press(*hud, *view, family);
+        Press(battle, *hud, *view, family);
         return;
       }
     }
@@ -68,9 +69,10 @@ public:
 private:
   enum class Gesture { None, Tap, Hold, Swipe, Double };
 
-  using MarkerKey = std::pair<const EventModel*, int>;
-  static MarkerKey Key(const GUI::QTEMarkers::BaseEventView& view) {
-    return {view.Target().get(), view.Target()->Lives()};
+  // A marker's pass: a tutorial segment danced again shows the same events at new times.
+  using MarkerKey = std::tuple<const EventModel*, int, double>;
+  static MarkerKey Key(const BattleManager& battle, const GUI::QTEMarkers::BaseEventView& view) {
+    return {view.Target().get(), view.Target()->Lives(), battle.GetEventsDispatcher()->DueTime(*view.Target())};
   }
 
   static const char* AreaPath(QTEType family) {
@@ -99,12 +101,13 @@ private:
     return 1.0f - std::fabs(view.IconPosition().y - target) / Band(hud);
   }
 
-  void Press(GUI::BattleUIManager& hud, GUI::QTEMarkers::BaseEventView& view, QTEType family) {
+  void Press(const BattleManager& battle, GUI::BattleUIManager& hud, GUI::QTEMarkers::BaseEventView& view,
+             QTEType family) {
     engine::GameObject* area = view.gameObject()->FindChild(AreaPath(family));
     if (area == nullptr) {
       return;
     }
-    answered.insert(Key(view));
+    answered.insert(Key(battle, view));
     ++presses;
     current = view.gameObject();
     currentModel = view.Target();
@@ -120,9 +123,11 @@ private:
         engine::GameObject* end = view.gameObject()->FindChild("Slider/SliderBackgroundIcon");
         dragEnd = end != nullptr ? point + (engine::HeadlessDriver::ScreenPointOf(*end) - point) * 1.5f : point;
       } else {
-        const engine::Vector3 step = hud.GetTargetSlotPosition(view.Target()->SecondTargetSlotIndex()) -
-                                     hud.GetTargetSlotPosition(view.Target()->FirstTargetSlotIndex());
-        dragEnd = point + engine::Vector2{step.x, step.y};
+        // On past the next slot, in screen units as the mouse moves.
+        IQTESlotsView* slots = hud.GetQTESlots();
+        engine::Transform* next = slots != nullptr ? slots->GetTargetSlot(view.Target()->SecondTargetSlotIndex()) : nullptr;
+        dragEnd = next != nullptr ? point + (engine::HeadlessDriver::ScreenPointOf(*next->gameObject()) - point) * 1.5f
+                                  : point;
       }
       break;
     }

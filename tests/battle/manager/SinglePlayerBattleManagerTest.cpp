@@ -167,11 +167,16 @@ TEST_F(SinglePlayerBattleTest, LevelEndTutorialsFollowTheResult) {
     int levelId;
     float fraction;
     std::vector<int> shown;
+    // The level chosen when a tutorial level stands in for it, else -1.
+    int chosenId = -1;
   };
-  for (const Case& c : {Case{5, 0.0f, {}}, Case{0, 0.0f, {22}}, Case{2, 0.9f, {137, 21, 60}}}) {
+  for (const Case& c : {Case{5, 0.0f, {}}, Case{0, 0.0f, {22}}, Case{2, 0.9f, {137, 21, 60}},
+                        Case{901, 0.9f, {137, 21, 60}, 2}}) {
     SCOPED_TRACE(c.levelId);
     tutorials.shown.clear();
     w.level->Id = c.levelId;
+    w.app->IsTutorialMode = c.chosenId >= 0;
+    w.app->SelectedStageId = c.chosenId;
     auto& manager = w.Build({MakeEvent(1, EventTypes::Tap, 2.0f)});
     manager.GetBattleStats()->GetStat("Player1")->SetTotalScore(c.fraction * BattleStats::MaxScore());
     manager.CheckForLevelUp(); // no level-up dialog: at once

@@ -1,10 +1,17 @@
 #include "battle/tutorial/TutorialBattle.h"
 
+#include "battle/qte/QTEFileReader.h"
+#include "battle/stats/BattleStats.h"
 #include "battle/tutorial/TutorialLevelsDatabase.h"
+#include "foundation/serialization/JsonSerializer.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "tests/battle/manager/BattleTestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace Marivel {
 namespace {
@@ -33,6 +40,7 @@ protected:
     auto chosen = std::make_shared<GameLevel>();
     chosen->Id = 0;
     chosen->QTEType = QTEType::Bubble;
+    chosen->LetterToPass = RatingLetters::C;
     LevelsDatabase::SetLevels({chosen});
     tutorialLevel->Id = 900;
     tutorialLevel->QTEType = QTEType::Bubble;
@@ -153,6 +161,65 @@ TEST_F(TutorialBattleTest, SegmentsWithoutEntriesCannotHoldTheBattleForever) {
     ASSERT_TRUE(RunUntil([&] { return !w.world.backend->calls.empty(); }, 120.0f));
     EXPECT_EQ(manager.CurrentTutorialBrake(), 4);
     manager.Dispose();
+  }
+}
+
+TEST_F(TutorialBattleTest, TheRivalsPassesDoNotMoveTheTutorialOn) {
+  tutorialLevel->EventsTutorialData = {{EventTypes::Tap, 2, "Tap the circles"}};
+  w.bot->ratios.assign(20, 1.0f);
+  auto& manager = Build();
+  ASSERT_TRUE(RunUntil([&] { return !dialogs.empty(); }));
+  dialogs[0]->PressOk();
+  ASSERT_TRUE(RunUntil([&] { return w.bot->received.size() >= 3; }, 10.0f));
+  EXPECT_EQ(manager.Tutorial()->Progress(), 0);
+  EXPECT_EQ(manager.CurrentTutorialBrake(), 0);
+}
+
+std::string ReadShipped(const std::filesystem::path& relative) {
+  std::ifstream in(std::filesystem::path(MARIVEL_SOURCE_DIR) / "content/QV_Title_Data" / relative);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The shipped tutorial levels danced by a player who reaches every goal and no more: the chosen
+// level is passed, also with hits rated only Good.
+TEST_F(TutorialBattleTest, AShippedTutorialDancedToEveryGoalPassesTheChosenLevel) {
+  const auto shipped =
+      Common::Serialization::JsonSerializer::Deserialize<std::vector<TutorialGameLevel>>(ReadShipped("TutorialLevels.json"));
+  ASSERT_FALSE(shipped.empty());
+  for (const TutorialGameLevel& level : shipped) {
+    for (const float ratio : {1.0f, 0.6f}) {
+      SCOPED_TRACE(std::to_string(level.Id) + " at ratio " + std::to_string(ratio));
+      *tutorialLevel = level;
+      w.level = tutorialLevel;
+      auto chosen = std::make_shared<GameLevel>(static_cast<const GameLevel&>(level));
+      chosen->Id = 0;
+      chosen->LetterToPass = RatingLetters::C;
+      LevelsDatabase::SetLevels({chosen});
+      const auto file = QTEFileReader::Read(ReadShipped("QTE/" + level.QTEPath + ".json"), level.QTEPath);
+      ASSERT_TRUE(file.Ok()) << file.Error;
+      w.world.backend->calls.clear();
+      w.world.backend->answer = FakeBattleBackend::Answer::Hold;
+      dialogs.clear();
+      w.local->ratios.assign(200, ratio);
+      auto& manager = w.Build(file.Events);
+      std::size_t answered = 0;
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            for (; answered < dialogs.size(); ++answered) {
+              dialogs[answered]->PressOk();
+            }
+            return !w.world.backend->calls.empty();
+          },
+          300.0f));
+      const BattleStatsInfo* stats = manager.LocalPlayerStats();
+      ASSERT_NE(stats, nullptr);
+      EXPECT_GE(w.world.backend->calls[0].rating, RatingLetters::C)
+          << "score " << stats->TotalScore() << " of " << BattleStats::MaxScore() << ", " << stats->GoodCount
+          << " good, " << stats->PerfectCount << " perfect";
+      manager.Dispose();
+    }
   }
 }
 
