@@ -309,6 +309,23 @@ void UiPainter::DrawTextured(SDL_Texture* texture, const ScreenQuad& quad, engin
   DrawTexturedPart(texture, quad, color, {0.0f, 0.0f, u1, 1.0f});
 }
 
+SDL_FRect UiPainter::OnDevicePixels(const SDL_FRect& box) const {
+  float scaleX = 1.0f;
+  float scaleY = 1.0f;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX <= 0.0f || scaleY <= 0.0f) {
+    return box;
+  }
+  // A hair past the pixel, so the renderer's cut lands on the pixel meant and not the one before.
+  constexpr float Hair = 0.01f;
+  const float left = std::round(box.x * scaleX);
+  const float top = std::round(box.y * scaleY);
+  const float right = std::round((box.x + box.w) * scaleX);
+  const float bottom = std::round((box.y + box.h) * scaleY);
+  return {(left + Hair) / scaleX, (top + Hair) / scaleY, (right - left + Hair) / scaleX,
+          (bottom - top + Hair) / scaleY};
+}
+
 void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color,
                                  const SDL_FRect& part, SizedCopy sizedCopy) {
   const SDL_Color tint = ToSdl(color);
@@ -323,11 +340,10 @@ void UiPainter::DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, e
                           static_cast<int>(std::lround(part.w * static_cast<float>(w))),
                           static_cast<int>(std::lround(part.h * static_cast<float>(h)))};
     if (source.w > 0 && source.h > 0) {
-      // Edges on whole pixels, so the slices of one picture meet without a seam or an overlap.
-      const SDL_FRect box = quad.Bounds();
-      const float left = std::round(box.x);
-      const float top = std::round(box.y);
-      const SDL_FRect target{left, top, std::round(box.x + box.w) - left, std::round(box.y + box.h) - top};
+      // Edges on whole device pixels, so the slices of one picture meet without a seam or an
+      // overlap: the renderer scales a box's corner and its size apart and cuts each to a whole
+      // pixel, so edges on whole logical pixels still part under a scale.
+      const SDL_FRect target = OnDevicePixels(quad.Bounds());
       // The whole picture at a size it keeps: its copy at that size, copied without scaling.
       const bool whole = source.x == 0 && source.y == 0 && source.w == w && source.h == h;
       if (whole && sizedCopy == SizedCopy::Allowed) {

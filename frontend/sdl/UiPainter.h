@@ -82,6 +82,8 @@ private:
   // The part of the texture (texture coordinates, y down) over the quad. A picture may be drawn
   // through a copy kept at its size on screen; a render texture changes every frame and never is.
   enum class SizedCopy { Allowed, Never };
+  // A box in logical pixels moved to the nearest whole device pixels.
+  SDL_FRect OnDevicePixels(const SDL_FRect& box) const;
   void DrawTexturedPart(SDL_Texture* texture, const ScreenQuad& quad, engine::Color color, const SDL_FRect& part,
                         SizedCopy sizedCopy = SizedCopy::Allowed);
   // A sliced image: corners kept square, edges and middle stretched.

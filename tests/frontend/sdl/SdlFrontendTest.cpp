@@ -301,6 +301,35 @@ TEST_F(SdlFrontendTest, ASlicedPictureStretchedPastItsShortSideKeepsItsMiddle) {
   EXPECT_TRUE(window->MissingArt().empty());
 }
 
+TEST_F(SdlFrontendTest, TheSlicesOfAPanelMeetWithoutASeamUnderAScale) {
+  // A panel whose edges fall between the window's pixels (a third of a reference pixel each):
+  // along a line through its middle and one down its middle, no single pixel shows the black
+  // screen between two lit ones.
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  Image* panel = MakeImage("Panel", canvas, {0.1013f, 0.1031f}, {0.6007f, 0.8993f}, Color::White(), "HUD/AbilityPopup");
+  panel->SetType(ImageType::Sliced);
+  RunAndCapture(0.05);
+  auto brightness = [this](int x, int y) {
+    const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return p[0] + p[1] + p[2];
+  };
+  auto seamAt = [&](int x, int y, int dx, int dy) {
+    return brightness(x, y) < 30 && brightness(x - dx, y - dy) > 90 && brightness(x + dx, y + dy) > 90;
+  };
+  const int left = static_cast<int>(0.1013f * WindowWidth) + 2;
+  const int right = static_cast<int>(0.6007f * WindowWidth) - 2;
+  const int top = static_cast<int>((1.0f - 0.8993f) * WindowHeight) + 2;
+  const int bottom = static_cast<int>((1.0f - 0.1031f) * WindowHeight) - 2;
+  const int middleX = (left + right) / 2;
+  const int middleY = (top + bottom) / 2;
+  for (int x = left; x <= right; ++x) {
+    EXPECT_FALSE(seamAt(x, middleY, 1, 0)) << "a seam at column " << x;
+  }
+  for (int y = top; y <= bottom; ++y) {
+    EXPECT_FALSE(seamAt(middleX, y, 0, 1)) << "a seam at row " << y;
+  }
+}
+
 TEST_F(SdlFrontendTest, APictureKeptAtItsSizeDrawsTheSamePixels) {
   // Stretched from its own size to the screen's, over a world picture stretched the same way.
   GameObject* eye = GameObject::Create("MainCamera");
