@@ -347,6 +347,11 @@ protected:
         if (way != nullptr && WindowHand::CoveredBy(*way).empty()) {
           hand->Click(way);
         }
+      } else if (auto* daily = OpenDialog<Marivel::DailyRewardsPopup>();
+                 daily != nullptr && Pressable(daily->CloseButton())) {
+        // A new day's start opens the daily rewards over whatever the player has gone on to; the
+        // story player closes them.
+        TryPress(daily->CloseButton());
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
                  team != nullptr && OtherLevelChosen(levelId)) {
         // The tutorial may have led to another level; the player goes back where it lets them.
@@ -609,12 +614,17 @@ protected:
     // The main menu's tutorial may open the quests window over it.
     const auto there = [] {
       return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr &&
-             OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr;
+             OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr &&
+             OpenDialog<Marivel::DailyRewardsPopup>() == nullptr;
     };
     for (int step = 0; step < 40 && !there(); ++step) {
       if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
           quests != nullptr && Pressable(quests->BackButton())) {
         hand->Click(quests->BackButton());
+      } else if (auto* daily = OpenDialog<Marivel::DailyRewardsPopup>();
+                 daily != nullptr && Pressable(daily->CloseButton())) {
+        // A new day's start opens the daily rewards over the menu.
+        hand->Click(daily->CloseButton());
       } else if (engine::GameObject* back = PressableNamed("BackButton")) {
         hand->Click(back);
       }
@@ -965,10 +975,15 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
   }
   std::vector<int> story;
   bool boosterChecked = false;
-  for (const auto& chapter : Marivel::LevelsDatabase::StoryChapters()) {
+  // A copy: every new start (coming back later) loads the chapters afresh.
+  const std::vector<Marivel::Chapter> chapters = Marivel::LevelsDatabase::StoryChapters();
+  for (const auto& chapter : chapters) {
     if (!story.empty() && !boosterChecked && takenBooster.empty()) {
       // The coins of the first chapter buy a booster for the team window, which offers boosters
       // once the player's level opens them.
+      ReachMainMenu();
+      // The main menu's daily rewards come up over it a moment after it opens on a new day.
+      hand->Wait(3.0f);
       ReachMainMenu();
       BuyABooster();
       if (HasFatalFailure()) {
