@@ -7,6 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/menus/TopBarLayout.h"
 #include "game/road/RoadComposition.h"
+#include "foundation/container/ContainerManager.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "hud/tutorial/TutorialOverlayTemplate.h"
+#include "hud/tutorial/TutorialView.h"
 #include "menus/chapters/ChapterPopup.h"
 #include "menus/chapters/LevelDetailsPopup.h"
 #include "menus/chapters/PagingScroll.h"
@@ -30,17 +34,22 @@ protected:
     account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
     TopBarLayout::RegisterTemplates();
     RoadComposition::Register();
+  }
+  // The scene over story chapters of those levels.
+  void Open(const std::vector<std::vector<int>>& chapterLevels) {
     std::vector<std::shared_ptr<GameLevel>> levels;
-    for (int id = 0; id < 3; ++id) {
-      levels.push_back(std::make_shared<GameLevel>());
-      levels.back()->Id = id;
+    ChaptersObject chapters;
+    for (const auto& ids : chapterLevels) {
+      chapters.StoryChapters.emplace_back();
+      chapters.StoryChapters.back().Id = static_cast<int>(chapters.StoryChapters.size());
+      chapters.StoryChapters.back().GameMode = GameMode::Story;
+      chapters.StoryChapters.back().LevelsIds = ids;
+      for (int id : ids) {
+        levels.push_back(std::make_shared<GameLevel>());
+        levels.back()->Id = id;
+      }
     }
     LevelsDatabase::SetLevels(levels);
-    ChaptersObject chapters;
-    chapters.StoryChapters.emplace_back();
-    chapters.StoryChapters.back().Id = 1;
-    chapters.StoryChapters.back().GameMode = GameMode::Story;
-    chapters.StoryChapters.back().LevelsIds = {0, 1, 2};
     LevelsDatabase::SetChapters(chapters);
     engine::SceneManager::LoadScene("ChaptersMenu");
     engine::HeadlessDriver::Step(1.0f);
@@ -75,6 +84,8 @@ protected:
 // The level list and the level details title the screen through the chapter's strip, once, and
 // their back buttons take a press.
 TEST_F(ChaptersScene, TheListAndTheDetailsAreTitledOnceByTheStrip) {
+  Open({{0, 1, 2}});
+  ASSERT_FALSE(HasFatalFailure());
   auto* carousel = engine::GameObject::FindObjectOfType<MainMenu::PagingScroll>();
   ASSERT_TRUE(carousel != nullptr && !carousel->ChaptersViews().empty());
   const std::string story = strip->SceneNameText()->GetText();
@@ -106,6 +117,28 @@ TEST_F(ChaptersScene, TheListAndTheDetailsAreTitledOnceByTheStrip) {
   engine::HeadlessDriver::Step(1.0f);
   EXPECT_TRUE(list->gameObject()->ActiveInHierarchy());
   EXPECT_EQ(strip->SceneNameText()->GetText(), story);
+}
+
+// A returning player's later steps over the carousel (a new chapter is open, the chapter being
+// played) leave every open card to the player instead of holding the screen on the first one.
+TEST_F(ChaptersScene, TheCarouselsLaterStepsLeaveTheOpenChaptersToThePlayer) {
+  account->SetCompletedChapters({1});
+  account->SetCompletedTutorialsIds({12, 13});
+  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
+  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view);
+  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  for (int step : {54, 128, 121}) {
+    Open({{0, 1}, {2, 3}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(tutorials->CurrentTutorialId(), step);
+    auto* carousel = engine::GameObject::FindObjectOfType<MainMenu::PagingScroll>();
+    ASSERT_TRUE(carousel != nullptr && carousel->ChaptersViews().size() == 2u);
+    EXPECT_TRUE(engine::HeadlessDriver::Click(carousel->ChaptersViews()[1]->CardButton()->gameObject()))
+        << "step " << step << " covers the second chapter";
+    EXPECT_TRUE(tutorials->IsCompleted(step));
+    // The chapter's list offers its own step next; the player follows it before coming back.
+    tutorials->CompleteTutorial(tutorials->CurrentTutorialId());
+  }
 }
 
 } // namespace
