@@ -68,8 +68,8 @@ protected:
   int Shown(const std::string& text) const {
     std::vector<engine::Text*> labels;
     root->GetComponentsInChildren<engine::Text>(labels, engine::IncludeInactive::No);
-    return static_cast<int>(std::count_if(labels.begin(), labels.end(),
-                                          [&text](engine::Text* label) { return label->GetText() == text; }));
+    return static_cast<int>(
+        std::count_if(labels.begin(), labels.end(), [&text](engine::Text* label) { return label->GetText() == text; }));
   }
   static bool OnTop(engine::GameObject& object, engine::GameObject& at) {
     engine::GameObject* top = engine::EventSystem::Raycast(engine::HeadlessDriver::ScreenPointOf(at)).gameObject.Get();
