@@ -77,6 +77,7 @@
 #include <fstream>
 #include <map>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -965,7 +966,19 @@ class LongJourney : public Journey {
 protected:
   LongJourney() { pictures = "journey-long"; }
 
+  // Notes the fewest of the booster switched on that the player holds while a battle runs: the
+  // battle's rewards, which may bring one of the same kind, come only on its result screen.
+  void WatchTheBooster() {
+    hand->SetEveryFrame([this] {
+      engine::Debug::SetEnabled(true);
+      if (!takenBooster.empty() && InBattle() && Account() != nullptr) {
+        fewestInBattle = std::min(fewestInBattle, Account()->Inventory.GetAmountOfItem(takenBooster));
+      }
+    });
+  }
+
   int comebacks = 0;
+  int fewestInBattle = std::numeric_limits<int>::max();
 };
 
 TEST_F(LongJourney, EveryStoryLevelIsKept) {
@@ -1005,17 +1018,17 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
         }
         ++comebacks;
       }
+      if (!boosterChecked) {
+        WatchTheBooster();
+      }
       ReachAndDance(id);
       if (HasFatalFailure()) {
         return;
       }
       if (!takenBooster.empty() && !boosterChecked) {
         // The battle spent the booster switched on in the team window.
-        EXPECT_TRUE(
-            hand->RunUntil([this] { return Account()->Inventory.GetAmountOfItem(takenBooster) == boostersOwned - 1; },
-                           10.0f, [this] { TapAway(); }))
-            << "booster " << takenBooster << ": " << boostersOwned << " before level " << id << ", "
-            << Account()->Inventory.GetAmountOfItem(takenBooster) << " after it";
+        EXPECT_EQ(fewestInBattle, boostersOwned - 1)
+            << "booster " << takenBooster << ": " << boostersOwned << " before level " << id;
         boosterChecked = true;
       }
     }
