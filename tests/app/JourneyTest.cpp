@@ -1044,6 +1044,9 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
   for (int id : story) {
     EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(id)) << "level " << id << " was not kept";
   }
+  // The curtain lifts off the main menu, and the day's rewards that come up over it are closed.
+  hand->RunUntil([] { return false; }, 3.0f, [this] { TapAway(); });
+  ReachMainMenu();
   Photograph("second-start");
   EXPECT_TRUE(camera->Clean()) << camera->Report();
 }
