@@ -114,6 +114,9 @@ void RoadScenes::BuildChaptersMenu(engine::Scene&) {
   parts.characterSelectionWindow = window;
   // Under the carousel's back button, over the backdrop.
   parts.chapterTopBarView = RoadTopBar(*root, 1);
+  // The level list and the level details write their titles into the chapter's strip.
+  parts.chapterPopup->SetTopBarView(parts.chapterTopBarView);
+  parts.levelDetailsPopup->SetChapterTopBarView(parts.chapterTopBarView);
   window->SetTopBarView(RoadTopBar(*window->gameObject(), -1));
   parts.topBarViews = {parts.chapterTopBarView, window->TopBar()};
 

@@ -14,6 +14,7 @@
 #include "foundation/container/ContainerManager.h"
 #include "progression/account/PlayerAccount.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "menus/topbar/TopBarView.h"
 
 #include <algorithm>
 
@@ -31,7 +32,6 @@ ChapterPopup* ChapterPopup::Build(engine::GameObject& parent) {
   auto* popup = root.AddComponent<ChapterPopup>();
   popup->SetObjectToHide(&root);
   popup->fadeGroup = root.AddComponent<engine::CanvasGroup>();
-  popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
   engine::Text* backCaption = nullptr;
   popup->backButton =
       PopupLayout::ButtonWithCaption(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, &backCaption);
@@ -77,10 +77,12 @@ engine::RectTransform* ChapterPopup::Panel() const {
   return gameObject() != nullptr ? gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
+void ChapterPopup::SetTopBarView(GUI::TopBarView* value) { topBarView = value; }
+
 void ChapterPopup::Show(const std::vector<Marivel::Chapter>& chapters) {
   BaseTargetViewer::Show(chapters);
-  if (engine::Text* title = titleText.Get()) {
-    title->SetText(Localization::LocalizationManager::GetLocalizedString("CHAPTERS_MENU_TITLE"));
+  if (GUI::TopBarView* bar = topBarView.Get()) {
+    bar->SetSceneName(Localization::LocalizationManager::GetLocalizedString("CHAPTERS_MENU_TITLE"));
   }
   if (engine::Button* back = backButton.Get()) {
     back->OnClick().RemoveAllListeners();

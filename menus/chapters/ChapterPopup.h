@@ -14,6 +14,10 @@
 
 #include <vector>
 
+namespace Marivel::GUI {
+class TopBarView;
+}
+
 namespace Marivel::Scripts::ChaptersMenu {
 
 using MainMenu::GameLevelPtr;
@@ -33,6 +37,8 @@ public:
   void Show(const std::vector<Marivel::Chapter>& chapters) override;
   void Hide() override;
   void SwitchShowAnimationDirection() { showAnimationDirection = -1; }
+  // The strip over the list, which carries its title (the list draws none of its own).
+  void SetTopBarView(GUI::TopBarView* value);
 
   const std::vector<GameLevelPtr>& Levels() const { return levels; }
   const std::vector<LevelView*>& LevelViews() const { return levelViews; }
@@ -58,7 +64,7 @@ private:
   engine::Ref<engine::ScrollRect> scrollRect;
   engine::Ref<engine::Text> passedOnSAmountText;
   engine::Ref<engine::Text> chapterNameText;
-  engine::Ref<engine::Text> titleText;
+  engine::Ref<GUI::TopBarView> topBarView;
   engine::Ref<Common::GUI::ViewSpawner> spawner;
 };
 

@@ -14,6 +14,7 @@
 #include "menus/chapters/MenuTutorials.h"
 #include "menus/chapters/PanelSlide.h"
 #include "menus/layout/MenuLayout.h"
+#include "menus/topbar/TopBarView.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "progression/chapters/LevelsUtils.h"
 
@@ -48,7 +49,6 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
   dim->SetSprite("UI/Overlay");
   dim->SetColor(engine::Color{0.05f, 0.0f, 0.12f, 0.6f});
   popup->background = back->gameObject();
-  popup->titleText = PopupLayout::Label(root, "Title", {0.0f, 470.0f}, {900.0f, 90.0f}, 56.0f);
   popup->backButton =
       MenuLayout::CaptionButton(root, "BackButton", {-780.0f, 470.0f}, {260.0f, 96.0f}, "ROAD_BACK_BUTTON");
   // The avatar group is where the dancer stands beside the card.
@@ -86,7 +86,8 @@ LevelDetailsPopup* LevelDetailsPopup::Build(engine::GameObject& parent) {
                                                  "LEVELDETAILSPOPUP_STARTBUTTON");
   popup->achievementsButton = MenuLayout::CaptionButton(body, "AchievementsButton", {-200.0f, -362.0f},
                                                         {360.0f, 100.0f}, "LEVELDETAILSPOPUP_ACHIEVEMENTSBUTTON");
-  popup->liveSettingsButton = MenuLayout::CaptionButton(root, "LiveSettingsButton", {780.0f, 470.0f}, {260.0f, 96.0f},
+  // Under the dancer's spotlight: the strip's corner holds the currencies.
+  popup->liveSettingsButton = MenuLayout::CaptionButton(root, "LiveSettingsButton", {-600.0f, -340.0f}, {260.0f, 96.0f},
                                                         "LEVELDETAILSPOPUP_MARKERSBUTTON");
   root.SetActive(false);
   return popup;
@@ -103,6 +104,21 @@ std::string LevelDetailsPopup::HexRgb(engine::Color color) {
   char text[8];
   std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
   return text;
+}
+
+void LevelDetailsPopup::SetChapterTopBarView(GUI::TopBarView* value) {
+  chapterTopBarView = value;
+  // The dim stops under the strip, which stays lit: it carries the panel's title.
+  auto* strip = value != nullptr ? value->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  auto* dim = background.Get() != nullptr ? background->GetComponent<engine::RectTransform>() : nullptr;
+  if (strip != nullptr && dim != nullptr) {
+    dim->SetOffsetMax({0.0f, -strip->SizeDelta().y});
+  }
+}
+
+engine::Text* LevelDetailsPopup::TitleText() const {
+  GUI::TopBarView* bar = chapterTopBarView.Get();
+  return bar != nullptr ? bar->SceneNameText() : nullptr;
 }
 
 void LevelDetailsPopup::Show(const GameLevelPtr& level) {
@@ -169,9 +185,9 @@ void LevelDetailsPopup::Show(const GameLevelPtr& level) {
   }
   const Chapter* chapter = LevelsDatabase::GetChapterByLevelId(level->Id);
   const int number = chapter != nullptr ? chapter->GetIndexOfLevel(level->Id) + 1 : 0;
-  if (engine::Text* text = titleText.Get()) {
+  if (GUI::TopBarView* bar = chapterTopBarView.Get()) {
     // Not localized.
-    text->SetText("Level " + std::to_string(number));
+    bar->SetSceneName("Level " + std::to_string(number));
   }
   if (engine::Text* text = chapterNameText.Get()) {
     text->SetText(LocalizationManager::GetFormatLocalizedString(

@@ -13,6 +13,10 @@
 
 #include <string>
 
+namespace Marivel::GUI {
+class TopBarView;
+}
+
 namespace Marivel::MainMenu {
 
 // One story level before it is played: song, tempo, difficulty, marker family, dance type, the
@@ -21,6 +25,8 @@ namespace Marivel::MainMenu {
 class LevelDetailsPopup : public Common::GUI::BaseTargetViewer<GameLevelPtr> {
 public:
   static LevelDetailsPopup* Build(engine::GameObject& parent);
+  // The chapter's strip over the panel, which carries its title (the panel draws none of its own).
+  void SetChapterTopBarView(GUI::TopBarView* value);
 
   Common::Event<> OnBackButtonClickedEvent;
   Common::Event<> OnStartButtonClickedEvent;
@@ -40,7 +46,7 @@ public:
   engine::Button* AchievementsButton() const { return achievementsButton.Get(); }
   engine::Text* SongNameText() const { return songNameText.Get(); }
   engine::Text* ChapterNameText() const { return chapterNameText.Get(); }
-  engine::Text* TitleText() const { return titleText.Get(); }
+  engine::Text* TitleText() const;
   engine::Text* QTETypeText() const { return qteTypeText.Get(); }
   engine::GameObject* RankedGroup() const { return rankedGroup.Get(); }
   engine::GameObject* UnrankedGroup() const { return unrankedGroup.Get(); }
@@ -69,7 +75,7 @@ private:
   engine::Ref<engine::Text> chapterNameText;
   engine::Ref<engine::Text> difficultyText;
   engine::Ref<engine::Text> danceTypeText;
-  engine::Ref<engine::Text> titleText;
+  engine::Ref<GUI::TopBarView> chapterTopBarView;
   engine::Ref<engine::Image> letterToPassImage;
   engine::Ref<engine::GameObject> rankedGroup;
   engine::Ref<engine::GameObject> unrankedGroup;

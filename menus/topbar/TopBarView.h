@@ -29,6 +29,7 @@ public:
   void SetSecondLabelText(engine::Text* value) { secondLabelText = value; }
   BarView* Bar() const { return barView.Get(); }
   engine::Button* PlusButton() const { return plusButton.Get(); }
+  engine::Text* SceneNameText() const { return sceneNameText.Get(); }
 
   void SetSceneName(const std::string& text);
   void SetSecondLabel(const std::string& text);

@@ -78,6 +78,7 @@
 #include <fstream>
 #include <map>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -361,6 +362,11 @@ protected:
         if (way != nullptr && WindowHand::CoveredBy(*way).empty()) {
           hand->Click(way);
         }
+      } else if (auto* daily = OpenDialog<Marivel::DailyRewardsPopup>();
+                 daily != nullptr && Pressable(daily->CloseButton())) {
+        // A new day's start opens the daily rewards over whatever the player has gone on to; the
+        // story player closes them.
+        TryPress(daily->CloseButton());
       } else if (auto* team = Shown<Marivel::CharacterSelectionWindow>();
                  team != nullptr && OtherLevelChosen(levelId)) {
         // The tutorial may have led to another level; the player goes back where it lets them.
@@ -624,12 +630,17 @@ protected:
     // The main menu's tutorial may open the quests window over it.
     const auto there = [] {
       return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr &&
-             OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr;
+             OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr &&
+             OpenDialog<Marivel::DailyRewardsPopup>() == nullptr;
     };
     for (int step = 0; step < 40 && !there(); ++step) {
       if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
           quests != nullptr && Pressable(quests->BackButton())) {
         hand->Click(quests->BackButton());
+      } else if (auto* daily = OpenDialog<Marivel::DailyRewardsPopup>();
+                 daily != nullptr && Pressable(daily->CloseButton())) {
+        // A new day's start opens the daily rewards over the menu.
+        hand->Click(daily->CloseButton());
       } else if (engine::GameObject* back = PressableNamed("BackButton")) {
         hand->Click(back);
       }
@@ -986,7 +997,19 @@ class LongJourney : public Journey {
 protected:
   LongJourney() { pictures = "journey-long"; }
 
+  // Notes the fewest of the booster switched on that the player holds while a battle runs: the
+  // battle's rewards, which may bring one of the same kind, come only on its result screen.
+  void WatchTheBooster() {
+    hand->SetEveryFrame([this] {
+      engine::Debug::SetEnabled(true);
+      if (!takenBooster.empty() && InBattle() && Account() != nullptr) {
+        fewestInBattle = std::min(fewestInBattle, Account()->Inventory.GetAmountOfItem(takenBooster));
+      }
+    });
+  }
+
   int comebacks = 0;
+  int fewestInBattle = std::numeric_limits<int>::max();
 };
 
 TEST_F(LongJourney, EveryStoryLevelIsKept) {
@@ -996,10 +1019,15 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
   }
   std::vector<int> story;
   bool boosterChecked = false;
-  for (const auto& chapter : Marivel::LevelsDatabase::StoryChapters()) {
+  // A copy: every new start (coming back later) loads the chapters afresh.
+  const std::vector<Marivel::Chapter> chapters = Marivel::LevelsDatabase::StoryChapters();
+  for (const auto& chapter : chapters) {
     if (!story.empty() && !boosterChecked && takenBooster.empty()) {
       // The coins of the first chapter buy a booster for the team window, which offers boosters
       // once the player's level opens them.
+      ReachMainMenu();
+      // The main menu's daily rewards come up over it a moment after it opens on a new day.
+      hand->Wait(3.0f);
       ReachMainMenu();
       BuyABooster();
       if (HasFatalFailure()) {
@@ -1021,17 +1049,17 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
         }
         ++comebacks;
       }
+      if (!boosterChecked) {
+        WatchTheBooster();
+      }
       ReachAndDance(id);
       if (HasFatalFailure()) {
         return;
       }
       if (!takenBooster.empty() && !boosterChecked) {
         // The battle spent the booster switched on in the team window.
-        EXPECT_TRUE(
-            hand->RunUntil([this] { return Account()->Inventory.GetAmountOfItem(takenBooster) == boostersOwned - 1; },
-                           10.0f, [this] { TapAway(); }))
-            << "booster " << takenBooster << ": " << boostersOwned << " before level " << id << ", "
-            << Account()->Inventory.GetAmountOfItem(takenBooster) << " after it";
+        EXPECT_EQ(fewestInBattle, boostersOwned - 1)
+            << "booster " << takenBooster << ": " << boostersOwned << " before level " << id;
         boosterChecked = true;
       }
     }
@@ -1047,6 +1075,9 @@ TEST_F(LongJourney, EveryStoryLevelIsKept) {
   for (int id : story) {
     EXPECT_TRUE(Marivel::LevelsUtils::IsCompleted(id)) << "level " << id << " was not kept";
   }
+  // The curtain lifts off the main menu, and the day's rewards that come up over it are closed.
+  hand->RunUntil([] { return false; }, 3.0f, [this] { TapAway(); });
+  ReachMainMenu();
   Photograph("second-start");
   EXPECT_TRUE(camera->Clean()) << camera->Report();
 }

@@ -13,6 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "hud/tutorial/TutorialOverlayTemplate.h"
+#include "hud/tutorial/TutorialView.h"
+#include "engine/ui/Canvas.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "tests/progression/AccountTestSupport.h"
 
@@ -201,6 +205,43 @@ TEST_F(ChaptersTest, TheLevelListCountsSAndIgnoresTapsOnLockedLevels) {
   EXPECT_TRUE(selected.empty());
   list->LevelViews()[5]->Button()->OnClick().Invoke();
   EXPECT_EQ(selected, std::vector<int>{15});
+}
+
+// A returning player's later steps over the level list name what to do (tap the next level, one
+// not passed yet) and leave the choice to the player: none of them holds the screen with a pointer
+// pinned to the chapter's first tile, which would make them dance a passed level again.
+TEST_F(ChaptersTest, TheListsLaterStepsLeaveTheNextLevelToThePlayer) {
+  LevelsDatabase::SetLevels({Level(0, QTEType::Bubble), Level(1, QTEType::Bubble), Level(2, QTEType::Bubble)});
+  ChaptersObject chapters;
+  chapters.StoryChapters = {StoryChapter(1, {0, 1, 2})};
+  LevelsDatabase::SetChapters(chapters);
+  std::vector<GameLevelSaveData> passed(2);
+  passed[0].Id = 0;
+  passed[1].Id = 1;
+  passed[0].Rating = passed[1].Rating = RatingLetters::A;
+  account->SetCompletedLevels(passed);
+  // The first visit's steps are behind the player.
+  account->SetCompletedTutorialsIds({12, 13});
+  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
+  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view);
+  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  engine::GameObject* root = engine::GameObject::Create("Scene");
+  root->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
+  root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+  auto* list = Scripts::ChaptersMenu::ChapterPopup::Build(*root);
+  std::vector<int> selected;
+  auto connection =
+      list->OnLevelSelectedEvent.Connect([&selected](const GameLevelPtr& level) { selected.push_back(level->Id); });
+  for (int step : {55, 129, 122}) {
+    list->Show(LevelsDatabase::StoryChapters());
+    engine::HeadlessDriver::Step(0.5f);
+    ASSERT_EQ(tutorials->CurrentTutorialId(), step);
+    EXPECT_TRUE(engine::HeadlessDriver::Click(list->LevelViews()[2]->Button()->gameObject()))
+        << "step " << step << " covers the next level";
+    EXPECT_TRUE(tutorials->IsCompleted(step));
+    engine::HeadlessDriver::Step(0.5f);
+  }
+  EXPECT_EQ(selected, (std::vector<int>{2, 2, 2}));
 }
 
 } // namespace
