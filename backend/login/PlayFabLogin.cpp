@@ -139,8 +139,7 @@ void PlayFabLogin::LoginWithIOSDevice(LoginCallback callback, Failure onFailure)
   TrackedSend<pf::LoginWithIOSDeviceIDRequest, pf::LoginResult>(
       &pf::IPlayFabClient::LoginWithIOSDeviceID, std::move(request),
       [callback, onFailure](const pf::LoginResult& result) { OnPlayerLoggedIn(result, callback, onFailure); },
-      FailureHandler(onFailure), [callback, onFailure] { LoginWithIOSDevice(callback, onFailure); },
-      "Login failure.");
+      FailureHandler(onFailure), [callback, onFailure] { LoginWithIOSDevice(callback, onFailure); }, "Login failure.");
 }
 
 void PlayFabLogin::OnPlayerLoggedInWithGooglePlay(const pf::LoginResult& loginResult, LoginCallback callback,

@@ -40,8 +40,8 @@ struct BuiltInController {
   std::string_view path;
   DanceType danceType;
 };
-constexpr std::array<BuiltInController, 2> BUILT_IN_CONTROLLERS{{{"Avatars/Female/RockNRoll", DanceType::RockNRoll},
-                                                                 {"Avatars/Male/RockNRoll", DanceType::RockNRoll}}};
+constexpr std::array<BuiltInController, 2> BUILT_IN_CONTROLLERS{
+    {{"Avatars/Female/RockNRoll", DanceType::RockNRoll}, {"Avatars/Male/RockNRoll", DanceType::RockNRoll}}};
 // What a path that names no controller gets.
 constexpr DanceType FALLBACK_DANCE_TYPE = DanceType::RockNRoll;
 

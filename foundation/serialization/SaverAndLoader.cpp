@@ -87,8 +87,7 @@ std::map<std::string, std::string> SaverAndLoader::LoadAllFromResources(const st
     }
     std::error_code code;
     std::vector<std::string> subFolders;
-    for (fs::directory_iterator entries(*path, code), end; !code && entries != end;
-         entries.increment(code)) {
+    for (fs::directory_iterator entries(*path, code), end; !code && entries != end; entries.increment(code)) {
       // A linked folder could lead out of the assets or round in a circle.
       if (entries->is_directory(code) && !entries->is_symlink(code)) {
         subFolders.push_back(folder + "/" + entries->path().filename().string());

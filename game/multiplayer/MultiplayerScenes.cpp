@@ -36,7 +36,8 @@ void Backdrop(engine::GameObject& root, const std::string& sprite) {
 // A slot's name plate over its dancers' heads and its ready mark under its floor, both within the
 // slot's width.
 Multiplayer::LobbySlotPlate* SlotPlate(engine::GameObject& floors, const std::string& index, float x) {
-  engine::GameObject* holder = PopupLayout::Rect(floors, "SlotPlate" + index, {x, 0.0f}, {340.0f, 700.0f})->gameObject();
+  engine::GameObject* holder =
+      PopupLayout::Rect(floors, "SlotPlate" + index, {x, 0.0f}, {340.0f, 700.0f})->gameObject();
   engine::Image* plate =
       MultiplayerLayout::Picture(*holder, "NamePlate", {0.0f, 300.0f}, {340.0f, 64.0f}, "Multiplayer/NamePlate");
   engine::Text* name = PopupLayout::Label(*plate->gameObject(), "Name", {0.0f, 0.0f}, {308.0f, 52.0f}, 30.0f);

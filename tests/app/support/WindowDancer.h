@@ -125,7 +125,8 @@ private:
       } else {
         // On past the next slot, in screen units as the mouse moves.
         IQTESlotsView* slots = hud.GetQTESlots();
-        engine::Transform* next = slots != nullptr ? slots->GetTargetSlot(view.Target()->SecondTargetSlotIndex()) : nullptr;
+        engine::Transform* next =
+            slots != nullptr ? slots->GetTargetSlot(view.Target()->SecondTargetSlotIndex()) : nullptr;
         dragEnd = next != nullptr ? point + (engine::HeadlessDriver::ScreenPointOf(*next->gameObject()) - point) * 1.5f
                                   : point;
       }

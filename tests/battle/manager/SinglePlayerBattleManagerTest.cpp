@@ -170,8 +170,8 @@ TEST_F(SinglePlayerBattleTest, LevelEndTutorialsFollowTheResult) {
     // The level chosen when a tutorial level stands in for it, else -1.
     int chosenId = -1;
   };
-  for (const Case& c : {Case{5, 0.0f, {}}, Case{0, 0.0f, {22}}, Case{2, 0.9f, {137, 21, 60}},
-                        Case{901, 0.9f, {137, 21, 60}, 2}}) {
+  for (const Case& c :
+       {Case{5, 0.0f, {}}, Case{0, 0.0f, {22}}, Case{2, 0.9f, {137, 21, 60}}, Case{901, 0.9f, {137, 21, 60}, 2}}) {
     SCOPED_TRACE(c.levelId);
     tutorials.shown.clear();
     w.level->Id = c.levelId;

@@ -185,8 +185,8 @@ std::string ReadShipped(const std::filesystem::path& relative) {
 // The shipped tutorial levels danced by a player who reaches every goal and no more: the chosen
 // level is passed, also with hits rated only Good.
 TEST_F(TutorialBattleTest, AShippedTutorialDancedToEveryGoalPassesTheChosenLevel) {
-  const auto shipped =
-      Common::Serialization::JsonSerializer::Deserialize<std::vector<TutorialGameLevel>>(ReadShipped("TutorialLevels.json"));
+  const auto shipped = Common::Serialization::JsonSerializer::Deserialize<std::vector<TutorialGameLevel>>(
+      ReadShipped("TutorialLevels.json"));
   ASSERT_FALSE(shipped.empty());
   for (const TutorialGameLevel& level : shipped) {
     for (const float ratio : {1.0f, 0.6f}) {

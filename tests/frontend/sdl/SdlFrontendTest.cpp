@@ -39,6 +39,8 @@
 #include <string>
 
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -302,31 +304,38 @@ TEST_F(SdlFrontendTest, ASlicedPictureStretchedPastItsShortSideKeepsItsMiddle) {
 }
 
 TEST_F(SdlFrontendTest, TheSlicesOfAPanelMeetWithoutASeamUnderAScale) {
-  // A panel whose edges fall between the window's pixels (a third of a reference pixel each):
-  // along a line through its middle and one down its middle, no single pixel shows the black
-  // screen between two lit ones.
+  // Panels whose edges fall between the window's pixels (a reference pixel is a third of one),
+  // each a little further off the grid: down the middle of each, no pixel row stands out from the
+  // two beside it, as a gap between two slices or a row drawn twice would.
   GameObject* canvas = MakeCanvas("Canvas", 0);
-  Image* panel = MakeImage("Panel", canvas, {0.1013f, 0.1031f}, {0.6007f, 0.8993f}, Color::White(), "HUD/AbilityPopup");
-  panel->SetType(ImageType::Sliced);
+  constexpr int Panels = 9;
+  std::vector<std::pair<int, int>> columns;
+  for (int i = 0; i < Panels; ++i) {
+    const float left = 0.02f + 0.108f * static_cast<float>(i);
+    const float bottom = 0.1f + 0.00041f * static_cast<float>(i);
+    const float top = 0.9f - 0.00067f * static_cast<float>(i);
+    Image* panel = MakeImage("Panel" + std::to_string(i), canvas, {left, bottom}, {left + 0.09f, top}, Color::White(),
+                             "HUD/AbilityPopup");
+    panel->SetType(ImageType::Sliced);
+    columns.emplace_back(static_cast<int>((left + 0.045f) * WindowWidth),
+                         static_cast<int>((1.0f - top) * WindowHeight));
+  }
   RunAndCapture(0.05);
   auto brightness = [this](int x, int y) {
     const auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
     return p[0] + p[1] + p[2];
   };
-  auto seamAt = [&](int x, int y, int dx, int dy) {
-    return brightness(x, y) < 30 && brightness(x - dx, y - dy) > 90 && brightness(x + dx, y + dy) > 90;
-  };
-  const int left = static_cast<int>(0.1013f * WindowWidth) + 2;
-  const int right = static_cast<int>(0.6007f * WindowWidth) - 2;
-  const int top = static_cast<int>((1.0f - 0.8993f) * WindowHeight) + 2;
-  const int bottom = static_cast<int>((1.0f - 0.1031f) * WindowHeight) - 2;
-  const int middleX = (left + right) / 2;
-  const int middleY = (top + bottom) / 2;
-  for (int x = left; x <= right; ++x) {
-    EXPECT_FALSE(seamAt(x, middleY, 1, 0)) << "a seam at column " << x;
-  }
-  for (int y = top; y <= bottom; ++y) {
-    EXPECT_FALSE(seamAt(middleX, y, 0, 1)) << "a seam at row " << y;
+  const int bottomRow = static_cast<int>(0.9f * WindowHeight);
+  for (const auto& [x, topRow] : columns) {
+    for (int y = topRow + 3; y < bottomRow - 3; ++y) {
+      const int above = brightness(x, y - 1);
+      const int below = brightness(x, y + 1);
+      const int here = brightness(x, y);
+      const bool standsOut =
+          std::abs(above - below) <= 12 && std::abs(here - above) > 30 && (here - above > 0) == (here - below > 0);
+      EXPECT_FALSE(standsOut) << "row " << y << " of the panel at column " << x << ": " << here << " between " << above
+                              << " and " << below;
+    }
   }
 }
 
