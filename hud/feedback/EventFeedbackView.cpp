@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/application/LiveSettings.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/localization/LocalizationManager.h"
@@ -57,6 +58,24 @@ std::string RatingWord(EventRating rating) {
   std::transform(key.begin(), key.end(), key.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return Localization::LocalizationManager::GetLocalizedString(key);
+}
+
+engine::Canvas* RootCanvasOf(const engine::GameObject& object) {
+  auto* canvas = object.GetComponentInParent<engine::Canvas>();
+  return canvas != nullptr ? canvas->RootCanvas() : nullptr;
+}
+
+// The anchor's place on the canvas the word is drawn on. A word on another canvas than the
+// anchor's (a marker of the event tutorial's demonstration, whose canvas its own camera draws
+// elsewhere in the world) takes the same place about its own canvas: the anchor's world position
+// would put it off that camera's picture.
+engine::Vector3 ReactionPlace(const engine::Transform& anchor, const engine::GameObject& word) {
+  engine::Canvas* anchorCanvas = RootCanvasOf(*anchor.gameObject());
+  engine::Canvas* wordCanvas = RootCanvasOf(word);
+  if (anchorCanvas == nullptr || wordCanvas == nullptr || anchorCanvas == wordCanvas) {
+    return anchor.Position();
+  }
+  return wordCanvas->transform()->TransformPoint(anchorCanvas->transform()->InverseTransformPoint(anchor.Position()));
 }
 
 } // namespace
@@ -175,7 +194,7 @@ void EventFeedbackView::ShowReaction(EventRating eventRating, bool pulsating, fl
     TransformTweens::ShakeRotation(wordTransform, shakeDuration, 90.0f, 90, 90.0f);
   }
   if (engine::Transform* anchor = MarkerCanvas::ReactionTextTransform()) {
-    wordTransform->SetPosition(anchor->Position());
+    wordTransform->SetPosition(ReactionPlace(*anchor, *word->gameObject()));
   }
   MarkerTweens::Fade(word, 1.0f, fadeInDuration);
   if (pulsating) {

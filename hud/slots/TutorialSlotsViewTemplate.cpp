@@ -21,6 +21,12 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr int LINE_TARGET_SLOTS = 4;
+// The window's picture shows the tutorial layer's whole screen, and the finger rests a finger's
+// height below the slot it taps: the battle's rows sit too near the screen's foot for it, so the
+// tutorial rows are placed higher. The Waterfall row rises with its starting slots; the Reflect
+// target rises under starting slots left where the battle has them.
+constexpr float LINE_RAISE = 200.0f;
+constexpr float REFLECT_TARGET_Y = SlotTemplates::REFLECT_TARGET_Y + 80.0f;
 
 // A copy of a design piece placed at `position` of `parent`, or none when the piece is unknown.
 GameObject* Place(const char* piece, GameObject& parent, Vector2 position, float width = 0.0f) {
@@ -52,7 +58,7 @@ void AddHighlights(GameObject* copy, std::vector<engine::Image*>& highlights) {
 }
 
 TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
-  GameObject* line = PopupLayout::Rect(layer, "TutorialLineQTESlotsView", {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
+  GameObject* line = PopupLayout::Rect(layer, "TutorialLineQTESlotsView", {0.0f, LINE_RAISE}, {0.0f, 0.0f})->gameObject();
   line->SetActive(false);
   TutorialQTESlotsView::Slots slots;
   GameObject* starts = PopupLayout::Rect(*line, "StartingSlots", {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
@@ -117,11 +123,11 @@ TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
 
 TutorialReflectQTESlotsView* BuildReflect(GameObject& layer) {
   GameObject* reflect =
-      PopupLayout::Rect(layer, "TutorialReflectQTESlotsView", {0.0f, SlotTemplates::REFLECT_TARGET_Y}, {0.0f, 0.0f})
+      PopupLayout::Rect(layer, "TutorialReflectQTESlotsView", {0.0f, REFLECT_TARGET_Y}, {0.0f, 0.0f})
           ->gameObject();
   reflect->SetActive(false);
   TutorialQTESlotsView::Slots slots;
-  const float up = SlotTemplates::REFLECT_START_Y - SlotTemplates::REFLECT_TARGET_Y;
+  const float up = SlotTemplates::REFLECT_START_Y - REFLECT_TARGET_Y;
   for (std::size_t i = 0; i < std::size(SlotTemplates::REFLECT_STARTS_X); ++i) {
     slots.startingSlots.push_back(PopupLayout::Rect(*reflect, "StartingSlot" + std::to_string(i),
                                                     {SlotTemplates::REFLECT_STARTS_X[i], up}, {0.0f, 0.0f}));

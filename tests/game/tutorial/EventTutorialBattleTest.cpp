@@ -5,6 +5,10 @@
 #include "battle/tutorial/TutorialBattle.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "hud/battle/BattleUIManager.h"
 #include "hud/markers/BaseEventView.h"
@@ -20,6 +24,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 
 namespace Marivel {
 namespace {
@@ -136,6 +141,27 @@ protected:
     }
   }
 
+  // What the demonstration shows (the row, the marker, the finger, the rating word) lies inside
+  // the camera's picture; a graphic drawn by the camera that falls off it is noted by name.
+  void NoteOutsidePicture(const engine::Camera& camera) {
+    constexpr float Slack = 0.002f;
+    for (engine::Graphic* graphic : engine::Graphic::AllGraphics()) {
+      engine::Canvas* canvas = graphic->IsActiveAndEnabled() ? graphic->GetCanvas() : nullptr;
+      engine::RectTransform* rect = graphic->GetRectTransform();
+      if (canvas == nullptr || rect == nullptr || canvas->RootCanvas()->WorldCamera() != &camera ||
+          graphic->GetColor().a * engine::CanvasGroup::EffectiveAlpha(graphic->gameObject()) <= 0.01f) {
+        continue;
+      }
+      for (const engine::Vector3& corner : rect->GetWorldCorners()) {
+        const engine::Vector3 at = camera.WorldToViewportPoint(corner);
+        if (at.x < -Slack || at.x > 1.0f + Slack || at.y < -Slack || at.y > 1.0f + Slack) {
+          outsidePicture.insert(graphic->gameObject()->GetName());
+          break;
+        }
+      }
+    }
+  }
+
   // The window's OK, pressed once its demonstration has shown the gesture with the finger on it.
   void AnswerWindow() {
     const auto dialogs = Common::Container::ContainerManager::Find<DialogManager>();
@@ -153,6 +179,9 @@ protected:
                          camera->TargetTexture() == texture && window->DemonstrationImage()->Texture() == texture;
       if (texture != nullptr) {
         pictures.insert(texture);
+      }
+      if (camera != nullptr) {
+        NoteOutsidePicture(*camera);
       }
     }
     // The click closes the window, which is gone afterwards.
@@ -196,6 +225,7 @@ protected:
   bool demonstrationLeftOver = false;
   bool drawnIntoPicture = true;
   std::set<engine::RenderTexturePtr> pictures;
+  std::set<std::string> outsidePicture;
 };
 
 TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTheChosenLevel) {
@@ -218,6 +248,7 @@ TEST_P(EventTutorialBattleTest, TheTutorialLevelIsTaughtKindByKindAndCompletesTh
   EXPECT_TRUE(mixShown);
   EXPECT_FALSE(demonstrationLeftOver);
   EXPECT_TRUE(drawnIntoPicture);
+  EXPECT_EQ(outsidePicture, std::set<std::string>{});
   EXPECT_EQ(pictures.size(), taught.size());
   for (const auto& texture : pictures) {
     EXPECT_FALSE(texture->IsCreated()) << "a closed window's texture is released";

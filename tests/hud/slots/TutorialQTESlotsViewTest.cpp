@@ -46,23 +46,34 @@ protected:
   TutorialSlotsViewTemplate::Rows tutorial;
 };
 
-// A demonstration marker measures against the tutorial row exactly as a battle marker measures
-// against the battle row: same starts, targets, slot size and field edges.
-TEST_F(TutorialQTESlotsViewTest, TheHandPlacedRowsAnswerWhatTheBattleRowsAnswer) {
+// A demonstration marker measures against the tutorial row as a battle marker measures against
+// the battle row: the same slots, size and field edges, placed higher so that the finger resting
+// below a slot stays inside the window's picture. The Waterfall row rises whole with its starts;
+// the Reflect target rises under the battle's starts.
+TEST_F(TutorialQTESlotsViewTest, TheHandPlacedRowsAnswerWhatTheBattleRowsAnswerHigher) {
   struct Pair {
     ISlotRowView* battleRow;
     TutorialQTESlotsView* tutorialRow;
     int targets;
+    bool startsRise;
   };
-  for (const Pair& pair : {Pair{line, tutorial.line, 4}, Pair{reflect, tutorial.reflect, 1}}) {
+  for (const Pair& pair : {Pair{line, tutorial.line, 4, true}, Pair{reflect, tutorial.reflect, 1, false}}) {
     SCOPED_TRACE(pair.targets);
     ASSERT_EQ(pair.tutorialRow->TargetSlotCount(), pair.targets);
     EXPECT_EQ(pair.tutorialRow->GetSlotHeight(), pair.battleRow->GetSlotHeight());
+    const float rise = pair.tutorialRow->GetTargetSlotPosition(0).y - pair.battleRow->GetTargetSlotPosition(0).y;
+    EXPECT_GT(rise, 0.0f);
+    const engine::Vector3 up{0.0f, rise, 0.0f};
     for (int i = -1; i <= 4; ++i) {
       SCOPED_TRACE(i);
-      ExpectSameSpot(pair.tutorialRow->GetTargetSlotPosition(i), pair.battleRow->GetTargetSlotPosition(i));
-      ExpectSameSpot(pair.tutorialRow->GetStartingSlotPosition(i), pair.battleRow->GetStartingSlotPosition(i));
-      EXPECT_EQ(pair.tutorialRow->GetTargetSlot(i) != nullptr, i >= 0 && i < pair.targets);
+      const bool target = i >= 0 && i < pair.targets;
+      EXPECT_EQ(pair.tutorialRow->GetTargetSlot(i) != nullptr, target);
+      ExpectSameSpot(pair.tutorialRow->GetTargetSlotPosition(i),
+                     pair.battleRow->GetTargetSlotPosition(i) + (target ? up : engine::Vector3::Zero()));
+      const bool start = pair.tutorialRow->GetStartSlot(i) != nullptr;
+      ExpectSameSpot(pair.tutorialRow->GetStartingSlotPosition(i),
+                     pair.battleRow->GetStartingSlotPosition(i) +
+                         (start && pair.startsRise ? up : engine::Vector3::Zero()));
     }
     EXPECT_EQ(pair.tutorialRow->GetStartSlot(-1), nullptr);
     EXPECT_NE(pair.tutorialRow->GetStartSlot(3), nullptr);
