@@ -1,7 +1,6 @@
 #include "character_menu/creation/CharacterCreationMenu.h"
 
 #include "backend/user/PlayFabUserManager.h"
-#include "battle/tutorial/TutorialLevelsDatabase.h"
 #include "character_menu/creation/DancerShardAndGenderView.h"
 #include "dancers/views/CharactersPairView.h"
 #include "dancers/views/PlayerAvatarCharacter.h"
@@ -18,6 +17,7 @@
 #include "foundation/popups/WarningPopupView.h"
 #include "foundation/sound/SoundsPlayerEvents.h"
 #include "hud/tutorial/TutorialManager.h"
+#include "menus/chapters/ChaptersMenu.h"
 #include "menus/loading/SceneLoadingView.h"
 #include "platform/avatar/DynamicAvatar.h"
 #include "platform/rx/MainThreadScheduler.h"
@@ -60,26 +60,6 @@ float ShortestTurn(float from, float to) {
 
 } // namespace
 
-CharacterCreationMenu::LevelChoice
-CharacterCreationMenu::CheckLevelForTutorial(const std::shared_ptr<const GameLevel>& level) {
-  LevelChoice choice{level, false};
-  const auto app = ContainerManager::Find<Application::ApplicationManager>();
-  const auto account = app != nullptr ? app->PlayerAccountAs<PlayerAccount>() : nullptr;
-  if (level == nullptr || app == nullptr || account == nullptr || !app->GetApplicationSettings().EventTutorialEnabled) {
-    return choice;
-  }
-  const auto family = static_cast<std::size_t>(level->QTEType);
-  if (family >= account->TutorialModeFinished.size() || account->TutorialModeFinished[family]) {
-    return choice;
-  }
-  for (const auto& tutorialLevel : TutorialLevelsDatabase::Levels()) {
-    if (tutorialLevel != nullptr && tutorialLevel->QTEType == level->QTEType) {
-      return {tutorialLevel, true};
-    }
-  }
-  return choice;
-}
-
 void CharacterCreationMenu::LoadFirstLevel() {
   const auto app = ContainerManager::Find<Application::ApplicationManager>();
   const auto& chapters = LevelsDatabase::StoryChapters();
@@ -97,11 +77,14 @@ void CharacterCreationMenu::LoadFirstLevel() {
     Application::Services::ScenesLoader::LoadScene(Application::ApplicationScenes::MainMenu, 0, true, false);
     return;
   }
-  const LevelChoice played = CheckLevelForTutorial(first);
+  // The same stand-in as the chapters menu's: the family's tutorial level, or the first tutorial
+  // level when the family has none.
+  bool isTutorial = false;
+  const auto played = MainMenu::ChaptersMenu::CheckLevelForTutorial(first, isTutorial);
   app->SelectedStageId = first->Id;
-  app->IsTutorialMode = played.isTutorial;
-  app->StageId = played.level->Id;
-  app->DanceScene = played.level->Scene;
+  app->IsTutorialMode = isTutorial;
+  app->StageId = played->Id;
+  app->DanceScene = played->Scene;
   if (const auto account = app->PlayerAccountAs<PlayerAccount>()) {
     account->ConsumeCurrentBuffs();
     // A new account has picked no team yet: its first dancers dance.

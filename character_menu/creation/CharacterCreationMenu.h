@@ -45,15 +45,9 @@ public:
   static constexpr const char* MUSIC = "Teamwork_for_Multiplayer";
   static constexpr const char* PLAYER_NAME = "Dancer";
 
-  // The first story level (or its family's tutorial level) set up and loaded.
+  // The first story level set up and loaded, or the tutorial level the chapters menu would play
+  // in its place.
   static void LoadFirstLevel();
-  // The level to dance for `level` and whether it is a tutorial: the family's tutorial level
-  // while event tutorials are on and that family's tutorial mode is not finished.
-  struct LevelChoice {
-    std::shared_ptr<const GameLevel> level;
-    bool isTutorial = false;
-  };
-  static LevelChoice CheckLevelForTutorial(const std::shared_ptr<const GameLevel>& level);
 
   struct Scene {
     engine::Canvas* canvas = nullptr;
