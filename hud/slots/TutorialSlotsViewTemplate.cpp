@@ -58,7 +58,8 @@ void AddHighlights(GameObject* copy, std::vector<engine::Image*>& highlights) {
 }
 
 TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
-  GameObject* line = PopupLayout::Rect(layer, "TutorialLineQTESlotsView", {0.0f, LINE_RAISE}, {0.0f, 0.0f})->gameObject();
+  GameObject* line =
+      PopupLayout::Rect(layer, "TutorialLineQTESlotsView", {0.0f, LINE_RAISE}, {0.0f, 0.0f})->gameObject();
   line->SetActive(false);
   TutorialQTESlotsView::Slots slots;
   GameObject* starts = PopupLayout::Rect(*line, "StartingSlots", {0.0f, 0.0f}, {0.0f, 0.0f})->gameObject();
@@ -123,8 +124,7 @@ TutorialLineQTESlotsView* BuildLine(GameObject& layer) {
 
 TutorialReflectQTESlotsView* BuildReflect(GameObject& layer) {
   GameObject* reflect =
-      PopupLayout::Rect(layer, "TutorialReflectQTESlotsView", {0.0f, REFLECT_TARGET_Y}, {0.0f, 0.0f})
-          ->gameObject();
+      PopupLayout::Rect(layer, "TutorialReflectQTESlotsView", {0.0f, REFLECT_TARGET_Y}, {0.0f, 0.0f})->gameObject();
   reflect->SetActive(false);
   TutorialQTESlotsView::Slots slots;
   const float up = SlotTemplates::REFLECT_START_Y - REFLECT_TARGET_Y;
