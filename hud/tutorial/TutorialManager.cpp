@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/analytics/TutorialCompletedAnalyticsEvent.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
@@ -52,6 +53,8 @@ TutorialManager::TutorialManager(GUI::Tutorial::TutorialView* view, RecordLookup
   if (playerAccount == nullptr) {
     engine::Debug::LogError("TutorialManager: no local player account; completions cannot be committed");
   }
+  // The overlay outlives scene loads; the step on it does not outlive the screen that showed it.
+  sceneLoadedListener = engine::SceneManager::SceneLoaded().Connect([this](const std::string&) { OnSceneLoaded(); });
 }
 
 bool TutorialManager::TutorialEnabled() {
@@ -84,6 +87,11 @@ bool TutorialManager::ShowTutorial(int id) {
   if (!TutorialEnabled() || IsCommitted(id)) {
     return false;
   }
+  if (currentTutorialId != -1 && shownInScene != &engine::SceneManager::GetActiveScene()) {
+    // The screen being built offers its steps before the load is announced: the step of the
+    // screen left goes now.
+    OnSceneLoaded();
+  }
   if (IsPending(id) || currentTutorialId != -1) {
     return false;
   }
@@ -101,7 +109,28 @@ bool TutorialManager::ShowTutorial(int id) {
     view->Show(*record);
   }
   currentTutorialId = id;
+  shownInScene = &engine::SceneManager::GetActiveScene();
   return true;
+}
+
+bool TutorialManager::WithdrawTutorial(int id) {
+  if (id == -1 || id != currentTutorialId) {
+    return false;
+  }
+  HideView();
+  currentTutorialId = -1;
+  shownInScene = nullptr;
+  return true;
+}
+
+void TutorialManager::OnSceneLoaded() {
+  // A step shown while the new scene was being built belongs to it and stays.
+  if (currentTutorialId == -1 || shownInScene == &engine::SceneManager::GetActiveScene()) {
+    return;
+  }
+  engine::Debug::Log("TutorialManager: step " + std::to_string(currentTutorialId) +
+                     " was on screen when its screen was left; it is taken off and offered again");
+  WithdrawTutorial(currentTutorialId);
 }
 
 bool TutorialManager::CompleteTutorial(int id, bool force) {

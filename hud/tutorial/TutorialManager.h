@@ -2,6 +2,7 @@
 
 #include "battle/services/ITutorialSteps.h"
 
+#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "foundation/common/Event.h"
 #include "foundation/container/IContainerItem.h"
@@ -44,6 +45,10 @@ public:
   bool CommitTutorialRange(const std::vector<int>& ids);
   void DiscardPending();
   bool RevertTutorial(int id) override;
+  // Takes the step on screen off without completing it, for a screen that goes away while its
+  // step is shown: the step stays not completed and is offered again. False when the id is not
+  // the step on screen.
+  bool WithdrawTutorial(int id);
 
   Common::Event<int>& TutorialCompletedEvent() override { return TutorialCompleted; }
   bool IsCompleted(int id) const override { return IsCommitted(id) || IsPending(id); }
@@ -58,12 +63,17 @@ public:
 private:
   std::vector<int>* CompletedList() const;
   void HideView();
+  void OnSceneLoaded();
 
   std::map<int, std::function<void()>> actionDictionary;
   engine::Ref<GUI::Tutorial::TutorialView> tutorialView;
   std::shared_ptr<Marivel::PlayerAccount> playerAccount;
   RecordLookup recordLookup;
   int currentTutorialId = -1;
+  // The scene that was active when the step on screen was shown (compared, never read): a step
+  // belongs to the screen that offered it and goes with it when another scene is loaded.
+  const void* shownInScene = nullptr;
+  engine::Connection sceneLoadedListener;
 };
 
 } // namespace Marivel::Tutorial
