@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "foundation/analytics/TutorialCompletedAnalyticsEvent.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
@@ -53,8 +52,6 @@ TutorialManager::TutorialManager(GUI::Tutorial::TutorialView* view, RecordLookup
   if (playerAccount == nullptr) {
     engine::Debug::LogError("TutorialManager: no local player account; completions cannot be committed");
   }
-  // The overlay outlives scene loads; the step on it does not outlive the screen that showed it.
-  sceneLoadedListener = engine::SceneManager::SceneLoaded().Connect([this](const std::string&) { OnSceneLoaded(); });
 }
 
 bool TutorialManager::TutorialEnabled() {
@@ -87,11 +84,6 @@ bool TutorialManager::ShowTutorial(int id) {
   if (!TutorialEnabled() || IsCommitted(id)) {
     return false;
   }
-  if (currentTutorialId != -1 && shownInScene != &engine::SceneManager::GetActiveScene()) {
-    // The screen being built offers its steps before the load is announced: the step of the
-    // screen left goes now.
-    OnSceneLoaded();
-  }
   if (IsPending(id) || currentTutorialId != -1) {
     return false;
   }
@@ -109,7 +101,6 @@ bool TutorialManager::ShowTutorial(int id) {
     view->Show(*record);
   }
   currentTutorialId = id;
-  shownInScene = &engine::SceneManager::GetActiveScene();
   return true;
 }
 
@@ -119,18 +110,7 @@ bool TutorialManager::WithdrawTutorial(int id) {
   }
   HideView();
   currentTutorialId = -1;
-  shownInScene = nullptr;
   return true;
-}
-
-void TutorialManager::OnSceneLoaded() {
-  // A step shown while the new scene was being built belongs to it and stays.
-  if (currentTutorialId == -1 || shownInScene == &engine::SceneManager::GetActiveScene()) {
-    return;
-  }
-  engine::Debug::Log("TutorialManager: step " + std::to_string(currentTutorialId) +
-                     " was on screen when its screen was left; it is taken off and offered again");
-  WithdrawTutorial(currentTutorialId);
 }
 
 bool TutorialManager::CompleteTutorial(int id, bool force) {

@@ -2,7 +2,6 @@
 
 #include "battle/services/ITutorialSteps.h"
 
-#include "engine/core/Connection.h"
 #include "engine/core/Object.h"
 #include "foundation/common/Event.h"
 #include "foundation/container/IContainerItem.h"
@@ -63,17 +62,12 @@ public:
 private:
   std::vector<int>* CompletedList() const;
   void HideView();
-  void OnSceneLoaded();
 
   std::map<int, std::function<void()>> actionDictionary;
   engine::Ref<GUI::Tutorial::TutorialView> tutorialView;
   std::shared_ptr<Marivel::PlayerAccount> playerAccount;
   RecordLookup recordLookup;
   int currentTutorialId = -1;
-  // The scene that was active when the step on screen was shown (compared, never read): a step
-  // belongs to the screen that offered it and goes with it when another scene is loaded.
-  const void* shownInScene = nullptr;
-  engine::Connection sceneLoadedListener;
 };
 
 } // namespace Marivel::Tutorial

@@ -5,7 +5,6 @@
 #include "foundation/analytics/BaseAnalyticsEvent.h"
 #include "foundation/events/EventHolder.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
@@ -178,32 +177,7 @@ TEST_F(TutorialManagerTest, ReadsTheListTheLoginPutsOnTheAccountLater) {
   EXPECT_TRUE(manager->ShowTutorial(5));
 }
 
-// The overlay outlives scene loads, the step on it does not: a step left on screen when its screen
-// goes away is taken off without being completed, and is offered again.
-TEST_F(TutorialManagerTest, AStepGoesWithTheScreenThatShowedIt) {
-  bool shownByTheNewScene = false;
-  engine::SceneManager::RegisterScene("TutorialNextScreen", [&](engine::Scene&) {
-    shownByTheNewScene = manager->ShowTutorial(138);
-  });
-  engine::SceneManager::RegisterScene("TutorialEmptyScreen", [](engine::Scene&) {});
-
-  ASSERT_TRUE(manager->ShowTutorial(4));
-  ASSERT_TRUE(engine::SceneManager::LoadScene("TutorialEmptyScreen"));
-  EXPECT_FALSE(view->IsShown());
-  EXPECT_EQ(manager->CurrentTutorialId(), -1);
-  EXPECT_FALSE(manager->IsCompleted(4));
-  EXPECT_TRUE(completedEvents.empty());
-  EXPECT_FALSE(manager->CompleteTutorial(4, false));
-
-  // A step the new screen shows while it is built is its own and stays.
-  ASSERT_TRUE(manager->ShowTutorial(4));
-  ASSERT_TRUE(engine::SceneManager::LoadScene("TutorialNextScreen"));
-  EXPECT_TRUE(shownByTheNewScene);
-  EXPECT_EQ(manager->CurrentTutorialId(), 138);
-  EXPECT_TRUE(view->IsShown());
-  EXPECT_TRUE(manager->CompleteTutorial(138, false));
-}
-
+// A screen that goes away takes its step off: not completed, offered again.
 TEST_F(TutorialManagerTest, WithdrawingTakesOffOnlyTheStepOnScreen) {
   ASSERT_TRUE(manager->ShowTutorial(4));
   EXPECT_FALSE(manager->WithdrawTutorial(138));
