@@ -597,6 +597,8 @@ void CharacterSelectionWindow::Hide() {
     chat->Show();
   }
   wasChatShown = false;
+  // The window's steps do not stay over the screen the player goes back to.
+  MenuTutorials::Withdraw({17, 18, 19, 57, 59, 124, 131});
   BaseViewer::Hide();
 }
 

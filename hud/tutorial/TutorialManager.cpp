@@ -104,6 +104,15 @@ bool TutorialManager::ShowTutorial(int id) {
   return true;
 }
 
+bool TutorialManager::WithdrawTutorial(int id) {
+  if (id == -1 || id != currentTutorialId) {
+    return false;
+  }
+  HideView();
+  currentTutorialId = -1;
+  return true;
+}
+
 bool TutorialManager::CompleteTutorial(int id, bool force) {
   if (!TutorialEnabled() || (!force && id != currentTutorialId) || IsCommitted(id) || IsPending(id)) {
     return false;

@@ -44,6 +44,10 @@ public:
   bool CommitTutorialRange(const std::vector<int>& ids);
   void DiscardPending();
   bool RevertTutorial(int id) override;
+  // Takes the step on screen off without completing it, for a screen that goes away while its
+  // step is shown: the step stays not completed and is offered again. False when the id is not
+  // the step on screen.
+  bool WithdrawTutorial(int id);
 
   Common::Event<int>& TutorialCompletedEvent() override { return TutorialCompleted; }
   bool IsCompleted(int id) const override { return IsCommitted(id) || IsPending(id); }

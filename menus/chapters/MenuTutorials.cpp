@@ -31,6 +31,14 @@ bool MenuTutorials::Complete(int id) {
   return manager != nullptr && manager->CompleteTutorial(id);
 }
 
+void MenuTutorials::Withdraw(std::initializer_list<int> ids) {
+  if (const auto manager = Manager()) {
+    for (int id : ids) {
+      manager->WithdrawTutorial(id);
+    }
+  }
+}
+
 bool MenuTutorials::BlockOver(std::initializer_list<int> ids) {
   if (!Tutorial::TutorialManager::TutorialEnabled()) {
     return true;

@@ -20,6 +20,8 @@ public:
   static bool Show(int id);
   static void Complete(std::initializer_list<int> ids);
   static bool Complete(int id);
+  // For a screen that goes away: the one of these steps on screen is taken off, not completed.
+  static void Withdraw(std::initializer_list<int> ids);
   // Tutorials off, or every step completed (pending or committed).
   static bool BlockOver(std::initializer_list<int> ids);
   static bool IsCompleted(int id);

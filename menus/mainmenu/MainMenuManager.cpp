@@ -1,6 +1,7 @@
 #include "menus/mainmenu/MainMenuManager.h"
 
 #include "menus/dailyrewards/DailyRewardsPopup.h"
+#include "menus/mainmenu/DailyRewardsAutoOpen.h"
 
 #include "backend/cloudscript/PlayFabCloudScriptManager.h"
 #include "backend/user/PlayFabUserManager.h"
@@ -337,6 +338,10 @@ void MainMenuManager::CheckDailyReward() {
       return;
     }
     if (result.CanHaveReward) {
+      if (!DailyRewardsAutoOpen::ShouldOpen(result)) {
+        // Already offered for this grant: the player closed them; the button still opens them.
+        return;
+      }
       CurrentDailyRewardCheckData() = result;
       OpenDailyRewards();
       CurrentDailyRewardCheckData().reset();

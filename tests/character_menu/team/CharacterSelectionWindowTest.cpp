@@ -7,6 +7,9 @@
 #include "foundation/dialogs/DialogManager.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "hud/tutorial/TutorialOverlayTemplate.h"
+#include "hud/tutorial/TutorialView.h"
 #include "menus/profile/IChatPanel.h"
 #include "progression/catalog/ItemsCatalog.h"
 #include "progression/inventory/InventorySlotModel.h"
@@ -130,6 +133,35 @@ TEST_F(CharacterSelectionWindowTest, InfoDescribesEveryBoosterAndClosesWithTheWi
   window->Hide();
   engine::HeadlessDriver::Frames(1);
   EXPECT_EQ(dialogs->CountOpenDialogs(), 0);
+}
+
+// The step asking for a dancer from the list belongs to the window: going back takes it off, not
+// done, so it neither stays over the screen the player returns to nor blocks that screen's steps.
+TEST_F(CharacterSelectionWindowTest, GoingBackTakesTheWindowsStepOffUndone) {
+  using Record = Tutorial::TutorialManager::TutorialRecord;
+  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
+  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view, [](int id) -> std::shared_ptr<const Record> {
+    if (id != 18 && id != 12) {
+      return nullptr;
+    }
+    auto record = std::make_shared<Record>();
+    record->id = id;
+    record->message = "TUTORIAL_" + std::to_string(id);
+    return record;
+  });
+  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  ASSERT_TRUE(tutorials->ShowTutorial(18));
+  window->BackButton()->OnClick().Invoke();
+  EXPECT_EQ(tutorials->CurrentTutorialId(), -1);
+  EXPECT_FALSE(view->IsShown());
+  EXPECT_FALSE(tutorials->IsCompleted(18));
+  EXPECT_TRUE(tutorials->ShowTutorial(12));
+
+  // A step another screen put up is not the window's to take off.
+  window->Show();
+  window->Hide();
+  EXPECT_EQ(tutorials->CurrentTutorialId(), 12);
+  EXPECT_TRUE(view->IsShown());
 }
 
 } // namespace

@@ -177,6 +177,18 @@ TEST_F(TutorialManagerTest, ReadsTheListTheLoginPutsOnTheAccountLater) {
   EXPECT_TRUE(manager->ShowTutorial(5));
 }
 
+// A screen that goes away takes its step off: not completed, offered again.
+TEST_F(TutorialManagerTest, WithdrawingTakesOffOnlyTheStepOnScreen) {
+  ASSERT_TRUE(manager->ShowTutorial(4));
+  EXPECT_FALSE(manager->WithdrawTutorial(138));
+  EXPECT_FALSE(manager->WithdrawTutorial(-1));
+  EXPECT_TRUE(view->IsShown());
+  EXPECT_TRUE(manager->WithdrawTutorial(4));
+  EXPECT_FALSE(view->IsShown());
+  EXPECT_FALSE(manager->IsCompleted(4));
+  EXPECT_TRUE(manager->ShowTutorial(4));
+}
+
 TEST_F(TutorialManagerTest, DisposeDestroysTheOverlay) {
   engine::Ref<engine::GameObject> overlay = view->gameObject();
   manager->Dispose();
