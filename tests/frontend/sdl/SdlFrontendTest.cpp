@@ -144,11 +144,11 @@ protected:
 
   // A left click at a window pixel. Each event is made afresh: the renderer maps a pushed event's
   // position onto the reference screen in place.
-  void Click(int windowX, int windowY, Uint32 timestamp = 0) {
+  // SDL stamps a pushed event with the time it was pushed.
+  void Click(int windowX, int windowY) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event event{};
       event.type = type;
-      event.button.timestamp = timestamp;
       event.button.button = SDL_BUTTON_LEFT;
       event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
       event.button.windowID = SDL_GetWindowID(window->Window());
@@ -401,9 +401,11 @@ TEST_F(SdlFrontendTest, APressCarriesTheTimeTheDeviceSawIt) {
   auto* probe = pad->AddComponent<PressTime>();
   Frames(3);
 
-  // A press the device stamped 5 ms after the last frame's tick.
+  // A press the device stamps some milliseconds after the last frame began: SDL stamps a pushed
+  // event itself, so the press waits for a later millisecond than the frame's.
   const double tickTime = engine::Time::UnscaledTime();
-  Click(320, 180, SDL_GetTicks() + 5);
+  SDL_Delay(6);
+  Click(320, 180);
   Frames(1);
   EXPECT_GT(probe->time, tickTime);
   EXPECT_LE(probe->time, engine::Time::UnscaledTime());
