@@ -129,7 +129,7 @@ constexpr engine::Color ProgressTrackColor{0.20f, 0.13f, 0.32f, 1.0f};
 constexpr engine::Color ProgressFillColor{1.0f, 0.35f, 0.75f, 1.0f};
 constexpr engine::Color FemaleCharacterColor{0.55f, 0.40f, 0.85f, 0.85f};
 constexpr engine::Color TipColor{0.92f, 0.88f, 1.0f, 1.0f};
-// Above the battle HUD's canvases (10..40) and the tutorial overlay (50), below the title (100).
+// Above the battle HUD's canvases (10..40), below the tutorial overlay (90) and the title (100).
 constexpr int DialogSortingOrder = 60;
 
 engine::RectTransform* AddRect(const std::string& name, engine::GameObject* parent) {

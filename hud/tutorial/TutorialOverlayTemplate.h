@@ -12,7 +12,7 @@ class TutorialOverlayTemplate {
 public:
   TutorialOverlayTemplate() = delete;
 
-  static constexpr int SORTING_ORDER = 50;
+  static constexpr int SORTING_ORDER = 90;
 
   static engine::GameObject* Build(engine::Camera* uiCamera);
 };

@@ -399,7 +399,13 @@ void ChaptersMenu::StartLevel() {
 
 void ChaptersMenu::OnBackButton() {
   MenuSounds::PlayEffect("Click03_exit");
+  WithdrawSteps();
   ScenesLoader::LoadScene(ApplicationScenes::MainMenu, 0, true, false);
+}
+
+void ChaptersMenu::WithdrawSteps() {
+  // The carousel's and the level list's steps do not stay over the screen the player goes to.
+  MenuTutorials::Withdraw({12, 54, 128, 121, 13, 55, 129, 122});
 }
 
 void ChaptersMenu::OnDestroy() {
@@ -425,6 +431,7 @@ void ChaptersMenu::OnDestroy() {
     back->OnClick().RemoveAllListeners();
   }
   StopRoutine(loadingRoutine);
+  WithdrawSteps();
 }
 
 } // namespace Marivel::MainMenu

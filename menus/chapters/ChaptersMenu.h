@@ -89,6 +89,7 @@ private:
   void CloseClickPreventer();
   void StartLevel();
   void OnBackButton();
+  void WithdrawSteps();
 
   Parts parts;
   // The window's liveness: the scene's objects can go in any order.

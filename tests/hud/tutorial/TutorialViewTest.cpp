@@ -1,8 +1,11 @@
 #include "hud/tutorial/TutorialView.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/testing/HeadlessDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
@@ -144,6 +147,36 @@ TEST_F(TutorialViewTest, TheOkButtonCompletesAndAStepWithoutOneWaitsForTheScreen
   view->OnPanelClicked();
   engine::HeadlessDriver::Step(3.0f);
   EXPECT_EQ(manager->CurrentTutorialId(), 5);
+}
+
+TEST_F(TutorialViewTest, AStepAWindowOffersIsSeenAndPressedOverTheWindow) {
+  // A window as the dialogs open them (from sorting order 60), covering the screen.
+  engine::GameObject* window = engine::GameObject::Create("QuestsWindow");
+  window->AddComponent<engine::RectTransform>()->SetSizeDelta({1920.0f, 1080.0f});
+  window->AddComponent<engine::Canvas>()->SetSortingOrder(60);
+  window->AddComponent<engine::Image>();
+  engine::GameObject* claim = engine::GameObject::Create("ClaimButton", window);
+  claim->AddComponent<engine::RectTransform>()->SetSizeDelta({200.0f, 80.0f});
+  claim->AddComponent<engine::Image>();
+  int claims = 0;
+  claim->AddComponent<engine::Button>()->OnClick().AddListener([&claims] { ++claims; });
+  EXPECT_GT(TutorialOverlayTemplate::SORTING_ORDER, 60);
+  EXPECT_LT(TutorialOverlayTemplate::SORTING_ORDER, TutorialView::DEFAULT_TARGET_SORTING_ORDER);
+
+  Add(34, true, false);
+  ASSERT_TRUE(manager->ShowTutorial(34));
+  engine::HeadlessDriver::Step(5.0f);
+  EXPECT_TRUE(engine::HeadlessDriver::Click("TutorialOkButton"));
+  EXPECT_TRUE(manager->IsPending(34));
+
+  // A blocking step lifts the window's button above the blocker, and the rest of the window
+  // stays under it.
+  Add(35, false, true, "ClaimButton");
+  ASSERT_TRUE(manager->ShowTutorial(35));
+  engine::HeadlessDriver::Step(1.0f);
+  EXPECT_EQ(engine::EventSystem::Raycast({100.0f, 100.0f}).gameObject.Get(), Blocker());
+  EXPECT_TRUE(engine::HeadlessDriver::Click(claim));
+  EXPECT_EQ(claims, 1);
 }
 
 TEST_F(TutorialViewTest, LiftsThePointedObjectAndPutsItBackAsItWas) {

@@ -123,6 +123,36 @@ TEST_F(ChaptersTest, TheCentredCardIsLargestAndDrawnOnTop) {
   EXPECT_EQ(pages->GetChild(pages->ChildCount() - 1), carousel->ChaptersViews()[2]->gameObject());
 }
 
+TEST_F(ChaptersTest, LeavingTheMenuTakesItsStepOffUndone) {
+  using Record = Tutorial::TutorialManager::TutorialRecord;
+  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
+  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view, [](int id) -> std::shared_ptr<const Record> {
+    if (id != 12 && id != 4) {
+      return nullptr;
+    }
+    auto record = std::make_shared<Record>();
+    record->id = id;
+    record->message = "TUTORIAL_" + std::to_string(id);
+    return record;
+  });
+  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  engine::GameObject* scene = engine::GameObject::Create("Menu");
+  scene->AddComponent<ChaptersMenu>();
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 12);
+  engine::Object::DestroyImmediate(scene);
+  EXPECT_EQ(tutorials->CurrentTutorialId(), -1);
+  EXPECT_FALSE(view->IsShown());
+  EXPECT_FALSE(tutorials->IsCompleted(12));
+
+  // A step another screen put up is not the menu's to take off.
+  ASSERT_TRUE(tutorials->ShowTutorial(4));
+  scene = engine::GameObject::Create("Menu");
+  scene->AddComponent<ChaptersMenu>();
+  engine::Object::DestroyImmediate(scene);
+  EXPECT_EQ(tutorials->CurrentTutorialId(), 4);
+  EXPECT_TRUE(view->IsShown());
+}
+
 TEST_F(ChaptersTest, ADragTurnsAPageOnlyPastTheThresholdOfTheScreen) {
   PagingScroll* carousel = Carousel({StoryChapter(1, {1}), StoryChapter(2, {2})});
   // A wide screen (the reference 1920) doubles the threshold to 200 and halves the movement.
