@@ -128,6 +128,10 @@ void LevelingView::Hide() {
     }
   }
   drinksConnection = {};
+  // The drinks hint waits on this view only: it does not stay over the screen the player goes to.
+  if (const auto tutorials = Tutorials()) {
+    tutorials->WithdrawTutorial(42);
+  }
   BaseTargetViewer::Hide();
 }
 

@@ -5,8 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/container/ContainerManager.h"
+#include "foundation/tables/TDB.h"
+#include "hud/tutorial/TutorialManager.h"
+#include "hud/tutorial/TutorialOverlayTemplate.h"
+#include "hud/tutorial/TutorialView.h"
 #include "progression/experience/AbilityExperienceModel.h"
 #include "progression/leveling/ExperienceTable.h"
+#include "tests/progression/AccountTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +132,21 @@ protected:
     view->Show(LevelingViewData{state, model, "Train"});
   }
 
+  // The shipped tutorial, done up to the step that opens this view.
+  std::shared_ptr<Tutorial::TutorialManager> TutorialUpToTraining() {
+    account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
+    account->CompletedTutorialsIds() = {37, 38, 39, 40};
+    auto* overlay = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
+    auto tutorials = std::make_shared<Tutorial::TutorialManager>(overlay);
+    Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+    return tutorials;
+  }
+  void TearDown() override { Common::Container::ContainerManager::Remove<Tutorial::TutorialManager>(); }
+
   CharacterLevelingView* view = nullptr;
   std::shared_ptr<AbilityExperienceModel> model;
   std::shared_ptr<FakeState> state;
+  std::shared_ptr<PlayerAccount> account;
 };
 
 TEST_F(LevelingViewTest, TargetLevelLeadsTowardsAPartlyFilledLevelAndStopsAtTheTop) {
@@ -173,6 +191,47 @@ TEST_F(LevelingViewTest, ARefusedClickSendsNothingAndKeepsTheChoice) {
   ASSERT_EQ(state->sent.size(), 1u);
   // 600 to the top: twelve units of 50, of the nine chosen all go.
   EXPECT_EQ(Sent(state->sent.front()), "k0x9 ");
+}
+
+// The shipped training steps, as a new player meets them in this view: the hint waits for a drink
+// with the drinks in reach, level up is pointed at next, and closing the view leads on.
+TEST_F(LevelingViewTest, TheTrainingTutorialWaitsForADrinkThenPointsAtLevelUpAndTheClose) {
+  const auto tutorials = TutorialUpToTraining();
+  const auto record = [](int id) {
+    return Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetRecord<Tutorial::TutorialManager::TutorialRecord>(id);
+  };
+
+  Open(0, Chosen({{50, 0}}));
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 41);
+  ASSERT_TRUE(tutorials->CompleteTutorial(41));
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 42);
+  ASSERT_NE(record(42), nullptr);
+  EXPECT_FALSE(record(42)->UseScreenBlocker()) << "the drinks the hint asks for are out of reach";
+  EXPECT_FALSE(record(42)->HasOkButton()) << "an OK would end the hint before a drink is chosen";
+  state->kinds.front()->IncreaseAmount();
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 43);
+  EXPECT_EQ(record(43)->PointedObjectName(), "LevelUpButton");
+
+  view->OnLevelUpButtonClicked();
+  EXPECT_EQ(state->sent.size(), 1u);
+  state->RaiseLevelingResultDialogClosedEvent();
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 44);
+  ASSERT_TRUE(tutorials->CompleteTutorial(44));
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 45);
+  EXPECT_EQ(record(45)->PointedObjectName(), "CloseButton");
+  EXPECT_FALSE(record(45)->HasOkButton()) << "an OK would end the step before the view is closed";
+  view->OnCloseButtonClicked();
+  EXPECT_EQ(tutorials->CurrentTutorialId(), 46);
+}
+
+TEST_F(LevelingViewTest, LeavingTheViewTakesTheDrinkHintOff) {
+  const auto tutorials = TutorialUpToTraining();
+  Open(0, Chosen({{50, 0}}));
+  ASSERT_TRUE(tutorials->CompleteTutorial(41));
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 42);
+  view->Hide();
+  EXPECT_EQ(tutorials->CurrentTutorialId(), -1);
+  EXPECT_FALSE(tutorials->IsCompleted(42));
 }
 
 } // namespace
