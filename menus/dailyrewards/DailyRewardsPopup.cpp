@@ -113,9 +113,27 @@ void DailyRewardsPopup::OnInitialize() {
     tutorialListener = tutorials->TutorialCompleted.Connect([this, watch](int id) {
       if (!watch.Alive()) return;
       tutorialListener.Disconnect();
-      if (id == 138 && tutorials != nullptr) tutorials->ShowTutorial(139);
+      if (id != 138 || tutorials == nullptr) return;
+      // "Tap Collect" over a reward already taken would hold the player with nothing to press:
+      // the pair is offered again on a day there is one.
+      if (CanCollectNow()) {
+        tutorials->ShowTutorial(139);
+      } else {
+        tutorials->RevertTutorial(138);
+      }
     });
   }
+}
+
+bool DailyRewardsPopup::CanCollectNow() const {
+  const Scripts::GUI::Tabs::TabsView* tabs = tabsView.Get();
+  if (tabs == nullptr) return false;
+  for (auto* page : tabs->TabContents()) {
+    if (const auto* calendar = dynamic_cast<const DailyRewardsTab*>(page); calendar != nullptr) {
+      return calendar->CanCollect();
+    }
+  }
+  return false;
 }
 
 void DailyRewardsPopup::OnClose() {

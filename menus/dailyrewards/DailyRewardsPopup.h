@@ -39,6 +39,8 @@ protected:
 private:
   static void BuildTemplate(engine::GameObject& root);
 
+  // Whether the calendar offers today's reward now.
+  bool CanCollectNow() const;
   std::shared_ptr<Tutorial::TutorialManager> tutorials;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<CurrencyBar> topBar;

@@ -2,6 +2,7 @@
 
 #include "backend/requests/PlayFabApi.h"
 #include "foundation/widgets/TabsView.h"
+#include "hud/tutorial/TutorialManager.h"
 #include "menus/dailyrewards/DailyRewardsPopup.h"
 #include "menus/dailyrewards/DailyRewardsTab.h"
 #include "menus/pending/PendingRewardsTab.h"
@@ -92,6 +93,34 @@ TEST_F(DailyRewards, AHandedOverCheckAsksNoQuestionAndCountsDownToTheNextGrant) 
       << tab->CollectLabel();
   EXPECT_FALSE(tab->CanCollect());
   DailyRewardsTab::SetHandedOverCheck(std::nullopt);
+}
+
+// The tutorial's "Tap Collect" comes only while there is a reward to collect; over a day already
+// taken it would hold the player with nothing to press.
+TEST_F(DailyRewards, TheCollectStepWaitsForADayWithARewardToCollect) {
+  const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+  ASSERT_NE(tutorials, nullptr);
+  DailyRewardsTab* tab = Open();
+  ASSERT_TRUE(RunUntil([tab] { return tab->CanCollect(); }));
+  tab->Collect();
+  ASSERT_TRUE(RunUntil([tab] { return tab->ReceivedRewardIndex() == 1; }));
+  Reopen();
+
+  // The result screen's step that opens the pair is done; today's reward is already taken.
+  Account()->CompletedTutorialsIds() = {21, 23};
+  tab = Open();
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 138);
+  ASSERT_TRUE(tutorials->CompleteTutorial(138));
+  EXPECT_EQ(tutorials->CurrentTutorialId(), -1);
+  EXPECT_FALSE(tutorials->IsCompleted(138)) << "the pair is offered again on another day";
+
+  clockMs += 24LL * 3600 * 1000;
+  Reopen();
+  tab = Open();
+  ASSERT_TRUE(RunUntil([tab] { return tab->CanCollect(); }));
+  ASSERT_EQ(tutorials->CurrentTutorialId(), 138);
+  ASSERT_TRUE(tutorials->CompleteTutorial(138));
+  EXPECT_EQ(tutorials->CurrentTutorialId(), 139);
 }
 
 TEST(DailyRewardsDays, TheStreakPicksTheDayOfTheCycle) {
