@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/HeadlessDriver.h"
 #include "foundation/application/ApplicationManager.h"
+#include "foundation/application/services/ScenesLoader.h"
 #include "foundation/container/ContainerManager.h"
 #include "foundation/dialogs/DialogManager.h"
 #include "game/startup/StartupComposition.h"
@@ -431,6 +432,9 @@ protected:
                  menu != nullptr && Pressable(menu->MenuButtons().story)) {
         Photograph("main-menu");
         TryPress(menu->MenuButtons().story);
+      } else if (TutorialLetsGo() && Shown<Marivel::MainMenu::MainMenuManager>() == nullptr) {
+        // The tutorial led to a screen off the road (the dancers, the market) and let go there.
+        GoBack();
       }
       hand->Wait(0.5f);
       TapAway();
@@ -472,7 +476,21 @@ protected:
 
   // From the main menu: the market opened on the tab of that category, its offers shown.
   void OpenMarketTab(Marivel::MarketCategory category, Marivel::MarketPopup*& market) {
-    ASSERT_TRUE(Press(Find<Marivel::MainMenu::MainMenuManager>()->MenuButtons().market));
+    // The main menu's tutorial may lead the player elsewhere first (the market itself among
+    // them): they follow it back to the menu, and go on to the market.
+    const auto marketOpen = [&market] { return (market = Find<Marivel::MarketPopup>()) != nullptr; };
+    for (int step = 0; step < 10 && !marketOpen(); ++step) {
+      ReachMainMenu();
+      if (HasFatalFailure()) {
+        return;
+      }
+      if (auto* menu = Shown<Marivel::MainMenu::MainMenuManager>();
+          menu != nullptr && Pressable(menu->MenuButtons().market)) {
+        hand->Click(menu->MenuButtons().market);
+      }
+      hand->RunUntil(marketOpen, 5.0f, [this] { TapAway(); });
+    }
+    ASSERT_TRUE(marketOpen()) << "the market was never reached: " << hand->LastFailure();
     ASSERT_TRUE(hand->RunUntil(
         [&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); }, 30.0f,
         [this] { TapAway(); }));
@@ -625,29 +643,76 @@ protected:
         << later.count() << " minutes later, from " << before;
   }
 
-  // Back to the main menu from a result screen, the chapters menu or a window over them.
-  void ReachMainMenu() {
-    // The main menu's tutorial may open the quests window over it.
-    const auto there = [] {
-      return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr &&
-             OpenDialog<Marivel::GUI::QuestsWindowPopup>() == nullptr &&
-             OpenDialog<Marivel::DailyRewardsPopup>() == nullptr;
-    };
-    for (int step = 0; step < 40 && !there(); ++step) {
-      if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
-          quests != nullptr && Pressable(quests->BackButton())) {
-        hand->Click(quests->BackButton());
-      } else if (auto* daily = OpenDialog<Marivel::DailyRewardsPopup>();
-                 daily != nullptr && Pressable(daily->CloseButton())) {
-        // A new day's start opens the daily rewards over the menu.
-        hand->Click(daily->CloseButton());
-      } else if (engine::GameObject* back = PressableNamed("BackButton")) {
-        hand->Click(back);
-      }
-      hand->RunUntil(there, 3.0f, [this] { TapAway(); });
+  // Whether the player may go their own way: no step holds the screen (a hint that blocks nothing
+  // lets them), no screen is loading.
+  static bool TutorialLetsGo() {
+    if (Marivel::Application::Services::ScenesLoader::IsLoading()) {
+      return false;
     }
-    ASSERT_NE(Shown<Marivel::MainMenu::MainMenuManager>(), nullptr) << "the main menu was never reached";
-    hand->Wait(1.0f);
+    const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+    if (tutorials == nullptr || tutorials->CurrentTutorialId() <= 0) {
+      return true;
+    }
+    using Marivel::Data::TableDatabase::Records::TutorialRecord;
+    const auto record =
+        Quorin::TableDatabase::Core::TDB::RuntimeInstance().GetRecord<TutorialRecord>(tutorials->CurrentTutorialId());
+    return record != nullptr && !record->UseScreenBlocker() && !record->HasOkButton();
+  }
+
+  // Follows the tutorial wherever it leads, until it has let the player go for a moment.
+  void FollowTheTutorial() {
+    int calmFrames = 0;
+    hand->RunUntil(
+        [&calmFrames] {
+          calmFrames = TutorialLetsGo() ? calmFrames + 1 : 0;
+          return calmFrames >= 120;
+        },
+        240.0f, [this] { TapAway(); });
+  }
+
+  // The way back a player takes from a screen or a window: the window's close, else the screen's back.
+  bool GoBack() {
+    if (auto* quests = OpenDialog<Marivel::GUI::QuestsWindowPopup>();
+        quests != nullptr && Pressable(quests->BackButton())) {
+      return hand->Click(quests->BackButton());
+    }
+    if (auto* daily = OpenDialog<Marivel::DailyRewardsPopup>(); daily != nullptr && Pressable(daily->CloseButton())) {
+      // A new day's start opens the daily rewards over the menu.
+      return hand->Click(daily->CloseButton());
+    }
+    // A panel the tutorial opened (the dancer's training) is closed first.
+    for (const char* name : {"CloseButton", "CancelButton", "BackButton"}) {
+      if (engine::GameObject* way = PressableNamed(name)) {
+        return hand->Click(way);
+      }
+    }
+    return false;
+  }
+
+  // Back to the main menu from wherever the player stands, the menu's tutorial followed on the way
+  // until it asks nothing more.
+  void ReachMainMenu() {
+    const auto there = [] {
+      // Nothing over the menu: the quests, the day's rewards, the name the tutorial asks for.
+      const auto dialogs = ContainerManager::Find<Marivel::DialogManager>();
+      return Shown<Marivel::MainMenu::MainMenuManager>() != nullptr &&
+             (dialogs == nullptr || dialogs->CountOpenDialogs() == 0);
+    };
+    for (int step = 0; step < 40; ++step) {
+      FollowTheTutorial();
+      if (there() && TutorialLetsGo()) {
+        break;
+      }
+      GoBack();
+      hand->Wait(0.5f);
+    }
+    if (!there()) {
+      Photograph("stuck-before-main-menu");
+    }
+    const auto tutorials = ContainerManager::Find<Marivel::Tutorial::TutorialManager>();
+    ASSERT_TRUE(there()) << "the main menu was never reached; step on screen: "
+                         << (tutorials != nullptr ? tutorials->CurrentTutorialId() : -1);
+    hand->Wait(0.5f);
   }
 
   // Presses the named button once it is on screen and uncovered, tapping away what is in front.
@@ -848,6 +913,12 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(hand->RunUntil([&] { return characters->SelectedCharacter() != nullptr; }, 10.0f, [this] { TapAway(); }));
   const std::string trained = characters->SelectedCharacter()->InstanceId;
   const int levelBefore = characters->SelectedCharacter()->ExperienceModel.Level;
+  // The tutorial may show the ability's training first; the player follows it and closes it.
+  FollowTheTutorial();
+  if (characters->Leveling() != nullptr && characters->Leveling()->IsShown()) {
+    ASSERT_TRUE(Press(characters->Leveling()->CloseButton()));
+    FollowTheTutorial();
+  }
   ASSERT_TRUE(Press(characters->CharacterPracticeButton()));
   ASSERT_TRUE(hand->RunUntil(
       [&] {
@@ -918,9 +989,15 @@ TEST_F(Journey, ANewPlayersRoadIsKeptForTheNextStart) {
   ASSERT_TRUE(Press(daily->Tabs()->TabButtons().back()->Toggle()));
   auto* calendar = dynamic_cast<Marivel::DailyRewardsTab*>(daily->Tabs()->TabContents().back());
   ASSERT_NE(calendar, nullptr);
-  ASSERT_TRUE(hand->RunUntil([calendar] { return calendar->CanCollect(); }, 20.0f)) << "today's reward is not offered";
-  Photograph("daily-rewards");
-  ASSERT_TRUE(Press(calendar->CollectButton()));
+  ASSERT_TRUE(hand->RunUntil([calendar] { return calendar->IsInitialized(); }, 20.0f, [this] { TapAway(); }))
+      << "the calendar never learnt the day";
+  // The main menu's tutorial may have led the player to collect it on the way.
+  if (std::find(followedPointers.begin(), followedPointers.end(), 139) == followedPointers.end()) {
+    ASSERT_TRUE(hand->RunUntil([calendar] { return calendar->CanCollect(); }, 20.0f))
+        << "today's reward is not offered";
+    Photograph("daily-rewards");
+    ASSERT_TRUE(Press(calendar->CollectButton()));
+  }
   ASSERT_TRUE(hand->RunUntil([calendar] { return !calendar->CanCollect(); }, 20.0f, [this] { TapAway(); }));
   hand->Wait(1.0f);
   Photograph("daily-collected");
