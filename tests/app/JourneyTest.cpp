@@ -477,30 +477,37 @@ protected:
   // From the main menu: the market opened on the tab of that category, its offers shown.
   void OpenMarketTab(Marivel::MarketCategory category, Marivel::MarketPopup*& market) {
     // The main menu's tutorial may lead the player elsewhere first (the market itself among
-    // them): they follow it back to the menu, and go on to the market.
+    // them), and the market's own steps wait for a tab to be opened and lead back to the menu at
+    // their end: the player follows them, and opens the market and the tab again.
     const auto marketOpen = [&market] { return (market = Find<Marivel::MarketPopup>()) != nullptr; };
-    for (int step = 0; step < 10 && !marketOpen(); ++step) {
-      ReachMainMenu();
-      if (HasFatalFailure()) {
-        return;
+    const auto tabShown = [&market, category] {
+      return (market = Find<Marivel::MarketPopup>()) != nullptr && market->ActiveCategory() == category &&
+             !market->ItemViews().empty();
+    };
+    for (int attempt = 0; attempt < 10 && !(tabShown() && TutorialLetsGo()); ++attempt) {
+      if (!marketOpen()) {
+        ReachMainMenu();
+        if (HasFatalFailure()) {
+          return;
+        }
+        if (auto* menu = Shown<Marivel::MainMenu::MainMenuManager>();
+            menu != nullptr && Pressable(menu->MenuButtons().market)) {
+          hand->Click(menu->MenuButtons().market);
+        }
+        hand->RunUntil([&] { return marketOpen() && !market->TabViews().empty(); }, 30.0f, [this] { TapAway(); });
+        FollowTheTutorial();
       }
-      if (auto* menu = Shown<Marivel::MainMenu::MainMenuManager>();
-          menu != nullptr && Pressable(menu->MenuButtons().market)) {
-        hand->Click(menu->MenuButtons().market);
+      if (marketOpen() && market->ActiveCategory() != category) {
+        for (Marivel::MarketTabView* tab : market->TabViews()) {
+          if (tab->Model() != nullptr && tab->Model()->Category() == category) {
+            TryPress(tab->Toggle());
+          }
+        }
       }
-      hand->RunUntil(marketOpen, 5.0f, [this] { TapAway(); });
+      hand->RunUntil(tabShown, 10.0f, [this] { TapAway(); });
+      FollowTheTutorial();
     }
-    ASSERT_TRUE(marketOpen()) << "the market was never reached: " << hand->LastFailure();
-    ASSERT_TRUE(hand->RunUntil(
-        [&] { return (market = Find<Marivel::MarketPopup>()) != nullptr && !market->TabViews().empty(); }, 30.0f,
-        [this] { TapAway(); }));
-    for (Marivel::MarketTabView* tab : market->TabViews()) {
-      if (tab->Model() != nullptr && tab->Model()->Category() == category) {
-        ASSERT_TRUE(Press(tab->Toggle()));
-      }
-    }
-    ASSERT_TRUE(hand->RunUntil([&] { return market->ActiveCategory() == category && !market->ItemViews().empty(); },
-                               10.0f, [this] { TapAway(); }));
+    ASSERT_TRUE(tabShown()) << "the market's tab was never reached: " << hand->LastFailure();
     hand->Wait(1.0f);
   }
 
