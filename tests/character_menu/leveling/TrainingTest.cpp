@@ -8,11 +8,10 @@
 #include "foundation/container/ContainerManager.h"
 #include "foundation/tables/TDB.h"
 #include "hud/tutorial/TutorialManager.h"
-#include "hud/tutorial/TutorialOverlayTemplate.h"
-#include "hud/tutorial/TutorialView.h"
 #include "progression/experience/AbilityExperienceModel.h"
 #include "progression/leveling/ExperienceTable.h"
 #include "tests/progression/AccountTestSupport.h"
+#include "tests/hud/support/InstalledTutorials.h"
 
 #include <gtest/gtest.h>
 
@@ -136,10 +135,7 @@ protected:
   std::shared_ptr<Tutorial::TutorialManager> TutorialUpToTraining() {
     account = Testing::MakeLocalAccount(std::make_shared<Testing::FakeAccountBackend>());
     account->CompletedTutorialsIds() = {37, 38, 39, 40};
-    auto* overlay = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
-    auto tutorials = std::make_shared<Tutorial::TutorialManager>(overlay);
-    Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
-    return tutorials;
+    return Testing::InstallTutorials().manager;
   }
   void TearDown() override { Common::Container::ContainerManager::Remove<Tutorial::TutorialManager>(); }
 

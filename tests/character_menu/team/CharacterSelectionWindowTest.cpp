@@ -8,12 +8,11 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "hud/tutorial/TutorialManager.h"
-#include "hud/tutorial/TutorialOverlayTemplate.h"
-#include "hud/tutorial/TutorialView.h"
 #include "menus/profile/IChatPanel.h"
 #include "progression/catalog/ItemsCatalog.h"
 #include "progression/inventory/InventorySlotModel.h"
 #include "tests/progression/AccountTestSupport.h"
+#include "tests/hud/support/InstalledTutorials.h"
 
 #include <gtest/gtest.h>
 
@@ -138,18 +137,7 @@ TEST_F(CharacterSelectionWindowTest, InfoDescribesEveryBoosterAndClosesWithTheWi
 // The step asking for a dancer from the list belongs to the window: going back takes it off, not
 // done, so it neither stays over the screen the player returns to nor blocks that screen's steps.
 TEST_F(CharacterSelectionWindowTest, GoingBackTakesTheWindowsStepOffUndone) {
-  using Record = Tutorial::TutorialManager::TutorialRecord;
-  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
-  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view, [](int id) -> std::shared_ptr<const Record> {
-    if (id != 18 && id != 12) {
-      return nullptr;
-    }
-    auto record = std::make_shared<Record>();
-    record->id = id;
-    record->message = "TUTORIAL_" + std::to_string(id);
-    return record;
-  });
-  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  const auto [view, tutorials] = Testing::InstallTutorials({18, 12});
   ASSERT_TRUE(tutorials->ShowTutorial(18));
   window->BackButton()->OnClick().Invoke();
   EXPECT_EQ(tutorials->CurrentTutorialId(), -1);

@@ -9,14 +9,13 @@
 #include "game/road/RoadComposition.h"
 #include "foundation/container/ContainerManager.h"
 #include "hud/tutorial/TutorialManager.h"
-#include "hud/tutorial/TutorialOverlayTemplate.h"
-#include "hud/tutorial/TutorialView.h"
 #include "menus/chapters/ChapterPopup.h"
 #include "menus/chapters/LevelDetailsPopup.h"
 #include "menus/chapters/PagingScroll.h"
 #include "menus/topbar/TopBarView.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "tests/progression/AccountTestSupport.h"
+#include "tests/hud/support/InstalledTutorials.h"
 
 #include <gtest/gtest.h>
 
@@ -124,9 +123,7 @@ TEST_F(ChaptersScene, TheListAndTheDetailsAreTitledOnceByTheStrip) {
 TEST_F(ChaptersScene, TheCarouselsLaterStepsLeaveTheOpenChaptersToThePlayer) {
   account->SetCompletedChapters({1});
   account->SetCompletedTutorialsIds({12, 13});
-  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
-  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view);
-  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  const auto tutorials = Testing::InstallTutorials().manager;
   for (int step : {54, 128, 121}) {
     Open({{0, 1}, {2, 3}});
     ASSERT_FALSE(HasFatalFailure());

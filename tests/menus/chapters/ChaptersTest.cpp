@@ -14,11 +14,10 @@
 #include "foundation/application/ApplicationManager.h"
 #include "foundation/container/ContainerManager.h"
 #include "hud/tutorial/TutorialManager.h"
-#include "hud/tutorial/TutorialOverlayTemplate.h"
-#include "hud/tutorial/TutorialView.h"
 #include "engine/ui/Canvas.h"
 #include "progression/chapters/LevelsDatabase.h"
 #include "tests/progression/AccountTestSupport.h"
+#include "tests/hud/support/InstalledTutorials.h"
 
 #include <gtest/gtest.h>
 
@@ -124,18 +123,7 @@ TEST_F(ChaptersTest, TheCentredCardIsLargestAndDrawnOnTop) {
 }
 
 TEST_F(ChaptersTest, LeavingTheMenuTakesItsStepOffUndone) {
-  using Record = Tutorial::TutorialManager::TutorialRecord;
-  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
-  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view, [](int id) -> std::shared_ptr<const Record> {
-    if (id != 12 && id != 4) {
-      return nullptr;
-    }
-    auto record = std::make_shared<Record>();
-    record->id = id;
-    record->message = "TUTORIAL_" + std::to_string(id);
-    return record;
-  });
-  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  const auto [view, tutorials] = Testing::InstallTutorials({12, 4});
   engine::GameObject* scene = engine::GameObject::Create("Menu");
   scene->AddComponent<ChaptersMenu>();
   ASSERT_EQ(tutorials->CurrentTutorialId(), 12);
@@ -252,9 +240,7 @@ TEST_F(ChaptersTest, TheListsLaterStepsLeaveTheNextLevelToThePlayer) {
   account->SetCompletedLevels(passed);
   // The first visit's steps are behind the player.
   account->SetCompletedTutorialsIds({12, 13});
-  auto* view = GUI::Tutorial::TutorialOverlayTemplate::Build(nullptr)->GetComponent<GUI::Tutorial::TutorialView>();
-  auto tutorials = std::make_shared<Tutorial::TutorialManager>(view);
-  Common::Container::ContainerManager::AddOrReplace<Tutorial::TutorialManager>(tutorials);
+  const auto tutorials = Testing::InstallTutorials().manager;
   engine::GameObject* root = engine::GameObject::Create("Scene");
   root->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Screen::ReferenceResolution);
   root->AddComponent<engine::Canvas>()->SetSortingOrder(10);
